@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace engine {
+
+// The time of day: the system's, until a test or a playtest puts a simulated one in its place.
+class WallClock {
+public:
+    static constexpr int64_t ticksPerSecond = 10'000'000;
+
+    static WallClock& I();
+
+    // 100 ns ticks since 1970, UTC.
+    int64_t UnixTicks() const;
+
+    // Local time less UTC, now or at a given moment.
+    int UtcOffsetSeconds() const { return UtcOffsetSecondsAt(UnixTicks()); }
+    int UtcOffsetSecondsAt(int64_t unixTicks) const;
+
+    // From here on the clock moves only when it is told to.
+    void Simulate(int64_t unixTicks, int utcOffsetSeconds = 0);
+    bool IsSimulated() const { return simulatedTicks.has_value(); }
+
+    // Moves a simulated clock, in either direction.
+    void Advance(double seconds);
+
+private:
+    std::optional<int64_t> simulatedTicks;
+    int simulatedOffset = 0;
+};
+
+}  // namespace engine
