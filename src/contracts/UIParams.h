@@ -133,11 +133,11 @@ struct FeedSuccPopParam {
     int expNum = 0;
 };
 
-enum class SmelterAniType { None, Recover, ReOpen };
+enum class SmelterAniType { Recover, ReOpen };
 
 struct ArtifactSmelterAniPopParam {
     int artifactId = 0;
-    SmelterAniType aniType = SmelterAniType::None;
+    SmelterAniType aniType = SmelterAniType::Recover;
 };
 
 struct UIParam {
