@@ -1,0 +1,105 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Geometry.h"
+
+namespace engine {
+
+class DrawList;
+class Font;
+struct Glyph;
+struct Picture;
+
+// `name` is a content path without extension ("font/LuckiestGuy-Regular") or an installed family ("Quicksand:bold").
+// Characters that it lacks come from other installed fonts. It lives until ResetGlobals().
+const Font* LoadFont(std::string_view name);
+
+// Lengths are logical pixels.
+struct TextStyle {
+    const Font* font = nullptr;  // none: the system's sans serif
+    float size = 24;
+    Color color{};
+    float outline = 0;  // how far it reaches beyond the letter
+    Color outlineColor = Black;
+    Vec2 shadow{};  // offset of a copy of the letter and its outline; zero for none
+    Color shadowColor = Black;
+
+    bool operator==(const TextStyle&) const = default;
+};
+
+// UTF-8 text in one style, or, with a box size, an inline box that shows `picture` if there is one.
+struct TextRun {
+    std::string text;
+    TextStyle style{};
+    const Picture* picture = nullptr;
+    Vec2 box{};
+};
+
+enum class TextAlign { Left, Center, Right };
+
+struct TextOptions {
+    float width = 0;    // lines align within it; 0 is the width of the longest line
+    bool wrap = false;  // break lines at `width`: between words, between Chinese characters, or else anywhere
+    TextAlign align = TextAlign::Left;
+    float lineSpacing = 0;  // added between lines
+    float letterSpacing = 0;
+    float scale = 1;  // multiplies every size in the runs: how text shrinks to fit
+};
+
+// Text broken into lines, with its top left corner at the origin. The layout is the same at every window size; the
+// letters are drawn for the real pixels. A line is 1.2 times its font size high, with capitals centred in it.
+class TextLayout {
+public:
+    TextLayout() = default;
+    explicit TextLayout(std::span<const TextRun> runs, const TextOptions& options = {});
+    TextLayout(std::string_view text, const TextStyle& style, const TextOptions& options = {});
+
+    // The longest line by all lines, outlines not counted. Empty text is one line high.
+    Vec2 Size() const { return size; }
+    int LineCount() const { return static_cast<int>(lines.size()); }
+    // True when a word was longer than a whole line and had to be cut.
+    bool BrokeWord() const { return brokeWord; }
+
+    // Carets are byte offsets into the runs' texts laid end to end. The rectangle has no width and its line's height.
+    Rect CaretAt(size_t offset) const;
+    size_t OffsetAt(Vec2 point) const;
+
+    void Draw(DrawList& list, Vec2 topLeft = {}) const;
+
+private:
+    // A character or an inline box.
+    struct Cell {
+        char32_t code = 0;  // 0 for a box
+        size_t offset = 0;
+        size_t style = 0;
+        const Glyph* glyph = nullptr;
+        const Picture* picture = nullptr;
+        Vec2 size{};      // advance, and height wanted of the line
+        Vec2 position{};  // left end of the baseline; of a box, its top left corner
+    };
+    struct Line {
+        size_t first = 0, end = 0;  // cells
+        Rect area{};
+    };
+    enum class Layer { Shadow, Outline, Fill };
+
+    void AddCells(const TextRun& run, const TextOptions& options);
+    size_t LineEnd(size_t first, float width);
+    void AddLine(size_t first, size_t end, float top);
+    void Align(const TextOptions& options);
+    void DrawLayer(DrawList& list, Layer layer, float density) const;
+
+    std::vector<TextStyle> styles;
+    std::vector<Cell> cells;
+    std::vector<Line> lines;
+    size_t byteCount = 0;
+    Vec2 size;
+    bool brokeWord = false;
+};
+
+}  // namespace engine
