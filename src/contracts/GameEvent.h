@@ -44,7 +44,7 @@ struct GameEvent {
     static constexpr std::string_view UpdateSkill = "Game_UpdateSkill";          // vector<int>
     static constexpr std::string_view UpdateItem = "Game_UpdateItem";            // vector<int>
     static constexpr std::string_view DiamondSkill = "Game_DiamondSkill";        // DiamondSkillParam
-    static constexpr std::string_view SuitSkillChange = "Game_SuitSkillChange";  // the suit skill
+    static constexpr std::string_view SuitSkillChange = "Game_SuitSkillChange";  // CalcSuitSkill, a copy
 
     // Rewards
     static constexpr std::string_view OnAddCoin = "Game_OnAddCoin";

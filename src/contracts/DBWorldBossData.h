@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/Record.h"
+
+// The server's record of one world boss; its numbers travel as text.
+struct DBWorldBossData {
+    std::string id = "-1";
+    std::string hp = "1";
+    std::string hurt = "0";
+
+    RECORD_FIELDS(id, hp, hurt)
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "contracts/GuideTypes.h"
+
+struct TableGuide;
+
+// One pending step of the tutorial: when it starts guiding, what it counts, and when it is over.
+class IGuideData {
+public:
+    // Null for a row that names no step.
+    static std::unique_ptr<IGuideData> Create(const TableGuide& row);
+    virtual ~IGuideData() = default;
+
+    void Open();
+    void Finish();
+
+    bool IsOpenAble() const { return !isGuiding && IsDue(); }
+    virtual bool IsOpenAbleAtLogin() const { return false; }
+    virtual bool IsFinished() const { return curGuideActNum >= cfgGuideActNum; }
+    // The player has outgrown the step without taking it.
+    virtual bool IsForceFinished() const;
+    // The player has come as far as the row's ForceStartStage.
+    bool ForceStartAble() const;
+
+    // True when the act counted.
+    virtual bool DealWithGuideAct(GuideActType act);
+    virtual void OnEnterGameScene() {}
+
+    GuideType guideType;
+    bool isGuiding = false;
+    int curGuideActNum = 0;
+    int cfgGuideActNum = 1;
+
+protected:
+    enum class Counts { WhileGuiding, AtAnyTime };
+
+    explicit IGuideData(const TableGuide& row, GuideActType act = GuideActType::None,
+                        Counts counts = Counts::WhileGuiding);
+
+    virtual bool IsDue() const { return false; }
+    virtual bool IsGuidingAct(GuideActType act) const { return act != GuideActType::None && act == guideAct; }
+
+    std::vector<std::string> strExtra;
+    int forceStartStage;
+    int forceStartFloor;
+
+private:
+    int forceFinishStage;
+    int forceFinishFloor;
+    GuideActType guideAct;
+    Counts counts;
+};
