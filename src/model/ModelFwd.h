@@ -1,0 +1,70 @@
+#pragma once
+
+// The names of the models and their records, for headers that only point at them.
+
+class CalcActiveSkill;
+class CalcActiveSkillAll;
+class CalcActivity;
+class CalcAllBonus;
+class CalcArtifact;
+class CalcArtifactAll;
+class CalcAutoLevelUp;
+class CalcBase;
+class CalcDailyTask;
+class CalcDailyTaskAll;
+class CalcDiamondShop;
+class CalcDiamondSkill;
+class CalcDiamondSkillAll;
+class CalcEquip;
+class CalcEquipAll;
+class CalcFairy;
+class CalcFood;
+class CalcFoodAll;
+class CalcGuide;
+class CalcHero;
+class CalcHeroAll;
+class CalcHeroFavor;
+class CalcItem;
+class CalcItemAll;
+class CalcLimitGoods;
+class CalcMainTask;
+class CalcMainTaskAll;
+class CalcMp;
+class CalcOther;
+class CalcPet;
+class CalcPetAll;
+class CalcPetEgg;
+class CalcPlayer;
+class CalcPlayerAutoAttack;
+class CalcSetting;
+class CalcSignIn;
+class CalcSociaty;
+class CalcStage;
+class CalcSuit;
+class CalcSuitAll;
+class CalcSuitPack;
+class CalcSuitSkill;
+class CalcSuitSkillAll;
+class CalcTalent;
+class CalcTalentAll;
+class CalcWanted;
+class CalcWantedAll;
+class CalcWorldActivity;
+class CalcWorldActivityData;
+class CalcWorldSpeedUp;
+class CashCache;
+class GuideFairy;
+class ICalcActivityData;
+class ItemBonus;
+class UserData;
+
+struct DiamondShopItemInfo;
+struct FairyRewardInfo;
+struct GlobalBonus;
+struct IdNum;
+struct ItemInfo;
+struct SimpleRewardInfo;
+struct TalentAddInfo;
+struct UserFoodInfo;
+
+enum class MainUITabType;

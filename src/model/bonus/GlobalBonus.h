@@ -1,0 +1,19 @@
+#pragma once
+
+#include "tables/BonusType.h"
+
+// The world's chances and speeds: each is its base value plus its bonus.
+struct GlobalBonus {
+    void Refresh();
+    void RefreshByType(BonusType type);
+
+    double MoveSpeed = 1;
+    double SkipMonsterChance = 0;
+    double GoldBoxChance = 0;
+    double GoldBoxMulti = 0;
+    double EliteChance = 0;
+    double Gold10xChance = 0;
+    double FairyChance = 0;
+    double MpMonsterChance = 0;
+    double MpMonsterValue = 0;
+};
