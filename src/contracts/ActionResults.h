@@ -49,50 +49,47 @@ struct ActionMessageBase {
     bool HasError() const { return !Succeed(); }
 };
 
-// The field list of a result: those of the base, then its own.
-#define RESULT_FIELDS(...) RECORD_FIELDS(result, errMsg, errExtra, __VA_ARGS__)
-
 // Heroes and skills
 
 struct S2CFriendUnlock : ActionMessageBase {
     int heroId = 0;
-    RESULT_FIELDS(heroId)
+    RECORD_FIELDS_AND_BASE(ActionMessageBase, heroId)
 };
 
 struct S2CFriendUpgrade : ActionMessageBase {
     int heroId = 0;
-    RESULT_FIELDS(heroId)
+    RECORD_FIELDS_AND_BASE(ActionMessageBase, heroId)
 };
 
 struct S2CFriendEvolve : ActionMessageBase {
     int heroId = 0;
-    RESULT_FIELDS(heroId)
+    RECORD_FIELDS_AND_BASE(ActionMessageBase, heroId)
 };
 
 struct S2CFriendReborn : ActionMessageBase {
     int heroId = 0;
-    RESULT_FIELDS(heroId)
+    RECORD_FIELDS_AND_BASE(ActionMessageBase, heroId)
 };
 
 struct S2CChangeAddLevel : ActionMessageBase {
     int addLevel = 0;
-    RESULT_FIELDS(addLevel)
+    RECORD_FIELDS_AND_BASE(ActionMessageBase, addLevel)
 };
 
 struct S2CSkillUnlock : ActionMessageBase {
     int heroId = 0;
     int skillId = 0;
-    RESULT_FIELDS(heroId, skillId)
+    RECORD_FIELDS_AND_BASE(ActionMessageBase, heroId, skillId)
 };
 
 struct S2CSkillUpgrade : ActionMessageBase {
     int skillId = 0;
-    RESULT_FIELDS(skillId)
+    RECORD_FIELDS_AND_BASE(ActionMessageBase, skillId)
 };
 
 struct S2CDiamondSkillUpdate : ActionMessageBase {
     int skillId = 0;
-    RESULT_FIELDS(skillId)
+    RECORD_FIELDS_AND_BASE(ActionMessageBase, skillId)
 };
 
 struct S2CSkillUse : ActionMessageBase {
@@ -101,7 +98,7 @@ struct S2CSkillUse : ActionMessageBase {
     DateTime stateStartTime{};
     double skillStateNeedTime = 0;
     BigNumber skillDamage{};
-    RESULT_FIELDS(skillId, skillState, stateStartTime, skillStateNeedTime, skillDamage)
+    RECORD_FIELDS_AND_BASE(ActionMessageBase, skillId, skillState, stateStartTime, skillStateNeedTime, skillDamage)
 };
 
 struct S2CApplyTalent : ActionMessageBase {};
@@ -114,20 +111,20 @@ struct S2CResetTalent : ActionMessageBase {};
 
 struct S2CItemUse : ActionMessageBase {
     int itemId = 0;
-    RESULT_FIELDS(itemId)
+    RECORD_FIELDS_AND_BASE(ActionMessageBase, itemId)
 };
 
 struct S2CUpdateItemState : ActionMessageBase {
     int itemId = 0;
     int itemCount = 0;
-    RESULT_FIELDS(itemId, itemCount)
+    RECORD_FIELDS_AND_BASE(ActionMessageBase, itemId, itemCount)
 };
 
 struct S2CFairyReward : ActionMessageBase {
     int fairyIndex = 0;
     bool showVideo = false;
     std::optional<FairyRewardInfo> rewardInfo{};
-    RESULT_FIELDS(fairyIndex, showVideo, rewardInfo)
+    RECORD_FIELDS_AND_BASE(ActionMessageBase, fairyIndex, showVideo, rewardInfo)
 };
 
 struct S2CDailyTaskReward : ActionMessageBase {
@@ -135,7 +132,7 @@ struct S2CDailyTaskReward : ActionMessageBase {
     RewardType rewardType{};
     std::string value1{};
     std::string value2{};
-    RESULT_FIELDS(taskId, rewardType, value1, value2)
+    RECORD_FIELDS_AND_BASE(ActionMessageBase, taskId, rewardType, value1, value2)
 };
 
 struct S2CMainTaskReward : ActionMessageBase {
@@ -143,58 +140,58 @@ struct S2CMainTaskReward : ActionMessageBase {
     RewardType rewardType{};
     std::string value1{};
     std::string value2{};
-    RESULT_FIELDS(taskId, rewardType, value1, value2)
+    RECORD_FIELDS_AND_BASE(ActionMessageBase, taskId, rewardType, value1, value2)
 };
 
 struct S2CWantedStart : ActionMessageBase {
     int wantedId = 0;
-    RESULT_FIELDS(wantedId)
+    RECORD_FIELDS_AND_BASE(ActionMessageBase, wantedId)
 };
 
 struct S2CWantedRecieve : ActionMessageBase {
     int wantedId = 0;
-    RESULT_FIELDS(wantedId)
+    RECORD_FIELDS_AND_BASE(ActionMessageBase, wantedId)
 };
 
 struct S2CReceiveExchangeCode : ActionMessageBase {
     int CodeId = 0;
-    RESULT_FIELDS(CodeId)
+    RECORD_FIELDS_AND_BASE(ActionMessageBase, CodeId)
 };
 
 struct S2CGetWorldReward : ActionMessageBase {
     int activityId = 0;
     int index = 0;
     int id = 0;
-    RESULT_FIELDS(activityId, index, id)
+    RECORD_FIELDS_AND_BASE(ActionMessageBase, activityId, index, id)
 };
 
 // Artifacts
 
 struct S2CArtifactUnlock : ActionMessageBase {
     int artifactId = 0;
-    RESULT_FIELDS(artifactId)
+    RECORD_FIELDS_AND_BASE(ActionMessageBase, artifactId)
 };
 
 struct S2CArtifactUpgrade : ActionMessageBase {
     int artifactId = 0;
-    RESULT_FIELDS(artifactId)
+    RECORD_FIELDS_AND_BASE(ActionMessageBase, artifactId)
 };
 
 struct S2CArtifactReOpen : ActionMessageBase {
     int artifactId = 0;
-    RESULT_FIELDS(artifactId)
+    RECORD_FIELDS_AND_BASE(ActionMessageBase, artifactId)
 };
 
 struct S2CArtifactRecover : ActionMessageBase {
     int artifactId = 0;
     BigNumber returnPoint{};
-    RESULT_FIELDS(artifactId, returnPoint)
+    RECORD_FIELDS_AND_BASE(ActionMessageBase, artifactId, returnPoint)
 };
 
 struct S2CArtifactChangeAddLv : ActionMessageBase {
     int artifactAddLevel = 0;
     int artifactId = 0;
-    RESULT_FIELDS(artifactAddLevel, artifactId)
+    RECORD_FIELDS_AND_BASE(ActionMessageBase, artifactAddLevel, artifactId)
 };
 
 // Equipment
@@ -202,30 +199,30 @@ struct S2CArtifactChangeAddLv : ActionMessageBase {
 struct S2CEquipPutOn : ActionMessageBase {
     int position = 0;
     int equipIdentityId = 0;
-    RESULT_FIELDS(position, equipIdentityId)
+    RECORD_FIELDS_AND_BASE(ActionMessageBase, position, equipIdentityId)
 };
 
 struct S2CEquipDelete : ActionMessageBase {
     int totalPrice = 0;
     std::vector<int> deleteList{};
-    RESULT_FIELDS(totalPrice, deleteList)
+    RECORD_FIELDS_AND_BASE(ActionMessageBase, totalPrice, deleteList)
 };
 
 struct S2CEquipRandProp : ActionMessageBase {
     int identityId = 0;
     int lockProp = 0;
-    RESULT_FIELDS(identityId, lockProp)
+    RECORD_FIELDS_AND_BASE(ActionMessageBase, identityId, lockProp)
 };
 
 struct S2CEquipRecieveMapDrop : ActionMessageBase {
     int identityId = 0;
     bool isSelfTouch = false;
-    RESULT_FIELDS(identityId, isSelfTouch)
+    RECORD_FIELDS_AND_BASE(ActionMessageBase, identityId, isSelfTouch)
 };
 
 struct S2CMultipleEquipMapDrop : ActionMessageBase {
     std::vector<IdNum> EquipList{};
-    RESULT_FIELDS(EquipList)
+    RECORD_FIELDS_AND_BASE(ActionMessageBase, EquipList)
 };
 
 // Pets and favour
@@ -233,19 +230,19 @@ struct S2CMultipleEquipMapDrop : ActionMessageBase {
 struct S2CPetSetToFight : ActionMessageBase {
     int preId = 0;
     int nowId = 0;
-    RESULT_FIELDS(preId, nowId)
+    RECORD_FIELDS_AND_BASE(ActionMessageBase, preId, nowId)
 };
 
 struct S2CPetRecieveEgg : ActionMessageBase {
     std::vector<IdNum> petList{};
-    RESULT_FIELDS(petList)
+    RECORD_FIELDS_AND_BASE(ActionMessageBase, petList)
 };
 
 struct S2CUseFood : ActionMessageBase {
     int heroId = 0;
     int foodId = 0;
     int foodNum = 0;
-    RESULT_FIELDS(heroId, foodId, foodNum)
+    RECORD_FIELDS_AND_BASE(ActionMessageBase, heroId, foodId, foodNum)
 };
 
 // The shop
@@ -254,27 +251,27 @@ struct S2CBuyGoods : ActionMessageBase {
     int productId = 0;
     std::vector<int> unlockRightThisTime{};
     ShopGoodsType type{};
-    RESULT_FIELDS(productId, unlockRightThisTime, type)
+    RECORD_FIELDS_AND_BASE(ActionMessageBase, productId, unlockRightThisTime, type)
 };
 
 struct S2CDiamondShopBuyItem : ActionMessageBase {
     int index = 0;
-    RESULT_FIELDS(index)
+    RECORD_FIELDS_AND_BASE(ActionMessageBase, index)
 };
 
 struct S2CDiamondShopEgg : ActionMessageBase {
     int eggPackId = 0;
-    RESULT_FIELDS(eggPackId)
+    RECORD_FIELDS_AND_BASE(ActionMessageBase, eggPackId)
 };
 
 struct S2CDiamondShopBox : ActionMessageBase {
     int boxId = 0;
-    RESULT_FIELDS(boxId)
+    RECORD_FIELDS_AND_BASE(ActionMessageBase, boxId)
 };
 
 struct S2CBuySuitPack : ActionMessageBase {
     std::vector<int> equipList{};
-    RESULT_FIELDS(equipList)
+    RECORD_FIELDS_AND_BASE(ActionMessageBase, equipList)
 };
 
 // Profile and settings
@@ -282,10 +279,10 @@ struct S2CBuySuitPack : ActionMessageBase {
 struct S2CVolumeChange : ActionMessageBase {
     bool IsMusic = false;
     int CurIndex = 0;
-    RESULT_FIELDS(IsMusic, CurIndex)
+    RECORD_FIELDS_AND_BASE(ActionMessageBase, IsMusic, CurIndex)
 };
 
 struct S2CAddHeadPortrait : ActionMessageBase {
     int HeadId = 0;
-    RESULT_FIELDS(HeadId)
+    RECORD_FIELDS_AND_BASE(ActionMessageBase, HeadId)
 };

@@ -1,8 +1,24 @@
 #pragma once
 
+#include <any>
+#include <string>
+
 #include "contracts/Port.h"
+#include "contracts/UIId.h"
+#include "tables/TableEnums.h"
 
 // What the floors below them ask of the windows.
 class UiPort : public Port<UiPort> {
 public:
+    virtual void ShowUI(UIId, std::any /*param*/ = {}) {}
+    virtual bool CheckUIOpen(UIId) { return false; }
+    virtual void HideAllUI() {}
+    // Hands a new IdleCashPopParam to that window while it is shown.
+    virtual void UpdateIdleCashPop(const std::any& /*param*/) {}
+
+    virtual void ShowTip(const std::string& /*tip*/) {}
+    virtual void ShowTipRight(const std::string& /*iconRes*/, const std::string& /*tip*/, RewardType) {}
+    virtual void ClearRedDots() {}
+    virtual void InitLongPressTip() {}
+    virtual void UpdateLongPressTip() {}
 };

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "playerdata/IUserComp.h"
+
+// The timed offer of a suit.
+class CompSuitPack : public UserComp<CompSuitPack> {
+public:
+    static constexpr std::string_view Key = "CompSuitPack";
+
+    int suitId = 0;
+    DateTime startTime;
+    RECORD_FIELDS(suitId, startTime)
+};
