@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/BLocalization.h"
+
+#include <string>
+
+// A row's text. The table holds the key; `row.Name()` is the text in the language of the moment.
+struct TextKey {
+    std::string key;
+
+    template <class... Args> std::string operator()(const Args&... args) const { return BLocalization::Local(key, args...); }
+};
