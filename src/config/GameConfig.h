@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+NAMED_ENUM(LanguageType, English = 1, Chinese, Spanish, ChineseTraditional);
+
 // The settings that are not balance: timers, one-time rewards, prompts, links and file names.
 struct GameConfig : Constants<GameConfig> {
     static constexpr std::string_view Section = "GameConfig";
 
-    // Language used when no stored or system language applies; LanguageType is "English" 1, "Chinese" 2, "Spanish" 3,
-    // "ChineseTraditional" 4.
-    LanguageType DefaultLanguage = LanguageType::English;
+    LanguageType DefaultLanguage = LanguageType::English; // when neither a stored choice nor the device decides
     bool OpenAllGoods = false; // when true every gift package counts as on offer, whatever its start rule
     float LocalDataSaveTime = 1; // seconds of the batched local save
     float CloudDataSaveTime = 120; // seconds between two cloud copies of the save
@@ -60,6 +60,7 @@ struct GameConfig : Constants<GameConfig> {
     // in the debug mode that loads a local copy.
     std::string CACHE_FILE = "hero_report_info.txt";
     std::string EMAIL; // support address that bug reports are mailed to
+    std::string CipherKey; // four characters; scrambles the copy of the save in a bug report
 
-    RECORD_FIELDS(DefaultLanguage, OpenAllGoods, LocalDataSaveTime, CloudDataSaveTime, TimeCheckBuffer, TimeEventInterval, BackgroundIdleTimeLimit, GoldMaxLength, LoadingTipInterval, LoadingTips, ScoreRewardDiamondCount, LoginGPRewardDiamond, AppStoreTime, TipShowHeight, TipRightHeight, FirstTipInterval, BoardClickCount, AdNeedTime, IceWatchAdCd, ExitClickTime, BgmVolume, SoundVolume, ShowScoreStage1, ShowScoreStage2, ShowGpLogin, FastUpgrade, PlayerNameUpperLimit, GP_URL, IOS_URL, CLAUSE_URL, PRIVACY_URL, MUSIC_APP_URL, MUSIC_APP_VIDEO, CACHE_FILE, EMAIL)
+    RECORD_FIELDS(DefaultLanguage, OpenAllGoods, LocalDataSaveTime, CloudDataSaveTime, TimeCheckBuffer, TimeEventInterval, BackgroundIdleTimeLimit, GoldMaxLength, LoadingTipInterval, LoadingTips, ScoreRewardDiamondCount, LoginGPRewardDiamond, AppStoreTime, TipShowHeight, TipRightHeight, FirstTipInterval, BoardClickCount, AdNeedTime, IceWatchAdCd, ExitClickTime, BgmVolume, SoundVolume, ShowScoreStage1, ShowScoreStage2, ShowGpLogin, FastUpgrade, PlayerNameUpperLimit, GP_URL, IOS_URL, CLAUSE_URL, PRIVACY_URL, MUSIC_APP_URL, MUSIC_APP_VIDEO, CACHE_FILE, EMAIL, CipherKey)
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/ConfigRecords.h"
 #include "config/Constants.h"
 
 #include <string>
@@ -36,10 +37,10 @@ struct ResUtil : Constants<ResUtil> {
     std::string HandbookIcon2 = "ui://01_common/icon_story"; // unused
     std::string RewardIcon1 = "ui://01_common/icon_rewardTask0"; // unused
     std::string RewardIcon2 = "ui://01_common/icon_rewardTask"; // unused
-    std::vector<float> ItemValueColor = {1, 1, 1, 1}; // colour of item values in texts
-    std::vector<float> DiamondSkillValueColor = {1, 1, 1, 1}; // colour of diamond skill values
+    ConfigColor ItemValueColor; // colour of item values in texts
+    ConfigColor DiamondSkillValueColor; // colour of diamond skill values
     // Colour of a diamond skill's next-level value.
-    std::vector<float> DiamondSkillNextLevelColor = {1, 1, 1, 1};
+    ConfigColor DiamondSkillNextLevelColor;
 
     RECORD_FIELDS(GoldRes, DiamondRes, DiamondRes2, DiamondTaskRes, DiamondLanguageKey, EquipCashRes, EquipCoinLanguageKey, CommonEquipRes, ArtifactPointRes, ArtifactPointLanguageKey, EggRes, EggLanguageKey, RandItemRes, TalentPointIcon, FavorGiftRes, RandomFoodLanguage, SignInRes, TaskRes, SuitPackRes, NextHeroRes, DispatchAddIcon, CompensateIcon, HandbookIcon1, HandbookIcon2, RewardIcon1, RewardIcon2, ItemValueColor, DiamondSkillValueColor, DiamondSkillNextLevelColor)
 };

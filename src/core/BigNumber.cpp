@@ -1,6 +1,7 @@
 #include "core/BigNumber.h"
 
 #include "core/Math.h"
+#include "engine/base/Record.h"
 #include "core/NumberFormatter.h"
 
 #include <fmt/format.h>
@@ -40,6 +41,12 @@ template <class Rounding> BigNumber ToWhole(BigNumber x, Rounding rounding) {
     const int unit = x.Length() > BigNumber::CutLength ? x.Length() - BigNumber::CutLength : 0;
     return Normalised(rounding(SnapToWhole(x.Cut(unit))), unit);
 }
+
+struct StoredForm {
+    double Value = 0;
+    int Length = 0;
+    RECORD_FIELDS(Value, Length)
+};
 
 template <class T> T ReadNumber(std::string_view text) {
     if (text.starts_with('+')) text.remove_prefix(1);
@@ -246,4 +253,14 @@ std::string BigNumber::GetMinifyString(double baseValue, int e, int roundNum) {
         if (text.ends_with('.')) text.pop_back();
     }
     return text;
+}
+
+void BigNumber::WriteJson(engine::JsonWriter& writer) const {
+    engine::WriteJson(writer, StoredForm{_base, _e});
+}
+
+void BigNumber::ReadJson(const engine::JsonValue& json) {
+    StoredForm stored;
+    engine::ReadJson(json, stored);
+    Set(stored.Value, ClampExponent(stored.Length));
 }

@@ -4,6 +4,11 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class JsonValue;
+class JsonWriter;
+}
+
 // A double mantissa with a decimal exponent: the type of gold, damage, hit points and all else that grows without
 // bound. Plain numbers convert to it by themselves; the way back is explicit and saturates.
 class BigNumber {
@@ -81,6 +86,10 @@ public:
     std::string ToString() const { return ToScientific(); }
     static std::string GetSuffixes(int sufNum);
     static std::string GetMinifyString(double baseValue, int e, int roundNum);
+
+    // Stored as {"Value": mantissa, "Length": exponent}.
+    void WriteJson(engine::JsonWriter& writer) const;
+    void ReadJson(const engine::JsonValue& json);
 
 private:
     double _base = 0;

@@ -6,6 +6,11 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class JsonValue;
+class JsonWriter;
+}
+
 // A length of time in ticks of 100 ns. All arithmetic saturates.
 class TimeSpan {
 public:
@@ -109,6 +114,9 @@ public:
 
     bool operator==(const DateTime& other) const { return ticks == other.ticks; }
     std::strong_ordering operator<=>(const DateTime& other) const { return ticks <=> other.ticks; }
+
+    void WriteJson(engine::JsonWriter& writer) const;
+    void ReadJson(const engine::JsonValue& json);
 
 private:
     static constexpr int64_t MaxTicks = 3'652'059 * TimeSpan::TicksPerDay - 1;

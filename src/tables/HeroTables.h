@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/Json.h"
+#include "engine/base/Record.h"
 #include "tables/TableEnums.h"
 #include "tables/TextKey.h"
 

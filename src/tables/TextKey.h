@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/BLocalization.h"
+#include "engine/base/Json.h"
 
 #include <string>
 
@@ -9,4 +10,7 @@ struct TextKey {
     std::string key;
 
     template <class... Args> std::string operator()(const Args&... args) const { return BLocalization::Local(key, args...); }
+
+    void WriteJson(engine::JsonWriter& writer) const { writer.String(key); }
+    void ReadJson(const engine::JsonValue& json) { key = json.AsString(); }
 };

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/Device.h"
+
+#include <string>
+#include <string_view>
+
+// The game's way to the device. Each call returns at once and learns nothing of the outcome.
+class DeviceMgr {
+public:
+    // A brief message over the whole game.
+    static void ShowTip(const std::string& msg) { platform::Device::I().toast.Emit(msg); }
+    static void SendEmail(std::string_view to, std::string_view title, std::string_view body, std::string_view file) {
+        platform::Device::I().SendEmail(to, title, body, file);
+    }
+    static void OpenURL(std::string_view url) { platform::Device::I().OpenUrl(url); }
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/DateTime.h"
+#include "engine/base/NamedEnum.h"
+
+#include <glm/vec2.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <queue>
+#include <string_view>
+
+// Helpers that every floor shares.
+class Utils {
+public:
+    // The member of exactly that name, else the lowest one that is not negative.
+    template <engine::NamedEnum T> static T GetEnum(std::string_view value) {
+        if (const auto named = engine::ParseEnum<T>(value)) return *named;
+        return std::ranges::min(engine::EnumEntries<T>(), {}, [](auto entry) { return static_cast<unsigned>(entry.value); }).value;
+    }
+
+    // Negative when startTime lies ahead.
+    static double SecondsFromNow(DateTime startTime) { return (DateTime::Now() - startTime).TotalSeconds(); }
+
+    static double GetDis(float toX, float toY, float fromX, float fromY) {
+        return std::hypot(double{toX} - fromX, double{toY} - fromY);
+    }
+
+    // The steps of a curved flight, without its start. A faster battle takes fewer, and so arrives sooner.
+    static std::queue<glm::vec2> GetBeizerQueue(glm::vec2 startPoint, glm::vec2 controlPoint, glm::vec2 endPoint, int cnt, float worldSpeed);
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/base/Signal.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// What the game needs of the machine around it: a folder, a language, a browser, a mail program and a toast.
+class Device {
+public:
+    // Starts a program by its argument list; false if there is no such program.
+    using Launcher = std::function<bool(const std::vector<std::string>& arguments)>;
+
+    static Device& I();
+    ~Device();
+
+    // The player's folder. Until one is set it is a scratch folder, which is removed again with this object.
+    const std::filesystem::path& DataFolder();
+    void SetDataFolder(std::filesystem::path folder) { dataFolder = std::move(folder); }
+    // Where the desktop wants programs to keep such folders.
+    static std::filesystem::path DataHome();
+
+    // The language of the environment as a number from 0 to 42: English is 10, and 42 is unknown.
+    int LanguageCode() const;
+    void SetLocale(std::string name) { locale = std::move(name); }
+
+    // Nothing is started until a launcher is set, so tests open no browser. The game sets Spawn.
+    void SetLauncher(Launcher value) { launcher = std::move(value); }
+    static bool Spawn(const std::vector<std::string>& arguments);
+
+    // Web links only. Without a browser the link is shown as a toast.
+    void OpenUrl(std::string_view url);
+    // Without a mail program a toast shows where the file is and where to send it.
+    void SendEmail(std::string_view to, std::string_view title, std::string_view body, std::string_view file);
+
+    // The interface listens, and draws the text over everything else.
+    engine::Signal<const std::string&> toast;
+
+private:
+    bool Launch(const std::vector<std::string>& arguments) const { return launcher && launcher(arguments); }
+
+    std::filesystem::path dataFolder;
+    std::filesystem::path scratchFolder;
+    std::string locale;
+    Launcher launcher;
+};
+
+} // namespace platform

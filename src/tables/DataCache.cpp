@@ -1,0 +1,90 @@
+#include "tables/DataCache.h"
+
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "tables/Tables.h"
+
+#include <pthread.h>
+
+#include <array>
+#include <atomic>
+#include <thread>
+
+namespace {
+
+// Puts parsed rows into the cache. Workers only prepare these; the main thread runs them, so lookups need no lock.
+using Publish = std::function<void()>;
+
+struct Registration {
+    std::string_view name;
+    Publish (*parse)(std::string_view text);
+};
+
+template <class T> Publish ParseData(std::string_view text) {
+    return [rows = GameTable<T>::ParseTable(text)]() mutable { DataCache::SetTable(std::move(rows)); };
+}
+
+template <class... T> constexpr std::array<Registration, sizeof...(T)> Register() {
+    return {{{T::TableName, &ParseData<T>}...}};
+}
+
+constexpr auto Registrations = Register<TableHero, TableHeroLevel, TablePassiveSkill, TableActiveSkill, TableDiamondSkill, TableDiamondSkillToTalent, TableTalent, TableTalentCostType, TableAutoLevelUp, TableArtifact, TablePassiveProp, TablePet, TableFood, TableFoodQuality, TableFavor, TableHeroFavor, TableHeadPortrait, TableMonster, TableBoss, TableBossSkill, TableTheme, TableHeroSpecialSkill, TableWorldBossAtk, TableFairyReward, TableEquipment, TableEquipProp, TableEquipQuality, TableEquipPosition, TableSuit, TableSuitSkill, TableItem, TableGoods, TableGoodsDiamond, TableGoodsPackage, TableGoodsRewardItems, TableVipRight, TableShopDiamondItem, TableShopDiamondBox, TableShopDiamondBoxReward, TableShopEgg, TableExchangeCode, TableUpdateCompensation, TableUpdateVersion, TableDailyTask, TableMainTask, TableNoviceSignIn, TableDailySignIn, TableWantedRandom, TableWantedQuality, TableWantedDailyRefresh, TableWantedTips, TableWantedHeroLayer, TableGuide, TableOpenFunc, TableActivity, TableLuckyBagMonster, TableLuckyBugReward, TableWorldActivity, TableWorldBossReward, TableSociatyHead, TableSociatyLevel, TableNotification, TableMusic, TableEvent, TableGameAchievement>();
+
+class TableLoader {
+public:
+    void Start(std::string_view path) {
+        Finish();
+        folder = engine::ContentPath(path);
+        next = 0;
+        uncompleteWorkCount = Registrations.size();
+        for (int i = 0; i < DataCache::totleThread; ++i) workers.emplace_back([this] { WorkFunction(); });
+    }
+
+    bool Busy() const { return uncompleteWorkCount > 0; }
+
+    void Finish() {
+        workers.clear();
+        for (Publish& result : results)
+            if (result) std::exchange(result, nullptr)();
+    }
+
+private:
+    void WorkFunction() {
+        pthread_setname_np(pthread_self(), "worker");
+        for (size_t job; (job = next++) < Registrations.size(); --uncompleteWorkCount) {
+            const auto& [name, parse] = Registrations[job];
+            try {
+                const auto text = engine::ReadFile(folder / (std::string(name) + ".json"));
+                if (!text) throw std::runtime_error("the file is missing");
+                results[job] = parse(*text);
+            } catch (const std::exception& error) {
+                engine::LogError("WorkFunction Exception = {}: {}", name, error.what());
+            }
+        }
+    }
+
+    std::filesystem::path folder;
+    std::atomic<size_t> next = 0;
+    std::atomic<size_t> uncompleteWorkCount = 0;
+    std::array<Publish, Registrations.size()> results;
+    // Last, so that they are joined before what they write to goes away.
+    std::vector<std::jthread> workers;
+};
+
+} // namespace
+
+void DataCache::StartLoading(std::string_view path) {
+    engine::Global<TableLoader>().Start(path);
+}
+
+bool DataCache::PollLoading() {
+    auto& loader = engine::Global<TableLoader>();
+    if (loader.Busy()) return false;
+    loader.Finish();
+    return true;
+}
+
+void DataCache::LoadAll(std::string_view path) {
+    StartLoading(path);
+    engine::Global<TableLoader>().Finish();
+}

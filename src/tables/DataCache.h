@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/base/Global.h"
+#include "tables/GameTable.h"
+
+#include <string_view>
+#include <vector>
+
+// Loads the configuration tables and answers every lookup. Rows never move or change once loaded, so pointers to
+// them may be kept. A table that has not been loaded is empty.
+class DataCache {
+public:
+    // The most tables parsed at once.
+    static constexpr int totleThread = 4;
+
+    // Parses every table of the content folder `path` in the background. A table that is missing or damaged logs an
+    // error and stays empty.
+    static void StartLoading(std::string_view path = "data/");
+    // True once the rows have arrived; asking is what hands them over.
+    static bool PollLoading();
+    // The same, waiting for the end.
+    static void LoadAll(std::string_view path = "data/");
+
+    // Replace one table, as tests do: with rows, or with text of the form {"list": [...]}.
+    template <class T> static void SetTable(std::vector<T> rows) { Table<T>().SetRows(std::move(rows)); }
+    template <class T> static void SetTableJson(std::string_view text) { SetTable(GameTable<T>::ParseTable(text)); }
+
+    template <class T> static const std::vector<T>& GetTable() { return Table<T>().GetList(); }
+
+    // Indexed lookups, by the row's Key() or by any int field: GetAllById<TablePassiveSkill, &TablePassiveSkill::Owner>.
+    template <class T, auto Key = &T::Key> static const std::vector<const T*>& GetAllById(int id) {
+        return Table<T>().template Find<Key>(id);
+    }
+    template <class T, auto Key = &T::Key> static const T* GetById(int id) {
+        const auto& rows = GetAllById<T, Key>(id);
+        return rows.empty() ? nullptr : rows.front();
+    }
+
+    // Scans in file order.
+    template <class T> static const T* GetTableData(auto&& predicate) {
+        for (const T& row : GetTable<T>())
+            if (predicate(row)) return &row;
+        return nullptr;
+    }
+    template <class T> static std::vector<const T*> GetTableDataList(auto&& predicate) {
+        std::vector<const T*> rows;
+        for (const T& row : GetTable<T>())
+            if (predicate(row)) rows.push_back(&row);
+        return rows;
+    }
+    template <class T> static int GetItemIndex(auto&& predicate) {
+        const T* row = GetTableData<T>(predicate);
+        return row ? static_cast<int>(row - GetTable<T>().data()) : -1;
+    }
+
+private:
+    template <class T> static GameTable<T>& Table() { return engine::Global<GameTable<T>>(); }
+};
