@@ -42,7 +42,7 @@ struct WorldActivityBossStruct {
     float ToX = 0;
     float AttackCD = 0;
     Range AtkRandom;
-    int SkillAtkCount_1 = 0; // normal attacks before its first skill
+    int SkillAtkCount_1 = 0;  // normal attacks before its first skill
     int SkillAtkCount_2 = 0;
     RECORD_FIELDS(Speed, FromX, ToX, AttackCD, AtkRandom, SkillAtkCount_1, SkillAtkCount_2)
 };

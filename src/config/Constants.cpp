@@ -10,7 +10,8 @@
 
 namespace {
 
-template <class T> bool ApplySection(const engine::JsonMember& section) {
+template <class T>
+bool ApplySection(const engine::JsonMember& section) {
     if (section.name != T::Section) return false;
     for (const engine::JsonMember& setting : section.value.Members()) {
         bool known = false;
@@ -24,12 +25,13 @@ template <class T> bool ApplySection(const engine::JsonMember& section) {
     return true;
 }
 
-template <class... T> void ApplySections(const engine::JsonValue& settings) {
+template <class... T>
+void ApplySections(const engine::JsonValue& settings) {
     for (const engine::JsonMember& section : settings.Members())
         if (!(ApplySection<T>(section) || ...)) engine::LogError("unknown settings section {}", section.name);
 }
 
-} // namespace
+}  // namespace
 
 void ApplySettings(std::string_view json) {
     try {
@@ -40,6 +42,8 @@ void ApplySettings(std::string_view json) {
 }
 
 void LoadSettings(std::string_view path) {
-    if (const auto text = engine::ReadFile(engine::ContentPath(std::string(path) + ".json"))) ApplySettings(*text);
-    else engine::LogError("missing settings {}", path);
+    if (const auto text = engine::ReadFile(engine::ContentPath(std::string(path) + ".json")))
+        ApplySettings(*text);
+    else
+        engine::LogError("missing settings {}", path);
 }

@@ -6,7 +6,8 @@
 #include <string_view>
 
 // An object of tuning values that exists once. Its fields have defaults, which ApplySettings may override.
-template <class T> struct Constants {
+template <class T>
+struct Constants {
     static T& I() { return engine::Global<T>(); }
 };
 

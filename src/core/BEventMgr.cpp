@@ -47,7 +47,8 @@ BEventBridge* BEventMgr::FindBridge(std::string_view strType, const engine::Owne
 }
 
 void BEventMgr::Leave(Listeners& listeners, const engine::Owner* target) {
-    if (std::erase_if(listeners.bridges, [&](const auto& bridge) { return bridge->BelongsTo(target); })) ++listeners.version;
+    if (std::erase_if(listeners.bridges, [&](const auto& bridge) { return bridge->BelongsTo(target); }))
+        ++listeners.version;
 }
 
 void BEventMgr::removeEvent(std::string_view strType, const engine::Owner* target) {
@@ -86,6 +87,7 @@ void BEventMgr::Deliver(const BEventData& event) {
     for (size_t i = 0; i < listeners->bridges.size(); ++i) {
         const auto bridge = listeners->bridges[i];
         bridge->Dispatch(event._data);
-        if (listeners->version != version) throw std::logic_error("the listeners of " + event._eventType + " changed during its delivery");
+        if (listeners->version != version)
+            throw std::logic_error("the listeners of " + event._eventType + " changed during its delivery");
     }
 }

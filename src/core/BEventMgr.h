@@ -44,13 +44,15 @@ class BEventMgr : public BSingleton<BEventMgr> {
 public:
     // The callback is a method of the target, or a lambda. It takes nothing, a `const std::any&`, or the payload's
     // own type, which is default-constructed for an event without one. It is dropped when the target is destroyed.
-    template <class T, class F> void addEvent(std::string_view strType, T* target, F callback) {
+    template <class T, class F>
+    void addEvent(std::string_view strType, T* target, F callback) {
         Add(strType, target, Wrap(target, callback));
     }
 
     void removeEvent(const engine::Owner* target) { removeAllEvent(target); }
     void removeEvent(std::string_view strType, const engine::Owner* target);
-    template <class F> void removeEvent(std::string_view strType, const engine::Owner* target, const F& callback) {
+    template <class F>
+    void removeEvent(std::string_view strType, const engine::Owner* target, const F& callback) {
         if (BEventBridge* bridge = FindBridge(strType, target)) bridge->Remove(engine::CallbackKey::Of(callback));
     }
     void removeAllEvent(const engine::Owner* target);
@@ -78,13 +80,18 @@ private:
         unsigned version = 0;
     };
 
-    template <class R, class C, class P> static P ParameterOf(R (C::*)(P));
-    template <class R, class C, class P> static P ParameterOf(R (C::*)(P) const);
-    template <class F> static auto ParameterOf(const F&) -> decltype(ParameterOf(&F::operator()));
+    template <class R, class C, class P>
+    static P ParameterOf(R (C::*)(P));
+    template <class R, class C, class P>
+    static P ParameterOf(R (C::*)(P) const);
+    template <class F>
+    static auto ParameterOf(const F&) -> decltype(ParameterOf(&F::operator()));
 
-    template <class T, class F> static BEventBridge::Callback Wrap(T* target, F callback) {
+    template <class T, class F>
+    static BEventBridge::Callback Wrap(T* target, F callback) {
         const auto key = engine::CallbackKey::Of(callback);
-        if constexpr (std::is_invocable_v<F&> || (std::is_member_function_pointer_v<F> && std::is_invocable_v<F&, T*>)) {
+        if constexpr (std::is_invocable_v<F&> ||
+                      (std::is_member_function_pointer_v<F> && std::is_invocable_v<F&, T*>)) {
             return {key, false, engine::Bind<const std::any&>(target, callback)};
         } else {
             using Payload = std::remove_cvref_t<decltype(ParameterOf(callback))>;
@@ -93,8 +100,8 @@ private:
                 return {key, true, std::move(call)};
             } else {
                 return {key, true, [call](const std::any& data) {
-                    data.has_value() ? call(std::any_cast<const Payload&>(data)) : call(Payload{});
-                }};
+                            data.has_value() ? call(std::any_cast<const Payload&>(data)) : call(Payload{});
+                        }};
             }
         }
     }

@@ -31,8 +31,8 @@ struct Languages {
 
 Languages& State() { return engine::Global<Languages>(); }
 
-std::string ReadAsset(std::string_view path) {
-    return engine::ReadFile(engine::ContentPath(std::string(path) + ".json")).value_or("");
+std::string ReadAsset(std::string_view path, const char* extension) {
+    return engine::ReadFile(engine::ContentPath(std::string(path) + extension)).value_or("");
 }
 
 std::vector<std::string_view> Cells(std::string_view line) {
@@ -40,7 +40,7 @@ std::vector<std::string_view> Cells(std::string_view line) {
     return Strings::Split(line, '\t');
 }
 
-} // namespace
+}  // namespace
 
 void BLocalization::Init(std::string_view cfgPath, std::string_view kvPath, std::string_view key, int defaultLang) {
     State().storageKey = key;
@@ -50,8 +50,8 @@ void BLocalization::Init(std::string_view cfgPath, std::string_view kvPath, std:
     SetLanguage(GetCurrentLanguage());
 }
 
-void BLocalization::LoadLanguageAssert(std::string_view fileName) { ParseTable(ReadAsset(fileName)); }
-void BLocalization::LoadLocalLanguage(std::string_view path) { ParseLanguageMap(ReadAsset(path)); }
+void BLocalization::LoadLanguageAssert(std::string_view fileName) { ParseTable(ReadAsset(fileName, ".txt")); }
+void BLocalization::LoadLocalLanguage(std::string_view path) { ParseLanguageMap(ReadAsset(path, ".json")); }
 
 void BLocalization::ParseTable(std::string_view text) {
     Languages& state = State();
@@ -64,7 +64,8 @@ void BLocalization::ParseTable(std::string_view text) {
     const auto descriptions = Cells(lines[0]);
     const auto names = Cells(lines[1]);
     for (size_t i = 1; i < descriptions.size() && !descriptions[i].empty(); ++i)
-        state.list.push_back({static_cast<int>(i), std::string(descriptions[i]), std::string(i < names.size() ? names[i] : "")});
+        state.list.push_back(
+            {static_cast<int>(i), std::string(descriptions[i]), std::string(i < names.size() ? names[i] : "")});
 
     for (const std::string_view line : std::span(lines).subspan(2)) {
         const auto cells = Cells(line);

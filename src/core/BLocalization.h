@@ -7,9 +7,9 @@
 #include <vector>
 
 struct BLanguageInfo {
-    int Id = 0; // the column in the text table
+    int Id = 0;  // the column in the text table
     std::string Desc;
-    std::string LanguageName; // what the language calls itself
+    std::string LanguageName;  // what the language calls itself
 };
 
 // Every text of the game in every language, and the choice between them.
@@ -37,9 +37,12 @@ public:
     // The text of a key in the current language, or the key itself when there is none.
     static std::string GetString(std::string_view message);
     static bool HasKey(std::string_view message);
-    template <class... Args> static std::string Local(std::string_view message, const Args&... args) {
-        if constexpr (sizeof...(Args) == 0) return GetString(message);
-        else return Format(GetString(message), args...);
+    template <class... Args>
+    static std::string Local(std::string_view message, const Args&... args) {
+        if constexpr (sizeof...(Args) == 0)
+            return GetString(message);
+        else
+            return Format(GetString(message), args...);
     }
     // The keys that were asked for in vain since the table was loaded, for the play tests to report.
     static std::vector<std::string> MissingKeys();

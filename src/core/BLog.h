@@ -12,7 +12,9 @@ enum class BLogLevel { Log, Warning, Error, Event };
 class BLog {
 public:
     static void Log(std::string_view format, const auto&... args) { LogDeal(BLogLevel::Log, format, args...); }
-    static void LogWarning(std::string_view format, const auto&... args) { LogDeal(BLogLevel::Warning, format, args...); }
+    static void LogWarning(std::string_view format, const auto&... args) {
+        LogDeal(BLogLevel::Warning, format, args...);
+    }
     static void LogError(std::string_view format, const auto&... args) { LogDeal(BLogLevel::Error, format, args...); }
     static void LogEvent(std::string_view format, const auto&... args) { LogDeal(BLogLevel::Event, format, args...); }
 
@@ -20,10 +22,14 @@ private:
     static void LogDeal(BLogLevel level, std::string_view format, const auto&... args) {
         if (Tracing()) Write(level, Format(format, Printable(args)...));
     }
-    template <class T> static decltype(auto) Printable(const T& arg) {
-        if constexpr (std::is_enum_v<T>) return static_cast<int>(arg);
-        else if constexpr (requires { arg.ToString(); }) return arg.ToString();
-        else return arg;
+    template <class T>
+    static decltype(auto) Printable(const T& arg) {
+        if constexpr (std::is_enum_v<T>)
+            return static_cast<int>(arg);
+        else if constexpr (requires { arg.ToString(); })
+            return arg.ToString();
+        else
+            return arg;
     }
     static bool Tracing();
     static void Write(BLogLevel level, std::string_view text);

@@ -9,14 +9,18 @@ namespace {
 
 std::string BoolKey(std::string_view key) { return std::string(key) + "Bool"; }
 
-} // namespace
+}  // namespace
 
 void BStorage::setInt(std::string_view key, int value) { Preferences::I().Set(key, value); }
 int BStorage::getInt(std::string_view key, int _default) const { return Preferences::I().Get(key, _default); }
 void BStorage::setFloat(std::string_view key, float value) { Preferences::I().Set(key, value); }
 float BStorage::getFloat(std::string_view key, float _default) const { return Preferences::I().Get(key, _default); }
-void BStorage::setString(std::string_view key, std::string_view value) { Preferences::I().Set(key, std::string(value)); }
-std::string BStorage::getString(std::string_view key, std::string_view _default) const { return Preferences::I().Get(key, std::string(_default)); }
+void BStorage::setString(std::string_view key, std::string_view value) {
+    Preferences::I().Set(key, std::string(value));
+}
+std::string BStorage::getString(std::string_view key, std::string_view _default) const {
+    return Preferences::I().Get(key, std::string(_default));
+}
 
 void BStorage::setBool(std::string_view key, bool value) { setString(BoolKey(key), value ? "True" : "False"); }
 

@@ -22,10 +22,12 @@ public:
     bool getBool(std::string_view key, bool defaultValue = false) const;
 
     // Kept as JSON. Reading throws engine::JsonError for text that is not a T.
-    template <class T> void setObject(std::string_view key, const T& data) {
+    template <class T>
+    void setObject(std::string_view key, const T& data) {
         if (const std::string text = engine::ToJson(data); text != "null") setString(key, text);
     }
-    template <class T> std::optional<T> getObject(std::string_view key) const {
+    template <class T>
+    std::optional<T> getObject(std::string_view key) const {
         const std::string text = getString(key);
         return text.empty() ? std::nullopt : std::optional(engine::FromJson<T>(text));
     }

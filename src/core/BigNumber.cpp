@@ -1,8 +1,8 @@
 #include "core/BigNumber.h"
 
 #include "core/Math.h"
-#include "engine/base/Record.h"
 #include "core/NumberFormatter.h"
+#include "engine/base/Record.h"
 
 #include <fmt/format.h>
 
@@ -20,9 +20,7 @@ namespace {
 // Far beyond anything reachable, and small enough that two exponents can be added without overflow.
 constexpr int64_t MaxExponent = 1'000'000'000;
 
-int ClampExponent(int64_t e) {
-    return static_cast<int>(std::clamp(e, -MaxExponent, MaxExponent));
-}
+int ClampExponent(int64_t e) { return static_cast<int>(std::clamp(e, -MaxExponent, MaxExponent)); }
 
 BigNumber Normalised(double mantissa, int64_t e) {
     BigNumber result(mantissa, ClampExponent(e));
@@ -37,7 +35,8 @@ double SnapToWhole(double value) {
 }
 
 // Rounds to a whole number, or at the fifteenth significant digit when there are more digits than that.
-template <class Rounding> BigNumber ToWhole(BigNumber x, Rounding rounding) {
+template <class Rounding>
+BigNumber ToWhole(BigNumber x, Rounding rounding) {
     const int unit = x.Length() > BigNumber::CutLength ? x.Length() - BigNumber::CutLength : 0;
     return Normalised(rounding(SnapToWhole(x.Cut(unit))), unit);
 }
@@ -48,7 +47,8 @@ struct StoredForm {
     RECORD_FIELDS(Value, Length)
 };
 
-template <class T> T ReadNumber(std::string_view text) {
+template <class T>
+T ReadNumber(std::string_view text) {
     if (text.starts_with('+')) text.remove_prefix(1);
     T value{};
     const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
@@ -80,7 +80,7 @@ BigNumber PositivePower(double m, int e, double power) {
     return fraction == 0 ? result : result * std::pow(10.0, fraction);
 }
 
-} // namespace
+}  // namespace
 
 BigNumber::BigNumber(std::string_view num) {
     if (num.empty()) return;
@@ -124,21 +124,13 @@ double BigNumber::ToDouble() const {
     return std::clamp(_base * Math::Pow10(std::clamp(_e, -308, 308)), -DBL_MAX, DBL_MAX);
 }
 
-float BigNumber::ToFloat() const {
-    return static_cast<float>(std::clamp<double>(ToDouble(), -FLT_MAX, FLT_MAX));
-}
+float BigNumber::ToFloat() const { return static_cast<float>(std::clamp<double>(ToDouble(), -FLT_MAX, FLT_MAX)); }
 
-int BigNumber::ToInt() const {
-    return Math::ToInt(SnapToWhole(ToDouble()));
-}
+int BigNumber::ToInt() const { return Math::ToInt(SnapToWhole(ToDouble())); }
 
-bool BigNumber::TooBigDifferent(BigNumber other) const {
-    return std::abs(int64_t{_e} - other._e) > CutLength;
-}
+bool BigNumber::TooBigDifferent(BigNumber other) const { return std::abs(int64_t{_e} - other._e) > CutLength; }
 
-double BigNumber::Cut(int len) const {
-    return _base * Math::Pow10(ClampExponent(int64_t{_e} - len));
-}
+double BigNumber::Cut(int len) const { return _base * Math::Pow10(ClampExponent(int64_t{_e} - len)); }
 
 BigNumber operator+(BigNumber a, BigNumber b) {
     if (a._base == 0) return Normalised(b._base, b._e);
@@ -151,25 +143,17 @@ BigNumber operator+(BigNumber a, BigNumber b) {
     return Normalised(SnapToWhole(a.Cut(unit)) + SnapToWhole(b.Cut(unit)), unit);
 }
 
-BigNumber operator*(BigNumber a, BigNumber b) {
-    return Normalised(a._base * b._base, int64_t{a._e} + b._e);
-}
+BigNumber operator*(BigNumber a, BigNumber b) { return Normalised(a._base * b._base, int64_t{a._e} + b._e); }
 
-BigNumber operator*(BigNumber a, double b) {
-    return Normalised(a._base * b, a._e);
-}
+BigNumber operator*(BigNumber a, double b) { return Normalised(a._base * b, a._e); }
 
 BigNumber operator/(BigNumber a, BigNumber b) {
     return b._base == 0 ? BigNumber() : Normalised(a._base / b._base, int64_t{a._e} - b._e);
 }
 
-BigNumber operator/(BigNumber a, double b) {
-    return b == 0 ? BigNumber() : Normalised(a._base / b, a._e);
-}
+BigNumber operator/(BigNumber a, double b) { return b == 0 ? BigNumber() : Normalised(a._base / b, a._e); }
 
-bool operator==(BigNumber a, BigNumber b) {
-    return a._e == b._e && std::abs(a._base - b._base) <= 1e-10;
-}
+bool operator==(BigNumber a, BigNumber b) { return a._e == b._e && std::abs(a._base - b._base) <= 1e-10; }
 
 std::partial_ordering operator<=>(BigNumber a, BigNumber b) {
     if (a == b) return std::partial_ordering::equivalent;
@@ -182,9 +166,7 @@ bool BigNumber::ExactLess(BigNumber a, BigNumber b) {
     return a._base < b._base;
 }
 
-BigNumber BigNumber::Round() const {
-    return _e > CutLength ? *this : BigNumber(std::nearbyint(Cut(0)));
-}
+BigNumber BigNumber::Round() const { return _e > CutLength ? *this : BigNumber(std::nearbyint(Cut(0))); }
 
 BigNumber BigNumber::Ceil() const {
     return ToWhole(*this, [](double value) { return std::ceil(value); });
@@ -208,9 +190,7 @@ double BigNumber::Log(BigNumber x, double n) {
     return SnapToWhole((std::log10(x._base) + x._e) / std::log10(n));
 }
 
-std::string BigNumber::ToPercent(int roundNum) const {
-    return (*this * 100).MinifyFormat(roundNum) + "%";
-}
+std::string BigNumber::ToPercent(int roundNum) const { return (*this * 100).MinifyFormat(roundNum) + "%"; }
 
 std::string BigNumber::ToScientific() const {
     return _e == 0 ? fmt::format("{}", _base) : fmt::format("{}E{:+}", _base, _e);
@@ -255,9 +235,7 @@ std::string BigNumber::GetMinifyString(double baseValue, int e, int roundNum) {
     return text;
 }
 
-void BigNumber::WriteJson(engine::JsonWriter& writer) const {
-    engine::WriteJson(writer, StoredForm{_base, _e});
-}
+void BigNumber::WriteJson(engine::JsonWriter& writer) const { engine::WriteJson(writer, StoredForm{_base, _e}); }
 
 void BigNumber::ReadJson(const engine::JsonValue& json) {
     StoredForm stored;

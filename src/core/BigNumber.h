@@ -7,7 +7,7 @@
 namespace engine {
 class JsonValue;
 class JsonWriter;
-}
+}  // namespace engine
 
 // A double mantissa with a decimal exponent: the type of gold, damage, hit points and all else that grows without
 // bound. Plain numbers convert to it by themselves; the way back is explicit and saturates.

@@ -25,9 +25,7 @@ TimeSpan OffsetAt(DateTime utc) {
 }
 
 // "Never" and "for ever" are the same in every zone.
-bool IsExtreme(DateTime time) {
-    return time == DateTime::MinValue() || time == DateTime::MaxValue();
-}
+bool IsExtreme(DateTime time) { return time == DateTime::MinValue() || time == DateTime::MaxValue(); }
 
 class Scanner {
 public:
@@ -82,27 +80,26 @@ std::optional<TimeSpan> ScanOffset(Scanner& scanner) {
     return TimeSpan::FromMinutes(sign * (hours * 60 + scanner.NumberAfter(":", 0, 59)));
 }
 
-} // namespace
+}  // namespace
 
 TimeSpan TimeSpan::FromUnits(double count, int64_t ticksPerUnit) {
     // Whole units are multiplied as integers: a double cannot hold decades to the tick.
     const double whole = std::trunc(count);
     if (!(std::abs(whole) < static_cast<double>(Limit / ticksPerUnit))) return TimeSpan(Math::ToLong(count * 1e18));
-    return TimeSpan(static_cast<int64_t>(whole) * ticksPerUnit + std::llrint((count - whole) * static_cast<double>(ticksPerUnit)));
+    return TimeSpan(static_cast<int64_t>(whole) * ticksPerUnit +
+                    std::llrint((count - whole) * static_cast<double>(ticksPerUnit)));
 }
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second) {
     const chrono::sys_days date = chrono::year(year) / month / day;
-    ticks = Epoch.AddDays(static_cast<double>(date.time_since_epoch().count())).AddSeconds(hour * 3600.0 + minute * 60.0 + second).ticks;
+    ticks = Epoch.AddDays(static_cast<double>(date.time_since_epoch().count()))
+                .AddSeconds(hour * 3600.0 + minute * 60.0 + second)
+                .ticks;
 }
 
-DateTime DateTime::UtcNow() {
-    return FromTicks(Epoch.ticks + engine::WallClock::I().UnixTicks());
-}
+DateTime DateTime::UtcNow() { return FromTicks(Epoch.ticks + engine::WallClock::I().UnixTicks()); }
 
-DateTime DateTime::Now() {
-    return UtcNow().ToLocalTime();
-}
+DateTime DateTime::Now() { return UtcNow().ToLocalTime(); }
 
 DateTime DateTime::ToLocalTime() const {
     return local || IsExtreme(*this) ? *this : FromTicks(ticks + OffsetAt(*this).Ticks(), true);
@@ -132,9 +129,11 @@ std::optional<DateTime> DateTime::TryParse(std::string_view text) {
 }
 
 std::string DateTime::ToString(std::string_view pattern) const {
-    const std::pair<std::string_view, int> fields[] = {{"yyyy", Year()}, {"MM", Month()}, {"dd", Day()}, {"HH", Hour()}, {"mm", Minute()}, {"ss", Second()}};
+    const std::pair<std::string_view, int> fields[] = {{"yyyy", Year()}, {"MM", Month()},  {"dd", Day()},
+                                                       {"HH", Hour()},   {"mm", Minute()}, {"ss", Second()}};
     std::string text(pattern);
-    for (const auto& [name, value] : fields) text = Strings::Replace(text, name, fmt::format("{:0{}}", value, name.size()));
+    for (const auto& [name, value] : fields)
+        text = Strings::Replace(text, name, fmt::format("{:0{}}", value, name.size()));
     return text;
 }
 
@@ -149,9 +148,7 @@ std::string DateTime::ToIsoString() const {
     return text + fmt::format("{}{:02}:{:02}", offset < 0 ? '-' : '+', std::abs(offset) / 60, std::abs(offset) % 60);
 }
 
-void DateTime::WriteJson(engine::JsonWriter& writer) const {
-    writer.String(ToIsoString());
-}
+void DateTime::WriteJson(engine::JsonWriter& writer) const { writer.String(ToIsoString()); }
 
 void DateTime::ReadJson(const engine::JsonValue& json) {
     const std::optional<DateTime> time = TryParse(json.AsString());

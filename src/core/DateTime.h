@@ -9,7 +9,7 @@
 namespace engine {
 class JsonValue;
 class JsonWriter;
-}
+}  // namespace engine
 
 // A length of time in ticks of 100 ns. All arithmetic saturates.
 class TimeSpan {

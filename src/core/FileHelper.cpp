@@ -18,7 +18,7 @@ std::filesystem::path Locate(std::string_view fileName, bool inDataFolder) {
     return inDataFolder ? platform::Device::I().DataFolder() / fileName : std::filesystem::path(fileName);
 }
 
-} // namespace
+}  // namespace
 
 std::string FileHelper::ReadFile(std::string_view fileName, bool extraPath) {
     std::string text = engine::ReadFile(Locate(fileName, extraPath)).value_or("");
@@ -29,7 +29,8 @@ std::string FileHelper::ReadFile(std::string_view fileName, bool extraPath) {
 bool FileHelper::WriteFile(std::string_view fileName, std::string_view text, bool extraPath, bool writeWhenDifferente) {
     if (writeWhenDifferente && ReadFile(fileName, extraPath) == text) return false;
     const std::string path = Locate(fileName, extraPath);
-    if (!engine::WriteFileAtomically(path, std::string(ByteOrderMark).append(text))) throw std::runtime_error("cannot write " + path);
+    if (!engine::WriteFileAtomically(path, std::string(ByteOrderMark).append(text)))
+        throw std::runtime_error("cannot write " + path);
     BLog::Log("save file : {0}", path);
     return true;
 }
@@ -38,9 +39,7 @@ std::string ResUtils::GetPersistentPath(bool asUrl) {
     return (asUrl ? "file://" : "") + platform::Device::I().DataFolder().string();
 }
 
-std::string ResUtils::GetStreamingAssetsPath() {
-    return engine::ContentPath().parent_path();
-}
+std::string ResUtils::GetStreamingAssetsPath() { return engine::ContentPath().parent_path(); }
 
 bool ResUtils::CheckFileExist(std::string_view fileName, std::string& fullPath) {
     fullPath = Locate(fileName, !fileName.empty());

@@ -27,5 +27,7 @@ public:
     // 32 lower-case hexadecimal digits; empty for a file that cannot be read.
     static std::string GetMD5(std::string_view bytes);
     static std::string GetFileMD5(std::string_view fileName);
-    static bool CheckFileEqualMD5(std::string_view fileName, std::string_view md5) { return GetFileMD5(fileName) == md5; }
+    static bool CheckFileEqualMD5(std::string_view fileName, std::string_view md5) {
+        return GetFileMD5(fileName) == md5;
+    }
 };

@@ -8,7 +8,8 @@
 
 namespace {
 
-template <class T> std::optional<T> ParseNumber(std::string_view text) {
+template <class T>
+std::optional<T> ParseNumber(std::string_view text) {
     text = Strings::Trim(text);
     if (text.starts_with('+')) text.remove_prefix(1);
     T value{};
@@ -37,22 +38,31 @@ std::string FormatNumber(double value, std::string_view style) {
 
     const size_t point = std::min(style.find('.'), style.size());
     const std::string_view fraction = style.substr(std::min(point + 1, style.size()));
-    return Fixed(value, std::ranges::count(style.substr(0, point), '0'), std::ranges::count(fraction, '0'), fraction.size());
+    return Fixed(value, std::ranges::count(style.substr(0, point), '0'), std::ranges::count(fraction, '0'),
+                 fraction.size());
 }
 
 std::string FormatOne(const FormatArg& arg, std::string_view style) {
-    return std::visit([&]<class T>(T value) -> std::string {
-        if constexpr (std::is_same_v<T, std::string_view>) return std::string(value);
-        else if (!style.empty()) return FormatNumber(static_cast<double>(value), style);
-        else if (value == 0) return "0";
-        // Fifteen digits hide the noise of sums such as 0.1 + 0.2.
-        else if constexpr (std::is_same_v<T, double>) return fmt::format("{:.15G}", value);
-        else if constexpr (std::is_same_v<T, float>) return fmt::format("{:.7G}", value);
-        else return std::to_string(value);
-    }, arg.value);
+    return std::visit(
+        [&]<class T>(T value) -> std::string {
+            if constexpr (std::is_same_v<T, std::string_view>)
+                return std::string(value);
+            else if (!style.empty())
+                return FormatNumber(static_cast<double>(value), style);
+            else if (value == 0)
+                return "0";
+            // Fifteen digits hide the noise of sums such as 0.1 + 0.2.
+            else if constexpr (std::is_same_v<T, double>)
+                return fmt::format("{:.15G}", value);
+            else if constexpr (std::is_same_v<T, float>)
+                return fmt::format("{:.7G}", value);
+            else
+                return std::to_string(value);
+        },
+        arg.value);
 }
 
-} // namespace
+}  // namespace
 
 std::string FormatWith(std::string_view pattern, std::span<const FormatArg> args) {
     std::string text;
@@ -119,4 +129,4 @@ int NameWidth(std::string_view text) {
     return width;
 }
 
-} // namespace Strings
+}  // namespace Strings

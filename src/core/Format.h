@@ -25,7 +25,8 @@ struct FormatArg {
 // placeholder without an argument is left as it stands.
 std::string FormatWith(std::string_view pattern, std::span<const FormatArg> args);
 
-template <class... Args> std::string Format(std::string_view pattern, const Args&... args) {
+template <class... Args>
+std::string Format(std::string_view pattern, const Args&... args) {
     const std::initializer_list<FormatArg> list = {FormatArg(args)...};
     return FormatWith(pattern, {list.begin(), list.size()});
 }
@@ -47,4 +48,4 @@ std::optional<double> ParseDouble(std::string_view text);
 // The width that limits names: 1 for a character below U+0100, 2 for every other UTF-16 unit.
 int NameWidth(std::string_view text);
 
-} // namespace Strings
+}  // namespace Strings

@@ -8,7 +8,8 @@
 namespace Math {
 
 // Truncates toward zero, saturating; NaN gives 0.
-template <class Int> Int Truncate(double value) {
+template <class Int>
+Int Truncate(double value) {
     using Limits = std::numeric_limits<Int>;
     if (value >= static_cast<double>(Limits::max())) return Limits::max();
     if (value <= static_cast<double>(Limits::min())) return Limits::min();
@@ -22,7 +23,8 @@ inline int FloorToInt(double value) { return ToInt(std::floor(value)); }
 inline int CeilToInt(double value) { return ToInt(std::ceil(value)); }
 
 inline double Pow10(int exponent) {
-    static constexpr double Exact[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    static constexpr double Exact[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     return exponent >= 0 && exponent <= 15 ? Exact[exponent] : std::pow(10.0, exponent);
 }
 
@@ -32,4 +34,4 @@ inline double Round(double value, int decimals = 0) {
     return std::nearbyint(value * scale) / scale;
 }
 
-} // namespace Math
+}  // namespace Math

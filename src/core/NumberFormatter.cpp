@@ -18,20 +18,16 @@ struct Unit {
 };
 constexpr std::array<Unit, 4> Units = {{{86400, INT64_MAX}, {3600, 24}, {60, 60}, {1, 60}}};
 
-int64_t WholeSeconds(TimeSpan span) {
-    return std::max<int64_t>(0, span.Ticks() / TimeSpan::TicksPerSecond);
-}
+int64_t WholeSeconds(TimeSpan span) { return std::max<int64_t>(0, span.Ticks() / TimeSpan::TicksPerSecond); }
 
-} // namespace
+}  // namespace
 
 std::string BGlobalString::Day() { return BLocalization::Local("Day"); }
 std::string BGlobalString::Hour() { return BLocalization::Local("Hour"); }
 std::string BGlobalString::Minute() { return BLocalization::Local("Minute"); }
 std::string BGlobalString::Second() { return BLocalization::Local("Second"); }
 
-std::string NumberFormatter::Minify(double num, int roundNum) {
-    return BigNumber::GetMinifyString(num, 0, roundNum);
-}
+std::string NumberFormatter::Minify(double num, int roundNum) { return BigNumber::GetMinifyString(num, 0, roundNum); }
 
 std::string NumberFormatter::MinifySuperCashValue(double num) {
     if (num >= 1'000'000) return Minify(std::floor(num), 3);
@@ -46,13 +42,9 @@ double NumberFormatter::RoundDigits(double d, int digits) {
     return scale * Math::Round(d / scale, digits);
 }
 
-double NumberFormatter::Round(double d) {
-    return std::nearbyint(d);
-}
+double NumberFormatter::Round(double d) { return std::nearbyint(d); }
 
-bool NumberFormatter::Almost(double d, int num) {
-    return std::abs(d - num) < 0.0001;
-}
+bool NumberFormatter::Almost(double d, int num) { return std::abs(d - num) < 0.0001; }
 
 std::string NumberFormatter::ConvertTimeToHoursMinuteSeconds(int64_t seconds) {
     seconds = std::max<int64_t>(0, seconds);
@@ -63,11 +55,14 @@ std::string NumberFormatter::ConvertTimeToHoursMinuteSeconds(TimeSpan time) {
     return ConvertTimeToHoursMinuteSeconds(WholeSeconds(time));
 }
 
-std::string NumberFormatter::ConvertTimeToString(double seconds, TimeSuffix maxSuffix, TimeSuffix minSuffix, int timeSuffixCount, bool roundLowestSuffix) {
-    return ConvertTimeToString(TimeSpan::FromSeconds(Round(seconds)), maxSuffix, minSuffix, timeSuffixCount, roundLowestSuffix);
+std::string NumberFormatter::ConvertTimeToString(double seconds, TimeSuffix maxSuffix, TimeSuffix minSuffix,
+                                                 int timeSuffixCount, bool roundLowestSuffix) {
+    return ConvertTimeToString(TimeSpan::FromSeconds(Round(seconds)), maxSuffix, minSuffix, timeSuffixCount,
+                               roundLowestSuffix);
 }
 
-std::string NumberFormatter::ConvertTimeToString(TimeSpan timeSpan, TimeSuffix maxSuffix, TimeSuffix minSuffix, int timeSuffixCount, bool roundLowestSuffix) {
+std::string NumberFormatter::ConvertTimeToString(TimeSpan timeSpan, TimeSuffix maxSuffix, TimeSuffix minSuffix,
+                                                 int timeSuffixCount, bool roundLowestSuffix) {
     const auto largest = static_cast<size_t>(maxSuffix);
     const auto smallest = static_cast<size_t>(minSuffix);
     if (std::max(largest, smallest) >= Units.size()) throw std::out_of_range("suffix");
@@ -78,13 +73,15 @@ std::string NumberFormatter::ConvertTimeToString(TimeSpan timeSpan, TimeSuffix m
         const int64_t total = seconds / Units[unit].seconds;
         const int64_t value = unit == largest ? total : total % Units[unit].perLargerUnit;
         if (value == 0) continue;
-        text += fmt::format("{}{}{}", text.empty() ? "" : " ", value, GetLocalizedSuffix(static_cast<TimeSuffix>(unit)));
+        text +=
+            fmt::format("{}{}{}", text.empty() ? "" : " ", value, GetLocalizedSuffix(static_cast<TimeSuffix>(unit)));
         --timeSuffixCount;
     }
     return text.empty() ? "0" + BGlobalString::Second() : text;
 }
 
 std::string NumberFormatter::GetLocalizedSuffix(TimeSuffix suffix) {
-    constexpr std::array names = {BGlobalString::Day, BGlobalString::Hour, BGlobalString::Minute, BGlobalString::Second};
+    constexpr std::array names = {BGlobalString::Day, BGlobalString::Hour, BGlobalString::Minute,
+                                  BGlobalString::Second};
     return names[static_cast<size_t>(suffix)]();
 }

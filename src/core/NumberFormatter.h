@@ -36,9 +36,11 @@ public:
 
     // "1h 2m": the largest units that are not zero. roundLowestSuffix rounds to the nearest minSuffix first.
     static std::string ConvertTimeToString(double seconds, TimeSuffix maxSuffix = TimeSuffix::d,
-        TimeSuffix minSuffix = TimeSuffix::s, int timeSuffixCount = 2, bool roundLowestSuffix = false);
+                                           TimeSuffix minSuffix = TimeSuffix::s, int timeSuffixCount = 2,
+                                           bool roundLowestSuffix = false);
     static std::string ConvertTimeToString(TimeSpan timeSpan, TimeSuffix maxSuffix = TimeSuffix::d,
-        TimeSuffix minSuffix = TimeSuffix::s, int timeSuffixCount = 2, bool roundLowestSuffix = false);
+                                           TimeSuffix minSuffix = TimeSuffix::s, int timeSuffixCount = 2,
+                                           bool roundLowestSuffix = false);
 
 private:
     static std::string GetLocalizedSuffix(TimeSuffix suffix);

@@ -10,6 +10,4 @@ DateTime TimeUtil::Str2Time(std::optional<std::string_view> s) {
     return s->size() > 10 ? MillisToTime(count) : SecondsToTime(count);
 }
 
-double TimeUtil::GetDiffSeconds(DateTime time, DateTime now) {
-    return std::abs((now - time).TotalSeconds());
-}
+double TimeUtil::GetDiffSeconds(DateTime time, DateTime now) { return std::abs((now - time).TotalSeconds()); }

@@ -15,7 +15,8 @@
 
 namespace {
 
-template <class T, auto Free> using Handle = std::unique_ptr<T, decltype([](T* handle) { Free(handle); })>;
+template <class T, auto Free>
+using Handle = std::unique_ptr<T, decltype([](T* handle) { Free(handle); })>;
 
 const unsigned char* Bytes(std::string_view data) { return reinterpret_cast<const unsigned char*>(data.data()); }
 unsigned char* Bytes(std::string& data) { return reinterpret_cast<unsigned char*>(data.data()); }
@@ -77,22 +78,21 @@ std::string Des(std::string_view data, std::string_view keyText, bool encrypt) {
     std::string result(data.size() + key.size(), '\0');
     int body = 0, tail = 0;
     Require(EVP_CipherInit_ex2(context.get(), cipher.get(), Bytes(key), Bytes(key), encrypt, nullptr) &&
-        EVP_CipherUpdate(context.get(), Bytes(result), &body, Bytes(data), static_cast<int>(data.size())) &&
-        EVP_CipherFinal_ex(context.get(), Bytes(result) + body, &tail), "the cipher failed");
+                EVP_CipherUpdate(context.get(), Bytes(result), &body, Bytes(data), static_cast<int>(data.size())) &&
+                EVP_CipherFinal_ex(context.get(), Bytes(result) + body, &tail),
+            "the cipher failed");
     result.resize(body + tail);
     return result;
 }
 
-} // namespace
+}  // namespace
 
 int Util::RandomInt(int min, int max, bool includeMax) {
     if (min > max) throw std::out_of_range("min");
     return engine::Random::I().Range(min, includeMax && max < INT32_MAX ? max + 1 : max);
 }
 
-float Util::RandomFloatSimple(float min, float max) {
-    return engine::Random::I().Range(min, max);
-}
+float Util::RandomFloatSimple(float min, float max) { return engine::Random::I().Range(min, max); }
 
 float Util::RandomFloat(float min, float max, int count) {
     return ParseFloat(static_cast<float>(engine::Random::I().Range(double{min}, double{max})), count);
@@ -105,7 +105,8 @@ float Util::ParseFloat(float num, int count) {
 
 std::string Util::Compress(std::string_view data) {
     z_stream stream{};
-    Require(deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GzipWindowBits, 8, Z_DEFAULT_STRATEGY) == Z_OK, "cannot start compressing");
+    Require(deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GzipWindowBits, 8, Z_DEFAULT_STRATEGY) == Z_OK,
+            "cannot start compressing");
     const Handle<z_stream, deflateEnd> closer(&stream);
     return Pump(stream, data, deflate, Z_FINISH);
 }

@@ -2,7 +2,8 @@
 
 #include "core/Math.h"
 
-std::queue<glm::vec2> Utils::GetBeizerQueue(glm::vec2 startPoint, glm::vec2 controlPoint, glm::vec2 endPoint, int cnt, float worldSpeed) {
+std::queue<glm::vec2> Utils::GetBeizerQueue(glm::vec2 startPoint, glm::vec2 controlPoint, glm::vec2 endPoint, int cnt,
+                                            float worldSpeed) {
     const float quotient = static_cast<float>(cnt) / worldSpeed;
     const int steps = std::isfinite(quotient) ? Math::CeilToInt(quotient) : 0;
     std::queue<glm::vec2> points;

@@ -14,9 +14,12 @@
 class Utils {
 public:
     // The member of exactly that name, else the lowest one that is not negative.
-    template <engine::NamedEnum T> static T GetEnum(std::string_view value) {
+    template <engine::NamedEnum T>
+    static T GetEnum(std::string_view value) {
         if (const auto named = engine::ParseEnum<T>(value)) return *named;
-        return std::ranges::min(engine::EnumEntries<T>(), {}, [](auto entry) { return static_cast<unsigned>(entry.value); }).value;
+        return std::ranges::min(engine::EnumEntries<T>(), {},
+                                [](auto entry) { return static_cast<unsigned>(entry.value); })
+            .value;
     }
 
     // Negative when startTime lies ahead.
@@ -27,5 +30,6 @@ public:
     }
 
     // The steps of a curved flight, without its start. A faster battle takes fewer, and so arrives sooner.
-    static std::queue<glm::vec2> GetBeizerQueue(glm::vec2 startPoint, glm::vec2 controlPoint, glm::vec2 endPoint, int cnt, float worldSpeed);
+    static std::queue<glm::vec2> GetBeizerQueue(glm::vec2 startPoint, glm::vec2 controlPoint, glm::vec2 endPoint,
+                                                int cnt, float worldSpeed);
 };

@@ -20,7 +20,10 @@ namespace fs = std::filesystem;
 namespace {
 
 // The position in this list is the language's code; the two scripts of Chinese and "unknown" follow it.
-constexpr std::array<std::string_view, 40> Languages = {"af", "ar", "eu", "be", "bg", "ca", "zh", "cs", "da", "nl", "en", "et", "fo", "fi", "fr", "de", "el", "he", "hu", "is", "id", "it", "ja", "ko", "lv", "lt", "no", "pl", "pt", "ro", "ru", "sh", "sk", "sl", "es", "sv", "th", "tr", "uk", "vi"};
+constexpr std::array<std::string_view, 40> Languages = {"af", "ar", "eu", "be", "bg", "ca", "zh", "cs", "da", "nl",
+                                                        "en", "et", "fo", "fi", "fr", "de", "el", "he", "hu", "is",
+                                                        "id", "it", "ja", "ko", "lv", "lt", "no", "pl", "pt", "ro",
+                                                        "ru", "sh", "sk", "sl", "es", "sv", "th", "tr", "uk", "vi"};
 constexpr int SimplifiedChinese = 40;
 constexpr int TraditionalChinese = 41;
 constexpr int UnknownLanguage = 42;
@@ -31,7 +34,7 @@ std::string_view FirstVariable(std::initializer_list<const char*> names) {
     return {};
 }
 
-} // namespace
+}  // namespace
 
 Device& Device::I() { return engine::Global<Device>(); }
 
@@ -61,7 +64,8 @@ int Device::LanguageCode() const {
 
     if (language == "zh" && name != language) {
         const auto mentions = [&](const char* mark) { return name.find(mark) != name.npos; };
-        return std::ranges::any_of(std::array{"TW", "HK", "MO", "Hant"}, mentions) ? TraditionalChinese : SimplifiedChinese;
+        return std::ranges::any_of(std::array{"TW", "HK", "MO", "Hant"}, mentions) ? TraditionalChinese
+                                                                                   : SimplifiedChinese;
     }
     if (language == "nb" || language == "nn") language = "no";
     if (language == "sr" || language == "hr" || language == "bs") language = "sh";
@@ -94,16 +98,18 @@ bool Device::Spawn(const std::vector<std::string>& arguments) {
 }
 
 void Device::OpenUrl(std::string_view url) {
-    if (!url.starts_with("https://") && !url.starts_with("http://")) return engine::LogInfo("not a web link: \"{}\"", url);
+    if (!url.starts_with("https://") && !url.starts_with("http://"))
+        return engine::LogInfo("not a web link: \"{}\"", url);
     if (!Launch({"xdg-open", std::string(url)})) toast.Emit(std::string(url));
 }
 
 void Device::SendEmail(std::string_view to, std::string_view title, std::string_view body, std::string_view file) {
-    std::vector<std::string> arguments = {"xdg-email", "--utf8", "--subject", std::string(title), "--body", std::string(body)};
+    std::vector<std::string> arguments = {"xdg-email",        "--utf8", "--subject",
+                                          std::string(title), "--body", std::string(body)};
     if (!file.empty()) arguments.insert(arguments.end(), {"--attach", std::string(file)});
     // With the scheme in front, no address can pass for an option.
     arguments.push_back(fmt::format("mailto:{}", to));
     if (!Launch(arguments)) toast.Emit(fmt::format("{}\n{}", to, file));
 }
 
-} // namespace platform
+}  // namespace platform

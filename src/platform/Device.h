@@ -50,4 +50,4 @@ private:
     Launcher launcher;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -17,9 +17,9 @@ std::string Text(sqlite3_stmt* row, int column) {
 
 PreferenceValue Value(sqlite3_stmt* row, int column) {
     switch (sqlite3_column_type(row, column)) {
-    case SQLITE_INTEGER: return sqlite3_column_int(row, column);
-    case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(row, column));
-    default: return Text(row, column);
+        case SQLITE_INTEGER: return sqlite3_column_int(row, column);
+        case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(row, column));
+        default: return Text(row, column);
     }
 }
 
@@ -29,7 +29,7 @@ int Bind(sqlite3_stmt* statement, int index, const std::string& value) {
     return sqlite3_bind_text64(statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
-} // namespace
+}  // namespace
 
 void PreferenceFile::Closer::operator()(sqlite3* handle) const { sqlite3_close_v2(handle); }
 void PreferenceFile::Closer::operator()(sqlite3_stmt* handle) const { sqlite3_finalize(handle); }
@@ -40,7 +40,8 @@ bool PreferenceFile::Connect(int flags) {
     database.reset(handle);
     if (status != SQLITE_OK) database.reset();
     // Somebody may be looking into the file with a tool.
-    else sqlite3_busy_timeout(handle, 2000);
+    else
+        sqlite3_busy_timeout(handle, 2000);
     return database != nullptr;
 }
 
@@ -59,7 +60,8 @@ PreferenceFile::Health PreferenceFile::Read(PreferenceMap& values) {
     const auto failure = [&] {
         // A plain error here is a missing table, as in a file cut down to nothing.
         const int code = sqlite3_errcode(database.get());
-        return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR ? Health::Damaged : Health::Unreachable;
+        return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR ? Health::Damaged
+                                                                                       : Health::Unreachable;
     };
 
     const Statement check = Prepare("PRAGMA integrity_check(1)");
@@ -77,16 +79,20 @@ PreferenceFile::Health PreferenceFile::Read(PreferenceMap& values) {
 }
 
 bool PreferenceFile::Store(const std::string& key, const std::optional<PreferenceValue>& value) {
-    const Statement statement = Prepare(value ? "REPLACE INTO prefs(key, value) VALUES(?1, ?2)" : "DELETE FROM prefs WHERE key = ?1");
+    const Statement statement =
+        Prepare(value ? "REPLACE INTO prefs(key, value) VALUES(?1, ?2)" : "DELETE FROM prefs WHERE key = ?1");
     if (!statement || Bind(statement.get(), 1, key) != SQLITE_OK) return false;
-    if (value && std::visit([&](const auto& held) { return Bind(statement.get(), 2, held); }, *value) != SQLITE_OK) return false;
+    if (value && std::visit([&](const auto& held) { return Bind(statement.get(), 2, held); }, *value) != SQLITE_OK)
+        return false;
     return sqlite3_step(statement.get()) == SQLITE_DONE;
 }
 
 bool PreferenceFile::Write(const Changes& changes) {
     if (!database && !Connect(SQLITE_OPEN_CREATE)) return false;
-    const bool written = Run("BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)") &&
-        std::ranges::all_of(changes, [&](const auto& change) { return Store(change.first, change.second); }) && Run("COMMIT");
+    const bool written =
+        Run("BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)") &&
+        std::ranges::all_of(changes, [&](const auto& change) { return Store(change.first, change.second); }) &&
+        Run("COMMIT");
     // Closing rolls back, and the next attempt notices if the disk has become writable.
     if (!written) database.reset();
     return written;
@@ -97,8 +103,10 @@ bool PreferenceFile::CopyTo(const std::filesystem::path& target) {
     PreferenceMap checked;
     if (Read(checked) != Health::Good) return false;
     sqlite3_int64 size = 0;
-    const std::unique_ptr<unsigned char, decltype(&sqlite3_free)> image(sqlite3_serialize(database.get(), "main", &size, 0), sqlite3_free);
-    return image && engine::WriteFileAtomically(target, {reinterpret_cast<const char*>(image.get()), static_cast<size_t>(size)});
+    const std::unique_ptr<unsigned char, decltype(&sqlite3_free)> image(
+        sqlite3_serialize(database.get(), "main", &size, 0), sqlite3_free);
+    return image &&
+           engine::WriteFileAtomically(target, {reinterpret_cast<const char*>(image.get()), static_cast<size_t>(size)});
 }
 
-} // namespace platform
+}  // namespace platform

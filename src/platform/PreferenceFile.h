@@ -39,4 +39,4 @@ private:
     std::unique_ptr<sqlite3, Closer> database;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -31,7 +31,8 @@ constexpr auto CopyInterval = 5min;
 // Locks the folder itself, which works on a read-only disk too. The system unlocks it when the process dies.
 class FolderLock {
 public:
-    explicit FolderLock(const fs::path& folder) : descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+    explicit FolderLock(const fs::path& folder)
+        : descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
     FolderLock(FolderLock&& other) noexcept : descriptor(std::exchange(other.descriptor, -1)) {}
     ~FolderLock() {
         if (Exists()) close(descriptor);
@@ -57,13 +58,16 @@ bool SetAside(const fs::path& file) {
     return !error;
 }
 
-} // namespace
+}  // namespace
 
 // The thread that carries changes to the disk, and keeps the good copy fresh.
 class PreferenceWriter {
 public:
     PreferenceWriter(const fs::path& folder, FolderLock lock)
-        : lock(std::move(lock)), file(folder / FileName), copy(folder / CopyName), thread([this](std::stop_token stop) { Run(stop); }) {}
+        : lock(std::move(lock)),
+          file(folder / FileName),
+          copy(folder / CopyName),
+          thread([this](std::stop_token stop) { Run(stop); }) {}
 
     void Queue(std::string_view key, std::optional<PreferenceValue> value) {
         const std::lock_guard guard(mutex);
@@ -104,13 +108,16 @@ private:
             }
             const bool written = Commit();
             pause = written ? GatherTime : RetryTime;
-            if (const auto now = std::chrono::steady_clock::now(); written && now >= nextCopy && !stop.stop_requested()) {
+            if (const auto now = std::chrono::steady_clock::now();
+                written && now >= nextCopy && !stop.stop_requested()) {
                 RefreshCopy();
                 nextCopy = now + CopyInterval;
             }
         }
-        if (Commit()) RefreshCopy();
-        else engine::LogInfo("the latest changes could not be saved");
+        if (Commit())
+            RefreshCopy();
+        else
+            engine::LogInfo("the latest changes could not be saved");
     }
 
     void RefreshCopy() {
@@ -200,4 +207,4 @@ void Preferences::Clear() {
     while (!values.empty()) Delete(values.begin()->first);
 }
 
-} // namespace platform
+}  // namespace platform

@@ -22,9 +22,9 @@ public:
     enum class OpenResult { Opened, InUse, Unusable };
     // What the player should be told.
     enum class Notice {
-        RestoredFromCopy, // the file was damaged; the last good copy took its place
-        StartedAfresh, // it was damaged and so was the copy
-        CannotWrite, // the disk is full or read-only; changes are kept in memory and tried again
+        RestoredFromCopy,  // the file was damaged; the last good copy took its place
+        StartedAfresh,     // it was damaged and so was the copy
+        CannotWrite,       // the disk is full or read-only; changes are kept in memory and tried again
     };
 
     static Preferences& I();
@@ -41,7 +41,8 @@ public:
     std::optional<Notice> TakeNotice();
 
     // The fallback also stands in for a value of another type.
-    template <class T> T Get(std::string_view key, T fallback) const {
+    template <class T>
+    T Get(std::string_view key, T fallback) const {
         const auto entry = values.find(key);
         const T* value = entry == values.end() ? nullptr : std::get_if<T>(&entry->second);
         return value ? *value : fallback;
@@ -58,4 +59,4 @@ private:
     std::optional<Notice> notice;
 };
 
-} // namespace platform
+}  // namespace platform

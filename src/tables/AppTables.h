@@ -20,12 +20,12 @@ struct TableNotification {
     int NoticeType = 0;
     std::string ChannelId;
     std::string ChannelName;
-    std::string ChanneDesc; // channel description
+    std::string ChanneDesc;  // channel description
     TextKey Title;
     TextKey Desc;
-    std::string SmallIcon; // small icon name
-    std::string LargeIcon; // large icon name
-    std::string Bg; // unused
+    std::string SmallIcon;  // small icon name
+    std::string LargeIcon;  // large icon name
+    std::string Bg;         // unused
 
     int Key() const { return Id; }
     RECORD_FIELDS(Id, NoticeType, ChannelId, ChannelName, ChanneDesc, Title, Desc, SmallIcon, LargeIcon, Bg)
@@ -36,10 +36,10 @@ struct TableMusic {
     static constexpr std::string_view TableName = "TableMusic";
 
     int ID = 0;
-    std::string MusicType; // a MusicType name
-    std::string Desc; // designers' note
-    std::string ResPath; // resource path of the clip
-    bool Loop = false; // the clip loops
+    std::string MusicType;  // a MusicType name
+    std::string Desc;       // designers' note
+    std::string ResPath;    // resource path of the clip
+    bool Loop = false;      // the clip loops
 
     int Key() const { return ID; }
     RECORD_FIELDS(ID, MusicType, Desc, ResPath, Loop)
@@ -49,14 +49,14 @@ struct TableMusic {
 struct TableEvent {
     static constexpr std::string_view TableName = "TableEvent";
 
-    int Id = 0; // event id; each event is sent once per player
-    std::string Name; // event name sent to the analytics service
-    std::string Desc; // designers' note
-    int Repeat = 0; // unused
+    int Id = 0;        // event id; each event is sent once per player
+    std::string Name;  // event name sent to the analytics service
+    std::string Desc;  // designers' note
+    int Repeat = 0;    // unused
     // First entry: the RecordType number as decimal text ("None" 0, "Stage" 1, "Guide" 2, "FirstOpe" 3) under which
     // the event is looked for; further entries: its parameters.
     std::vector<std::string> EventData;
-    int AppsFlyer = 0; // greater than 0: the event also goes to the attribution service
+    int AppsFlyer = 0;  // greater than 0: the event also goes to the attribution service
 
     int Key() const { return Id; }
     RECORD_FIELDS(Id, Name, Desc, Repeat, EventData, AppsFlyer)
@@ -69,10 +69,10 @@ struct TableGameAchievement {
     int Id = 0;
     // GameAchieveType number: 1 UnlockTheme, 2 Revive, 3 Artifact, 4 Stage, 5 KillBoss, 6 UnlockPartner, 7 Click.
     int AchieveType = 0;
-    int Value = 0; // value to reach
-    std::string Desc; // designers' note
-    std::string GPEventId; // achievement id in the platform's game services
-    std::string IOSEventId; // unused
+    int Value = 0;           // value to reach
+    std::string Desc;        // designers' note
+    std::string GPEventId;   // achievement id in the platform's game services
+    std::string IOSEventId;  // unused
 
     int Key() const { return Id; }
     RECORD_FIELDS(Id, AchieveType, Value, Desc, GPEventId, IOSEventId)

@@ -9,6 +9,7 @@
 #include <array>
 #include <atomic>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -20,15 +21,29 @@ struct Registration {
     Publish (*parse)(std::string_view text);
 };
 
-template <class T> Publish ParseData(std::string_view text) {
+template <class T>
+Publish ParseData(std::string_view text) {
     return [rows = GameTable<T>::ParseTable(text)]() mutable { DataCache::SetTable(std::move(rows)); };
 }
 
-template <class... T> constexpr std::array<Registration, sizeof...(T)> Register() {
+template <class... T>
+constexpr std::array<Registration, sizeof...(T)> Register() {
     return {{{T::TableName, &ParseData<T>}...}};
 }
 
-constexpr auto Registrations = Register<TableHero, TableHeroLevel, TablePassiveSkill, TableActiveSkill, TableDiamondSkill, TableDiamondSkillToTalent, TableTalent, TableTalentCostType, TableAutoLevelUp, TableArtifact, TablePassiveProp, TablePet, TableFood, TableFoodQuality, TableFavor, TableHeroFavor, TableHeadPortrait, TableMonster, TableBoss, TableBossSkill, TableTheme, TableHeroSpecialSkill, TableWorldBossAtk, TableFairyReward, TableEquipment, TableEquipProp, TableEquipQuality, TableEquipPosition, TableSuit, TableSuitSkill, TableItem, TableGoods, TableGoodsDiamond, TableGoodsPackage, TableGoodsRewardItems, TableVipRight, TableShopDiamondItem, TableShopDiamondBox, TableShopDiamondBoxReward, TableShopEgg, TableExchangeCode, TableUpdateCompensation, TableUpdateVersion, TableDailyTask, TableMainTask, TableNoviceSignIn, TableDailySignIn, TableWantedRandom, TableWantedQuality, TableWantedDailyRefresh, TableWantedTips, TableWantedHeroLayer, TableGuide, TableOpenFunc, TableActivity, TableLuckyBagMonster, TableLuckyBugReward, TableWorldActivity, TableWorldBossReward, TableSociatyHead, TableSociatyLevel, TableNotification, TableMusic, TableEvent, TableGameAchievement>();
+constexpr auto Registrations =
+    Register<TableHero, TableHeroLevel, TablePassiveSkill, TableActiveSkill, TableDiamondSkill,
+             TableDiamondSkillToTalent, TableTalent, TableTalentCostType, TableAutoLevelUp, TableArtifact,
+             TablePassiveProp, TablePet, TableFood, TableFoodQuality, TableFavor, TableHeroFavor, TableHeadPortrait,
+             TableMonster, TableBoss, TableBossSkill, TableTheme, TableHeroSpecialSkill, TableWorldBossAtk,
+             TableFairyReward, TableEquipment, TableEquipProp, TableEquipQuality, TableEquipPosition, TableSuit,
+             TableSuitSkill, TableItem, TableGoods, TableGoodsDiamond, TableGoodsPackage, TableGoodsRewardItems,
+             TableVipRight, TableShopDiamondItem, TableShopDiamondBox, TableShopDiamondBoxReward, TableShopEgg,
+             TableExchangeCode, TableUpdateCompensation, TableUpdateVersion, TableDailyTask, TableMainTask,
+             TableNoviceSignIn, TableDailySignIn, TableWantedRandom, TableWantedQuality, TableWantedDailyRefresh,
+             TableWantedTips, TableWantedHeroLayer, TableGuide, TableOpenFunc, TableActivity, TableLuckyBagMonster,
+             TableLuckyBugReward, TableWorldActivity, TableWorldBossReward, TableSociatyHead, TableSociatyLevel,
+             TableNotification, TableMusic, TableEvent, TableGameAchievement>();
 
 class TableLoader {
 public:
@@ -71,11 +86,9 @@ private:
     std::vector<std::jthread> workers;
 };
 
-} // namespace
+}  // namespace
 
-void DataCache::StartLoading(std::string_view path) {
-    engine::Global<TableLoader>().Start(path);
-}
+void DataCache::StartLoading(std::string_view path) { engine::Global<TableLoader>().Start(path); }
 
 bool DataCache::PollLoading() {
     auto& loader = engine::Global<TableLoader>();

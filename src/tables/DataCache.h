@@ -22,37 +22,55 @@ public:
     static void LoadAll(std::string_view path = "data/");
 
     // Replace one table, as tests do: with rows, or with text of the form {"list": [...]}.
-    template <class T> static void SetTable(std::vector<T> rows) { Table<T>().SetRows(std::move(rows)); }
-    template <class T> static void SetTableJson(std::string_view text) { SetTable(GameTable<T>::ParseTable(text)); }
+    template <class T>
+    static void SetTable(std::vector<T> rows) {
+        Table<T>().SetRows(std::move(rows));
+    }
+    template <class T>
+    static void SetTableJson(std::string_view text) {
+        SetTable(GameTable<T>::ParseTable(text));
+    }
 
-    template <class T> static const std::vector<T>& GetTable() { return Table<T>().GetList(); }
+    template <class T>
+    static const std::vector<T>& GetTable() {
+        return Table<T>().GetList();
+    }
 
-    // Indexed lookups, by the row's Key() or by any int field: GetAllById<TablePassiveSkill, &TablePassiveSkill::Owner>.
-    template <class T, auto Key = &T::Key> static const std::vector<const T*>& GetAllById(int id) {
+    // Indexed lookups, by the row's Key() or by any int field: GetAllById<TablePassiveSkill,
+    // &TablePassiveSkill::Owner>.
+    template <class T, auto Key = &T::Key>
+    static const std::vector<const T*>& GetAllById(int id) {
         return Table<T>().template Find<Key>(id);
     }
-    template <class T, auto Key = &T::Key> static const T* GetById(int id) {
+    template <class T, auto Key = &T::Key>
+    static const T* GetById(int id) {
         const auto& rows = GetAllById<T, Key>(id);
         return rows.empty() ? nullptr : rows.front();
     }
 
     // Scans in file order.
-    template <class T> static const T* GetTableData(auto&& predicate) {
+    template <class T>
+    static const T* GetTableData(auto&& predicate) {
         for (const T& row : GetTable<T>())
             if (predicate(row)) return &row;
         return nullptr;
     }
-    template <class T> static std::vector<const T*> GetTableDataList(auto&& predicate) {
+    template <class T>
+    static std::vector<const T*> GetTableDataList(auto&& predicate) {
         std::vector<const T*> rows;
         for (const T& row : GetTable<T>())
             if (predicate(row)) rows.push_back(&row);
         return rows;
     }
-    template <class T> static int GetItemIndex(auto&& predicate) {
+    template <class T>
+    static int GetItemIndex(auto&& predicate) {
         const T* row = GetTableData<T>(predicate);
         return row ? static_cast<int>(row - GetTable<T>().data()) : -1;
     }
 
 private:
-    template <class T> static GameTable<T>& Table() { return engine::Global<GameTable<T>>(); }
+    template <class T>
+    static GameTable<T>& Table() {
+        return engine::Global<GameTable<T>>();
+    }
 };

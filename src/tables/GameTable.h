@@ -8,7 +8,8 @@
 #include <vector>
 
 // The rows of one table in file order, with an index for each key that somebody has searched by.
-template <class T> class GameTable {
+template <class T>
+class GameTable {
 public:
     using Rows = std::vector<const T*>;
 
@@ -30,7 +31,8 @@ public:
     const std::vector<T>& GetList() const { return _list; }
 
     // The rows whose Key, a field or method that gives an int, has that value.
-    template <auto Key> const Rows& Find(int value) {
+    template <auto Key>
+    const Rows& Find(int value) {
         static char tag;
         const auto [entry, isNew] = indexes.try_emplace(&tag);
         Index& index = entry->second;

@@ -14,19 +14,19 @@
 struct TableGoods {
     static constexpr std::string_view TableName = "TableGoods";
 
-    int GoodsId = 0; // goods id (TableVipRight.BelongGoodsId refers to it)
-    float Price = 0; // price shown in the shop
+    int GoodsId = 0;  // goods id (TableVipRight.BelongGoodsId refers to it)
+    float Price = 0;  // price shown in the shop
     // Product id in one platform's store (read only by the platform's purchase service).
     std::string AppStoreID;
     // Product id in the other platform's store (read only by the platform's purchase service).
     std::string GooglePlayId;
     // Id kept in the save's list of bought products; TableGoodsDiamond.ProductId refers to it.
     int ProductId = 0;
-    std::string ShopGoodsType; // a ShopGoodsType name
-    float Discount = 0; // discount shown
-    std::string Name; // plain name, unused
-    bool Enable = false; // read only by the platform's purchase service
-    std::string Etc; // designers' note
+    std::string ShopGoodsType;  // a ShopGoodsType name
+    float Discount = 0;         // discount shown
+    std::string Name;           // plain name, unused
+    bool Enable = false;        // read only by the platform's purchase service
+    std::string Etc;            // designers' note
 
     int Key() const { return GoodsId; }
     RECORD_FIELDS(GoodsId, Price, AppStoreID, GooglePlayId, ProductId, ShopGoodsType, Discount, Name, Enable, Etc)
@@ -36,11 +36,11 @@ struct TableGoods {
 struct TableGoodsDiamond {
     static constexpr std::string_view TableName = "TableGoodsDiamond";
 
-    int ProductId = 0; // TableGoods.ProductId
-    int Diamond = 0; // diamonds granted by one purchase
-    int ExtraDiamond = 0; // unused
-    bool MostPopular = false; // shows the badge for the most popular offer
-    bool BestValue = false; // shows the badge for the best offer
+    int ProductId = 0;         // TableGoods.ProductId
+    int Diamond = 0;           // diamonds granted by one purchase
+    int ExtraDiamond = 0;      // unused
+    bool MostPopular = false;  // shows the badge for the most popular offer
+    bool BestValue = false;    // shows the badge for the best offer
     std::string Icon;
 
     int Key() const { return ProductId; }
@@ -51,64 +51,67 @@ struct TableGoodsDiamond {
 struct TableGoodsPackage {
     static constexpr std::string_view TableName = "TableGoodsPackage";
 
-    int Id = 0; // package id (also the id recorded when it is bought)
-    int PreId = 0; // package that must have been bought before this one is offered (0: none)
-    int NextId = 0; // unused
-    int GoodsId = 0; // unused
-    int ItemPackage = 0; // TableGoodsRewardItems.Id of the contents
-    std::string Name1; // unused
+    int Id = 0;           // package id (also the id recorded when it is bought)
+    int PreId = 0;        // package that must have been bought before this one is offered (0: none)
+    int NextId = 0;       // unused
+    int GoodsId = 0;      // unused
+    int ItemPackage = 0;  // TableGoodsRewardItems.Id of the contents
+    std::string Name1;    // unused
     TextKey Name;
-    bool Forever = false; // unused
-    bool Loop = false; // the offer repeats
-    int Periodicity = 0; // seconds of one repetition of a repeating offer
-    std::string Bg1; // unused
-    std::string Bg2; // unused
-    std::string Bg3; // unused
-    std::string packageType; // an ActivityGoodsType name
-    int Style = 0; // unused
-    std::string FrameColor; // unused
-    std::string BgColor; // unused
-    std::string StartType; // an ActivityStartType name
+    bool Forever = false;     // unused
+    bool Loop = false;        // the offer repeats
+    int Periodicity = 0;      // seconds of one repetition of a repeating offer
+    std::string Bg1;          // unused
+    std::string Bg2;          // unused
+    std::string Bg3;          // unused
+    std::string packageType;  // an ActivityGoodsType name
+    int Style = 0;            // unused
+    std::string FrameColor;   // unused
+    std::string BgColor;      // unused
+    std::string StartType;    // an ActivityStartType name
     // For "Activity" the activity id as decimal text; for "Guide" a FuncType name (the offer starts when that function
     // opens).
     std::string StartValue;
-    int HideTip = 0; // unused
+    int HideTip = 0;  // unused
     // For "Tier" offers: the revive count and the lowest stage at which the offer is made.
     std::vector<int> Extra;
     // Greater than 0: the offer is on the list of offers that are shown to the player in a window (needPopGoods).
     int ShowPop = 0;
-    std::string startTime; // date and time text at which a "Date" offer starts
-    int endTime = 0; // seconds an offer lasts after its start (0 or less: no end)
+    std::string startTime;  // date and time text at which a "Date" offer starts
+    int endTime = 0;        // seconds an offer lasts after its start (0 or less: no end)
     // Greater than 0: the offer shows a timer, and its button on the main screen is shown once no more than this many
     // seconds remain.
     int countDown = 0;
     int Order = 0;
-    int jumpTo = 0; // unused
+    int jumpTo = 0;  // unused
     std::string Icon;
-    int showNeedDays = 0; // days added to the start time of the offer whenever it is started or restarted
-    int popNeedDays = 0; // unused
-    int buyBtn = 0; // unused
-    float oldPrice = 0; // unused
-    float realPrice = 0; // price shown
+    int showNeedDays = 0;  // days added to the start time of the offer whenever it is started or restarted
+    int popNeedDays = 0;   // unused
+    int buyBtn = 0;        // unused
+    float oldPrice = 0;    // unused
+    float realPrice = 0;   // price shown
     TextKey Desc1;
-    float discount = 0; // unused
-    TextKey discountDesc; // discount label
-    int discountType = 0; // unused
+    float discount = 0;    // unused
+    TextKey discountDesc;  // discount label
+    int discountType = 0;  // unused
 
     int Key() const { return Id; }
-    RECORD_FIELDS(Id, PreId, NextId, GoodsId, ItemPackage, Name1, Name, Forever, Loop, Periodicity, Bg1, Bg2, Bg3, packageType, Style, FrameColor, BgColor, StartType, StartValue, HideTip, Extra, ShowPop, startTime, endTime, countDown, Order, jumpTo, Icon, showNeedDays, popNeedDays, buyBtn, oldPrice, realPrice, Desc1, discount, discountDesc, discountType)
+    RECORD_FIELDS(Id, PreId, NextId, GoodsId, ItemPackage, Name1, Name, Forever, Loop, Periodicity, Bg1, Bg2, Bg3,
+                  packageType, Style, FrameColor, BgColor, StartType, StartValue, HideTip, Extra, ShowPop, startTime,
+                  endTime, countDown, Order, jumpTo, Icon, showNeedDays, popNeedDays, buyBtn, oldPrice, realPrice,
+                  Desc1, discount, discountDesc, discountType)
 };
 
 // The contents of a package.
 struct TableGoodsRewardItems {
     static constexpr std::string_view TableName = "TableGoodsRewardItems";
 
-    int Id = 0; // contents id (TableGoodsPackage.ItemPackage)
+    int Id = 0;  // contents id (TableGoodsPackage.ItemPackage)
     // Seven reward slots, read in order 1 to 7; each holds a RewardType name, or "-1" or nothing for an empty slot.
     std::string RewardType1;
     // The data of the slot of the same number; an empty array makes the slot empty.
     std::vector<int> ItemData1;
-    TextKey Desc1; // label of the slot of the same number
+    TextKey Desc1;  // label of the slot of the same number
     std::string RewardType2;
     std::vector<int> ItemData2;
     TextKey Desc2;
@@ -129,20 +132,22 @@ struct TableGoodsRewardItems {
     TextKey Desc7;
 
     int Key() const { return Id; }
-    RECORD_FIELDS(Id, RewardType1, ItemData1, Desc1, RewardType2, ItemData2, Desc2, RewardType3, ItemData3, Desc3, RewardType4, ItemData4, Desc4, RewardType5, ItemData5, Desc5, RewardType6, ItemData6, Desc6, RewardType7, ItemData7, Desc7)
+    RECORD_FIELDS(Id, RewardType1, ItemData1, Desc1, RewardType2, ItemData2, Desc2, RewardType3, ItemData3, Desc3,
+                  RewardType4, ItemData4, Desc4, RewardType5, ItemData5, Desc5, RewardType6, ItemData6, Desc6,
+                  RewardType7, ItemData7, Desc7)
 };
 
 // A right that comes with a product.
 struct TableVipRight {
     static constexpr std::string_view TableName = "TableVipRight";
 
-    int RightId = 0; // right id (kept in the save's list of unlocked rights)
-    int BelongGoodsId = 0; // TableGoods.GoodsId whose purchase grants the right
-    std::string RightType; // a VipRightType name
+    int RightId = 0;        // right id (kept in the save's list of unlocked rights)
+    int BelongGoodsId = 0;  // TableGoods.GoodsId whose purchase grants the right
+    std::string RightType;  // a VipRightType name
     // The right's value as a decimal number text; every row holds a number, since it is read as one for every right.
     std::string RightValue;
     TextKey Describe;
-    std::string Etc; // designers' note
+    std::string Etc;  // designers' note
 
     int Key() const { return RightId; }
     RECORD_FIELDS(RightId, BelongGoodsId, RightType, RightValue, Describe, Etc)
@@ -153,8 +158,8 @@ struct TableShopDiamondItem {
     static constexpr std::string_view TableName = "TableShopDiamondItem";
 
     int ID = 0;
-    std::string Type; // a RewardType name
-    int Extra = 0; // parameter of that kind
+    std::string Type;  // a RewardType name
+    int Extra = 0;     // parameter of that kind
     double Rand = 0;
     int Price = 0;
     int ShowIndex = 0;
@@ -169,9 +174,9 @@ struct TableShopDiamondBox {
 
     int ID = 0;
     TextKey Name;
-    std::string Type; // "Video" or "Diamond": how the box is paid
+    std::string Type;  // "Video" or "Diamond": how the box is paid
     int Price = 0;
-    std::string Spine; // opening animation
+    std::string Spine;  // opening animation
     std::string Icon;
 
     int Key() const { return ID; }
@@ -182,9 +187,9 @@ struct TableShopDiamondBox {
 struct TableShopDiamondBoxReward {
     static constexpr std::string_view TableName = "TableShopDiamondBoxReward";
 
-    int BoxId = 0; // TableShopDiamondBox.ID
-    std::string RewardType; // a RewardType name
-    int RewardId = 0; // id within that kind
+    int BoxId = 0;           // TableShopDiamondBox.ID
+    std::string RewardType;  // a RewardType name
+    int RewardId = 0;        // id within that kind
     int RewardCount = 0;
     TextKey Name;
     int ShowIndex = 0;
@@ -198,8 +203,8 @@ struct TableShopEgg {
     static constexpr std::string_view TableName = "TableShopEgg";
 
     int ID = 0;
-    std::string Type; // an AcquireType name
-    int EggNum = 0; // eggs granted
+    std::string Type;  // an AcquireType name
+    int EggNum = 0;    // eggs granted
     int Price = 0;
     std::string Icon;
 
@@ -211,11 +216,11 @@ struct TableShopEgg {
 struct TableExchangeCode {
     static constexpr std::string_view TableName = "TableExchangeCode";
 
-    int Id = 0; // code id (kept in the save's list of used codes)
-    std::string Code; // the code text, compared exactly
-    int Enable = 0; // greater than 0: the code is switched off and refused
-    std::string RewardType1; // reward kind of the code's only slot
-    std::vector<int> ItemData1; // data of that slot
+    int Id = 0;                  // code id (kept in the save's list of used codes)
+    std::string Code;            // the code text, compared exactly
+    int Enable = 0;              // greater than 0: the code is switched off and refused
+    std::string RewardType1;     // reward kind of the code's only slot
+    std::vector<int> ItemData1;  // data of that slot
 
     int Key() const { return Id; }
     RECORD_FIELDS(Id, Code, Enable, RewardType1, ItemData1)
@@ -226,13 +231,13 @@ struct TableUpdateCompensation {
     static constexpr std::string_view TableName = "TableUpdateCompensation";
 
     int Id = 0;
-    std::string EndTime; // date and time text until which the gift is offered
-    std::string Version; // application version the gift belongs to
-    std::string RewardType; // a RewardType name
-    int RewardId = 0; // id of the reward group (TableUpdateVersion.RewardId)
+    std::string EndTime;     // date and time text until which the gift is offered
+    std::string Version;     // application version the gift belongs to
+    std::string RewardType;  // a RewardType name
+    int RewardId = 0;        // id of the reward group (TableUpdateVersion.RewardId)
     double RewardValue = 0;
     TextKey Description;
-    TextKey Paragraph1; // lines of the message, shown in order 1 to 9
+    TextKey Paragraph1;  // lines of the message, shown in order 1 to 9
     TextKey Paragraph2;
     TextKey Paragraph3;
     TextKey Paragraph4;
@@ -243,16 +248,17 @@ struct TableUpdateCompensation {
     TextKey Paragraph9;
 
     int Key() const { return Id; }
-    RECORD_FIELDS(Id, EndTime, Version, RewardType, RewardId, RewardValue, Description, Paragraph1, Paragraph2, Paragraph3, Paragraph4, Paragraph5, Paragraph6, Paragraph7, Paragraph8, Paragraph9)
+    RECORD_FIELDS(Id, EndTime, Version, RewardType, RewardId, RewardValue, Description, Paragraph1, Paragraph2,
+                  Paragraph3, Paragraph4, Paragraph5, Paragraph6, Paragraph7, Paragraph8, Paragraph9)
 };
 
 // The gift that goes with a version of the game.
 struct TableUpdateVersion {
     static constexpr std::string_view TableName = "TableUpdateVersion";
 
-    int VersionID = 0; // unused
-    std::string CurrentVersion; // application version text
-    int RewardId = 0; // compensation group granted for that version
+    int VersionID = 0;           // unused
+    std::string CurrentVersion;  // application version text
+    int RewardId = 0;            // compensation group granted for that version
 
     RECORD_FIELDS(VersionID, CurrentVersion, RewardId)
 };

@@ -18,7 +18,9 @@ NAMED_ENUM(SuitSkillType, None, SuperArrow, Gress, BulkUp, JumpUp, ExtraBuff, Mo
 NAMED_ENUM(BossKill, None, HighDamage, ControlDamage);
 
 // Rewards and the shop
-NAMED_ENUM(RewardType, None, Diamond, ArtifactPoint, Item, Equip, EquipLevel, EquipMaxLevel, EquipQuality, EquipRandom, DiamondSkill, EquipCoin, ActivityCoin, Pet, PetEgg, Food, FoodQuality, HeroFavorExp, ItemRand, ArtifactPointCount, HeadPortrait, TalentPoint);
+NAMED_ENUM(RewardType, None, Diamond, ArtifactPoint, Item, Equip, EquipLevel, EquipMaxLevel, EquipQuality, EquipRandom,
+           DiamondSkill, EquipCoin, ActivityCoin, Pet, PetEgg, Food, FoodQuality, HeroFavorExp, ItemRand,
+           ArtifactPointCount, HeadPortrait, TalentPoint);
 NAMED_ENUM(ItemType, None, GoldRain, AutoTap, Mp, Revive, Speed, Damage);
 NAMED_ENUM(FairyType, None, Gold, VideoGold, Diamond, Skill, AllSkill, Mp, UseItem, DiamondSkill);
 NAMED_ENUM(ShopGoodsType, None, Diamond, MonthCard, Package);
@@ -28,14 +30,21 @@ NAMED_ENUM(VipRightType, None, NoAds, GoldAll, GoldOffLine, UnlockItem, UnlockSk
 
 // Tasks, activities and the tutorial
 NAMED_ENUM(DailyTaskType, None, Tap, Fairy, Kill, Revive, Video);
-NAMED_ENUM(ConditionType, None, GuideOpen, GuideFinish, StageFinish, StageStart, Gold, ArtifactPoint, HeroCount, ReviveCount, HeroLevelAll, ArtifactCount);
+NAMED_ENUM(ConditionType, None, GuideOpen, GuideFinish, StageFinish, StageStart, Gold, ArtifactPoint, HeroCount,
+           ReviveCount, HeroLevelAll, ArtifactCount);
 NAMED_ENUM(MainTaskRewardType, None, Item, OpenFunc);
 NAMED_ENUM(ActivityType, None, LuckyBag);
 NAMED_ENUM(SubActivityLuckyBagType, None, LuckyBag, Boss);
-NAMED_ENUM(GuideType, None, ClickScene, ClickSceneMore, UpgradePlayer, UnlockHero, Video, ChallengeBoss, Revive, BuyArtifact, Fairy1, Fairy2, MonsterChest, EquipDrop, EquipRecieve, EquipPutOn, PetEgg, PetUse, HeroFavor, WantedTask, WantedReward, MonsterMp, Sociaty);
-NAMED_ENUM(FuncType, None, TabRole, TabTool, TabArtifact, TabShop, TabPet, LvMuiltHero, LvMuiltArtifact, ShowMore, Fairy, Setting, SignIn, RoleTab, Vip, MonsterChest, MonsterMp, DailyTask, Equip, Activity, LvAddMaxHero, ShopTab, ArtifactSmelter, WorldActivity, Wanted, Talent, HeroBook, PlayerHead, RandomShop, PetShop, Revive, OffLineGold, Sociaty);
+NAMED_ENUM(GuideType, None, ClickScene, ClickSceneMore, UpgradePlayer, UnlockHero, Video, ChallengeBoss, Revive,
+           BuyArtifact, Fairy1, Fairy2, MonsterChest, EquipDrop, EquipRecieve, EquipPutOn, PetEgg, PetUse, HeroFavor,
+           WantedTask, WantedReward, MonsterMp, Sociaty);
+NAMED_ENUM(FuncType, None, TabRole, TabTool, TabArtifact, TabShop, TabPet, LvMuiltHero, LvMuiltArtifact, ShowMore,
+           Fairy, Setting, SignIn, RoleTab, Vip, MonsterChest, MonsterMp, DailyTask, Equip, Activity, LvAddMaxHero,
+           ShopTab, ArtifactSmelter, WorldActivity, Wanted, Talent, HeroBook, PlayerHead, RandomShop, PetShop, Revive,
+           OffLineGold, Sociaty);
 
 // Sounds, milestones and achievements
-NAMED_ENUM(MusicType, None, AtkBoss, IceTrigger, Ballistic, ClickBtn, Attact1, Attact2, Attact3, Attact4, Attact5, GetItem, SkillBuff, SkillAtk, UnlockSkill, StarRainTrigger, Upgrade, BGM);
+NAMED_ENUM(MusicType, None, AtkBoss, IceTrigger, Ballistic, ClickBtn, Attact1, Attact2, Attact3, Attact4, Attact5,
+           GetItem, SkillBuff, SkillAtk, UnlockSkill, StarRainTrigger, Upgrade, BGM);
 NAMED_ENUM(RecordType, None, Stage, Guide, FirstOpe);
 NAMED_ENUM(GameAchieveType, None, UnlockTheme, Revive, Artifact, Stage, KillBoss, UnlockPartner, Click);

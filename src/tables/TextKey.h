@@ -9,7 +9,10 @@
 struct TextKey {
     std::string key;
 
-    template <class... Args> std::string operator()(const Args&... args) const { return BLocalization::Local(key, args...); }
+    template <class... Args>
+    std::string operator()(const Args&... args) const {
+        return BLocalization::Local(key, args...);
+    }
 
     void WriteJson(engine::JsonWriter& writer) const { writer.String(key); }
     void ReadJson(const engine::JsonValue& json) { key = json.AsString(); }
