@@ -63,6 +63,7 @@ public:
 
 private:
     bool Play(std::string_view path, float volume, SoundGroup group);
+    void SetPause(bool& reason, bool value);
     void ApplyPauses();
 
     AudioDevice* device = nullptr;

@@ -97,6 +97,7 @@ public:
     };
     const std::vector<Quad>& Quads() const { return quads; }
     const std::vector<Batch>& Batches() const { return batches; }
+    std::span<const Quad> QuadsOf(size_t batch) const;
     // How many times over the quads cover the canvas.
     float Overdraw() const;
 

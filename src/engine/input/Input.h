@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/NamedEnum.h"
 #include "engine/base/Signal.h"
 #include "engine/math/Geometry.h"
 
@@ -12,10 +13,9 @@ namespace engine {
 
 // Escape is the back key.
 // clang-format off
-enum class Key {
+NAMED_ENUM(Key,
     None, Escape, Enter, Backspace, Delete, Tab, Space, Left, Right, Up, Down, Home, End,
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-};
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z);
 // clang-format on
 
 // By the names above, in any case; "back" is Escape.

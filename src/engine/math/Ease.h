@@ -3,11 +3,13 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/base/NamedEnum.h"
+
 namespace engine {
 
 // Each curve comes as In, Out, InOut, in that order.
 // clang-format off
-enum class Ease {
+NAMED_ENUM(Ease,
     Linear,
     InSine, OutSine, InOutSine,
     InQuad, OutQuad, InOutQuad,
@@ -16,14 +18,13 @@ enum class Ease {
     InCirc, OutCirc, InOutCirc,
     InBack, OutBack, InOutBack,
     InElastic, OutElastic, InOutElastic,
-    InBounce, OutBounce, InOutBounce,
-};
+    InBounce, OutBounce, InOutBounce);
 // clang-format on
 
 // Exactly 0 at t <= 0 and exactly 1 at t >= 1.
 float Eased(Ease ease, float t);
 
 // By the names above: "OutBack".
-std::optional<Ease> ParseEase(std::string_view name);
+inline std::optional<Ease> ParseEase(std::string_view name) { return ParseEnum<Ease>(name); }
 
 }  // namespace engine

@@ -74,6 +74,9 @@ struct Rect {
     constexpr bool Empty() const { return width <= 0 || height <= 0; }
 
     constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x < MaxX() && p.y >= y && p.y < MaxY(); }
+    constexpr bool Encloses(const Rect& o) const {
+        return o.x >= x && o.MaxX() <= MaxX() && o.y >= y && o.MaxY() <= MaxY();
+    }
     constexpr bool Overlaps(const Rect& o) const {
         return o.MaxX() > x && o.x < MaxX() && o.MaxY() > y && o.y < MaxY();
     }

@@ -73,8 +73,9 @@ private:
         Color color;
     };
     struct Piece {
-        const Picture* picture;
+        const Picture* picture = nullptr;
         Rect area;
+        const Affine* bone = nullptr;
     };
 
     void Update(float dt) override;

@@ -42,10 +42,11 @@ struct SkeletonData {
         Curve curve;  // leads to the next key
     };
     struct Track {
-        int target = 0;  // a bone up to ScaleY, a slot from Alpha on
+        int target = 0;  // a bone or a slot
         Property property = Property::X;
         std::vector<Key> keys;
 
+        bool MovesBone() const { return property <= Property::ScaleY; }
         float ValueAt(float time) const;
     };
     struct Event {

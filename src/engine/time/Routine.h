@@ -16,6 +16,9 @@ struct Seconds {
     float scaled;
 };
 struct Until {
+    // Not an aggregate: g++ 12 destroys the members of an awaited aggregate twice.
+    explicit Until(std::function<bool()> condition) : condition(std::move(condition)) {}
+
     std::function<bool()> condition;  // asked at once, then once a frame
 };
 
@@ -83,5 +86,8 @@ private:
 // Runs the routine up to its first wait before returning. An exception that escapes it is logged and ends it.
 TaskHandle StartRoutine(const Owner* owner, Routine routine);
 void StopRoutines(const Owner* owner);
+
+// For the frame driver.
+void ResumeRoutinesAtEndOfFrame();
 
 }  // namespace engine

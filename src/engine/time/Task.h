@@ -7,6 +7,9 @@
 
 namespace engine {
 
+// Waits are over this much early, or sixty frames of a sixtieth could fall short of a second.
+constexpr float TimeTolerance = 1e-4f;
+
 // Something that runs across frames for an owner and ends with it: a timer, a tween or a routine.
 class Task {
 public:
@@ -32,6 +35,12 @@ class TaskList {
 public:
     void Add(std::shared_ptr<Task> task) { tasks.push_back(std::move(task)); }
     void Advance();
+    template <class Visit>
+    void ForEach(Visit visit) {
+        for (size_t i = 0, count = tasks.size(); i < count; ++i) {
+            if (tasks[i]->Running() && !tasks[i]->paused) visit(*tasks[i]);
+        }
+    }
 
     void Stop(const Owner* owner);
     void SetPaused(const Owner* owner, bool paused);
@@ -47,7 +56,6 @@ struct Scheduler {
     static Scheduler& I();
 
     TaskList timers, tweens, routines;
-    TaskList frameEndRoutines;
 };
 
 // Refers to a task without keeping it alive. Dropping the handle does not stop the task; an empty handle does nothing.

@@ -44,6 +44,10 @@ public:
 protected:
     friend class Sequence;
     std::shared_ptr<TweenTask> Lock() const;
+
+private:
+    template <class T>
+    Tween& Set(T TweenTask::*field, std::type_identity_t<T> value);
 };
 
 // Tweens, pauses and calls, one after another. Hand it tweens as soon as they are made; it plays them from then on.

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/draw/Picture.h"
+
+namespace engine {
+
+class Face;
+
+// One character of one font file. Lengths are in ems.
+struct Glyph {
+    Face* face = nullptr;
+    unsigned index = 0;
+    float advance = 0;
+    float weight = 0;  // how much a fallback's thin strokes are thickened to match the font that asked for them
+    bool blank = false;
+};
+
+// A glyph at one size in real pixels.
+struct GlyphImage {
+    Picture picture;
+    Vec2 offset;  // from the pen to the top left corner, y down
+};
+
+class Font {
+public:
+    explicit Font(Face* face);
+
+    // From another installed font if this one lacks it.
+    const Glyph& GlyphFor(char32_t code) const;
+    float Kerning(const Glyph& left, const Glyph& right) const;
+    // Where the middle of a capital letter lies above the baseline.
+    float Midline() const { return midline; }
+
+private:
+    Face* face;
+    float midline;
+    mutable std::unordered_map<char32_t, Glyph> glyphs;
+};
+
+// With an `outline` above zero, the glyph's silhouette grown by that much. Good until the end of the next frame.
+const GlyphImage& RasterGlyph(const Glyph& glyph, float pixelSize, float outline);
+
+}  // namespace engine
