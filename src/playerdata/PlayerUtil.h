@@ -85,7 +85,7 @@ public:
     void UpdateLimitGoodsList(const std::vector<GoodsInfo>& list);
     void UpdateWantedDailyFresh(int num, DateTime time);
     void UpdateWantedInfo(const CalcWanted& wanted);
-    void UpdateTalent(CalcTalentAll& talentAll);
+    void UpdateTalent(const CalcTalentAll& talentAll);
     void UpdateSuitPack(const CalcSuitPack& suitPack);
     void SaveChat(std::vector<GuildMessage>& list);
     void SaveQuitTime(DateTime time);

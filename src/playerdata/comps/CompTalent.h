@@ -17,9 +17,9 @@ public:
     // Adds the record when there is none.
     TalentInfo& GetTalentInfo(int id) { return RecordLists::FindOrAdd(list_talent, &TalentInfo::talentId, id); }
 
-    void SyncTalent(CalcTalentAll& talentAll);
+    void SyncTalent(const CalcTalentAll& talentAll);
     // Stores the talents made from diamond skills, with the points they are worth.
-    void SyncDiamondSkill(CalcTalentAll& talentAll);
+    void SyncDiamondSkill(const CalcTalentAll& talentAll);
     void SetRewardPointStage(int stage) { RewardPointStage = std::max(RewardPointStage, stage); }
     void AddSkillUnlockProgress(int skillId);
 
