@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -45,6 +46,11 @@ bool ResUtils::CheckFileExist(std::string_view fileName, std::string& fullPath) 
     fullPath = Locate(fileName, !fileName.empty());
     std::error_code error;
     return std::filesystem::is_regular_file(fullPath, error);
+}
+
+bool ResUtils::StaysInside(std::string_view fileName) {
+    const auto leadsOut = [](std::string_view part) { return part.empty() || part == "." || part == ".."; };
+    return fileName.find('\0') == fileName.npos && std::ranges::none_of(Strings::Split(fileName, '/'), leadsOut);
 }
 
 bool ResUtils::CopyFile(std::string_view source, std::string_view target) {

@@ -22,6 +22,8 @@ public:
     static std::string GetStreamingAssetsPath();
     // Looks in the data folder.
     static bool CheckFileExist(std::string_view fileName, std::string& fullPath);
+    // False for a name that would lead out of the folder it is joined to.
+    static bool StaysInside(std::string_view fileName);
     static bool CopyFile(std::string_view source, std::string_view target);
 
     // 32 lower-case hexadecimal digits; empty for a file that cannot be read.

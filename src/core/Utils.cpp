@@ -1,15 +1,26 @@
 #include "core/Utils.h"
 
 #include "core/Math.h"
+#include "engine/draw/Picture.h"
+#include "engine/gui/Widget.h"
 
-std::queue<glm::vec2> Utils::GetBeizerQueue(glm::vec2 startPoint, glm::vec2 controlPoint, glm::vec2 endPoint, int cnt,
+std::queue<engine::Vec2> Utils::GetBeizerQueue(engine::Vec2 startPoint, engine::Vec2 controlPoint, engine::Vec2 endPoint, int cnt,
                                             float worldSpeed) {
     const float quotient = static_cast<float>(cnt) / worldSpeed;
     const int steps = std::isfinite(quotient) ? Math::CeilToInt(quotient) : 0;
-    std::queue<glm::vec2> points;
+    std::queue<engine::Vec2> points;
     for (int i = 1; i <= steps; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(steps);
-        points.push((1 - t) * (1 - t) * startPoint + 2 * t * (1 - t) * controlPoint + t * t * endPoint);
+        points.push(startPoint * ((1 - t) * (1 - t)) + controlPoint * (2 * t * (1 - t)) + endPoint * (t * t));
     }
     return points;
+}
+
+const engine::Picture* Utils::GetSpriteByName(std::string_view img) { return engine::FindPicture(img); }
+
+engine::Vec2 Utils::LocalToGRoot(const gui::Widget* obj) { return obj->LocalToRoot(); }
+
+bool Utils::FguiShiny(gui::Widget* uiObj, bool enable) {
+    if (uiObj) uiObj->SetShining(enable);
+    return uiObj != nullptr;
 }

@@ -2,13 +2,20 @@
 
 #include "core/DateTime.h"
 #include "engine/base/NamedEnum.h"
+#include "engine/math/Geometry.h"
 
-#include <glm/vec2.hpp>
 
 #include <algorithm>
 #include <cmath>
 #include <queue>
 #include <string_view>
+
+namespace engine {
+struct Picture;
+}
+namespace gui {
+class Widget;
+}
 
 // Helpers that every floor shares.
 class Utils {
@@ -30,6 +37,12 @@ public:
     }
 
     // The steps of a curved flight, without its start. A faster battle takes fewer, and so arrives sooner.
-    static std::queue<glm::vec2> GetBeizerQueue(glm::vec2 startPoint, glm::vec2 controlPoint, glm::vec2 endPoint,
+    static std::queue<engine::Vec2> GetBeizerQueue(engine::Vec2 startPoint, engine::Vec2 controlPoint, engine::Vec2 endPoint,
                                                 int cnt, float worldSpeed);
+
+    // Null when there is no such picture.
+    static const engine::Picture* GetSpriteByName(std::string_view img);
+    static engine::Vec2 LocalToGRoot(const gui::Widget* obj);
+    // Switches the gleam that sweeps over a widget; it follows the widget by itself. False without a widget.
+    static bool FguiShiny(gui::Widget* uiObj, bool enable);
 };

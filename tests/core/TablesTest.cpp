@@ -1,0 +1,59 @@
+#include "tables/Tables.h"
+#include "config/CalcUtil.h"
+#include "config/GameConfig.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "platform/Device.h"
+
+#include <gmock/gmock.h>
+
+using testing::Contains;
+using testing::HasSubstr;
+
+TEST(DataCache, FindsRowsInFileOrderByAnyKey) {
+    DataCache::SetTableJson<TablePassiveSkill>(R"({"list":[{"ID":7,"Owner":1,"Extra":0},{"ID":8,"Owner":2},{"ID":7,"Owner":2}]})");
+    const auto& rows = DataCache::GetTable<TablePassiveSkill>();
+    EXPECT_EQ(DataCache::GetById<TablePassiveSkill>(7), &rows[0]);
+    EXPECT_EQ(DataCache::GetById<TablePassiveSkill>(2), nullptr);
+    EXPECT_EQ((DataCache::GetAllById<TablePassiveSkill, &TablePassiveSkill::Owner>(2)), (std::vector{&rows[1], &rows[2]}));
+    EXPECT_EQ(DataCache::GetItemIndex<TablePassiveSkill>([](const auto& row) { return row.Owner == 2; }), 1);
+
+    for (const char* empty : {"", "{}", R"({"list":[]})"}) {
+        DataCache::SetTableJson<TablePassiveSkill>(empty);
+        EXPECT_EQ(DataCache::GetById<TablePassiveSkill>(7), nullptr);
+    }
+}
+
+TEST(DataCache, TextsFollowTheLanguage) {
+    BLocalization::ParseTable("key\ten\tes\n\tEnglish\tEspañol\nfood\tBread\tPan");
+    DataCache::SetTableJson<TableFood>(R"({"list":[{"ID":1,"Name":"food"}]})");
+    BLocalization::SetLanguage(1);
+    EXPECT_EQ(DataCache::GetById<TableFood>(1)->Name(), "Bread");
+    BLocalization::SetLanguage(2);
+    EXPECT_EQ(DataCache::GetById<TableFood>(1)->Name(), "Pan");
+}
+
+TEST(DataCache, ADamagedTableIsReportedAndTheRestLoad) {
+    const auto folder = platform::Device::I().DataFolder();
+    engine::WriteFileAtomically(folder / "TableFood.json", R"({"list":[{"ID":1}]})");
+    engine::WriteFileAtomically(folder / "TablePet.json", R"({"list":[{"ID":1},{"ID":[]}]})");
+    engine::LogCapture log;
+    DataCache::StartLoading(folder.string());
+    while (!DataCache::PollLoading()) {}
+
+    EXPECT_EQ(DataCache::GetTable<TableFood>().size(), 1u);
+    EXPECT_TRUE(DataCache::GetTable<TablePet>().empty());
+    EXPECT_EQ(log.errors.size(), 64u);
+    EXPECT_THAT(log.errors, Contains(HasSubstr("WorkFunction Exception = TablePet")));
+}
+
+TEST(Settings, OverrideByNameAndReportMisspellings) {
+    engine::LogCapture log;
+    ApplySettings(R"({"CalcUtil":{"BossTimer":45,"BosTimer":1,"HeroStruct":{"HeroAtkInfo":{"AtkRecover":2}}},"GameConfig":{"EMAIL":"a@b"}})");
+    EXPECT_EQ(CalcUtil::I().BossTimer, 45);
+    EXPECT_EQ(CalcUtil::I().HeroStruct.HeroAtkInfo.AtkRecover, 2);
+    EXPECT_EQ(CalcUtil::I().HeroStruct.MaxHp, 10000);
+    EXPECT_EQ(CalcUtil::I().HeroUpgradeBase, 1.0750000476837158);
+    EXPECT_EQ(GameConfig::I().EMAIL, "a@b");
+    EXPECT_THAT(log.errors, testing::ElementsAre(HasSubstr("CalcUtil.BosTimer")));
+}
