@@ -2,7 +2,6 @@
 
 #include "core/Math.h"
 #include "engine/draw/Picture.h"
-#include "engine/gui/Widget.h"
 
 std::queue<engine::Vec2> Utils::GetBeizerQueue(engine::Vec2 startPoint, engine::Vec2 controlPoint, engine::Vec2 endPoint, int cnt,
                                             float worldSpeed) {
@@ -18,9 +17,3 @@ std::queue<engine::Vec2> Utils::GetBeizerQueue(engine::Vec2 startPoint, engine::
 
 const engine::Picture* Utils::GetSpriteByName(std::string_view img) { return engine::FindPicture(img); }
 
-engine::Vec2 Utils::LocalToGRoot(const gui::Widget* obj) { return obj->LocalToRoot(); }
-
-bool Utils::FguiShiny(gui::Widget* uiObj, bool enable) {
-    if (uiObj) uiObj->SetShining(enable);
-    return uiObj != nullptr;
-}

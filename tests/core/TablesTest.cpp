@@ -1,6 +1,8 @@
 #include "tables/Tables.h"
 #include "config/CalcUtil.h"
 #include "config/GameConfig.h"
+#include "config/UserDefault.h"
+#include "core/Util.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "platform/Device.h"
@@ -56,4 +58,11 @@ TEST(Settings, OverrideByNameAndReportMisspellings) {
     EXPECT_EQ(CalcUtil::I().HeroUpgradeBase, 1.0750000476837158);
     EXPECT_EQ(GameConfig::I().EMAIL, "a@b");
     EXPECT_THAT(log.errors, testing::ElementsAre(HasSubstr("CalcUtil.BosTimer")));
+}
+
+TEST(DataCache, TheShippedTablesAndSettingsLoadWithoutAnError) {
+    LoadSettings();
+    DataCache::LoadAll();
+    EXPECT_TRUE(DataCache::GetById<TableHero>(UserDefault::I().PlayerHeroId));
+    EXPECT_TRUE(Util::Encrypt("report", GameConfig::I().CipherKey));
 }
