@@ -24,7 +24,7 @@ struct Tracks {
 
 Tracks& State() { return engine::Global<Tracks>(); }
 
-} // namespace
+}  // namespace
 
 void AudioControl::SetVolume(float value) {
     volume = value;
@@ -33,12 +33,13 @@ void AudioControl::SetVolume(float value) {
 
 void AudioControl::PlayAsync(std::string_view audioPath, bool isLoop) {
     paused = false;
-    engine::StartRoutine(this, ResMgr::I().LoadAssetAsync<AudioClip>(std::string(audioPath), [this, isLoop](const AudioClip* clip) {
-        if (!clip) return;
-        Audio::I().SetMusicVolume(volume);
-        Audio::I().PlayMusic(clip->path, isLoop);
-        if (paused) Audio::I().PauseMusic();
-    }));
+    engine::StartRoutine(
+        this, ResMgr::I().LoadAssetAsync<AudioClip>(std::string(audioPath), [this, isLoop](const AudioClip* clip) {
+            if (!clip) return;
+            Audio::I().SetMusicVolume(volume);
+            Audio::I().PlayMusic(clip->path, isLoop);
+            if (paused) Audio::I().PauseMusic();
+        }));
 }
 
 void AudioControl::Pause(float duration) {
@@ -65,8 +66,10 @@ void AudioControl::Resume() {
 void AudioControl::FadeOut(float duration, std::function<void()> then) {
     fade.Kill();
     if (duration <= 0) return then();
-    fade = engine::TweenValue(this, Audio::I().MusicVolume(), 0, FadeSeconds, [](float level) { Audio::I().SetMusicVolume(level); })
-        .SetUnscaled().OnComplete(std::move(then));
+    fade = engine::TweenValue(this, Audio::I().MusicVolume(), 0, FadeSeconds,
+                              [](float level) { Audio::I().SetMusicVolume(level); })
+               .SetUnscaled()
+               .OnComplete(std::move(then));
 }
 
 void AudioMgr::Init() {

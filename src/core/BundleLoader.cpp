@@ -15,17 +15,19 @@ std::string WithoutExtension(std::string_view path) {
 
 std::optional<BundleLoader::AssetBundle> ReadBundle(const fs::path& file) {
     try {
-        if (const auto bytes = engine::ReadFile(file)) return engine::FromJson<BundleLoader::AssetBundle>(Util::Decompress(*bytes));
+        if (const auto bytes = engine::ReadFile(file))
+            return engine::FromJson<BundleLoader::AssetBundle>(Util::Decompress(*bytes));
     } catch (const std::runtime_error& error) {
         BLog::LogError("damaged bundle {0}: {1}", file.string(), error.what());
     }
     return std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
 void BundleLoader::LoadAbConfig() {
-    if (auto map = engine::TryFromJson<decltype(bundleInfoMap)>(FileHelper::ReadFile(AB_CONFIG_NAME, true))) bundleInfoMap = std::move(*map);
+    if (auto map = engine::TryFromJson<decltype(bundleInfoMap)>(FileHelper::ReadFile(AB_CONFIG_NAME, true)))
+        bundleInfoMap = std::move(*map);
     assetBundleCache.clear();
 }
 

@@ -31,9 +31,12 @@ std::optional<ResItem> ResMgr::Fetch(std::string_view path) {
 engine::Node* ResMgr::LoadGoSync(std::string_view path) {
     engine::Node& root = engine::Scene::I().Root();
     engine::Node* copy = nullptr;
-    if (const auto* skeleton = LoadAssetSync<engine::SkeletonData>(path)) copy = root.Add<engine::Skeleton>(skeleton);
-    else if (const auto* picture = LoadAssetSync<engine::Picture>(path)) copy = root.Add<engine::Sprite>("", picture);
-    else throw std::runtime_error(Format("__not_found_prefab:{0}", path));
+    if (const auto* skeleton = LoadAssetSync<engine::SkeletonData>(path))
+        copy = root.Add<engine::Skeleton>(skeleton);
+    else if (const auto* picture = LoadAssetSync<engine::Picture>(path))
+        copy = root.Add<engine::Sprite>("", picture);
+    else
+        throw std::runtime_error(Format("__not_found_prefab:{0}", path));
     copy->name = Strings::Split(path, '/').back();
     return copy;
 }

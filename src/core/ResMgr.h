@@ -14,7 +14,7 @@ namespace engine {
 class Node;
 struct Picture;
 struct SkeletonData;
-} // namespace engine
+}  // namespace engine
 
 struct AudioClip {
     std::string path;
@@ -28,9 +28,12 @@ struct TextAsset {
 struct ResItem {
     std::variant<AudioClip, TextAsset, const engine::Picture*, const engine::SkeletonData*> asset;
 
-    template <class T> const T* As() const {
-        if constexpr (std::is_same_v<T, AudioClip> || std::is_same_v<T, TextAsset>) return std::get_if<T>(&asset);
-        else return std::holds_alternative<const T*>(asset) ? std::get<const T*>(asset) : nullptr;
+    template <class T>
+    const T* As() const {
+        if constexpr (std::is_same_v<T, AudioClip> || std::is_same_v<T, TextAsset>)
+            return std::get_if<T>(&asset);
+        else
+            return std::holds_alternative<const T*>(asset) ? std::get<const T*>(asset) : nullptr;
     }
 };
 
@@ -38,13 +41,15 @@ struct ResItem {
 class ResMgr : public BMonoSingleton<ResMgr> {
 public:
     // Null when there is nothing at the path, or something of another kind.
-    template <class T> const T* LoadAssetSync(std::string_view path) {
+    template <class T>
+    const T* LoadAssetSync(std::string_view path) {
         const ResItem* item = Load(path);
         return item ? item->As<T>() : nullptr;
     }
 
     // Calls back exactly once: at once for a cached asset, else on a later frame.
-    template <class T> engine::Routine LoadAssetAsync(std::string path, std::function<void(const T*)> callback) {
+    template <class T>
+    engine::Routine LoadAssetAsync(std::string path, std::function<void(const T*)> callback) {
         if (!Cached(path)) co_await engine::NextFrame{};
         callback(LoadAssetSync<T>(path));
     }

@@ -15,7 +15,7 @@ void PlaceAtOrigin(engine::Node& node, engine::Node* parent) {
     node.rotation = 0;
 }
 
-} // namespace
+}  // namespace
 
 engine::Skeleton* SpineFactory::GetSpineAnimation(std::string_view name, engine::Node* parent) {
     if (name.empty()) return nullptr;
@@ -66,7 +66,8 @@ bool SpineFactory::ChangeSlot(engine::Skeleton* spine, std::string_view targetSl
     return SpineLogic::ChangeSlot(spine, targetSlotName, newSpPath);
 }
 
-engine::Rect SpineFactory::ParseSpineRect(const engine::Skeleton* spine, std::string_view slotName, std::string_view boxName) {
+engine::Rect SpineFactory::ParseSpineRect(const engine::Skeleton* spine, std::string_view slotName,
+                                          std::string_view boxName) {
     return spine->BoundingBox(slotName, boxName).value_or(engine::Rect());
 }
 

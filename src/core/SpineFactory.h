@@ -14,7 +14,9 @@ public:
     // An active skeleton at the origin of `parent`; null for an empty name.
     engine::Skeleton* GetSpineAnimation(std::string_view name, engine::Node* parent = nullptr);
     // A skeleton is its own scene object.
-    engine::Skeleton* GetSpineObject(std::string_view name, engine::Node* parent = nullptr) { return GetSpineAnimation(name, parent); }
+    engine::Skeleton* GetSpineObject(std::string_view name, engine::Node* parent = nullptr) {
+        return GetSpineAnimation(name, parent);
+    }
 
     // Stops it and ends its tweens and timers. Its listeners and swapped pictures stay: the caller undoes those.
     // Anything that is not a skeleton is destroyed.
@@ -24,8 +26,11 @@ public:
 
     static bool ChangeSlot(engine::Skeleton* spine, std::string_view targetSlotName, std::string_view newSpPath);
     // A hit or damage area as authored; empty when the skeleton has no such box.
-    static engine::Rect ParseSpineRect(const engine::Skeleton* spine, std::string_view slotName, std::string_view boxName);
-    static const engine::SkeletonData* BuildSkeletonDataAsset(std::string_view path) { return engine::LoadSkeleton(path); }
+    static engine::Rect ParseSpineRect(const engine::Skeleton* spine, std::string_view slotName,
+                                       std::string_view boxName);
+    static const engine::SkeletonData* BuildSkeletonDataAsset(std::string_view path) {
+        return engine::LoadSkeleton(path);
+    }
 
 private:
     engine::Skeleton* TakeFromPool(std::string_view name);

@@ -3,8 +3,8 @@
 #include "core/Math.h"
 #include "engine/draw/Picture.h"
 
-std::queue<engine::Vec2> Utils::GetBeizerQueue(engine::Vec2 startPoint, engine::Vec2 controlPoint, engine::Vec2 endPoint, int cnt,
-                                            float worldSpeed) {
+std::queue<engine::Vec2> Utils::GetBeizerQueue(engine::Vec2 startPoint, engine::Vec2 controlPoint,
+                                               engine::Vec2 endPoint, int cnt, float worldSpeed) {
     const float quotient = static_cast<float>(cnt) / worldSpeed;
     const int steps = std::isfinite(quotient) ? Math::CeilToInt(quotient) : 0;
     std::queue<engine::Vec2> points;
@@ -16,4 +16,3 @@ std::queue<engine::Vec2> Utils::GetBeizerQueue(engine::Vec2 startPoint, engine::
 }
 
 const engine::Picture* Utils::GetSpriteByName(std::string_view img) { return engine::FindPicture(img); }
-

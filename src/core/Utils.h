@@ -4,7 +4,6 @@
 #include "engine/base/NamedEnum.h"
 #include "engine/math/Geometry.h"
 
-
 #include <algorithm>
 #include <cmath>
 #include <queue>
@@ -37,8 +36,8 @@ public:
     }
 
     // The steps of a curved flight, without its start. A faster battle takes fewer, and so arrives sooner.
-    static std::queue<engine::Vec2> GetBeizerQueue(engine::Vec2 startPoint, engine::Vec2 controlPoint, engine::Vec2 endPoint,
-                                                int cnt, float worldSpeed);
+    static std::queue<engine::Vec2> GetBeizerQueue(engine::Vec2 startPoint, engine::Vec2 controlPoint,
+                                                   engine::Vec2 endPoint, int cnt, float worldSpeed);
 
     // Null when there is no such picture.
     static const engine::Picture* GetSpriteByName(std::string_view img);

@@ -7,10 +7,11 @@
 namespace {
 
 const TableMusic* RowOf(MusicType type) {
-    return DataCache::GetTableData<TableMusic>([name = engine::EnumName(type)](const TableMusic& row) { return row.MusicType == name; });
+    return DataCache::GetTableData<TableMusic>(
+        [name = engine::EnumName(type)](const TableMusic& row) { return row.MusicType == name; });
 }
 
-} // namespace
+}  // namespace
 
 void MusicLogic::PlayMusicBgm(MusicType type) {
     if (const TableMusic* row = RowOf(type)) BGMControllor::Play(row->ResPath);

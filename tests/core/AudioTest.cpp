@@ -14,8 +14,10 @@ class Sound : public testing::Test, public engine::Owner {
 protected:
     Sound() {
         for (const char* clip : {"theme", "ding"})
-            engine::Global<engine::ResourceCache<std::filesystem::path>>().Add(clip, std::make_unique<std::filesystem::path>(clip));
-        DataCache::SetTableJson<TableMusic>(R"({"list":[{"MusicType":"BGM","ResPath":"theme"},{"MusicType":"Upgrade","ResPath":"ding"}]})");
+            engine::Global<engine::ResourceCache<std::filesystem::path>>().Add(
+                clip, std::make_unique<std::filesystem::path>(clip));
+        DataCache::SetTableJson<TableMusic>(
+            R"({"list":[{"MusicType":"BGM","ResPath":"theme"},{"MusicType":"Upgrade","ResPath":"ding"}]})");
         audio.soundStarted.Connect(this, [this](std::string_view, float volume) { volumes.push_back(volume); });
     }
 
@@ -28,7 +30,7 @@ protected:
     std::vector<float> volumes;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(Sound, MusicThatWasOffAtStartUpBeginsWhenSwitchedOn) {
     BStorage::I().setInt(AudioMgr::MusicKey, 0);

@@ -51,9 +51,21 @@ TEST(BigNumber, RoundsHalvesToEven) {
 }
 
 TEST(BigNumber, PowersAndLogarithms) {
-    const struct { BigNumber x; double y; BigNumber expected; } cases[] = {
-        {0, 5, 1}, {7, 0, 1}, {2, 10, 1024}, {2, -1, 0.5}, {10, 0.5, std::sqrt(10)}, {-2, 3.7, -8}, {0.5, 2.5, std::pow(0.5, 2.5)},
-        {1.075, 1000, std::pow(1.075, 1000)}, {BigNumber(4, 1000), 0.5, BigNumber(2, 500)}, {BigNumber(4, -1000), 0.5, BigNumber(2, -500)}, {100, 1e6, BigNumber(1, 2'000'000)}};
+    const struct {
+        BigNumber x;
+        double y;
+        BigNumber expected;
+    } cases[] = {{0, 5, 1},
+                 {7, 0, 1},
+                 {2, 10, 1024},
+                 {2, -1, 0.5},
+                 {10, 0.5, std::sqrt(10)},
+                 {-2, 3.7, -8},
+                 {0.5, 2.5, std::pow(0.5, 2.5)},
+                 {1.075, 1000, std::pow(1.075, 1000)},
+                 {BigNumber(4, 1000), 0.5, BigNumber(2, 500)},
+                 {BigNumber(4, -1000), 0.5, BigNumber(2, -500)},
+                 {100, 1e6, BigNumber(1, 2'000'000)}};
     for (const auto& [x, y, expected] : cases) EXPECT_EQ(BigNumber::Pow(x, y), expected) << y;
 
     EXPECT_EQ(BigNumber::Log(125, 5), 3);
@@ -74,17 +86,33 @@ TEST(BigNumber, ExtremesStayFinite) {
 }
 
 TEST(BigNumber, ReadsTexts) {
-    const std::pair<const char*, BigNumber> cases[] = {{"", 0}, {"0", 0}, {"0.0E5", 0}, {"150", 150}, {"015", 15}, {"12.5E3", 12500}, {"1.5E+30", 1.5e30},
-        {"0.00123", 0.00123}, {"-12.5", -12.5}, {"1,250.5", 1250.5}, {"12.5e2", 1250}, {"2E-3", 0.002}, {"3E900", BigNumber(3, 900)}};
+    const std::pair<const char*, BigNumber> cases[] = {{"", 0},
+                                                       {"0", 0},
+                                                       {"0.0E5", 0},
+                                                       {"150", 150},
+                                                       {"015", 15},
+                                                       {"12.5E3", 12500},
+                                                       {"1.5E+30", 1.5e30},
+                                                       {"0.00123", 0.00123},
+                                                       {"-12.5", -12.5},
+                                                       {"1,250.5", 1250.5},
+                                                       {"12.5e2", 1250},
+                                                       {"2E-3", 0.002},
+                                                       {"3E900", BigNumber(3, 900)}};
     for (const auto& [text, expected] : cases) EXPECT_EQ(BigNumber(std::string_view(text)), expected) << text;
-    for (std::string_view text : {"abc", "1E", "E5", "1.2.3", "inf"}) EXPECT_THROW(BigNumber{text}, std::invalid_argument) << text;
+    for (std::string_view text : {"abc", "1E", "E5", "1.2.3", "inf"})
+        EXPECT_THROW(BigNumber{text}, std::invalid_argument) << text;
 }
 
 TEST(BigNumber, ShowsShortForms) {
-    const std::pair<BigNumber, const char*> cases[] = {{0, "0"}, {5, "5"}, {0.5, "0.5"}, {12.5, "12.5"}, {100, "100"}, {999, "999"}, {1000, "1.00K"},
-        {1234, "1.23K"}, {12345, "12.3K"}, {123456, "123K"}, {999999, "1000K"}, {1e6, "1.00M"}, {1e12, "1.00T"}, {1.2345e15, "1.23aa"}, {1e30, "1.00af"}, {-1234, "-1.23K"}, {-0.0001, "0"}};
+    const std::pair<BigNumber, const char*> cases[] = {
+        {0, "0"},          {5, "5"},        {0.5, "0.5"},    {12.5, "12.5"},        {100, "100"},
+        {999, "999"},      {1000, "1.00K"}, {1234, "1.23K"}, {12345, "12.3K"},      {123456, "123K"},
+        {999999, "1000K"}, {1e6, "1.00M"},  {1e12, "1.00T"}, {1.2345e15, "1.23aa"}, {1e30, "1.00af"},
+        {-1234, "-1.23K"}, {-0.0001, "0"}};
     for (const auto& [number, text] : cases) EXPECT_EQ(number.MinifyFormat(3), text);
-    const std::pair<int, const char*> suffixes[] = {{0, ""}, {4, "T"}, {30, "az"}, {31, "ba"}, {265, "ka"}, {654, "yz"}, {655, "aza"}, {681, "aaa"}};
+    const std::pair<int, const char*> suffixes[] = {{0, ""},     {4, "T"},    {30, "az"},   {31, "ba"},
+                                                    {265, "ka"}, {654, "yz"}, {655, "aza"}, {681, "aaa"}};
     for (const auto& [group, name] : suffixes) EXPECT_EQ(BigNumber::GetSuffixes(group), name);
     EXPECT_EQ(BigNumber(0.1234).ToPercent(3), "12.3%");
     EXPECT_EQ(BigNumber(1.5e10).ToScientific(), "1.5E+10");

@@ -27,7 +27,7 @@ protected:
     Listener a{heard, "a"}, b{heard, "b"};
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(Events, ArriveInOrderOnTheNextUpdate) {
     bus.dispatchEvent("x", "before anybody listened");

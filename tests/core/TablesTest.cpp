@@ -1,4 +1,3 @@
-#include "tables/Tables.h"
 #include "config/CalcUtil.h"
 #include "config/GameConfig.h"
 #include "config/UserDefault.h"
@@ -6,6 +5,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "platform/Device.h"
+#include "tables/Tables.h"
 
 #include <gmock/gmock.h>
 
@@ -13,11 +13,13 @@ using testing::Contains;
 using testing::HasSubstr;
 
 TEST(DataCache, FindsRowsInFileOrderByAnyKey) {
-    DataCache::SetTableJson<TablePassiveSkill>(R"({"list":[{"ID":7,"Owner":1,"Extra":0},{"ID":8,"Owner":2},{"ID":7,"Owner":2}]})");
+    DataCache::SetTableJson<TablePassiveSkill>(
+        R"({"list":[{"ID":7,"Owner":1,"Extra":0},{"ID":8,"Owner":2},{"ID":7,"Owner":2}]})");
     const auto& rows = DataCache::GetTable<TablePassiveSkill>();
     EXPECT_EQ(DataCache::GetById<TablePassiveSkill>(7), &rows[0]);
     EXPECT_EQ(DataCache::GetById<TablePassiveSkill>(2), nullptr);
-    EXPECT_EQ((DataCache::GetAllById<TablePassiveSkill, &TablePassiveSkill::Owner>(2)), (std::vector{&rows[1], &rows[2]}));
+    EXPECT_EQ((DataCache::GetAllById<TablePassiveSkill, &TablePassiveSkill::Owner>(2)),
+              (std::vector{&rows[1], &rows[2]}));
     EXPECT_EQ(DataCache::GetItemIndex<TablePassiveSkill>([](const auto& row) { return row.Owner == 2; }), 1);
 
     for (const char* empty : {"", "{}", R"({"list":[]})"}) {
@@ -41,7 +43,8 @@ TEST(DataCache, ADamagedTableIsReportedAndTheRestLoad) {
     engine::WriteFileAtomically(folder / "TablePet.json", R"({"list":[{"ID":1},{"ID":[]}]})");
     engine::LogCapture log;
     DataCache::StartLoading(folder.string());
-    while (!DataCache::PollLoading()) {}
+    while (!DataCache::PollLoading()) {
+    }
 
     EXPECT_EQ(DataCache::GetTable<TableFood>().size(), 1u);
     EXPECT_TRUE(DataCache::GetTable<TablePet>().empty());
@@ -51,7 +54,8 @@ TEST(DataCache, ADamagedTableIsReportedAndTheRestLoad) {
 
 TEST(Settings, OverrideByNameAndReportMisspellings) {
     engine::LogCapture log;
-    ApplySettings(R"({"CalcUtil":{"BossTimer":45,"BosTimer":1,"HeroStruct":{"HeroAtkInfo":{"AtkRecover":2}}},"GameConfig":{"EMAIL":"a@b"}})");
+    ApplySettings(
+        R"({"CalcUtil":{"BossTimer":45,"BosTimer":1,"HeroStruct":{"HeroAtkInfo":{"AtkRecover":2}}},"GameConfig":{"EMAIL":"a@b"}})");
     EXPECT_EQ(CalcUtil::I().BossTimer, 45);
     EXPECT_EQ(CalcUtil::I().HeroStruct.HeroAtkInfo.AtkRecover, 2);
     EXPECT_EQ(CalcUtil::I().HeroStruct.MaxHp, 10000);

@@ -10,13 +10,14 @@ namespace {
 class Texts : public testing::Test {
 protected:
     Texts() {
-        BLocalization::ParseTable("key\ten\tzh\tes\r\n\tEnglish\t中文\n"
+        BLocalization::ParseTable(
+            "key\ten\tzh\tes\r\n\tEnglish\t中文\n"
             " Greeting \tHello<br/>{0}\t你好\n\tskipped\nBlank\tSome\t\tAlgo\nDay\td\nHour\th\nMinute\tm\nSecond\ts\n");
         BLocalization::SetLanguage(1);
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(Texts, FallBackToTheFirstLanguageAndThenToTheKey) {
     EXPECT_EQ(BLocalization::Local("Greeting", "Ann"), "Hello\nAnn");
@@ -46,7 +47,8 @@ TEST_F(Texts, TheDeviceChoosesOnlyOnTheFirstRun) {
 }
 
 TEST_F(Texts, TimersShowTheTwoLargestUnitsThatAreNotZero) {
-    const std::pair<double, const char*> cases[] = {{-5, "0s"}, {0.4, "0s"}, {2.5, "2s"}, {3600, "1h"}, {3725, "1h 2m"}, {86405, "1d 5s"}, {90061, "1d 1h"}};
+    const std::pair<double, const char*> cases[] = {{-5, "0s"},      {0.4, "0s"},      {2.5, "2s"},     {3600, "1h"},
+                                                    {3725, "1h 2m"}, {86405, "1d 5s"}, {90061, "1d 1h"}};
     for (const auto& [seconds, text] : cases) EXPECT_EQ(NumberFormatter::ConvertTimeToString(seconds), text);
     EXPECT_EQ(NumberFormatter::ConvertTimeToString(93784, TimeSuffix::h, TimeSuffix::s, 3), "26h 3m 4s");
     EXPECT_EQ(NumberFormatter::ConvertTimeToHoursMinuteSeconds(90061), "25:01:01");
@@ -54,7 +56,8 @@ TEST_F(Texts, TimersShowTheTwoLargestUnitsThatAreNotZero) {
 }
 
 TEST(NumberFormatter, DiamondsAreShownInFullBelowAMillion) {
-    const std::pair<double, const char*> cases[] = {{999, "999"}, {1005, "1 005"}, {999999.9, "999 999"}, {2.5e6, "2.50M"}};
+    const std::pair<double, const char*> cases[] = {
+        {999, "999"}, {1005, "1 005"}, {999999.9, "999 999"}, {2.5e6, "2.50M"}};
     for (const auto& [count, text] : cases) EXPECT_EQ(NumberFormatter::MinifySuperCashValue(count), text);
 }
 

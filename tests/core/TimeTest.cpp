@@ -7,9 +7,11 @@ namespace {
 
 constexpr int64_t NewYear2024 = 1'704'067'200;
 
-void SimulateZone(int offsetSeconds) { engine::WallClock::I().Simulate(NewYear2024 * TimeSpan::TicksPerSecond, offsetSeconds); }
+void SimulateZone(int offsetSeconds) {
+    engine::WallClock::I().Simulate(NewYear2024 * TimeSpan::TicksPerSecond, offsetSeconds);
+}
 
-} // namespace
+}  // namespace
 
 TEST(DateTime, LocalTimesAreStoredWithTheirOffset) {
     SimulateZone(-(3 * 3600 + 1800));
@@ -36,7 +38,8 @@ TEST(DateTime, NeverAndForEverAreKeptInEveryZone) {
 }
 
 TEST(DateTime, RefusesWhatIsNoDate) {
-    for (const char* text : {"", "soon", "2023-02-29", "2024-13-01", "2024-01-01 24:00", "2024-01-01T10", "2024-01-01x", "99999999999-01-01"})
+    for (const char* text : {"", "soon", "2023-02-29", "2024-13-01", "2024-01-01 24:00", "2024-01-01T10", "2024-01-01x",
+                             "99999999999-01-01"})
         EXPECT_FALSE(DateTime::TryParse(text)) << text;
 }
 

@@ -1,6 +1,6 @@
-#include "core/Util.h"
 #include "core/BStorage.h"
 #include "core/FileHelper.h"
+#include "core/Util.h"
 #include "core/Utils.h"
 #include "engine/base/Files.h"
 #include "tables/TableEnums.h"
@@ -44,7 +44,8 @@ TEST(Utils, UnknownEnumNamesGiveTheFirstValue) {
 
 TEST(Utils, AFasterBattleFliesInFewerSteps) {
     const std::pair<float, size_t> cases[] = {{1, 10}, {2, 5}, {3, 4}, {0, 0}};
-    for (const auto& [speed, steps] : cases) EXPECT_EQ(Utils::GetBeizerQueue({0, 0}, {1, 2}, {2, 0}, 10, speed).size(), steps);
+    for (const auto& [speed, steps] : cases)
+        EXPECT_EQ(Utils::GetBeizerQueue({0, 0}, {1, 2}, {2, 0}, 10, speed).size(), steps);
     const auto flight = Utils::GetBeizerQueue({0, 0}, {1, 2}, {2, 0}, 2, 1);
     EXPECT_EQ(flight.front(), (engine::Vec2{1, 1}));
     EXPECT_EQ(flight.back(), (engine::Vec2{2, 0}));

@@ -1,8 +1,8 @@
-#include "platform/Preferences.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "platform/Device.h"
+#include "platform/Preferences.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -36,9 +36,11 @@ protected:
 };
 
 // Several pages long, and different in every byte from its neighbours.
-std::string NumberedSave(int number) { return std::to_string(number) + std::string(30'000 + number % 7 * 3000, char('a' + number % 26)); }
+std::string NumberedSave(int number) {
+    return std::to_string(number) + std::string(30'000 + number % 7 * 3000, char('a' + number % 26));
+}
 
-} // namespace
+}  // namespace
 
 TEST_F(PreferencesTest, ValuesKeepTheirTypesAcrossARestart) {
     ASSERT_EQ(prefs.Open(folder), Opened);
@@ -73,7 +75,8 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndTheGoodCopyUsed) {
         EXPECT_EQ(engine::ReadFile(folder / ("prefs.db.damaged-" + std::to_string(++number))), damaged);
     }
 
-    for (const char* name : {"prefs.db", "prefs.good.db"}) engine::WriteFileAtomically(folder / name, std::string(5000, 'x'));
+    for (const char* name : {"prefs.db", "prefs.good.db"})
+        engine::WriteFileAtomically(folder / name, std::string(5000, 'x'));
     EXPECT_EQ(Reopened(), "");
     EXPECT_EQ(prefs.TakeNotice(), StartedAfresh);
     EXPECT_TRUE(exists(folder / "prefs.good.db.damaged-1"));
