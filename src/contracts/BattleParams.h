@@ -3,10 +3,8 @@
 #include <string>
 #include <vector>
 
-#include <glm/vec2.hpp>
-#include <glm/vec3.hpp>
-
 #include "contracts/RewardRecords.h"
+#include "engine/math/Geometry.h"
 
 // What the rules tell the battle scene. All are values: the scene's copy does not change when the model does.
 
@@ -104,14 +102,14 @@ struct GameMpInfo {
 };
 
 struct GameDropGoldParam {
-    glm::vec2 position{};
+    engine::Vec2 position{};
     BigNumber goldNum{};
     DropGoldType dropType = DropGoldType::Normal;
     MonsterType monType = MonsterType::None;
 };
 
 struct GameDropIconParam {
-    glm::vec2 position{};
+    engine::Vec2 position{};
     MonsterType monType = MonsterType::None;
     DropIconInfo dropInfo{};
 };
@@ -127,7 +125,7 @@ struct DiamondSkillParam {
     DiamondSkillType skillType = DiamondSkillType::None;
     int floorId = 0;
     int monsterIdentity = 0;
-    glm::vec3 monPos{};
+    engine::Vec3 monPos{};
     double hpPercent = 0;
     BigNumber damage{};
     int range = 0;  // fire balls, floors or stacks, by skill
@@ -146,19 +144,19 @@ struct EnemyBuffParam {
 struct TapSuckMpParam {
     int monsterId = 0;
     MonsterType monsterType = MonsterType::None;
-    glm::vec2 position{};
+    engine::Vec2 position{};
     int mpValue = 0;
 };
 
 struct FairyEffectParam {
-    glm::vec2 position{};  // in the interface, from its top left
+    engine::Vec2 position{};  // in the interface, from its top left
     FairyRewardInfo rewardInfo{};
 };
 
 struct MonsterKilledParam {
     int monsterId = 0;
     MonsterType monsterType = MonsterType::None;
-    glm::vec2 position{};
+    engine::Vec2 position{};
     int intValue = 0;      // mana
     BigNumber bigValue{};  // gold
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <glm/vec3.hpp>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +9,7 @@
 #include "core/BigNumber.h"
 #include "core/DateTime.h"
 #include "core/Singleton.h"
+#include "engine/math/Geometry.h"
 #include "model/CashListener.h"
 #include "model/ModelFwd.h"
 #include "tables/BonusType.h"
@@ -127,7 +127,7 @@ public:
     void ResetHero(int heroId);
 
     // Every hit on a monster that is not a skill's.
-    void CharactorAttackOnce(int monId, MonsterType monType, glm::vec3 monPos, bool isPlayer);
+    void CharactorAttackOnce(int monId, MonsterType monType, engine::Vec3 monPos, bool isPlayer);
     void AttackWorldBoss(bool isPlayer);
 
     // ---- Artifacts

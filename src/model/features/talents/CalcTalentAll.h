@@ -1,7 +1,6 @@
 #pragma once
 
-#include <glm/vec3.hpp>
-
+#include "engine/math/Geometry.h"
 #include "model/features/StableList.h"
 #include "model/features/talents/CalcTalent.h"
 
@@ -37,9 +36,9 @@ public:
 
     // The procs, in TalentProcs.cpp.
     void UpdatePerFrame();
-    void RandSpecialSkill(int monId, MonsterType monType, glm::vec3 monPos, bool isPlayer);
+    void RandSpecialSkill(int monId, MonsterType monType, engine::Vec3 monPos, bool isPlayer);
     void DispatchDiamondSkill(DiamondSkillType skillType, double skillRange, double skillDamage, int monId = 0,
-                              glm::vec3 monPos = {});
+                              engine::Vec3 monPos = {});
     static BigNumber CalcSkillDamage(double skillValue, DiamondSkillType skillType);
     bool StartRainCanCrit() const;
 
