@@ -27,7 +27,7 @@ void StepFrames(float seconds);
 void DrawFrame(DrawList& list);
 
 // The life of an application, the same in a window, offscreen and unseen. It has no clock: its caller says how much
-// time has passed. See Window for the real one, and Simulation for the simulated.
+// time has passed. RunInWindow drives it by the real one.
 class FrameDriver {
 public:
     // Starts the application, calling `prepare` before each of its lives.

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <fmt/core.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tools/playtest/Registry.h"
+
+namespace playtest {
+
+// What the command line said.
+struct Arguments {
+    // By a parameter's name as declared: "FILE", "--hours". Empty for an option that was left out and has no default.
+    const std::string& Text(const std::string& name) const { return values.at(name); }
+    double Number(const std::string& name) const;
+
+    std::filesystem::path dataFolder;
+    uint64_t seed = 1;
+    std::map<std::string, std::string> values;
+};
+
+// One thing that playtest can do. It fails by throwing, or by logging an error.
+struct Verb {
+    struct Parameter {
+        std::string name;  // "--hours" is an option; "FILE" is positional, and required unless it has a default
+        std::string help;
+        std::string defaultValue{};
+    };
+
+    std::string name;
+    std::string help;
+    std::vector<Parameter> parameters;
+    std::function<void(const Arguments&)> run;
+};
+
+// Throws std::runtime_error for anything but a finite number.
+double ParseNumber(std::string_view text);
+
+// Prints one result.
+template <class T>
+void Report(std::string_view name, const T& value) {
+    fmt::print("{}={}\n", name, value);
+}
+
+}  // namespace playtest
