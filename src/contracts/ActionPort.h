@@ -12,5 +12,7 @@ public:
     virtual void DoFriendEvolve(int /*friendId*/) {}
     virtual void DoFriendReborn(int /*friendId*/) {}
     virtual void DoSkillUnlock(int /*skillId*/, int /*heroId*/) {}
+    // Grants a reward and queues its notice.
+    virtual void GainReward(RewardType, int /*rewardId*/, int /*rewardCount*/) {}
     virtual void AddHeadPortrait(int /*headId*/) {}
 };

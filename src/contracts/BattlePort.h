@@ -13,5 +13,9 @@ public:
     virtual void PostAchieveType(GameAchieveType, int64_t /*value*/) {}
     // Leaves an amount for the revive's window to show.
     virtual void PushMsg(PropertyType, BigNumber /*value*/) {}
+    // One tap of the auto-tap item.
+    virtual void ItemClickScene() {}
+    // True when the scene is up and no dropped equipment lies in it.
+    virtual bool IsFieldClearOfEquipDrops() { return false; }
     virtual void RemoveDropIcon(DropIconType, int /*dropId*/) {}
 };

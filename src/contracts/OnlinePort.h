@@ -12,6 +12,10 @@ class OnlinePort : public Port<OnlinePort> {
 public:
     // The server's time.
     virtual DateTime Time() { return DateTime::Now(); }
+    // Until then Time() is the device's.
+    virtual bool NetTimeSuccess() { return false; }
+    // Fetches the world boss's record in a moment.
+    virtual void DelayRequest() {}
     // Tells the world-boss client, then the guild client.
     virtual void OnUserLogin() {}
     virtual void AtkBoss(int /*bossIndex*/, BigNumber /*damage*/) {}

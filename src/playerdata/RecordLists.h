@@ -8,8 +8,8 @@
 // The save keeps its sets and its records by id in plain lists, because their order is stored too.
 namespace RecordLists {
 
-template <class T>
-bool Contains(const std::vector<T>& list, const T& value) {
+template <class List, class T>
+bool Contains(const List& list, const T& value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
@@ -22,12 +22,10 @@ bool AddOnce(std::vector<T>& list, const T& value) {
 }
 
 // The first record with that id. Like every pointer into a list, it is good until the list grows.
-template <class List, class Record>
-auto FindBy(List& list, int Record::*key, int id) -> decltype(list.data()) {
-    for (auto& record : list) {
-        if (record.*key == id) return &record;
-    }
-    return nullptr;
+template <class List, class Key, class Id>
+auto* FindBy(List& list, Key key, const Id& id) {
+    const auto found = std::ranges::find(list, id, key);
+    return found == list.end() ? nullptr : &*found;
 }
 
 template <class Record>

@@ -22,7 +22,7 @@ struct ActivityWindow {
     DateTime cfgEndTime;
 
 private:
-    ActivityWindow(int id, DateTime open, int preDuration, int duration, int closeDuration);
+    ActivityWindow(int id, std::string_view start, int preDuration, int duration, int closeDuration);
 };
 
 // A scheduled activity that has not opened yet.

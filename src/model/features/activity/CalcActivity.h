@@ -6,7 +6,7 @@
 class CalcActivity {
 public:
     void InitActivityData() { Reset(); }
-    void SetData(const std::vector<int>& finishedList, const ActivityBaseInfo* curActivity);
+    void SetData(const std::vector<int>& finishedList, const std::optional<ActivityLuckyBagInfo>& curActivity);
     void Reset() { *this = {}; }
 
     void UpdatePerSecond();

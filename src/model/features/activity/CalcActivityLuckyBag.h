@@ -14,7 +14,7 @@ public:
     static constexpr int ThemeMonsterMax = 3;
 
     explicit CalcActivityLuckyBag(const TableActivity& row);
-    void SetData(const ActivityBaseInfo& info) override;
+    void SetData(const ActivityLuckyBagInfo& info) override;
 
     const TableLuckyBugReward* GetRewardConfig(int id) const;
     std::optional<SimpleRewardInfo> GetRewardInfo(int id) const override;

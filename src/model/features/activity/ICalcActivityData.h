@@ -19,7 +19,7 @@ public:
     static std::unique_ptr<ICalcActivityData> Create(int id);
     virtual ~ICalcActivityData() = default;
 
-    virtual void SetData(const ActivityBaseInfo& info);
+    virtual void SetData(const ActivityLuckyBagInfo& info);
     void UpdatePerSecond() { RefreshState(); }
     void RefreshState();
     void OnDayChange() { RefreshOnNewDay(); }

@@ -18,7 +18,6 @@ public:
 
     void UpdatePerSecond();
     void OnTimeChange();
-    void RefreshDataByBonusChange(BonusType type);
     // Sends a wave now, if fairies are unlocked.
     void RandFairyData();
 
@@ -29,7 +28,7 @@ public:
     bool IsHoldingVideoReward() const { return videoRewardInfo && !IsRecieved(videoIndex); }
 
     // A fresh draw at every call.
-    std::optional<FairyRewardInfo> GetNormalRewardInfo() const;
+    std::optional<FairyRewardInfo> GetNormalRewardInfo() const { return DrawReward(false); }
     // Drawn once for the wave.
     std::optional<FairyRewardInfo> GetVideoRewardInfo();
     double GetFairyGoldMulti() const;
@@ -55,15 +54,18 @@ private:
     void StartWave(int fairies);
     void ClearWave();
     void TryToNextTurn();
-    void UpdateCooldownTime(DateTime start);
     bool IsCooledDown() const;
+
+    // What the fairies carry, in FairyRewards.cpp.
+    std::optional<FairyRewardInfo> DrawReward(bool video) const;
+    std::optional<FairyRewardInfo> Candidate(const FairyRewardConfig& config) const;
+    static std::optional<FairyRewardInfo> TalentLoan(const FairyRewardConfig& config);
 
     void AddDiamondSkill(int skillId, int level, int timeLast);
     void UpdateSkillStats();
     void ClearFairySkills();
 
-    DateTime lastFairyRandTime;
-    double coolDownTime = 0;
+    DateTime lastFairyRandTime;      // when the last wave came or went
     std::vector<bool> recieveState;  // one for each fairy of the wave
     std::optional<FairyRewardInfo> videoRewardInfo;
     std::vector<FairyRewardConfig> cfgRewards;  // the normal rewards, then those for a video

@@ -8,10 +8,10 @@ class CompHeroFavor;
 struct TableFood;
 
 struct CalcFood {
-    CalcFood(int id, int num);
+    explicit CalcFood(int id);
 
     int giftId;
-    int giftNum;
+    int giftNum = 0;
     const TableFood* tableFood;  // null for a saved food that the table has lost
 };
 

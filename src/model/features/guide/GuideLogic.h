@@ -9,4 +9,6 @@
 class GuideLogic {
 public:
     static bool IsConditionSatisfied(ConditionType condition, const std::vector<std::string>& value);
+    // The party stands on that stage, beyond that floor. Floor 0 means the whole stage, so it is never passed there.
+    static bool IsPastFloor(int stage, int floor);
 };

@@ -21,7 +21,7 @@ public:
 
     CalcPet(int id, int level);
     void UpdateStats();
-    void UnDirty() { isDirty = false; }
+    void SetUsing(bool fights);
 
     Props GetProp(bool inUse) const;
     double GetRatio(bool inUse) const;

@@ -35,7 +35,6 @@ public:
     void RefreshAllPetSubProps();
     void UpdateCurrentPetDamage();
     void RefreshDataByBonusChange(BonusType type);
-    bool HasDirtyPet() const { return Pets.Find(&CalcPet::isDirty) != nullptr; }
     void DispatchDirty();
     void UnDirty() { isDirty = false; }
 

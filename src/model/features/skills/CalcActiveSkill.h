@@ -62,7 +62,8 @@ public:
 
 private:
     int LevelsLeft() const;
-    double Duration() const;
+    double StateLength() const;
+    void UpdateNumbers();
     BigNumber StrikeDamage(const BigNumber& value) const;
     BigNumber StepCost(int level) const;
     double CostGrowth() const;

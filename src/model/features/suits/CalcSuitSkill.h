@@ -21,7 +21,7 @@ public:
     bool IsReady() const { return curState == SuitSkillState::READY; }
     // Rolls the skill's chance.
     bool CheckSkillActiveAble() const;
-    void Active() { ChangeState(SuitSkillState::USING_PRE); }
+    void Active();
     void UpdatePerFrame();
     // The payload is a copy: by the time it arrives the skill may have moved on.
     void DispatchEvent() const;
@@ -37,6 +37,6 @@ public:
     CalcSuitSkillBuff skillBuff;
 
 private:
-    void ChangeState(SuitSkillState state);
+    void ChangeState(SuitSkillState state, float seconds);
     void CheckSkillBuff();
 };

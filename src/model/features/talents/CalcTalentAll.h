@@ -49,6 +49,7 @@ public:
     bool IsNewOpen = false;  // the red dot of the talent entry
 
 private:
+    int SpentPoints() const;
     void GrantMigratedLevel(int id, int level);
     void OnLevelsChanged(const std::vector<BonusType>& bonuses);
     // The range that follow-up nodes add to one proc.

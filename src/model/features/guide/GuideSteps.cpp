@@ -1,0 +1,205 @@
+#include "model/features/guide/GuideSteps.h"
+
+#include "contracts/BattlePort.h"
+#include "core/Utils.h"
+#include "model/Calculation.h"
+#include "model/bonus/StatBonus.h"
+#include "model/characters/CalcHeroAll.h"
+#include "model/characters/CalcPlayer.h"
+#include "model/features/DeviceClock.h"
+#include "model/features/Lists.h"
+#include "model/stage/CalcStage.h"
+#include "tables/TaskTables.h"
+
+namespace {
+
+Calculation& Calc() { return Calculation::I(); }
+
+// Shows the tapping hand a while after the battle appears.
+class GuideClickScene : public IGuideData {
+public:
+    explicit GuideClickScene(const TableGuide& row)
+        : IGuideData(row, GuideActType::ClickScene), cfgTimeWait(IntAt(strExtra, 0)) {
+        cfgGuideActNum = IntAt(strExtra, 1, 1);
+    }
+    void OnEnterGameScene() override { RestartWait(); }
+
+protected:
+    bool IsDue() const override { return Utils::SecondsFromNow(checkStartTime) > cfgTimeWait; }
+    void RestartWait() { checkStartTime = DateTime::Now(); }
+
+private:
+    int cfgTimeWait;
+    DateTime checkStartTime = DateTime::MaxValue();
+};
+
+// Shows it again when the player has stopped tapping.
+class GuideClickSceneMore final : public GuideClickScene {
+public:
+    using GuideClickScene::GuideClickScene;
+
+    bool DealWithGuideAct(GuideActType act) override {
+        if (IsGuidingAct(act) && !isGuiding) RestartWait();
+        return GuideClickScene::DealWithGuideAct(act);
+    }
+
+private:
+    bool IsDue() const override { return !Calc().HasGuide(GuideType::ClickScene) && GuideClickScene::IsDue(); }
+};
+
+class GuideUpgradePlayer final : public IGuideData {
+public:
+    explicit GuideUpgradePlayer(const TableGuide& row) : IGuideData(row, GuideActType::UpgradePlayer) {}
+
+    // It makes way for the step that follows, whose pointers lead elsewhere.
+    bool IsFinished() const override {
+        return IGuideData::IsFinished() || Calc().IsGuiding(GuideType::UnlockHero) ||
+               Calc().IsGuideFinished(GuideType::UnlockHero);
+    }
+
+private:
+    bool IsDue() const override { return Calc().CurrentCacheGold() >= Calc().Player.GetUpgradeCostByMultiLevels(1); }
+};
+
+class GuideUnlockHero final : public IGuideData {
+public:
+    explicit GuideUnlockHero(const TableGuide& row) : IGuideData(row, GuideActType::UnlockHero) {}
+    bool IsForceFinished() const override { return IGuideData::IsForceFinished() || Calc().GetUnlockedHeroCount() > 0; }
+
+private:
+    bool IsDue() const override { return Calc().CurrentCacheGold() >= Calc().Heros.FirstHeroUnlockCost(); }
+};
+
+// Sends the player back to a lost boss once the party looks strong enough.
+class GuideChallengeBoss final : public IGuideData {
+public:
+    explicit GuideChallengeBoss(const TableGuide& row)
+        : IGuideData(row, GuideActType::ChallengeBoss, Counts::AtAnyTime), conditionPower(DoubleAt(strExtra, 0)) {}
+
+private:
+    static BigNumber CalcNextBossHp() {
+        const auto& stage = Calc().Stage;
+        return stage.baseHp * StageLogic::GetBossRatio(stage.currentStage) * (1 - StatBonusValue(BonusType::HPBoss));
+    }
+
+    bool IsDue() const override {
+        auto& calc = Calc();
+        return calc.Stage.isEndless && !calc.Stage.hasBoss &&
+               (calc.CurrentPlayerDamage() + calc.CurrentHeroTotalDps()) * conditionPower > CalcNextBossHp();
+    }
+
+    double conditionPower;
+};
+
+class GuideRevive final : public IGuideData {
+public:
+    explicit GuideRevive(const TableGuide& row) : IGuideData(row, GuideActType::Revive, Counts::AtAnyTime) {}
+
+private:
+    bool IsDue() const override {
+        return Calc().CurrentStage() >= Calc().CurrentReviveLimit() && Calc().CheckFuncOpen(FuncType::Revive);
+    }
+};
+
+class GuideBuyArtifact final : public IGuideData {
+public:
+    explicit GuideBuyArtifact(const TableGuide& row) : IGuideData(row, GuideActType::BuyArtifact, Counts::AtAnyTime) {}
+    bool IsForceFinished() const override { return IGuideData::IsForceFinished() || Calc().OwnArtifactCount() > 0; }
+
+private:
+    bool IsDue() const override {
+        return Calc().ReviveNum() > 0 && Calc().CurrentCacheArtifactPoint() >= Calc().NextArtifactCost();
+    }
+};
+
+class GuideEquipPutOn final : public IGuideData {
+public:
+    explicit GuideEquipPutOn(const TableGuide& row) : IGuideData(row, GuideActType::EquipPutOn) {}
+    bool IsForceFinished() const override { return IGuideData::IsForceFinished() || Calc().HasDressedEquip(); }
+
+private:
+    bool IsDue() const override { return Calc().GetBagEquipCount() > 0 && Calc().CheckFuncOpen(FuncType::Equip); }
+
+    // Selling the piece leaves nothing to point at.
+    bool IsGuidingAct(GuideActType act) const override {
+        return IGuideData::IsGuidingAct(act) || act == GuideActType::EquipDelete;
+    }
+};
+
+class GuidePetEgg final : public IGuideData {
+public:
+    explicit GuidePetEgg(const TableGuide& row) : IGuideData(row, GuideActType::RecieveEgg) {}
+
+private:
+    // The first look at the nest stocks it, so an unseen nest is as good as a full one.
+    bool IsDue() const override {
+        return ForceStartAble() && (!Calc().PetUiHasShownUp() || Calc().GetPetEggCount() > 0);
+    }
+};
+
+// A step that is nothing but a condition to begin and an act to end.
+class GuideWhen final : public IGuideData {
+public:
+    GuideWhen(const TableGuide& row, GuideActType act, bool (*due)()) : IGuideData(row, act), due(due) {}
+
+private:
+    bool IsDue() const override { return due(); }
+
+    bool (*due)();
+};
+
+}  // namespace
+
+GuideItemVideo::GuideItemVideo(const TableGuide& row)
+    : IGuideData(row, GuideActType::UseItem, Counts::AtAnyTime), forceItemSeconds(IntAt(strExtra, 0)) {}
+
+bool GuideItemVideo::IsOpenAbleAtLogin() const { return Calc().Stage.isEndless; }
+
+GuideFairy::GuideFairy(const TableGuide& row) : IGuideData(row), fairyRewardId(IntAt(strExtra, 0)) {}
+
+bool GuideStagedFloor::IsForceFinished() const { return IGuideData::IsForceFinished() || Calc().ReviveNum() > 0; }
+
+GuideEquipDrop::GuideEquipDrop(const TableGuide& row)
+    : GuideStagedFloor(row, GuideActType::EquipDrop), guideEquipId(IntAt(strExtra, 0)) {
+    for (size_t i = 1; i < strExtra.size(); ++i) {
+        if (!strExtra[i].empty()) guidePropIds.push_back(IntAt(strExtra, i));
+    }
+}
+
+std::unique_ptr<IGuideData> IGuideData::Create(const TableGuide& row) {
+    const auto when = [&row](GuideActType act, bool (*due)()) { return std::make_unique<GuideWhen>(row, act, due); };
+    switch (Utils::GetEnum<GuideType>(row.GuideStep)) {
+        case GuideType::ClickScene: return std::make_unique<GuideClickScene>(row);
+        case GuideType::ClickSceneMore: return std::make_unique<GuideClickSceneMore>(row);
+        case GuideType::UpgradePlayer: return std::make_unique<GuideUpgradePlayer>(row);
+        case GuideType::UnlockHero: return std::make_unique<GuideUnlockHero>(row);
+        case GuideType::Video: return std::make_unique<GuideItemVideo>(row);
+        case GuideType::ChallengeBoss: return std::make_unique<GuideChallengeBoss>(row);
+        case GuideType::Revive: return std::make_unique<GuideRevive>(row);
+        case GuideType::BuyArtifact: return std::make_unique<GuideBuyArtifact>(row);
+        case GuideType::Fairy1:
+        case GuideType::Fairy2: return std::make_unique<GuideFairy>(row);
+        case GuideType::MonsterChest: return std::make_unique<GuideMonsterChest>(row);
+        case GuideType::MonsterMp: return std::make_unique<GuideMonsterMp>(row);
+        case GuideType::EquipDrop: return std::make_unique<GuideEquipDrop>(row);
+        case GuideType::EquipPutOn: return std::make_unique<GuideEquipPutOn>(row);
+        case GuideType::PetEgg: return std::make_unique<GuidePetEgg>(row);
+        case GuideType::EquipRecieve:
+            return when(GuideActType::EquipRecieve, [] {
+                return Calc().IsGuideFinished(GuideType::EquipDrop) && BattlePort::I().IsFieldClearOfEquipDrops();
+            });
+        case GuideType::PetUse: return when(GuideActType::PetUse, [] { return Calc().GetPetCount() > 0; });
+        case GuideType::HeroFavor:
+            return when(GuideActType::FoodUse,
+                        [] { return Calc().HasHeroFoods() && Calc().CheckFuncOpen(FuncType::HeroBook); });
+        case GuideType::WantedTask:
+            return when(GuideActType::StartWanted,
+                        [] { return Calc().GetUnlockedHeroCount() > 0 && Calc().CheckFuncOpen(FuncType::Wanted); });
+        case GuideType::WantedReward:
+            return when(GuideActType::RecieveWanted, [] { return Calc().HasWantedRewardItem(); });
+        case GuideType::Sociaty:
+            return when(GuideActType::ClickSociaty, [] { return Calc().CheckFuncOpen(FuncType::Sociaty); });
+        case GuideType::None: break;
+    }
+    return nullptr;
+}
