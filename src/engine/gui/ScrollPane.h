@@ -1,0 +1,106 @@
+#pragma once
+
+#include "engine/gui/Component.h"
+
+namespace gui {
+
+// A component whose children scroll along one axis: dragged with inertia, by the wheel, or from code.
+class ScrollPane : public Component {
+public:
+    ScrollPane();
+
+    // In pixels along the axis, from 0 to MaxScroll.
+    float ScrollPosition() const;
+    float MaxScroll() const;
+    // Exactly 0 and 1 at the ends.
+    float ScrollPercent() const;
+    bool AtEnd() const { return ScrollPosition() >= MaxScroll() - 1; }
+    // Padding included.
+    Vec2 ContentSize() const;
+
+    void ScrollTo(float position, bool animated = false);
+    void ScrollBy(float distance, bool animated = false) { ScrollTo(ScrollPosition() + distance, animated); }
+    void ScrollToStart(bool animated = false) { ScrollTo(0, animated); }
+    void ScrollToEnd(bool animated = false);
+    // As far as it takes to show all of a widget inside it, or, with `first`, to put it at the start.
+    void ScrollToView(const Widget* widget, bool animated = false, bool first = false);
+    // Being dragged, or still moving.
+    bool Scrolling() const { return motion != Motion::Still; }
+
+    void SetTouchScroll(bool value) { touchScroll = value; }
+    void SetBounce(bool value) { bounce = value; }
+    // The share of its speed that a flung pane keeps each sixtieth of a second.
+    void SetDeceleration(float rate) { deceleration = rate; }
+
+    void OnScroll(auto* owner, auto callback) { moved.Connect(owner, callback); }
+    // It has come to rest after a drag or an animated scroll.
+    void OnScrollEnd(auto* owner, auto callback) { rested.Connect(owner, callback); }
+    Signal<> moved, rested;
+
+    // The `header` item, seen above the content while the pane is pulled past its start.
+    Widget* Header() const { return header; }
+    float PulledDown() const { return std::max(0.f, -ScrollPosition()); }
+    // Released with all of the header showing.
+    void OnPullDownRelease(auto* owner, auto callback) { pulledDown.Connect(owner, callback); }
+    Signal<> pulledDown;
+    // Keeps that much of the header in view; 0 lets it go.
+    void LockHeader(float height);
+
+protected:
+    bool SetAttribute(std::string_view key, const Value& value) override;
+    Vec2 Measure(const Room& room) override;
+    bool CanShrink(Axis axis) const override { return scrolls && axis == ScrollAxis(); }
+    void Arrange() override;
+    void Paint(DrawList& list) override;
+    bool CatchesPress() const override { return scrolls || Component::CatchesPress(); }
+    void OnAddedToStage() override;
+    void OnRemovedFromStage() override;
+    void OnDispose() override;
+
+    // The content has changed its size.
+    virtual void OnBoundsChanged() {}
+    virtual void ViewChanged() {}
+
+    Axis ScrollAxis() const;
+    // The room for the content: without end along the axis.
+    Room ContentRoom(Room view) const;
+    void SetContentSize(Vec2 to);
+    // Shows the stretch of the content from `start` to `end`.
+    void ScrollToSpan(float start, float end, bool animated, bool first);
+    // Moves the view and whatever it is heading for, unnoticed: the content before it has changed length.
+    void Shift(float distance);
+
+    // Comes back within its ends, if the content has shrunk.
+    void Settle();
+
+    bool endless = false;
+
+private:
+    friend class Pointer;
+    enum class Motion { Still, Dragged, Flung, Gliding };
+
+    bool AcceptsDrag(Vec2 travel) const;
+    void BeginDrag();
+    void DragBy(Vec2 delta);
+    void EndDrag(Vec2 pointerVelocity);
+    bool Wheel(float notches);
+
+    float Clamped(float position) const;
+    void SetScrolled(float position);
+    void Start(Motion kind);
+    void Advance(float dt);
+    void Rest();
+
+    std::optional<Axis> chosenAxis;
+    bool scrolls = true, touchScroll = true, bounce = true;
+    float deceleration = 0.96f;
+    Vec2 contentSize;
+
+    Motion motion = Motion::Still;
+    float velocity = 0, goal = 0;
+
+    Widget* header = nullptr;
+    float headerLock = 0;
+};
+
+}  // namespace gui

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/gui/Text.h"
+
+namespace engine {
+struct InputEvent;
+}
+
+namespace gui {
+
+// A text that the player edits. It is never read as markup.
+class TextInput : public Text {
+public:
+    TextInput();
+
+    // Shown while it is empty.
+    void SetPrompt(std::string_view value);
+    // In UTF-16 units, as the server counts; 0 for no limit.
+    void SetMaxLength(int units) { maxLength = units; }
+    int Length() const;
+
+    bool Focused() const;
+    void Focus();
+
+    // After the player's edits only.
+    void OnChanged(auto* owner, auto callback) { changed.Connect(owner, callback); }
+    void OnSubmit(auto* owner, auto callback) { submitted.Connect(owner, callback); }
+    void OnFocusOut(auto* owner, auto callback) { focusLost.Connect(owner, callback); }
+    Signal<> changed, submitted, focusLost;
+
+protected:
+    bool SetAttribute(std::string_view key, const Value& value) override;
+    void Paint(DrawList& list) override;
+    bool CatchesPress() const override { return true; }
+    std::vector<engine::TextRun> Runs() const override;
+    void Retranslate() override;
+
+private:
+    friend class Root;
+
+    void Handle(const engine::InputEvent& event);
+    void HandleKey(const engine::InputEvent& event);
+    void PutCaretAt(Vec2 rootPoint);
+    void MoveCaret(size_t to);
+    void Replace(size_t from, size_t to, std::string_view with);
+    void Type(std::string_view typed);
+    void Blur();
+    // Both stay on a character's boundary, whatever the code has done to the text.
+    size_t Caret() const;
+    size_t Neighbour(int direction) const;
+
+    std::string prompt, promptKey, composition;
+    size_t caret = 0;
+    bool allSelected = false;
+    int maxLength = 0;
+    bool digitsOnly = false;
+    Vec2 shift;  // keeps the caret in view
+    double caretMovedAt = 0;
+};
+
+}  // namespace gui
