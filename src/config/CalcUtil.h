@@ -12,34 +12,25 @@ struct CalcUtil : Constants<CalcUtil> {
     static constexpr std::string_view Section = "CalcUtil";
 
     // Artifacts
-    double ArtifactCostBase = 1.35f;    // lower bound of the growth base of the price of the next artifact
-    double ArtifactCostOffset = 1.18f;  // offset of that growth base
-    // Slope of that growth base per artifact owned: the price of the next artifact when n are owned is floor((n+1) *
-    // max(ArtifactCostBase, ArtifactCostOffset + ArtifactCostRatio * (n+1)) ^ (n+1)).
-    double ArtifactCostRatio = 0.00395f;
-    // The first artifacts offered: while the artifacts owned plus those offered and not yet chosen are fewer than its
-    // length, the entry at that count is offered, if that artifact is still new.
-    std::vector<int> ConstArtifact = {80301, 80302, 80303};
-    // Further fixed offers, each (RandomNum int, ArtifactId int): the first entry whose RandomNum the same count has
-    // reached and whose artifact is still new is offered.
-    std::vector<::ConstRandomArtifact> ConstRandomArtifact;
-    int ArtifactRecoverCost = 500;                                           // diamonds to recast an owned artifact
+    double ArtifactCostBase = 1.35f;      // lower bound of the growth base of the price of the next artifact
+    double ArtifactCostOffset = 1.18f;    // offset of that growth base
+    double ArtifactCostRatio = 0.00395f;  // and its slope per artifact owned
+    std::vector<int> ConstArtifact = {80301, 80302, 80303};  // the first artifacts offered, in this order
+    std::vector<::ConstRandomArtifact> ConstRandomArtifact;  // later fixed offers
+    int ArtifactRecoverCost = 500;                           // diamonds to recast an owned artifact
     std::vector<float> ArtifactUpLevelRatio = {0.25f, 0.25f, 0.25f, 0.25f};  // unused
 
     // Stages, floors and monsters
-    int ChestBoxMonster = 30001;   // monster id of the treasure-chest monster
-    int SkipStageMonster = 30000;  // monster id of the skip door
-    int MpMonster = 30003;         // monster id of the mana monster
-    int FloorNumBase = 10;         // floors of stage 1
-    int FloorNumMax = 100;         // most floors of a stage
-    // Every this many stages the floor count grows (floors of stage s = min(FloorNumBase + ((s-1) div interval) *
-    // FloorNumIncreaseValue, FloorNumMax)).
-    int FloorNumIncreaseInterval = 10;
-    int FloorNumIncreaseValue = 5;      // floors added at each step
-    int FloorNumMin = 3;                // least floors after the floor-reducing bonus
-    double StageGoldBaseRatio = 17.8f;  // factor of a stage's base gold
-    // Stage at which the gold growth switches from the first ratio to the second.
-    int StageGoldOffsetSlope = 51;
+    int ChestBoxMonster = 30001;               // monster id of the treasure-chest monster
+    int SkipStageMonster = 30000;              // monster id of the skip door
+    int MpMonster = 30003;                     // monster id of the mana monster
+    int FloorNumBase = 10;                     // floors of stage 1
+    int FloorNumMax = 100;                     // most floors of a stage
+    int FloorNumIncreaseInterval = 10;         // stages between two steps of the floor count
+    int FloorNumIncreaseValue = 5;             // floors added at each step
+    int FloorNumMin = 3;                       // least floors after the floor-reducing bonus
+    double StageGoldBaseRatio = 17.8f;         // factor of a stage's base gold
+    int StageGoldOffsetSlope = 51;             // where gold growth changes ratio
     double StageGoldRatio1 = 1.55f;            // gold growth per stage up to StageGoldOffsetSlope
     double StageGoldRatio2 = 1.18f;            // gold growth per stage beyond it
     double StageGoldSlopeRatio = 0.00042f;     // linear gold factor per stage (capped at StageGoldOffsetSlope)
@@ -47,18 +38,15 @@ struct CalcUtil : Constants<CalcUtil> {
     double GoldBoxRatioExtra = 3;              // factor of a boss's gold
     // Monsters per normal floor; also the least gold any monster or reward computed from stage gold pays.
     int FloorMonsterNum = 5;
-    // Factor of the last floor's hit points over the first floor's (floors in between rise linearly).
-    double FloorIncreaseMax = 1.2f;
-    // Boss hit-point and gold factor by stage, cycling: entry (stage - 1) mod 5.
-    std::vector<float> BossHpGoldRatio = {2, 4, 6, 8, 10};
-    // Share in percent of the floor's hit points taken by each of the five monsters.
-    std::vector<int> MonsterHpSpread = {18, 19, 20, 21, 22};
-    int BossTimer = 30;                    // seconds to beat a boss before bonuses
-    double MonsterHPMultiplier = 18.5;     // factor of a stage's base hit points
-    double MonsterHPBase1 = 1.57f;         // hit-point growth per stage up to MonsterHPLevelOff
-    double MonsterHPBase2 = 1.17f;         // hit-point growth per stage beyond it
-    double MonsterHPLevelOff = 52;         // stage at which the hit-point growth switches
-    double MonsterGoldMultiplier = 0.02f;  // unused
+    double FloorIncreaseMax = 1.2f;                           // the last floor's hit points over the first's
+    std::vector<float> BossHpGoldRatio = {2, 4, 6, 8, 10};    // cycles with the stage
+    std::vector<int> MonsterHpSpread = {18, 19, 20, 21, 22};  // each monster's percentage of its floor
+    int BossTimer = 30;                                       // seconds to beat a boss before bonuses
+    double MonsterHPMultiplier = 18.5;                        // factor of a stage's base hit points
+    double MonsterHPBase1 = 1.57f;                            // hit-point growth per stage up to MonsterHPLevelOff
+    double MonsterHPBase2 = 1.17f;                            // hit-point growth per stage beyond it
+    double MonsterHPLevelOff = 52;                            // stage at which the hit-point growth switches
+    double MonsterGoldMultiplier = 0.02f;                     // unused
 
     // World chances and special floors
     double SkipStageChance = 0.001f;  // base chance of a skip floor
@@ -69,10 +57,8 @@ struct CalcUtil : Constants<CalcUtil> {
     double EliteHp = 3;             // hit-point factor of an elite monster; the floor generators make no elite monsters
     double EliteGold = 3;           // unused
     double ChestBoxChance = 0.01f;  // base chance of a treasure-chest floor
-    // Base chance of a second chest monster on a chest floor; the chance halves for each further one, and a floor
-    // holds at most FloorMonsterNum.
-    double GoldBoxMulti = 0;
-    double ChestBoxGold = 1.5;       // gold factor of a chest monster
+    double GoldBoxMulti = 0;        // chance of a second chest; halves for each further one
+    double ChestBoxGold = 1.5;      // gold factor of a chest monster
     double MpMonsterChance = 0.01f;  // base chance of a mana monster
     double MpMonsterValue = 0.1f;    // base share of the mana maximum a mana monster gives
 
@@ -172,12 +158,12 @@ struct CalcUtil : Constants<CalcUtil> {
 
     // Suits
     float SuitSkillCommonCD = 1;  // seconds that must pass between any two suit skills
-    // Buffs one of which an "ExtraBuff" suit skill draws with equal chance; each entry is type (BonusType) and value
-    // (double).
     std::vector<SuitSkillExtraBuffStruct> SuitExtraBuffs = {
-        {BonusType::DamageAll, 1.1}, {BonusType::AttackSpeed, 1.1}, {BonusType::GoldAll, 1.1}};
-    int SuitPackDuration = 60;  // seconds a suit offer lasts
-    int SuitPackPrice = 800;    // diamonds of a suit offer
+        {BonusType::DamageAll, 1.1},
+        {BonusType::AttackSpeed, 1.1},
+        {BonusType::GoldAll, 1.1}};  // an ExtraBuff skill draws one of these
+    int SuitPackDuration = 60;       // seconds a suit offer lasts
+    int SuitPackPrice = 800;         // diamonds of a suit offer
 
     // Pets
     int PetEggMax = 3;                                   // most eggs waiting
@@ -207,10 +193,10 @@ struct CalcUtil : Constants<CalcUtil> {
     // World boss
     // Most damage one fight reports to the game server (not capped in debug builds).
     float AtkBossMaxDamage = 180000;
-    int AtkBossLimit = 3;                     // fights per day
-    int HeroHurtFrame = 6;                    // frame of the hurt animation at which a struck hero is held
-    WorldActivityHeroStruct HeroStruct;       // hit points and attack settings of the heroes in the fight
-    WorldActivityBossStruct WorldBossStruct;  // movement and attack settings of the boss
+    int AtkBossLimit = 3;                // fights per day
+    int HeroHurtFrame = 6;               // frame of the hurt animation at which a struck hero is held
+    WorldActivityHeroStruct HeroStruct;  // the party in the fight
+    WorldActivityBossStruct WorldBossStruct;
 
     // Talents and speed
     float TalentSpeedValue = 8;  // world speed factor of the speed talent
@@ -223,8 +209,7 @@ struct CalcUtil : Constants<CalcUtil> {
     int StartRainCritID = 71008;     // id of the talent that lets the star-rain skill strike critically
 
     // Battle-scene presentation
-    // Scale steps (scaleTo, duration, delay) of the stone partner growing.
-    std::vector<StoneScaleStruct> StoneGrowUpAct;
+    std::vector<StoneScaleStruct> StoneGrowUpAct;    // scale steps of the stone partner growing
     std::vector<StoneScaleStruct> StoneSlowDownAct;  // scale steps of the stone partner shrinking
     // Seconds per unit of horizontal distance before the damage of a partner's arrow skill lands.
     float ArrowDamageSpeed = 0.05f;

@@ -15,9 +15,7 @@ struct TableNotification {
     static constexpr std::string_view TableName = "TableNotification";
 
     int Id = 0;
-    // 1 sign-in reminder, 2 offline earnings reminder, 3 reminder for when offline progress will have climbed back to
-    // the highest stage (sent only after a revive), 4 wanted task finished.
-    int NoticeType = 0;
+    int NoticeType = 0;  // 1 sign-in, 2 offline income, 3 record stage regained, 4 wanted task done
     std::string ChannelId;
     std::string ChannelName;
     std::string ChanneDesc;  // channel description
@@ -49,14 +47,12 @@ struct TableMusic {
 struct TableEvent {
     static constexpr std::string_view TableName = "TableEvent";
 
-    int Id = 0;        // event id; each event is sent once per player
-    std::string Name;  // event name sent to the analytics service
-    std::string Desc;  // designers' note
-    int Repeat = 0;    // unused
-    // First entry: the RecordType number as decimal text ("None" 0, "Stage" 1, "Guide" 2, "FirstOpe" 3) under which
-    // the event is looked for; further entries: its parameters.
-    std::vector<std::string> EventData;
-    int AppsFlyer = 0;  // greater than 0: the event also goes to the attribution service
+    int Id = 0;                          // event id; each event is sent once per player
+    std::string Name;                    // event name sent to the analytics service
+    std::string Desc;                    // designers' note
+    int Repeat = 0;                      // unused
+    std::vector<std::string> EventData;  // a RecordType number, then its parameters
+    int AppsFlyer = 0;                   // greater than 0: the event also goes to the attribution service
 
     int Key() const { return Id; }
     RECORD_FIELDS(Id, Name, Desc, Repeat, EventData, AppsFlyer)
@@ -67,8 +63,7 @@ struct TableGameAchievement {
     static constexpr std::string_view TableName = "TableGameAchievement";
 
     int Id = 0;
-    // GameAchieveType number: 1 UnlockTheme, 2 Revive, 3 Artifact, 4 Stage, 5 KillBoss, 6 UnlockPartner, 7 Click.
-    int AchieveType = 0;
+    int AchieveType = 0;     // a GameAchieveType number
     int Value = 0;           // value to reach
     std::string Desc;        // designers' note
     std::string GPEventId;   // achievement id in the platform's game services

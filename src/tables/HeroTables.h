@@ -182,14 +182,14 @@ struct TableTalent {
     int Front = 0;            // id of the talent that must come first (0: none)
     std::string AcquireType;  // an AcquireType name
     int UnlockCost = 0;       // talent points to unlock
-    int Bouns = 0;            // kind of talent as a number of TalentBounsType: 1 Passive, 2 Skill, 3 Special
+    int Bouns = 0;            // a TalentBounsType number
     std::string ShowSymbolLeft;
     std::string ShowSymbolRight;
     std::string Type;               // for kind 2 an enum name of DiamondSkillType, otherwise an enum name of BonusType
     int MaxLevel = 0;               // highest level (0 or less: no limit)
     std::string CostType;           // decimal number naming the cost curve in TableTalentCostType
     double Initial = 0;             // value at level 1
-    int GrowType = 0;               // growth rule as a number of TalentGrowType: 1 Line, 2 Point, 3 TimeUp, 4 AutoLvUp
+    int GrowType = 0;               // a TalentGrowType number
     double Value = 0;               // growth per level
     std::vector<int> SpecialLevel;  // levels with a special step
     std::vector<float> ChanceAtSpecial;  // chance at each special step

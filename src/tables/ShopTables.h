@@ -16,16 +16,16 @@ struct TableGoods {
 
     int GoodsId = 0;  // goods id (TableVipRight.BelongGoodsId refers to it)
     float Price = 0;  // price shown in the shop
-    // Product id in one platform's store (read only by the platform's purchase service).
+    // Product id in one platform's store.
     std::string AppStoreID;
-    // Product id in the other platform's store (read only by the platform's purchase service).
+    // Product id in the other platform's store.
     std::string GooglePlayId;
     // Id kept in the save's list of bought products; TableGoodsDiamond.ProductId refers to it.
     int ProductId = 0;
     std::string ShopGoodsType;  // a ShopGoodsType name
     float Discount = 0;         // discount shown
     std::string Name;           // plain name, unused
-    bool Enable = false;        // read only by the platform's purchase service
+    bool Enable = false;        // for the store
     std::string Etc;            // designers' note
 
     int Key() const { return GoodsId; }
@@ -69,14 +69,11 @@ struct TableGoodsPackage {
     std::string FrameColor;   // unused
     std::string BgColor;      // unused
     std::string StartType;    // an ActivityStartType name
-    // For "Activity" the activity id as decimal text; for "Guide" a FuncType name (the offer starts when that function
-    // opens).
-    std::string StartValue;
-    int HideTip = 0;  // unused
+    std::string StartValue;   // an activity id or a FuncType name, by StartType
+    int HideTip = 0;          // unused
     // For "Tier" offers: the revive count and the lowest stage at which the offer is made.
     std::vector<int> Extra;
-    // Greater than 0: the offer is on the list of offers that are shown to the player in a window (needPopGoods).
-    int ShowPop = 0;
+    int ShowPop = 0;        // above 0: announced in a window
     std::string startTime;  // date and time text at which a "Date" offer starts
     int endTime = 0;        // seconds an offer lasts after its start (0 or less: no end)
     // Greater than 0: the offer shows a timer, and its button on the main screen is shown once no more than this many
@@ -141,11 +138,10 @@ struct TableGoodsRewardItems {
 struct TableVipRight {
     static constexpr std::string_view TableName = "TableVipRight";
 
-    int RightId = 0;        // right id (kept in the save's list of unlocked rights)
-    int BelongGoodsId = 0;  // TableGoods.GoodsId whose purchase grants the right
-    std::string RightType;  // a VipRightType name
-    // The right's value as a decimal number text; every row holds a number, since it is read as one for every right.
-    std::string RightValue;
+    int RightId = 0;         // right id (kept in the save's list of unlocked rights)
+    int BelongGoodsId = 0;   // TableGoods.GoodsId whose purchase grants the right
+    std::string RightType;   // a VipRightType name
+    std::string RightValue;  // always a decimal number
     TextKey Describe;
     std::string Etc;  // designers' note
 
