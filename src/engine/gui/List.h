@@ -88,7 +88,7 @@ protected:
 
 private:
     friend class Builder;
-    friend class Widget;
+    friend class Pointer;
     class Lines;
 
     template <class T>

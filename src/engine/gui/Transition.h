@@ -77,7 +77,7 @@ private:
     void Rewind();
     // False if a hook has stopped or restarted it.
     bool Seek(float to, bool withEvents);
-    void Run(const Step& step, Cursor& cursor, float elapsed, bool withEvents);
+    void Run(const Step& step, Cursor& cursor, float now, bool withEvents);
     Widget* Target(const Step& step) const;
 
     Widget& host;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <utility>
 
 #include "engine/base/Signal.h"
 #include "engine/draw/Picture.h"

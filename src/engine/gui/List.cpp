@@ -1,0 +1,187 @@
+#include "engine/gui/List.h"
+
+#include "engine/base/Log.h"
+#include "engine/gui/Button.h"
+#include "engine/gui/Controller.h"
+#include "engine/gui/ListLines.h"
+#include "engine/gui/Packages.h"
+#include "engine/gui/Transition.h"
+#include "engine/gui/package/Value.h"
+
+namespace gui {
+
+List::List() { stacking.kind = Stacking::Kind::Column; }
+
+List::~List() = default;
+
+void List::OnDispose() {
+    ScrollPane::OnDispose();
+    for (const auto& [itemUrl, spares] : std::exchange(pool, {})) {
+        for (const auto& spare : spares) {
+            if (spare && !spare->Parent()) spare->Dispose();
+        }
+    }
+}
+
+void List::ReportWrongClass(const Widget& item) const {
+    engine::LogError("{}: its item {} is not of the wanted class", Path(), item.Url());
+}
+
+std::string List::UrlOf(int index) const {
+    std::string provided = provider ? provider(index) : std::string();
+    return provided.empty() ? defaultItem : provided;
+}
+
+Widget* List::TakeFromPool(std::string_view itemUrl) {
+    if (itemUrl.empty()) itemUrl = defaultItem;
+    const auto spares = pool.find(itemUrl);
+    while (spares != pool.end() && !spares->second.empty()) {
+        Widget* spare = spares->second.back().Get();
+        spares->second.pop_back();
+        if (!spare || spare->Parent()) continue;
+        spare->SetVisible(true);
+        return spare;
+    }
+    return Create<Widget>(itemUrl);
+}
+
+void List::RemoveChildToPool(Widget* item) {
+    if (!item || item->Parent() != this) return;
+    if (item->Url().empty()) return item->Dispose();
+    RemoveChild(item);
+    item->Walk([](Widget& part) {
+        part.EndActivity();
+        for (const auto& transition : part.transitions) transition->Stop();
+    });
+    if (auto* button = dynamic_cast<Button*>(item)) button->ShowSelected(false);
+    pool[std::string(item->Url())].emplace_back(item);
+}
+
+void List::RemoveChildrenToPool(int first, int last) {
+    if (last < 0 || last >= ChildCount()) last = ChildCount() - 1;
+    // From the back, so that a refill puts every item where it was and a press on one survives.
+    for (int i = last; i >= first; --i) RemoveChildToPool(ChildAt(i));
+}
+
+int List::ItemCount() const { return lines ? virtualCount : ChildCount(); }
+
+void List::SetItemCount(int count) {
+    count = std::max(count, 0);
+    if (lines) {
+        selected.erase(selected.lower_bound(count), selected.end());
+        return ResetLines(count);
+    }
+    RemoveChildrenToPool(count);
+    for (int i = 0; i < count; ++i) {
+        if (provider && i < ChildCount() && ChildAt(i)->Url() != UrlOf(i)) RemoveChildrenToPool(i);
+        if (i == ChildCount() && !AddItemFromPool(UrlOf(i))) return;
+        if (renderer) renderer(ChildAt(i), i);
+    }
+}
+
+void List::Refresh() { SetItemCount(ItemCount()); }
+
+Widget* List::FindItem(int index) const {
+    if (!lines) return ChildAt(index);
+    const auto found = std::ranges::find_if(slots, [&](const auto& slot) { return IndexInSlot(slot.first) == index; });
+    return found == slots.end() ? nullptr : found->second;
+}
+
+int List::IndexOf(const Widget* widget) const {
+    while (widget && widget->Parent() != this) widget = widget->Parent();
+    if (!lines) return ChildIndex(widget);
+    const auto found = std::ranges::find_if(slots, [&](const auto& slot) { return slot.second == widget; });
+    return found == slots.end() ? -1 : IndexInSlot(found->first);
+}
+
+int List::FirstIndexInView() const {
+    const float start = ScrollPosition();
+    for (const Widget* item : Children()) {
+        if (item->Displayed() && Along(item->corner + item->size, ScrollAxis()) > start) return IndexOf(item);
+    }
+    return -1;
+}
+
+void List::ScrollToItem(int index, bool animated, bool first) {
+    if (index < 0 || index >= ItemCount()) return;
+    if (!lines) return ScrollToView(ChildAt(index), animated, first);
+
+    const float lead = Along(Leading(padding), ScrollAxis());
+    int line = index / lines->perLine;
+    if (endless) {
+        // The nearest of the slots that show it.
+        const float laps = static_cast<float>(lines->At(ScrollPosition()) - line) / static_cast<float>(lines->Count());
+        line += static_cast<int>(std::lround(laps)) * lines->Count();
+    }
+    // The second time round, the rows on the way have their true lengths.
+    for (int pass = animated ? 1 : 0; pass < 2; ++pass) {
+        ScrollToSpan(lead + lines->Start(line), lead + lines->End(line), animated, first);
+    }
+}
+
+void List::SetSelectedIndex(int index) {
+    selected.clear();
+    SetSelected(index, true);
+}
+
+void List::SetSelected(int index, bool value) {
+    if (index >= 0 && value && selection != Selection::Multiple) selected.clear();
+    if (!value) selected.erase(index);
+    if (index >= 0 && value) selected.insert(index);
+    ShowSelection();
+    if (linked && index >= 0 && value) linked->SetIndex(index);
+}
+
+void List::ShowSelection() {
+    if (selection == Selection::None) return;
+    for (int i = 0; i < ChildCount(); ++i) {
+        auto* button = ChildAt<Button>(i);
+        if (!button || button->mode == Button::Mode::Plain) continue;
+        if (button->mode == Button::Mode::Check && selection == Selection::Single) continue;
+        button->ShowSelected(selected.contains(lines ? IndexOf(button) : i));
+    }
+}
+
+void List::Click(int index) {
+    if (index < 0) return;
+    const auto* button = ItemAt<Button>(index);
+    if (selection != Selection::None && (!button || button->changeOnClick)) {
+        SetSelected(index, selection == Selection::Single || !selected.contains(index));
+    }
+    itemClicked.Emit(index);
+}
+
+void List::Link(Controller& controller) {
+    linked = &controller;
+    controller.Drive(this, [this](int page) {
+        selected = {page};
+        ShowSelection();
+    });
+}
+
+void List::ChildMoved(int from, int to) {
+    // An item takes presses all over, even where it draws nothing.
+    if (Widget* item = ChildAt(to)) item->solid = item->solid.value_or(true);
+    if (lines || selected.empty()) return;
+    if (linked) return ShowSelection();
+
+    std::set<int> shifted;
+    for (int index : selected) {
+        const int closed = index - (from >= 0 && index > from);
+        shifted.insert(index == from ? to : closed + (to >= 0 && closed >= to));
+    }
+    shifted.erase(-1);
+    selected = std::move(shifted);
+}
+
+bool List::SetAttribute(std::string_view key, const Value& value) {
+    // clang-format off
+    if (key == "item") defaultItem = value.ItemUrl();
+    else if (key == "select") selection = value.OneOf<Selection>({"single", "multiple", "none"});
+    else if (key == "count") SetItemCount(value.Integer());
+    else return ScrollPane::SetAttribute(key, value);
+    // clang-format on
+    return true;
+}
+
+}  // namespace gui

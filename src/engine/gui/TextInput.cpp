@@ -1,0 +1,184 @@
+#include "engine/gui/TextInput.h"
+
+#include <utf8.h>
+
+#include "engine/draw/DrawList.h"
+#include "engine/gui/Root.h"
+#include "engine/gui/package/Value.h"
+#include "engine/input/Input.h"
+#include "engine/time/Time.h"
+
+namespace gui {
+
+namespace {
+
+constexpr float caretWidth = 2.5f, promptAlpha = 0.45f;
+constexpr double blinkSeconds = 1.06;
+constexpr Color selectionColor = Color::Rgb(0x62c6ff, 0.55f);
+
+bool ContinuesCharacter(char byte) { return (byte & 0xc0) == 0x80; }
+
+int Utf16Length(std::string_view utf8) {
+    int units = 0;
+    for (char byte : utf8) units += ContinuesCharacter(byte) ? 0 : (byte & 0xf8) == 0xf0 ? 2 : 1;
+    return units;
+}
+
+}  // namespace
+
+TextInput::TextInput() {
+    alwaysLiteral = true;
+    shrinks = false;
+    maxLines = 1;
+}
+
+void TextInput::SetPrompt(std::string_view value) {
+    promptKey.clear();
+    prompt = value;
+    ContentChanged();
+}
+
+int TextInput::Length() const { return Utf16Length(text); }
+
+bool TextInput::Focused() const { return Root::I().FocusedInput() == this; }
+
+void TextInput::Focus() {
+    Root::I().SetFocus(this);
+    MoveCaret(text.size());
+}
+
+void TextInput::Blur() {
+    composition.clear();
+    allSelected = false;
+    ContentChanged();
+    focusLost.Emit();
+}
+
+void TextInput::Retranslate() {
+    if (!promptKey.empty()) prompt = Root::I().Translate(promptKey);
+    ContentChanged();
+}
+
+bool TextInput::SetAttribute(std::string_view attribute, const Value& value) {
+    if (attribute == "prompt") {
+        SetPrompt(value.LiteralCaption());
+        if (value.IsTextKey()) promptKey = value.text;
+        Retranslate();
+    } else if (attribute == "limit") {
+        maxLength = value.Integer();
+    } else if (attribute == "digits") {
+        digitsOnly = value.Flag();
+    } else {
+        return Text::SetAttribute(attribute, value);
+    }
+    return true;
+}
+
+std::vector<engine::TextRun> TextInput::Runs() const {
+    engine::TextStyle faint = style;
+    faint.color.a *= promptAlpha;
+    if (text.empty() && composition.empty()) return {{prompt, faint}};
+    return {{text.substr(0, Caret()), style}, {composition, faint}, {text.substr(Caret()), style}};
+}
+
+size_t TextInput::Caret() const {
+    size_t at = std::min(caret, text.size());
+    while (at > 0 && ContinuesCharacter(text[at])) --at;
+    return at;
+}
+
+size_t TextInput::Neighbour(int direction) const {
+    size_t at = Caret();
+    if (at == (direction < 0 ? 0 : text.size())) return at;
+    do {
+        at += direction;
+    } while (at > 0 && ContinuesCharacter(text[at]));
+    return at;
+}
+
+void TextInput::MoveCaret(size_t to) {
+    caret = to;
+    allSelected = false;
+    caretMovedAt = engine::Time::I().UnscaledNow();
+}
+
+void TextInput::PutCaretAt(Vec2 rootPoint) {
+    const Vec2 local = RootToLocal(rootPoint);
+    MoveCaret(Fitted().OffsetAt(local - TextCorner() + shift));
+}
+
+void TextInput::Replace(size_t from, size_t to, std::string_view with) {
+    if (allSelected) from = 0, to = text.size();
+    std::string accepted;
+    int room = maxLength > 0 ? maxLength - Length() + Utf16Length(text.substr(from, to - from)) : INT_MAX;
+    for (char32_t code : utf8::utf8to32(utf8::replace_invalid(std::string(with)))) {
+        const bool printable = code >= ' ' ? code != 0x7f : code == '\n' && maxLines != 1;
+        if (!printable || (digitsOnly && (code < '0' || code > '9'))) continue;
+        if ((room -= code > 0xffff ? 2 : 1) < 0) break;
+        utf8::append(code, std::back_inserter(accepted));
+    }
+    MoveCaret(from + accepted.size());
+    if (from == to && accepted.empty()) return;
+    SetLiteral(text.substr(0, from) + accepted + text.substr(to));
+    changed.Emit();
+}
+
+void TextInput::Type(std::string_view typed) { Replace(Caret(), Caret(), typed); }
+
+void TextInput::Handle(const engine::InputEvent& event) {
+    using Kind = engine::InputEvent::Type;
+    if (event.type == Kind::Text || event.type == Kind::Composition) {
+        composition = event.type == Kind::Composition ? event.text : std::string();
+        ContentChanged();
+        if (event.type == Kind::Text) Type(event.text);
+    } else if (event.type == Kind::KeyDown && composition.empty()) {
+        HandleKey(event);
+    }
+}
+
+void TextInput::HandleKey(const engine::InputEvent& event) {
+    using engine::Key;
+    switch (event.key) {
+        case Key::Backspace: return Replace(Neighbour(-1), Caret(), {});
+        case Key::Delete: return Replace(Caret(), Neighbour(1), {});
+        case Key::Left: return MoveCaret(Neighbour(-1));
+        case Key::Right: return MoveCaret(Neighbour(1));
+        case Key::Home: return MoveCaret(0);
+        case Key::End: return MoveCaret(text.size());
+        case Key::Up:
+        case Key::Down: {
+            const Rect at = Fitted().CaretAt(Caret());
+            return MoveCaret(Fitted().OffsetAt(at.Center() + Vec2{0, event.key == Key::Up ? -at.height : at.height}));
+        }
+        case Key::Enter: return maxLines == 1 ? submitted.Emit() : Type("\n");
+        default: break;
+    }
+    if (!event.control) return;
+    auto& input = engine::Input::I();
+    if (event.key == Key::A) allSelected = true;
+    if (event.key == Key::V) Type(input.Clipboard());
+    if (allSelected && (event.key == Key::C || event.key == Key::X)) input.SetClipboard(text);
+    if (allSelected && event.key == Key::X) Type({});
+}
+
+void TextInput::Paint(DrawList& list) {
+    const Rect box = Rect::Between(Leading(padding), size - Trailing(padding));
+    const engine::TextLayout& lines = Fitted();
+    Vec2 origin = TextCorner();
+    if (maxLines != 1) origin.y = std::max(origin.y, box.y);
+    const Rect cursor = lines.CaretAt(Caret() + composition.size()).Moved(origin);
+    for (Axis axis : bothAxes) {
+        const float hidden = Focused() ? std::max(0.f, Along(lines.Size() - box.Size(), axis)) : 0;
+        const float least = Along(cursor.Max() - box.Max(), axis), most = Along(cursor.Min() - box.Min(), axis);
+        Along(shift, axis) = std::clamp(std::min(std::max(Along(shift, axis), least), most), 0.f, hidden);
+    }
+
+    list.Clip({box.x - caretWidth, box.y, box.width + 2 * caretWidth, box.height});
+    list.Translate(-shift);
+    if (allSelected) list.FillRect(Rect::Between(origin, origin + lines.Size()), selectionColor);
+    lines.Draw(list, origin);
+    const double phase = std::fmod(engine::Time::I().UnscaledNow() - caretMovedAt, blinkSeconds);
+    if (Focused() && phase < blinkSeconds / 2) list.FillRect({cursor.x, cursor.y, caretWidth, cursor.height}, color);
+}
+
+}  // namespace gui

@@ -1,0 +1,156 @@
+// The part of List that keeps items only for the slots in view.
+
+#include "engine/gui/List.h"
+#include "engine/gui/ListLines.h"
+#include "engine/time/Timer.h"
+
+namespace gui {
+
+namespace {
+
+int FloorDivide(int a, int b) { return a / b - (a % b < 0); }
+
+}  // namespace
+
+void List::SetVirtual(bool looping) {
+    endless = looping;
+    if (lines) return;
+    RemoveChildrenToPool();
+    lines = std::make_unique<Lines>();
+}
+
+int List::IndexInSlot(int slot) const { return slot - FloorDivide(slot, virtualCount) * virtualCount; }
+
+Room List::ItemRoom() const { return ContentRoom(Room::Exactly(size - Total(padding))); }
+
+void List::ResetLines(int count) {
+    EnsureLayout();
+    // Items that stay in view keep their widgets, so that a press on one survives a refresh.
+    std::erase_if(slots, [&](const auto& slot) {
+        const bool stays = (endless ? count == virtualCount : slot.first < count);
+        if (!stays) RemoveChildToPool(slot.second);
+        return !stays;
+    });
+    virtualCount = count;
+    for (const auto& [slot, item] : std::map(slots)) {
+        if (item->Url() == UrlOf(IndexInSlot(slot))) {
+            Render(item, slot);
+        } else {
+            slots.erase(slot);
+            RemoveChildToPool(item);
+        }
+    }
+
+    const Axis axis = ScrollAxis(), cross = Across(axis);
+    Widget* sample = count == 0 ? nullptr : slots.empty() ? Occupy(0) : slots.begin()->second;
+    if (!sample) virtualCount = 0;
+    const Vec2 typical = sample ? sample->SizeIn(ItemRoom()) : Vec2();
+    const float stride = std::max(Along(typical + stacking.gap, cross), 1.f);
+    const float fitting = (Along(ItemRoom().size + stacking.gap, cross) + 0.5f) / stride;
+    lines->perLine = stacking.kind == Stacking::Kind::Flow ? std::max(static_cast<int>(fitting), 1) : 1;
+    lines->across = Along(typical, cross);
+    lines->Reset((virtualCount + lines->perLine - 1) / lines->perLine, Along(typical, axis), Along(stacking.gap, axis),
+                 endless);
+    Invalidate();
+    slotsView = Size();
+    Settle();
+    UpdateSlots();
+}
+
+Widget* List::Occupy(int slot) {
+    if (const auto found = slots.find(slot); found != slots.end()) return found->second;
+    Widget* item = TakeFromPool(UrlOf(IndexInSlot(slot)));
+    if (!item) return nullptr;
+    const auto at = slots.emplace(slot, item).first;
+    AddChildAt(item, static_cast<int>(std::distance(slots.begin(), at)));
+    Render(item, slot);
+    return item;
+}
+
+void List::Render(Widget* item, int slot) {
+    if (renderer) renderer(item, IndexInSlot(slot));
+    if (!selected.empty()) ShowSelection();
+}
+
+void List::ViewChanged() {
+    if (lines) UpdateSlots();
+}
+
+void List::UpdateSlots() {
+    if (virtualCount == 0 || std::exchange(updatingSlots, true)) return;
+    // Rows that turn out shorter than expected uncover others.
+    for (int pass = 0; pass < 8 && FillView(); ++pass) continue;
+    updatingSlots = false;
+}
+
+// True if a line had another length than was thought.
+bool List::FillView() {
+    const Axis axis = ScrollAxis();
+    const auto viewStart = [&] { return Along(scrolled - Leading(padding), axis); };
+    const auto viewEnd = [&] { return viewStart() + Along(size, axis); };
+    const int first = lines->At(viewStart()), last = lines->At(viewEnd());
+
+    for (const auto& [slot, item] : std::map(slots)) {
+        const int line = FloorDivide(slot, lines->perLine);
+        if (line >= first && line <= last) continue;
+        slots.erase(slot);
+        RemoveChildToPool(item);
+    }
+
+    bool changed = false;
+    for (int line = first; line <= last && (line == first || lines->Start(line) <= viewEnd()); ++line) {
+        float length = 0;
+        for (int slot = line * lines->perLine; slot < (line + 1) * lines->perLine; ++slot) {
+            Widget* item = endless || slot < virtualCount ? Occupy(slot) : nullptr;
+            if (item) length = std::max(length, Along(item->SizeIn(ItemRoom()), axis));
+        }
+        const float growth = lines->SetLength(line, length);
+        // What the player is looking at stays put while a row above it finds its length.
+        if (growth != 0 && lines->Start(line) < viewStart()) Shift(growth);
+        changed |= growth != 0;
+    }
+    if (changed) Invalidate();
+    return changed;
+}
+
+Vec2 List::Measure(const Room& room) {
+    if (!lines) return ScrollPane::Measure(room);
+    const Axis axis = ScrollAxis();
+    Vec2 wanted = Total(padding);
+    Along(wanted, axis) = std::min(Along(wanted, axis) + lines->Total(), Along(room.size, axis));
+    Along(wanted, Across(axis)) += lines->across;
+    return wanted;
+}
+
+void List::Arrange() {
+    if (!lines) return ScrollPane::Arrange();
+    PlaceSlots();
+    Vec2 content = size;
+    Along(content, ScrollAxis()) = lines->Total() + Along(Total(padding), ScrollAxis());
+    SetContentSize(content);
+    // The renderer is the game's code, which must not run in the middle of a layout.
+    if (std::exchange(slotsView, size) != size) engine::After(this, 0, [this] { Refresh(); });
+}
+
+void List::PlaceSlots() {
+    const Axis axis = ScrollAxis(), cross = Across(axis);
+    const Room room = ItemRoom();
+    const float columns = static_cast<float>(lines->perLine);
+    for (const auto& [slot, item] : slots) {
+        const int line = FloorDivide(slot, lines->perLine);
+        const Vec2 itemSize = item->SizeIn(room);
+        // A renderer may ask for a layout before its line has been counted.
+        const bool counted = endless || line < lines->Count();
+        if (counted && lines->perLine == 1 && !updatingSlots) lines->SetLength(line, Along(itemSize, axis));
+
+        float stride = Along(itemSize + stacking.gap, cross);
+        float spare = Along(room.size + stacking.gap, cross) - stride * columns;
+        if (stacking.spread && columns > 1) stride += std::exchange(spare, 0) / (columns - 1);
+        Vec2 at = Leading(padding);
+        Along(at, axis) += counted ? lines->Start(line) : 0;
+        Along(at, cross) += spare * stacking.Align(cross) + stride * static_cast<float>(slot - line * lines->perLine);
+        item->Place(at, itemSize);
+    }
+}
+
+}  // namespace gui
