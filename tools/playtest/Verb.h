@@ -43,7 +43,11 @@ double ParseNumber(std::string_view text);
 // Prints one result.
 template <class T>
 void Report(std::string_view name, const T& value) {
-    fmt::print("{}={}\n", name, value);
+    if constexpr (std::is_floating_point_v<T>) {
+        fmt::print("{}={:.3f}\n", name, value);
+    } else {
+        fmt::print("{}={}\n", name, value);
+    }
 }
 
 }  // namespace playtest

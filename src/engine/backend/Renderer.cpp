@@ -198,6 +198,7 @@ void Renderer::Render(const DrawList& list, GLuint framebuffer, const Viewport& 
         if (batch.blurBefore) {
             glDisable(GL_SCISSOR_TEST);
             Blur(framebuffer, viewport, list.PixelScale() > 1.4f ? 4 : 3);
+            glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         }
         if (shine != batch.shine) UseProgram(list, shine.emplace(batch.shine));
         Scissor(batch.clip, list.Canvas(), viewport);

@@ -204,6 +204,7 @@ private:
 Font::Font(Face* face) : face(face) {
     const FT_Glyph_Metrics& capital = face->Measure(FT_Get_Char_Index(face->Get(), 'H'));
     midline = face->InEms(capital.horiBearingY - capital.height / 2);
+    stem = std::min(face->InEms(face->Measure(FT_Get_Char_Index(face->Get(), 'I')).width), 0.24f);
 }
 
 const Glyph& Font::GlyphFor(char32_t code) const {
@@ -219,7 +220,7 @@ const Glyph& Font::GlyphFor(char32_t code) const {
     if (FT_Get_Char_Index(face->Get(), code) == 0) {
         if (Face* fallback = Global<FontLibrary>().FallbackFor(code)) {
             glyph.face = fallback;
-            glyph.weight = fallback->Get()->style_flags & FT_STYLE_FLAG_BOLD ? 0 : 0.022f;
+            glyph.weight = fallback->Get()->style_flags & FT_STYLE_FLAG_BOLD ? 0 : stem / 6;
         }
     }
     glyph.index = FT_Get_Char_Index(glyph.face->Get(), code);

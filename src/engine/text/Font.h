@@ -38,6 +38,7 @@ public:
 private:
     Face* face;
     float midline;
+    float stem;  // how thick its strokes are
     mutable std::unordered_map<char32_t, Glyph> glyphs;
 };
 

@@ -3,6 +3,7 @@
 #include <coroutine>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 #include "engine/time/Task.h"
@@ -16,8 +17,11 @@ struct Seconds {
     float scaled;
 };
 struct Until {
-    // Not an aggregate: g++ 12 destroys the members of an awaited aggregate twice.
-    explicit Until(std::function<bool()> condition) : condition(std::move(condition)) {}
+    template <class Condition>
+    explicit Until(Condition test) : condition(test) {
+        // g++ 12 destroys the captures of a lambda in a co_await expression twice.
+        static_assert(std::is_trivially_destructible_v<Condition>, "capture by reference: the routine's locals last");
+    }
 
     std::function<bool()> condition;  // asked at once, then once a frame
 };

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "Swatch.h"
+#include "engine/draw/DrawList.h"
+#include "engine/text/TextLayout.h"
+
+namespace {
+
+using namespace engine;
+
+TextStyle Body() { return {.font = LoadFont("Quicksand:bold"), .size = 20}; }
+float WidthOf(std::string_view text) { return TextLayout(text, Body()).Size().x; }
+
+// The text with a bar where each new line begins.
+std::string Wrapped(std::string text, float width) {
+    const TextLayout layout(text, Body(), {.width = width, .wrap = true});
+    for (int line = layout.LineCount() - 1; line > 0; --line) text.insert(layout.OffsetAt({-1, line * 24.f + 12}), "|");
+    return text;
+}
+
+TEST(Text, BreaksLinesWhereAReaderWould) {
+    const struct {
+        const char *text, *widest, *expected;
+    } cases[] = {
+        {"tap the slime", "tap the slime", "tap the slime"},
+        {"tap the slime", "tap the sl", "tap the |slime"},
+        {"tap the slime", "tap the", "tap the |slime"},
+        {"one\n\ntwo\n", "one two", "one\n|\n|two\n|"},
+        {"mmmmmmm", "mmm", "mmm|mmm|m"},
+        {"cost -25", "cost -2", "cost |-25"},
+        {"点击怪物获得金币", "点击怪", "点击怪|物获得|金币"},
+        {"点击怪，获得", "点击怪", "点击|怪，获|得"},
+        {"点击（怪）", "点击怪", "点击|（怪）"},
+    };
+    for (const auto& [text, widest, expected] : cases) EXPECT_EQ(Wrapped(text, WidthOf(widest)), expected);
+}
+
+TEST(Text, CaretsAndPointsAgree) {
+    const std::string text = "añ 金币\nok ";
+    const TextLayout layout(text, Body(), {.width = 300, .align = TextAlign::Center});
+    for (const size_t offset : {0, 1, 3, 4, 7, 10, 11, 13, 14}) {
+        EXPECT_EQ(layout.OffsetAt(layout.CaretAt(offset).Center()), offset);
+    }
+    EXPECT_NEAR(layout.CaretAt(0).x, 300 - layout.CaretAt(10).x, 0.01f);
+    EXPECT_EQ(TextLayout("", Body()).CaretAt(0), (Rect{0, 0, 0, 24}));
+}
+
+TEST(Text, InlinePicturesTakeRoomAndScaleWithTheText) {
+    const Picture coin = Swatch({});
+    const TextRun runs[] = {{"win ", Body()}, {"", Body(), &coin, {40, 40}}, {"5", Body()}};
+    const Vec2 size = TextLayout(runs).Size();
+    EXPECT_NEAR(size.x, WidthOf("win ") + 40 + WidthOf("5"), 0.01f);
+    EXPECT_EQ(size.y, 40);
+    EXPECT_LT(Distance(TextLayout(runs, {.scale = 0.5f}).Size(), size / 2), 0.01f);
+}
+
+TEST(Text, IsDrawnForTheRealPixelsAndSurvivesBrokenBytes) {
+    const TextLayout layout("H∞→金\xff\xe9", Body());
+    auto glyphHeight = [&](float pixelScale) {
+        DrawList list;
+        list.Reset(pixelScale);
+        layout.Draw(list);
+        EXPECT_EQ(list.Quads().size(), 6u);
+        return list.Quads().front().picture->size.y;
+    };
+    EXPECT_GT(glyphHeight(3), 2.4f * glyphHeight(1));
+}
+
+}  // namespace
