@@ -1,0 +1,27 @@
+#include "config/Constants.h"
+#include "engine/base/Log.h"
+#include "tools/playtest/Verb.h"
+#include "tools/playtest/lint/Linter.h"
+
+namespace playtest {
+
+namespace {
+
+void Lint(const Arguments&) {
+    LoadSettings();
+    DataCache::LoadAll();
+
+    Linter lint;
+    lint.ReadTexts(engine::FindText("language/Language").value_or(""));
+    LintTables(lint);
+    LintArt(lint);
+
+    for (const std::string& problem : lint.Problems()) engine::LogError("{}", problem);
+    Report("problems", lint.Problems().size());
+}
+
+const Register<Verb> lintVerb({"lint", "Checks the tables, the texts and the resources they name", {}, Lint});
+
+}  // namespace
+
+}  // namespace playtest
