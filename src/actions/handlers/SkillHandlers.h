@@ -31,3 +31,14 @@ struct ActionUseItem {
     };
     static bool TakeAction(const MessageData& request);
 };
+
+class CalcActiveSkill;
+class CalcItem;
+
+// Save and announce a skill or an item that the model has just started, whether it was paid for or a gift.
+namespace action {
+
+void ReportSkillUse(const CalcActiveSkill& skill);
+void ReportItemUse(const CalcItem& item);
+
+}  // namespace action

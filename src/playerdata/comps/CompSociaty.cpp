@@ -1,0 +1,43 @@
+#include "playerdata/comps/CompSociaty.h"
+
+#include <span>
+#include "config/CalcUtil.h"
+#include "contracts/OnlinePort.h"
+
+namespace {
+
+bool IsLevelUp(const GuildMessage& message) {
+    const auto* notice = std::get_if<NetSysMsgRep>(&message);
+    return notice && notice->type == ChatMsgType::UnionLvUp;
+}
+
+}  // namespace
+
+void CompSociaty::SaveChat(std::vector<GuildMessage>& list) {
+    if (const auto latest = std::find_if(list.rbegin(), list.rend(), IsLevelUp); latest != list.rend()) {
+        const auto kept = std::prev(latest.base());
+        list.erase(std::remove_if(list.begin(), kept, IsLevelUp), kept);
+    }
+
+    chatList.clear();
+    sysList.clear();
+    const size_t count = std::min<size_t>(list.size(), CalcUtil::I().UnionChatLocalMax);
+    for (const GuildMessage& message : std::span(list).last(count)) {
+        if (const auto* chat = std::get_if<NetChatMsgRep>(&message)) {
+            chatList.push_back(*chat);
+        } else {
+            sysList.push_back(std::get<NetSysMsgRep>(message));
+        }
+    }
+}
+
+void CompSociaty::Clear() {
+    chatList.clear();
+    sysList.clear();
+    unionLv = 0;
+}
+
+bool CompSociaty::CheckCanJoin() const {
+    const int coolDown = CalcUtil::I().UnionQuitCD;
+    return coolDown <= 0 || OnlinePort::I().Time() > lastQuitTime.AddSeconds(coolDown);
+}

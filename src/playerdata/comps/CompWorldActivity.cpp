@@ -1,0 +1,13 @@
+#include "playerdata/comps/CompWorldActivity.h"
+
+#include "config/CalcUtil.h"
+
+void CompWorldActivity::Challenge(int bossIndex) {
+    lastAtkBossIndex = bossIndex;
+    atkCount = std::min(atkCount, CalcUtil::I().AtkBossLimit - 1) + 1;
+}
+
+int CompWorldActivity::CheckBossAtkCount(int bossId) {
+    if (bossId > 0 && bossId != lastAtkBossIndex) atkCount = 0;
+    return atkCount;
+}
