@@ -1,11 +1,8 @@
 #pragma once
 
-#include "tables/BonusType.h"
-
 // The world's chances and speeds: each is its base value plus its bonus.
 struct GlobalBonus {
     void Refresh();
-    void RefreshByType(BonusType type);
 
     double MoveSpeed = 1;
     double SkipMonsterChance = 0;

@@ -15,7 +15,6 @@ public:
     BigNumber GetStatBonus(BonusType type) const;
 
     void AddBonus(BonusType type, const BigNumber& value);
-    void RemoveBonus(BonusType type, const BigNumber& value);
     void SetBonus(BonusType type, const BigNumber& value) { Entry(type) = value; }
     void ResetBonus(BonusType type) { Entry(type) = 0; }
     void Reset() { AllBonus.fill(0); }

@@ -55,6 +55,10 @@ public:
 
 protected:
     void ParseTableData(int id);
+    // `ownType` is the bonus that only this kind of fighter gets.
+    void SetCriticalDamage(BonusType ownType);
+    // Some bonuses enter none of the numbers here, but the record that the battle scene gets.
+    void MarkIfSceneReads(BonusType type);
     // The factor that all damage gains from the number of revives.
     static BigNumber ReviveDamageFactor();
     // The price of `levels` levels when the first costs `first` and each costs `growth` times the one before.

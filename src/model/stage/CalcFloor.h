@@ -9,8 +9,6 @@ struct SpecialThemeFloorInfo;
 
 // One monster slot of a floor; its type is None while it is empty.
 struct FloorMonsterInfo {
-    void Reset() { *this = {.monsterIndex = monsterIndex}; }
-
     int monsterIndex = 0;
     int identity = 0;
     int monsterId = 0;

@@ -62,6 +62,7 @@ public:
     void UpdateOthers();
     void RefreshDataByBonusChange(BonusType btype);
 
+    bool HasDirtyFloor() const;
     std::vector<CalcFloor*> GetDirtyFloors();
     void UnDirty();
     void DispatchDirty();
@@ -102,8 +103,6 @@ private:
     void ScrollFloorWithNormal(int leftIndex);
     void ScrollFloorWithBoss(int leftIndex, bool succeed);
 
-    void UpdateFloorStats();
-    void UpdateFloorByType(StageFloorType type);
     bool IsAhead(const CalcFloor& floor) const { return floor.identity >= currentFloorFlag; }
 
     std::array<CalcFloor, StageLogic::FloorCacheNum> floorStore;
