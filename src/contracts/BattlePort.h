@@ -10,6 +10,8 @@ class BattlePort : public Port<BattlePort> {
 public:
     // Takes the scene down, before the game starts again from the login.
     virtual void Clear() {}
+    // The player's hero strikes as if the scene had been tapped.
+    virtual void MakeHeroAttack() {}
     virtual void PostAchieveType(GameAchieveType, int64_t /*value*/) {}
     // Leaves an amount for the revive's window to show.
     virtual void PushMsg(PropertyType, BigNumber /*value*/) {}

@@ -18,9 +18,14 @@ public:
     virtual void DelayRequest() {}
     // Tells the world-boss client, then the guild client.
     virtual void OnUserLogin() {}
+    // The world-boss record has arrived.
+    virtual bool DBSuccess() { return false; }
     virtual void AtkBoss(int /*bossIndex*/, BigNumber /*damage*/) {}
 
     // The guild client
+    // Both are 0 without a guild.
+    virtual int GetUnionLevel() { return 0; }
+    virtual int GetUnionExp() { return 0; }
     virtual void ClearUnion() {}
     virtual void OnGpLogin() {}
     virtual void OnGpLogout() {}

@@ -19,6 +19,7 @@ public:
     virtual void ShowTip(const std::string& /*tip*/) {}
     virtual void ShowTipRight(const std::string& /*iconRes*/, const std::string& /*tip*/, RewardType) {}
     virtual void ClearRedDots() {}
+    virtual void UpdateGuideArrows() {}
     virtual void InitLongPressTip() {}
     virtual void UpdateLongPressTip() {}
 };

@@ -32,7 +32,7 @@ struct UserEvent {
     // Artifacts
     static constexpr std::string_view ArtifactUnlock = "USER_ArtifactUnlock";
     static constexpr std::string_view ArtifactUpgrade = "USER_ArtifactUpgrade";
-    static constexpr std::string_view ArtifactListChange = "USER_ArtifactListChange";  // the artifact
+    static constexpr std::string_view ArtifactListChange = "USER_ArtifactListChange";  // int: the artifact's id
     static constexpr std::string_view ArtifactRecover = "USER_ArtifactRecover";
     static constexpr std::string_view ArtifactReOpen = "USER_ArtifactReOpen";
     static constexpr std::string_view ArtifactChangeAddLv = "USER_ArtifactChangeAddLv";

@@ -58,7 +58,6 @@ public:
 
     // Recombines the listed types after one of their sources has changed, then refreshes what depends on them.
     void OnBounsChanged(bool artifactChanged, std::vector<BonusType> typeArr);
-    void OnEquipMainPropChange(BonusType bType);
     void RefreshDataByBonusChange(BonusType btype);
 
     void OnArtifactLevelChange(int id);
@@ -242,7 +241,7 @@ public:
     int GetShopFreshPrice() const;
     DateTime GetDiamondShopLastRefreshTime() const;
     std::vector<DiamondShopItemInfo> GetDiamondShopItemList() const;
-    DiamondShopItemInfo* GetDiamondShopItemByIndex(int index);
+    const DiamondShopItemInfo* GetDiamondShopItemByIndex(int index) const;
     void BuyDiamondShopItem(int index);
     void ReRandDiamondShopItem();
     bool RecieveDiamondShopVideoEgg();
@@ -355,13 +354,20 @@ private:
     Model& Make();
 
     void InitTables();
-    void LoadActivities(UserData& user);
+    void LoadEquipment(const CompEquip& saved);
     void LoadParty(UserData& user);
     void LoadTalents(UserData& user);
     void LoadFeatures(UserData& user);
+    void PayPendingDiamonds(UserData& user);
     void CountTap();
+    void OnEquipMainPropChange(BonusType bType);
     void Announce(BonusType type) { OnBounsChanged(false, {type}); }
-    void AnnounceHeroSkill(BonusType type);
+    void Recalc(BonusSource& source, BonusType type);
+    void OnWornPropsChanged(const std::vector<BonusType>& types);
+    void AnnounceHeroSkills(const CalcHero& hero);
+    void LoadStage(const CompStage& saved);
+    void LoadActivity(FuncType function, UserData& user);
+    bool IsStagedFloor(GuideType step, int stage, int floor) const;
     bool OnHeroGrown(int heroId, bool accepted);
     bool OnArtifactChanged(int id, bool accepted);
 

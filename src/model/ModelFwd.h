@@ -2,6 +2,7 @@
 
 // The names of the models and their records, for headers that only point at them.
 
+class BonusSource;
 class CalcActiveSkill;
 class CalcActiveSkillAll;
 class CalcActivity;
@@ -53,6 +54,8 @@ class CalcWorldActivity;
 class CalcWorldActivityData;
 class CalcWorldSpeedUp;
 class CashCache;
+class CompEquip;
+class CompStage;
 class GuideFairy;
 class ICalcActivityData;
 class ItemBonus;
