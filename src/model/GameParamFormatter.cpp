@@ -189,5 +189,6 @@ GameMpInfo GameParamFormatter::FormatMpInfo(const CalcMp& mpInfo) {
 }
 
 GameBossTimeParam GameParamFormatter::FormatBoss(const CalcBoss& boss) {
-    return {.state = boss.bossState, .maxTime = boss.bossTime, .activeTime = boss.activeTime, .pauseTime = boss.pauseTime};
+    return {
+        .state = boss.bossState, .maxTime = boss.bossTime, .activeTime = boss.activeTime, .pauseTime = boss.pauseTime};
 }

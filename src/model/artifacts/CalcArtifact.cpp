@@ -7,10 +7,13 @@
 #include "tables/Tables.h"
 
 CalcArtifact::CalcArtifact(const TableArtifact& row)
-    : tableCfg(&row), artifactID(row.ID), maxLevel(row.MaxLevel), spBonusType(Utils::GetEnum<BonusType>(row.BonusType)) {}
+    : tableCfg(&row),
+      artifactID(row.ID),
+      maxLevel(row.MaxLevel),
+      spBonusType(Utils::GetEnum<BonusType>(row.BonusType)) {}
 
 void CalcArtifact::SetData(const ArtifactInfo& art) {
-    currentLevel = art.bigLv.Round();
+    currentLevel = art.bigLv.value_or(art.artifactLevel).Round();
     relicsCost = art.relics.Round();
     if (AtMaxLevel()) currentLevel = maxLevel;
     UpdateArtifactStats();

@@ -12,7 +12,8 @@ double CalcWorldSpeedUp::GetTalentSpeed() const {
 }
 
 double CalcWorldSpeedUp::CalcWorldSpeed() const {
-    return std::min<double>(Calculation::I().ItemBonusValue().ItemSpeed * GetTalentSpeed(), CalcUtil::I().AllSpeedUpMax);
+    return std::min<double>(Calculation::I().ItemBonusValue().ItemSpeed * GetTalentSpeed(),
+                            CalcUtil::I().AllSpeedUpMax);
 }
 
 void CalcWorldSpeedUp::UpdateStats() {

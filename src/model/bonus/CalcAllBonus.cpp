@@ -2,8 +2,8 @@
 
 #include "core/Utils.h"
 #include "tables/DataCache.h"
-#include "tables/Tables.h"
 #include "tables/TableLogic.h"
+#include "tables/Tables.h"
 
 namespace {
 

@@ -225,8 +225,8 @@ BigNumber CalcHero::GetBaseDps(int iLevel) const {
 BigNumber CalcHero::GetDPSByLevel(int iLevel) const {
     const BigNumber base = ClampLevel(iLevel) == currentLevel ? currentBaseDps : GetBaseDps(iLevel);
     const BonusType classType = GetHeroSpecialBonusType();
-    BigNumber factor = currentPassiveThisHeroDamage * StatBonusFactor(BonusType::DamageAll) *
-                       StatBonusFactor(BonusType::HeroDamage);
+    BigNumber factor =
+        currentPassiveThisHeroDamage * StatBonusFactor(BonusType::DamageAll) * StatBonusFactor(BonusType::HeroDamage);
     if (classType != BonusType::None) factor *= StatBonusFactor(classType);
     factor = factor * ReviveDamageFactor() * StatBonusFactor(BonusType::HeroDps);
     return base * (factor * (StatBonusValue(BonusType::AttackSpeed) + 1));

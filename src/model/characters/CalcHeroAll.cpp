@@ -69,7 +69,8 @@ int CalcHeroAll::GetUnlockedHeroCount() const {
 
 double CalcHeroAll::GetHeroTotalLevels() const {
     const double perLife = CalcUtil::I().HeroRebornLevel;
-    return SumOfHired<double>(Heros, [&](const CalcHero& hero) { return hero.currentLevel + hero.rebornLevel * perLife; });
+    return SumOfHired<double>(Heros,
+                              [&](const CalcHero& hero) { return hero.currentLevel + hero.rebornLevel * perLife; });
 }
 
 BigNumber CalcHeroAll::GetTotalDps() const { return SumOfHired<BigNumber>(Heros, &CalcHero::Dps); }
@@ -144,7 +145,8 @@ void CalcHeroAll::RefreshDataByBonusChange(BonusType btype) {
 }
 
 void CalcHeroAll::DispatchDirty() {
-    if (std::exchange(DpsChanged, false)) BEventMgr::I().dispatchEvent(GameEvent::UpdateHeroTotalDps, currentAllHeroDPS);
+    if (std::exchange(DpsChanged, false))
+        BEventMgr::I().dispatchEvent(GameEvent::UpdateHeroTotalDps, currentAllHeroDPS);
 
     std::vector<GameHeroParam> changed;
     for (CalcHero& hero : Heros) {

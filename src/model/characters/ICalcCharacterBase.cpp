@@ -39,8 +39,8 @@ void ICalcCharacterBase::UpdateStats() {
 
 void ICalcCharacterBase::SetCriticalDamage(BonusType ownType) {
     isDirty = true;
-    critDamage =
-        (CalcUtil::I().CriticalDamageBase * StatBonusFactor(BonusType::CritDamage) * StatBonusFactor(ownType)).ToDouble();
+    critDamage = (CalcUtil::I().CriticalDamageBase * StatBonusFactor(BonusType::CritDamage) * StatBonusFactor(ownType))
+                     .ToDouble();
 }
 
 void ICalcCharacterBase::MarkIfSceneReads(BonusType type) {

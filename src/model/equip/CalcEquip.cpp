@@ -57,7 +57,7 @@ void CalcEquip::RandProp(int lockIndex) {
     std::vector<int> taken;
     if (lockIndex >= 1 && lockIndex <= std::ssize(extraProps)) taken.push_back(extraProps[lockIndex - 1].propId);
 
-    for (int number = 1; CalcEquipProp& prop : extraProps) {
+    for (int number = 1; CalcEquipProp & prop : extraProps) {
         if (number++ == lockIndex) continue;
         taken.push_back(prop.propId);
         taken.back() = EquipLogic::RandProp(taken);

@@ -75,7 +75,8 @@ int CalcEquipDrop::OnMonsterDropEquip(int stage, int floor, int monIdx) {
 }
 
 int CalcEquipDrop::DropEquipAtStage(int stage) {
-    if (stage <= lastDropStage || dailyDropCount >= CalcUtil::I().EquipDropLimitPerDay || !StageDropAble(stage)) return 0;
+    if (stage <= lastDropStage || dailyDropCount >= CalcUtil::I().EquipDropLimitPerDay || !StageDropAble(stage))
+        return 0;
     ++dailyDropCount;
     lastDropStage = stage;
     return RandDropEquip();

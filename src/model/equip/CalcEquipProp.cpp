@@ -18,7 +18,8 @@ constexpr double UnroundedFrom = 1e7;
 // A property either lists a value for each quality, or grows with the level.
 BigNumber RawValue(const TableEquipProp& row, int level, int quality) {
     const auto& byQuality = row.isEquipQuality;
-    if (byQuality.empty() || (byQuality.size() == 1 && byQuality[0] <= 0)) return BigNumber::Pow(row.EffectBonus, level);
+    if (byQuality.empty() || (byQuality.size() == 1 && byQuality[0] <= 0))
+        return BigNumber::Pow(row.EffectBonus, level);
     return quality >= 1 && quality <= std::ssize(byQuality) ? byQuality[quality - 1] : 0;
 }
 
@@ -40,7 +41,8 @@ BigNumber CalcEquipProp::CalcPropValueAtLevel(const TableEquipProp* propCfg, int
 }
 
 BonusType CalcEquipProp::GetBonusTypeFromPosition(int position) {
-    return position >= 1 && position <= SlotCount ? static_cast<BonusType>(FirstSlotBonus + position - 1) : BonusType::None;
+    return position >= 1 && position <= SlotCount ? static_cast<BonusType>(FirstSlotBonus + position - 1)
+                                                  : BonusType::None;
 }
 
 int CalcEquipProp::GetPositionFromBonusType(BonusType bType) {

@@ -25,9 +25,8 @@ int EquipLogic::GetPositionProp(int position) {
 }
 
 int EquipLogic::RandProp(const std::vector<int>& exceptIds) {
-    const auto pool = DataCache::GetTableDataList<TableEquipProp>([&](const TableEquipProp& row) {
-        return !row.isMainType && !RecordLists::Contains(exceptIds, row.ID);
-    });
+    const auto pool = DataCache::GetTableDataList<TableEquipProp>(
+        [&](const TableEquipProp& row) { return !row.isMainType && !RecordLists::Contains(exceptIds, row.ID); });
     if (pool.empty()) return exceptIds.empty() ? 0 : RandProp({});
     return pool[Util::RandomInt(0, static_cast<int>(pool.size()))]->ID;
 }
@@ -36,8 +35,8 @@ EquipLevelRange EquipLogic::GetEquipLevelRange(int maxStage) {
     const CalcUtil& tuning = CalcUtil::I();
     const int beyond = std::max(0, maxStage - tuning.EquipLevelReviveStage);
     const int early = std::min(beyond, tuning.EquipLevelSepStage);
-    const float level =
-        tuning.EquipLevelRatio1 * static_cast<float>(early) + tuning.EquipLevelRatio2 * static_cast<float>(beyond - early);
+    const float level = tuning.EquipLevelRatio1 * static_cast<float>(early) +
+                        tuning.EquipLevelRatio2 * static_cast<float>(beyond - early);
     const auto bound = [&](float factor) { return std::max(1, Math::RoundToInt(factor * level)); };
     return {bound(tuning.EquipLevelRange.front()), bound(tuning.EquipLevelRange.back())};
 }

@@ -18,7 +18,9 @@ void ListPropTypes(const CalcEquip* equip, std::vector<BonusType>& types) {
 void ListPropTypesMissing(const std::vector<CalcEquipProp>& props, const std::vector<CalcEquipProp>& others,
                           std::vector<BonusType>& types) {
     for (const CalcEquipProp& prop : props) {
-        const auto count = [&](const auto& list) { return std::ranges::count(list, prop.propId, &CalcEquipProp::propId); };
+        const auto count = [&](const auto& list) {
+            return std::ranges::count(list, prop.propId, &CalcEquipProp::propId);
+        };
         if (count(props) > count(others)) RecordLists::AddOnce(types, prop.propType);
     }
 }
@@ -152,7 +154,9 @@ CalcSuitSkill* Calculation::CheckSuitSkillActive(SkillActiveType activeType, int
     return SuitSkill.CheckSkillActive(activeType, heroId);
 }
 
-CalcSuitSkill* Calculation::TryToForceActiveSkill(SuitSkillType skillType) { return SuitSkill.ForceActiveSkill(skillType); }
+CalcSuitSkill* Calculation::TryToForceActiveSkill(SuitSkillType skillType) {
+    return SuitSkill.ForceActiveSkill(skillType);
+}
 
 void Calculation::CheckUnFullSuit(const std::vector<IdNum>& list) {
     if (SuitPack.IsActive()) return;

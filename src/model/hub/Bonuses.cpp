@@ -95,8 +95,8 @@ void Calculation::OnEquipMainPropChange(BonusType bType) {
 
 void Calculation::RefreshDataByBonusChange(BonusType btype) {
     CurrentBonus.Global.Refresh();
-    RefreshEach(btype, Skills, Heros, Player, Stage, Mp, OtherProperty, Fairy, AutoLevelUp, WorldSpeedUp, PlayerAutoAtk,
-                Pet, Equip, Items);
+    RefreshEach(btype, Skills, Heros, Player, Stage, Mp, OtherProperty, AutoLevelUp, WorldSpeedUp, PlayerAutoAtk, Pet,
+                Equip, Items);
     // A running damage item has just grown stronger; the items announce that with their next dispatch.
     if (btype == BonusType::ItemDamage) CurrentBonus.BonusByItem.ParseAllItems();
     RandomLogic::OnBonusChange(btype);

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "contracts/BattlePort.h"
 #include "contracts/DebugPort.h"
 #include "contracts/OnlinePort.h"
@@ -33,7 +35,41 @@ Model& Calculation::Make() {
     return *model;
 }
 
-Calculation::Calculation() : Mp(Make<CalcMp>()), Cash(Make<CashCache>()), Stage(Make<CalcStage>()), Player(Make<CalcPlayer>()), Heros(Make<CalcHeroAll>()), Artifacts(Make<CalcArtifactAll>()), Skills(Make<CalcActiveSkillAll>()), Items(Make<CalcItemAll>()), DiamondSkills(Make<CalcDiamondSkillAll>()), CurrentBonus(Make<CalcAllBonus>()), Fairy(Make<CalcFairy>()), OtherProperty(Make<CalcOther>()), Guide(Make<CalcGuide>()), SignIn(Make<CalcSignIn>()), DailyTask(Make<CalcDailyTaskAll>()), MainTask(Make<CalcMainTaskAll>()), Equip(Make<CalcEquipAll>()), Activity(Make<CalcActivity>()), AutoLevelUp(Make<CalcAutoLevelUp>()), PlayerAutoAtk(Make<CalcPlayerAutoAttack>()), WorldSpeedUp(Make<CalcWorldSpeedUp>()), Pet(Make<CalcPetAll>()), Shop(Make<CalcDiamondShop>()), LimitGoods(Make<CalcLimitGoods>()), Foods(Make<CalcFoodAll>()), Suit(Make<CalcSuitAll>()), SuitSkill(Make<CalcSuitSkillAll>()), Wanted(Make<CalcWantedAll>()), WorldActivty(Make<CalcWorldActivity>()), Setting(Make<CalcSetting>()), BaseInfo(Make<CalcBase>()), TalentAll(Make<CalcTalentAll>()), SuitPack(Make<CalcSuitPack>()), Sociaty(Make<CalcSociaty>()) {}
+Calculation::Calculation()
+    : Mp(Make<CalcMp>()),
+      Cash(Make<CashCache>()),
+      Stage(Make<CalcStage>()),
+      Player(Make<CalcPlayer>()),
+      Heros(Make<CalcHeroAll>()),
+      Artifacts(Make<CalcArtifactAll>()),
+      Skills(Make<CalcActiveSkillAll>()),
+      Items(Make<CalcItemAll>()),
+      DiamondSkills(Make<CalcDiamondSkillAll>()),
+      CurrentBonus(Make<CalcAllBonus>()),
+      Fairy(Make<CalcFairy>()),
+      OtherProperty(Make<CalcOther>()),
+      Guide(Make<CalcGuide>()),
+      SignIn(Make<CalcSignIn>()),
+      DailyTask(Make<CalcDailyTaskAll>()),
+      MainTask(Make<CalcMainTaskAll>()),
+      Equip(Make<CalcEquipAll>()),
+      Activity(Make<CalcActivity>()),
+      AutoLevelUp(Make<CalcAutoLevelUp>()),
+      PlayerAutoAtk(Make<CalcPlayerAutoAttack>()),
+      WorldSpeedUp(Make<CalcWorldSpeedUp>()),
+      Pet(Make<CalcPetAll>()),
+      Shop(Make<CalcDiamondShop>()),
+      LimitGoods(Make<CalcLimitGoods>()),
+      Foods(Make<CalcFoodAll>()),
+      Suit(Make<CalcSuitAll>()),
+      SuitSkill(Make<CalcSuitSkillAll>()),
+      Wanted(Make<CalcWantedAll>()),
+      WorldActivty(Make<CalcWorldActivity>()),
+      Setting(Make<CalcSetting>()),
+      BaseInfo(Make<CalcBase>()),
+      TalentAll(Make<CalcTalentAll>()),
+      SuitPack(Make<CalcSuitPack>()),
+      Sociaty(Make<CalcSociaty>()) {}
 
 void Calculation::InitData() {
     if (isInited) return;
@@ -46,9 +82,10 @@ void Calculation::ResetAll() {
     sceneEntered = false;
     BossUnDead = false;
     StageLogic::ResetIdentities();
-    ResetEach(Cash, CurrentBonus, Skills, Heros, Player, Stage, Artifacts, Mp, OtherProperty, Items, DiamondSkills, Fairy,
-              Guide, SignIn, DailyTask, MainTask, Equip, Activity, AutoLevelUp, WorldSpeedUp, PlayerAutoAtk, Pet, Shop,
-              LimitGoods, Suit, SuitSkill, Foods, Wanted, WorldActivty, Setting, BaseInfo, TalentAll, SuitPack, Sociaty);
+    ResetEach(Cash, CurrentBonus, Skills, Heros, Player, Stage, Artifacts, Mp, OtherProperty, Items, DiamondSkills,
+              Fairy, Guide, SignIn, DailyTask, MainTask, Equip, Activity, AutoLevelUp, WorldSpeedUp, PlayerAutoAtk, Pet,
+              Shop, LimitGoods, Suit, SuitSkill, Foods, Wanted, WorldActivty, Setting, BaseInfo, TalentAll, SuitPack,
+              Sociaty);
 }
 
 // The order matters throughout: each model may read those loaded before it.
@@ -115,7 +152,7 @@ void Calculation::LoadEquipment(const CompEquip& saved) {
 void Calculation::LoadActivity(FuncType function, UserData& user) {
     if (function == FuncType::Activity) {
         const auto& saved = user.GetComp<CompActivity>();
-        Activity.SetData(saved.finishedList, saved.currentActivity ? &*saved.currentActivity : nullptr);
+        Activity.SetData(saved.finishedList, saved.currentActivity);
     } else if (function == FuncType::WorldActivity) {
         auto& saved = user.GetComp<CompWorldActivity>();
         WorldActivty.SetData(saved.rewardIds, saved.atkCount);
@@ -208,7 +245,8 @@ void Calculation::LoadFeatures(UserData& user) {
     Sociaty.UpdateTech(user.GetComp<CompSociaty>().unionLv);
 }
 
-// World-boss diamonds that were won but never confirmed. Paid last: a receipt wakes the tutorial, which reads every model.
+// World-boss diamonds that were won but never confirmed. Paid last: a receipt wakes the tutorial, which reads every
+// model.
 void Calculation::PayPendingDiamonds(UserData& user) {
     int& pending = user.GetComp<CompWorldActivity>().cacheDiamond;
     if (pending < 1 || !CheckFuncOpen(FuncType::WorldActivity)) return;
@@ -257,7 +295,9 @@ void Calculation::RefreshAllData(bool isFirstIn) {
     }
 }
 
-void Calculation::UnDirtyAll() { UnDirtyEach(Player, Heros, Stage, Skills, Mp, OtherProperty, Items, Equip, Pet, Suit); }
+void Calculation::UnDirtyAll() {
+    UnDirtyEach(Player, Heros, Stage, Skills, Mp, OtherProperty, Items, Equip, Pet, Suit);
+}
 
 void Calculation::EnterScene() {
     sceneEntered = true;

@@ -35,14 +35,18 @@ bool Calculation::RecieveDiamondShopVideoEgg() { return Shop.RecieveVideoEgg(); 
 // Tasks
 
 CalcDailyTask* Calculation::GetDailyTask(int taskId) { return DailyTask.GetTask(taskId); }
-void Calculation::AddTaskProgress(DailyTaskType actType, const std::string& extra) { DailyTask.AddTaskProgress(actType, extra); }
+void Calculation::AddTaskProgress(DailyTaskType actType, const std::string& extra) {
+    DailyTask.AddTaskProgress(actType, extra);
+}
 void Calculation::AddTaskProgress(int taskId) { DailyTask.AddTaskProgress(taskId); }
 bool Calculation::RecieveDailyTask(int taskId) { return DailyTask.RecieveDailyTask(taskId); }
 CalcMainTask* Calculation::GetMainTask(int taskId) { return MainTask.GetTask(taskId); }
 bool Calculation::RecieveMainTask(int taskId) { return MainTask.RecieveMainTask(taskId); }
 bool Calculation::HasDailyTaskReward() const { return DailyTask.Tasks.Find(&CalcDailyTask::IsFinished) != nullptr; }
 bool Calculation::HasMainTaskReward() const { return MainTask.Tasks.Find(&CalcMainTask::IsFinish) != nullptr; }
-bool Calculation::HasDailyTask() const { return DailyTask.Tasks.Find(std::not_fn(&CalcDailyTask::IsRecieved)) != nullptr; }
+bool Calculation::HasDailyTask() const {
+    return DailyTask.Tasks.Find(std::not_fn(&CalcDailyTask::IsRecieved)) != nullptr;
+}
 
 // Activities
 

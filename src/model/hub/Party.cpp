@@ -172,7 +172,9 @@ bool Calculation::WantedFreshAble() const { return Wanted.WantedFreshAble(); }
 int Calculation::GetWantedFreshPrice() const { return Wanted.GetFreshPrice(); }
 std::vector<int> Calculation::GetAbleHeroIdList() const { return Wanted.GetAbleHeroIdList(); }
 void Calculation::ReRandWantedList() { Wanted.OnUserReRand(); }
-bool Calculation::StartWanted(int wantedId, const std::vector<int>& heros) { return Wanted.StartWanted(wantedId, heros); }
+bool Calculation::StartWanted(int wantedId, const std::vector<int>& heros) {
+    return Wanted.StartWanted(wantedId, heros);
+}
 
 std::optional<std::vector<SimpleRewardInfo>> Calculation::RecieveWanted(int wantedId) {
     return Wanted.RecieveWanted(wantedId);

@@ -85,7 +85,9 @@ int Calculation::GetResetCostDiamond() const {
 }
 
 int Calculation::GetRebornTalentPoint() const {
-    const auto blocks = [](int stage) { return Math::ToInt(static_cast<float>(stage) / CalcUtil::I().TalentPointConvert); };
+    const auto blocks = [](int stage) {
+        return Math::ToInt(static_cast<float>(stage) / CalcUtil::I().TalentPointConvert);
+    };
     return std::max(0, blocks(HistoryStage()) - blocks(PlayerUtil::I().GetComp<CompTalent>()->RewardPointStage));
 }
 

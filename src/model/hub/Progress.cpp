@@ -42,7 +42,8 @@ void Calculation::SpeedChanged(double speed) { BEventMgr::I().dispatchEvent(Game
 
 BigNumber Calculation::GetReviveGold(int reviveStage) const {
     const CalcUtil& tuning = CalcUtil::I();
-    const BigNumber gold = StageLogic::GetStageBaseGold(reviveStage + tuning.ReviveGoldStageOffSet) * tuning.ReviveGoldRatio;
+    const BigNumber gold =
+        StageLogic::GetStageBaseGold(reviveStage + tuning.ReviveGoldStageOffSet) * tuning.ReviveGoldRatio;
     return BigNumber::Max(gold, tuning.FloorMonsterNum);
 }
 
@@ -60,7 +61,8 @@ BigNumber Calculation::GetDiamondReviveNum() const {
 BigNumber Calculation::GetSkipStageGold(int fromStage, int skipNum, std::optional<BigNumber> baseGold) const {
     const CalcUtil& tuning = CalcUtil::I();
     if (!baseGold) {
-        baseGold = StageLogic::GetStageBaseGold(std::min(fromStage + skipNum + tuning.SkipGoldStageOffSet, HistoryStage()));
+        baseGold =
+            StageLogic::GetStageBaseGold(std::min(fromStage + skipNum + tuning.SkipGoldStageOffSet, HistoryStage()));
     }
     return BigNumber::Max(*baseGold, tuning.FloorMonsterNum) * tuning.SkipGoldRatio;
 }

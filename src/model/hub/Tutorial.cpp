@@ -45,9 +45,13 @@ bool Calculation::IsGuideingMonsterChest(int stage, int floor) const {
     return IsStagedFloor(GuideType::MonsterChest, stage, floor);
 }
 
-bool Calculation::IsGuidingMonsterMp(int stage, int floor) const { return IsStagedFloor(GuideType::MonsterMp, stage, floor); }
+bool Calculation::IsGuidingMonsterMp(int stage, int floor) const {
+    return IsStagedFloor(GuideType::MonsterMp, stage, floor);
+}
 
-bool Calculation::IsGuidingEquipDrop(int stage, int floor) const { return IsStagedFloor(GuideType::EquipDrop, stage, floor); }
+bool Calculation::IsGuidingEquipDrop(int stage, int floor) const {
+    return IsStagedFloor(GuideType::EquipDrop, stage, floor);
+}
 
 bool Calculation::IsGuideEquipDropMonster(int stage, int floor, int monIdx) const {
     const auto* pending = Guide.GetGuideData<GuideEquipDrop>(GuideType::EquipDrop);

@@ -36,7 +36,7 @@ void CalcFloor::ClearData() {
 
 void CalcFloor::ResetMonster() {
     monsters.resize(CalcUtil::I().FloorMonsterNum);
-    for (int slot = 0; FloorMonsterInfo& monster : monsters) monster = {.monsterIndex = slot++};
+    for (int slot = 0; FloorMonsterInfo & monster : monsters) monster = {.monsterIndex = slot++};
 }
 
 void CalcFloor::Begin(int id, int belongTheme, int belongStage, int belongFloor) {
@@ -102,9 +102,10 @@ void CalcFloor::SpawnNormalFloor() {
     const Calculation& calc = Calculation::I();
     floorType = StageFloorType::Normal;
     for (int slot = 0; slot < std::ssize(monsters); ++slot) {
-        const MonsterType type = calc.IsGuideEquipDropMonster(stage, floor, slot)               ? MonsterType::Normal
-                                 : slot == GuideMpSlot && calc.IsGuidingMonsterMp(stage, floor) ? MonsterType::MpMonster
-                                                                                                : RandomLogic::RandMonster().type;
+        const MonsterType type = calc.IsGuideEquipDropMonster(stage, floor, slot) ? MonsterType::Normal
+                                 : slot == GuideMpSlot && calc.IsGuidingMonsterMp(stage, floor)
+                                     ? MonsterType::MpMonster
+                                     : RandomLogic::RandMonster().type;
         const int id = type == MonsterType::MpMonster         ? CalcUtil::I().MpMonster
                        : type == MonsterType::ActivityMonster ? calc.Activity.GetActivityMonsterId()
                                                               : StageLogic::RandomMonster();

@@ -12,10 +12,11 @@ namespace {
 
 // The weights are plain chances, not normalised: Normal comes last and takes what the others leave.
 struct Odds {
-    std::array<RandomLogic::RandWeight<StageFloorType>, 4> FloorRandList{{{StageFloorType::Chest},
-                                                                          {StageFloorType::Skip},
-                                                                          {StageFloorType::Skip, MonsterType::ActivityDoor},
-                                                                          {StageFloorType::Normal}}};
+    std::array<RandomLogic::RandWeight<StageFloorType>, 4> FloorRandList{
+        {{StageFloorType::Chest},
+         {StageFloorType::Skip},
+         {StageFloorType::Skip, MonsterType::ActivityDoor},
+         {StageFloorType::Normal}}};
     std::array<RandomLogic::RandWeight<MonsterType>, 3> MonsterRandList{
         {{MonsterType::MpMonster}, {MonsterType::ActivityMonster}, {MonsterType::Normal}}};
 };

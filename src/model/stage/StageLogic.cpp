@@ -109,9 +109,7 @@ double StageLogic::GetBossRatio(int stage) {
     return ratios.empty() ? 1 : ratios[CycleIndex(stage, ratios)];
 }
 
-int StageLogic::GetSkipStageNum() {
-    return (StatBonus(BonusType::SkipStageNum) + CalcUtil::I().SkipStageBase).ToInt();
-}
+int StageLogic::GetSkipStageNum() { return (StatBonus(BonusType::SkipStageNum) + CalcUtil::I().SkipStageBase).ToInt(); }
 
 double StageLogic::GetBossTimer(bool isActivity) {
     Calculation& calc = Calculation::I();
