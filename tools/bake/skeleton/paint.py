@@ -1,5 +1,6 @@
 """Expands a terse piece into full SVG (ink, shade, highlight, palette) and renders it."""
 
+import colorsys
 import io
 import math
 import re
@@ -11,7 +12,6 @@ from oven import run
 from . import geometry
 
 SHADE = 'fill="#46127a" opacity=".26"'
-HIGHLIGHT = 'fill="#fffbe8" opacity=".42"'
 ROUND = 'stroke-linejoin="round" stroke-linecap="round"'
 PLAIN_ATTRIBUTES = ("stroke-dasharray", "stroke-linecap", "fill-rule")
 
@@ -24,6 +24,12 @@ class Drawing:
 
 def _mix(colour, towards, amount):
     return [round(a + (b - a) * amount) for a, b in zip(colour, towards)]
+
+
+def _lighter(colour, amount):
+    """Keeps the hue and its strength: mixing in white would turn dark colours grey."""
+    hue, light, saturation = colorsys.rgb_to_hls(*(channel / 255 for channel in colour[:3]))
+    return [round(channel * 255) for channel in colorsys.hls_to_rgb(hue, light + (1 - light) * amount, saturation)]
 
 
 class Painter:
@@ -45,7 +51,7 @@ class Painter:
         else:
             raise ValueError(f"unknown colour '{name}'")
         for sign in name[len(base):]:
-            colour[:3] = _mix(colour, (255, 252, 236), 0.35) if sign == "+" else _mix(colour, (62, 14, 78), 0.22)
+            colour[:3] = _lighter(colour, 0.3) if sign == "+" else _mix(colour, (62, 14, 78), 0.22)
         return colour
 
     def draw(self, element):
@@ -175,7 +181,7 @@ class Painter:
             markup += f'<g fill="{self._paint(element.get(style))}">{paths}</g>'
             inside = self._children(element).markup
             if style == "fill" and ink:
-                inside += self._lighting(paths, hulls)
+                inside += self._lighting(paths, hulls, element.get(style))
             if inside:
                 markup += f'<g clip-path="{self._define("clipPath", "", paths)}">{inside}</g>'
         for name, border in (("rod", self.ink_width), ("line", 0)):
@@ -187,7 +193,7 @@ class Painter:
             raise ValueError(f"a <{element.tag}> needs one of fill, edge, flat, rod and line")
         return Drawing(markup, geometry.corners(geometry.bounds([point for h in hulls for point in h], reach)))
 
-    def _lighting(self, paths, hulls):
+    def _lighting(self, paths, hulls, fill):
         """Light falls from the upper left: the shape less a shifted copy of itself leaves a crescent."""
         thickness = max(min(right - left, bottom - top) for left, top, right, bottom in map(geometry.bounds, hulls))
         depth = min(max(thickness * 0.15, 1.3), 7.5)
@@ -198,4 +204,5 @@ class Painter:
             mask = self._define("mask", f'maskUnits="userSpaceOnUse" {area}', cover)
             return f'<rect {area} {paint} mask="{mask}"/>'
 
-        return crescent(-depth, -depth * 0.6, SHADE) + crescent(depth * 0.25, depth * 0.42, HIGHLIGHT)
+        light = self._css(_lighter(self.rgba("#fff" if "(" in fill else fill), 0.55) + [150])
+        return crescent(-depth, -depth * 0.6, SHADE) + crescent(depth * 0.25, depth * 0.42, f'fill="{light}"')
