@@ -74,7 +74,7 @@ class Oven:
         self.write(f"{path}.png", content)
 
     def svg(self, path, svg):
-        """Bakes a picture from an SVG text, whose root gives width, height, data-density and data-slice."""
+        """Bakes a picture from an SVG text, whose root gives width, height, data-density, data-slice and data-framed."""
         try:
             root = ElementTree.fromstring(svg)
             width, height = float(root.attrib["width"]), float(root.attrib["height"])
@@ -82,6 +82,8 @@ class Oven:
             raise BakeError(f"{path}: not an SVG with a width and a height: {error}") from error
         slice = [float(edge) for edge in root.get("data-slice", "").split()]
         self.png(path, lambda: render(svg, float(root.get("data-density", 2))), width, height, slice)
+        if root.get("data-framed") == "true":
+            self.pictures[path]["framed"] = True
 
     def finish(self):
         self.write_json("pictures.json", dict(sorted(self.pictures.items())))

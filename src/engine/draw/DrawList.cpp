@@ -98,7 +98,8 @@ std::span<const DrawList::Quad> DrawList::QuadsOf(size_t batch) const {
 
 Pixel DrawList::Shade(const Color& color) const {
     Color shade = color * state.tint;
-    if (state.grey) shade.r = shade.g = shade.b = shade.Luminance();
+    // A little violet: plain grey looks dead beside the game's colours.
+    if (const float light = shade.Luminance(); state.grey) shade = {light * 0.9f, light * 0.88f, light, shade.a};
     const float alpha = std::clamp(shade.a, 0.f, 1.f) * 255;
     auto channel = [alpha](float value) { return static_cast<uint8_t>(std::clamp(value, 0.f, 1.f) * alpha + 0.5f); };
     return {channel(shade.r), channel(shade.g), channel(shade.b), state.additive ? uint8_t{0} : channel(1)};

@@ -43,6 +43,7 @@ struct Catalogue {
             Picture* picture = pictures.Add(path, std::make_unique<Picture>());
             picture->path = path;
             picture->size = {number(entry.Find("width")), number(entry.Find("height"))};
+            picture->framed = entry.Find("framed") != nullptr;
             picture->paint = [picture] { return PaintFromFile(picture->path); };
             if (const JsonValue* slice = entry.Find("slice"); slice && !slice->IsNull()) {
                 auto side = [&](size_t i) { return number(&slice->Items().at(i)); };

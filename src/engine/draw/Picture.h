@@ -23,6 +23,7 @@ struct Picture {
     std::string path;
     Vec2 size;                    // logical pixels
     std::optional<Insets> slice;  // the borders that keep their size when it is stretched
+    bool framed = false;          // an icon that comes on a tile of its own
 
     std::function<Bitmap()> paint;  // straight alpha
     bool fixedSize = false;         // made for the size at which it is drawn, so needs no reduced copies

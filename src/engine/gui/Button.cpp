@@ -76,7 +76,7 @@ bool Button::SetAttribute(std::string_view key, const Value& value) {
     if (key == "mode") mode = value.OneOf<Mode>({"plain", "check", "radio"});
     else if (key == "selected") SetSelected(value.Flag());
     else if (key == "press") heldScale = value.Number();
-    else if (key == "sound") sound = value.text == "none" ? "" : value.text;
+    else if (key == "sound") sound = value.SoundPath();
     else return Label::SetAttribute(key, value);
     // clang-format on
     return true;

@@ -46,7 +46,8 @@ Vec2 Image::Measure(const Room& room) {
 bool Image::CatchesPress() const { return (picture && picture->slice) || Widget::CatchesPress(); }
 
 Rect Image::PictureArea() const {
-    const Rect box = Rect::Between(Leading(padding), size - Trailing(padding));
+    // The padding keeps an icon off the rim of a tile; one that has its own tile covers the other instead.
+    const Rect box = picture->framed ? Area() : Rect::Between(Leading(padding), size - Trailing(padding));
     if (picture->slice || fit == Fit::Stretch) return box;
     const auto [least, most] = std::minmax({box.width / picture->size.x, box.height / picture->size.y});
     return Rect::Around(box.Center(), picture->size * (fit == Fit::Contain ? least : most));
@@ -62,10 +63,13 @@ void Image::Paint(DrawList& list) {
 }
 
 void Image::PaintStraight(DrawList& list, Rect area) const {
+    const Axis axis = reveal == Reveal::Right || reveal == Reveal::Left ? Horizontal : Vertical;
+    const float ends = picture->slice ? Along(Total(*picture->slice), axis) / Along(area.Size(), axis) : 0;
+    const float share = std::max(amount, std::min(ends, 1.f));
     Rect part{0, 0, 1, 1};
-    (reveal == Reveal::Right || reveal == Reveal::Left ? part.width : part.height) = amount;
-    if (reveal == Reveal::Left) part.x = 1 - amount;
-    if (reveal == Reveal::Up) part.y = 1 - amount;
+    (axis == Horizontal ? part.width : part.height) = share;
+    if (reveal == Reveal::Left) part.x = 1 - share;
+    if (reveal == Reveal::Up) part.y = 1 - share;
     area = Rect::Between(area.Min() + part.Min() * area.Size(), area.Min() + part.Max() * area.Size());
     // A nine-slice picture is drawn shorter, which keeps a bar's round end; any other is cut off.
     picture->slice ? list.DrawSliced(*picture, area, color) : list.Draw(*picture, area, color, part);

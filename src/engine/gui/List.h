@@ -127,7 +127,7 @@ private:
 
     std::unique_ptr<Lines> lines;  // only in a virtual list
     std::map<int, Widget*> slots;
-    Vec2 slotsView;  // the size for which the slots were filled
+    Vec2 slotsView, slotsContent;  // the sizes for which the slots were filled
     int virtualCount = 0;
     bool updatingSlots = false;
 };

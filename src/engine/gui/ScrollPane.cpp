@@ -6,7 +6,6 @@
 #include "engine/gui/Stacker.h"
 #include "engine/gui/package/Value.h"
 #include "engine/time/Time.h"
-#include "engine/time/Timer.h"
 
 namespace gui {
 
@@ -52,14 +51,15 @@ void ScrollPane::Arrange() {
 
 void ScrollPane::SetContentSize(Vec2 to) {
     const bool changed = std::exchange(contentSize, to) != to;
-    // Not at once: a list that is being refilled is short for a moment, and should keep its place.
-    const float position = Along(scrolled, ScrollAxis());
-    if (!Scrolling() && position != Clamped(position)) engine::After(this, 0, [this] { Settle(); });
+    if (!Scrolling()) {
+        // A list that is being refilled is short for a moment, and should find its place again.
+        const int64_t frame = engine::Time::I().FrameCount();
+        float& position = Along(scrolled, ScrollAxis());
+        if (cutShortIn != frame) goal = position;
+        position = Clamped(goal);
+        if (position != goal) cutShortIn = frame;
+    }
     if (changed) OnBoundsChanged();
-}
-
-void ScrollPane::Settle() {
-    if (!Scrolling()) SetScrolled(ScrollPosition());
 }
 
 float ScrollPane::Clamped(float position) const {
@@ -80,8 +80,7 @@ float ScrollPane::MaxScroll() const {
 
 float ScrollPane::ScrollPosition() const {
     EnsureLayout();
-    const float position = Along(scrolled, ScrollAxis());
-    return Scrolling() ? position : Clamped(position);
+    return Along(scrolled, ScrollAxis());
 }
 
 float ScrollPane::ScrollPercent() const {
@@ -106,8 +105,9 @@ void ScrollPane::ScrollTo(float position, bool animated) {
     if (animated) return Start(Motion::Gliding);
     if (motion != Motion::Dragged) Start(Motion::Still);
     // A virtual list learns the true length of its rows only as they come into view, which may move its end.
+    cutShortIn = -1;
     for (int attempt = 0; attempt < 4; ++attempt) {
-        SetScrolled(Clamped(goal));
+        SetScrolled(Clamped(position));
         EnsureLayout();
     }
 }

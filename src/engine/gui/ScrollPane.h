@@ -70,9 +70,6 @@ protected:
     // Moves the view and whatever it is heading for, unnoticed: the content before it has changed length.
     void Shift(float distance);
 
-    // Comes back within its ends, if the content has shrunk.
-    void Settle();
-
     bool endless = false;
 
 private:
@@ -98,6 +95,7 @@ private:
 
     Motion motion = Motion::Still;
     float velocity = 0, goal = 0;
+    int64_t cutShortIn = -1;  // the frame in which shrinking content last pushed it back from `goal`
 
     Widget* header = nullptr;
     float headerLock = 0;

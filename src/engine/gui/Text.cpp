@@ -11,6 +11,8 @@ namespace gui {
 namespace {
 
 constexpr float smallestShrink = 0.6f, shrinkStep = 0.05f;
+// A caption with a limit on its lines would rather shrink this far than take a second one.
+constexpr float captionShrink = 0.8f;
 constexpr float tolerance = 0.5f;
 constexpr float lineHeight = 1.2f;
 // The share of the font size that is only air above and below the letters, which a tight box may cut off.
@@ -130,7 +132,7 @@ Vec2 Text::Measure(const Room& room) {
     const Vec2 limit = room.size - Total(padding);
     if (!unwrappedSize) unwrappedSize = Lay(Runs(), Options(0, 1)).Size();
     Vec2 wanted = *unwrappedSize;
-    if (wanted.x > limit.x + tolerance && maxLines != 1) {
+    if (wanted.x * (maxLines > 1 ? captionShrink : 1) > limit.x + tolerance && maxLines != 1) {
         const auto wrapped = Lay(Runs(), Options(limit.x, 1));
         wanted = wrapped.Size();
         if (wrapped.BrokeWord()) wanted.x = limit.x;

@@ -53,7 +53,6 @@ void List::ResetLines(int count) {
                  endless);
     Invalidate();
     slotsView = Size();
-    Settle();
     UpdateSlots();
 }
 
@@ -127,9 +126,14 @@ void List::Arrange() {
     PlaceSlots();
     Vec2 content = size;
     Along(content, ScrollAxis()) = lines->Total() + Along(Total(padding), ScrollAxis());
+    const bool lengthChanged = content != std::exchange(slotsContent, content);
     SetContentSize(content);
     // The renderer is the game's code, which must not run in the middle of a layout.
-    if (std::exchange(slotsView, size) != size) engine::After(this, 0, [this] { Refresh(); });
+    if (std::exchange(slotsView, size) != size) {
+        engine::After(this, 0, [this] { Refresh(); });
+    } else if (lengthChanged) {
+        engine::After(this, 0, [this] { UpdateSlots(); });
+    }
 }
 
 void List::PlaceSlots() {

@@ -17,9 +17,6 @@ using engine::Affine;
 
 namespace {
 
-// Plain grey looks dead beside the theme's violet.
-constexpr Color grayedTint = Color::Rgb(0xcbc7e0);
-
 engine::Tween Eased(engine::Tween tween) { return tween.SetEase(engine::Ease::OutQuad).SetUnscaled(); }
 
 const Package& OrTheme(const Package* package) { return package ? *package : Packages::I().Add(Packages::theme); }
@@ -135,10 +132,7 @@ void Widget::Draw(DrawList& list) {
     }
     if (grayed) list.SetGrey(true);
     if (shining) list.Shine(Area());
-    if (background) {
-        const Color tint = AsComponent() ? color : engine::White;
-        list.DrawSliced(*background, Area(), list.Current().grey ? tint * grayedTint : tint);
-    }
+    if (background) list.DrawSliced(*background, Area(), AsComponent() ? color : engine::White);
     Paint(list);
 }
 

@@ -58,7 +58,7 @@ def draw(kind, drawing, fill="cream", tile=None, size=96, outline=None):
     margin = 15 if tile else 4 if kind == "game" or outline else 0
     layers.append(f'<g transform="translate({margin} {margin}) scale({1 - margin / 50})">{drawing}</g>')
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" viewBox="0 0 100 100" '
-            f'data-density="1.5">{"".join(layers)}</svg>')
+            f'data-density="1.5" data-framed="{str(bool(tile)).lower()}">{"".join(layers)}</svg>')
 
 
 def bake(oven):

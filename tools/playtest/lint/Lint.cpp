@@ -15,12 +15,13 @@ void Lint(const Arguments&) {
     lint.ReadTexts(engine::FindText("language/Language").value_or(""));
     LintTables(lint);
     LintArt(lint);
+    LintPackages(lint);
 
     for (const std::string& problem : lint.Problems()) engine::LogError("{}", problem);
     Report("problems", lint.Problems().size());
 }
 
-const Register<Verb> lintVerb({"lint", "Checks the tables, the texts and the resources they name", {}, Lint});
+const Register<Verb> lintVerb({"lint", "Checks the tables, texts and packages, and what they name", {}, Lint});
 
 }  // namespace
 

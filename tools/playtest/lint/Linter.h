@@ -144,5 +144,6 @@ private:
 
 void LintTables(Linter& lint);
 void LintArt(Linter& lint);
+void LintPackages(Linter& lint);
 
 }  // namespace playtest

@@ -38,7 +38,7 @@ constexpr Kind kinds[] = {
     {"holder", New<Holder>},
     {"label", New<Label>},
     {"button", New<Button>},
-    {"progress", New<ProgressBar>},
+    {"progress", New<ProgressBar>, "value", "0"},
     {"scroll", New<ScrollPane>},
     {"list", New<List>},
     {"dropdown", New<Dropdown>},
@@ -132,6 +132,9 @@ Widget* Builder::Build(const Layer& use, Component* parent) {
         Reporting(*layer.element, "controllers", [&] { AddControllers(layer); });
     }
     for (const Layer& layer : layers) AddChildren(layer);
+    if (const Kind& kind = *FindKind(layers.front().element->tag); !kind.presetKey.empty()) {
+        widget->SetAttribute(kind.presetKey, Value(kind.presetValue, *widget->package));
+    }
     for (const Layer& layer : layers) SetAttributes(layer, *layer.element);
     widget->OnConstruct();
     return widget;
@@ -180,7 +183,6 @@ void Builder::Instantiate() {
     widget->package = outermost.package;
     // An item used without a name goes by its own.
     widget->name = outermost["name"].empty() && !url.empty() ? outermost.tag : outermost["name"];
-    if (!kind.presetKey.empty()) Set(*widget, kind.presetKey, Value(kind.presetValue, *widget->package));
 }
 
 void Builder::AddControllers(const Layer& layer) {

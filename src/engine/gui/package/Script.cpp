@@ -74,8 +74,11 @@ private:
             ReadValues(step, Value(words[1], package));
         } else if (head == "wait") {
             step.seconds = Value(words[1], package).Number();
+        } else if (head == "sound") {
+            step.kind = Step::Kind::Sound;
+            step.text = Value(words[1], package).SoundPath();
         } else {
-            step.kind = head == "hook" ? Step::Kind::Hook : head == "sound" ? Step::Kind::Sound : Step::Kind::Attribute;
+            step.kind = head == "hook" ? Step::Kind::Hook : Step::Kind::Attribute;
         }
         for (std::string_view word : std::span(words).subspan(2)) {
             if (!step.property) throw Mistake("\"{}\" is set at once, so \"{}\" has no meaning", step.key, word);

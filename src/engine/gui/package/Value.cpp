@@ -4,6 +4,7 @@
 
 #include <charconv>
 
+#include "engine/audio/Audio.h"
 #include "engine/gui/package/Package.h"
 
 namespace gui {
@@ -80,6 +81,12 @@ std::string Value::PicturePath() const {
     std::string path = text.find('/') == text.npos ? package.PictureUrl(text) : std::string(text);
     if (!engine::FindPicture(path)) throw Mistake("there is no picture \"{}\"", text);
     return path;
+}
+
+std::string Value::SoundPath() const {
+    if (text == "none") return {};
+    if (!engine::FindSound(text)) throw Mistake("there is no sound \"{}\"", text);
+    return std::string(text);
 }
 
 std::string Value::ItemUrl() const {

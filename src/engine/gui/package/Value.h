@@ -41,8 +41,9 @@ public:
     // "all", "x,y" or "left,top,right,bottom".
     Insets Edges() const;
     Color AsColor() const;
-    // Empty for "none".
+    // Both are empty for "none".
     std::string PicturePath() const;
+    std::string SoundPath() const;
     std::string ItemUrl() const;
     // Along each axis the alignment that its words name, from 0 to 1.
     void ReadAlignment(std::optional<float> (&align)[2], bool* spread = nullptr) const;

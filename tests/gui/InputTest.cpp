@@ -1,0 +1,95 @@
+#include "engine/gui/Inspection.h"
+#include "gui/Stage.h"
+
+using engine::Key;
+
+class Input : public Stage {
+public:
+    void Note(gui::Event& event) { log += event.sender->name + ' '; }
+
+protected:
+    std::string log;
+};
+
+TEST_F(Input, AClickBubblesAndAListenerRegistersOnce) {
+    Show("<rect name='under' fill='0'/><group name='g'><Btn name='b'/><image src='coin' center='0,0'/></group>");
+    for (const char* name : {"under", "g", "b", "b"}) The(name)->OnClick(this, &Input::Note);
+    Click("b");
+    EXPECT_EQ(std::exchange(log, {}), "b g ");
+
+    Drag({20, 20}, {200, 20});
+    EXPECT_EQ(log, "") << "a swipe is no click";
+
+    The("b")->SetGrayed(true);
+    The("b")->OnClick(this, [](gui::Event& event) { event.StopPropagation(); });
+    Click("b");
+    The("g")->SetTouchable(false);
+    Click("b");
+    EXPECT_EQ(log, "b under ");
+}
+
+TEST_F(Input, ALongPressRepeatsAndTakesThePlaceOfTheClick) {
+    Show("<Btn name='b'/>");
+    The("b")->OnClick(this, [&] { log += "click "; });
+    The("b")->OnTouchEnd(this, [&] { log += "end "; });
+    The("b")->OnLongPress(this, [&] { log += "long "; }, {.delay = 0.5f, .repeat = 0.2f});
+    Hold({20, 20}, 0.3f);
+    Hold({20, 20}, 0.8f);
+    EXPECT_EQ(log, "end click long long end ");
+}
+
+TEST_F(Input, SelectionChangesBeforeTheClickAndDrivesAController) {
+    Show(
+        "<column><Check name='check'/><Tabs name='tabs' page='c'><Tab/><Tab name='second'/></Tabs>"
+        "<row><Radio name='r0' page='c=0'/><Radio name='r1' page='c=1'/></row></column>",
+        "controllers='c:2'");
+    auto* check = The<gui::Button>("check");
+    check->OnClick(this, [&] { log += check->Selected() ? "on " : "off "; });
+    Click(check);
+    Click(check);
+    EXPECT_EQ(log, "on off ");
+
+    Click("second");
+    EXPECT_EQ(screen->GetController("c")->Index(), 1);
+    EXPECT_TRUE(The<gui::Button>("r1")->Selected());
+    Click("r0");
+    EXPECT_EQ(The<gui::List>("tabs")->SelectedIndex(), 0);
+    EXPECT_FALSE(The<gui::Button>("second")->Selected());
+}
+
+TEST_F(Input, AFieldEditsWholeCharactersWithinItsLimit) {
+    Show("<Field name='f' limit='6' prompt='=Name'/>");
+    auto* field = The<gui::TextInput>("f");
+    field->OnFocusOut(this, [&] { log += "out"; });
+    const auto press = [](Key key, bool control = false) {
+        Send({.type = Type::KeyDown, .key = key, .control = control});
+    };
+
+    Click(field);
+    Send({.type = Type::Composition, .text = "ni"});
+    DrawnFrame();
+    Send({.type = Type::Text, .text = "你😀b"});
+    press(Key::Left);
+    press(Key::Backspace);
+    EXPECT_EQ(field->GetText(), "你b");
+
+    engine::Input::I().SetClipboard("<b>\n😀");
+    press(Key::V, true);
+    EXPECT_EQ(field->PlainText(), "你<b>b") << "the emoji would take two of the one unit left";
+
+    press(Key::A, true);
+    Send({.type = Type::Text, .text = "x"});
+    Hold({700, 1000}, 0);
+    EXPECT_EQ(field->GetText(), "x");
+    EXPECT_EQ(log, "out");
+    EXPECT_FALSE(engine::Input::I().TextInputActive());
+}
+
+TEST_F(Input, ADropdownOffersItsChoices) {
+    Show("<Dropdown name='d' items='=One|=Two' values='a|b' bottom='0'/>");
+    The<gui::Dropdown>("d")->OnChanged(this, [&] { log += The<gui::Dropdown>("d")->SelectedValue(); });
+    Click("d");
+    Click(gui::Locate(gui::Root::I(), "Dropdown/menu/1"));
+    EXPECT_EQ(log, "b");
+    EXPECT_EQ(gui::Root::I().ChildCount(), 1);
+}

@@ -1,0 +1,99 @@
+#include "engine/gui/Inspection.h"
+#include "gui/Stage.h"
+#include "support/Screenshot.h"
+
+using engine::Rect;
+using Layout = Stage;
+
+TEST_F(Layout, AnchorsAndStacksPlaceAWidget) {
+    const std::pair<std::string, Rect> cases[] = {
+        {"<rect name='a' size='100,50' right='10' bottom='20'/>", {640, 1264, 100, 50}},
+        {"<rect name='a' fill='10,20'/>", {10, 20, 730, 1294}},
+        {"<rect name='a' size='50%,100' center='0,-17'/>", {187.5, 600, 375, 100}},
+        {"<rect name='a' right='50' x='100' h='10'/>", {100, 0, 600, 10}},
+        {"<rect name='a' size='40' pos='100,100' origin='0.5,1'/>", {80, 60, 40, 40}},
+        {"<row w='330' gap='10'><rect size='10,40'/><rect size='*,10'/><rect name='a' size='2*,20'/></row>",
+         {130, 10, 200, 20}},
+        {"<column name='a' pad='5' gap='10'><rect size='30'/><rect size='90' visible='false'/><rect "
+         "size='20'/></column>",
+         {0, 0, 40, 70}},
+        {"<row collapse='false'><rect size='30' visible='false'/><rect name='a' size='30'/></row>", {30, 0, 30, 30}},
+        {"<row w='200'><space/><rect name='a' size='30'/></row>", {170, 0, 30, 30}},
+        {"<flow w='210' gap='10'><rect size='50%,20'/><rect size='50%,20'/><rect name='a' size='*,5'/></flow>",
+         {0, 30, 210, 5}},
+        {"<flow w='250' align='spread'><rect size='100'/><rect size='100'/><rect size='100'/><rect name='a' "
+         "size='100'/></flow>",
+         {150, 100, 100, 100}},
+        {"<group name='a'><rect pos='10,20' size='30'/><rect fill='0'/></group>", {0, 0, 40, 50}},
+    };
+    for (const auto& [xml, expected] : cases) {
+        Show(xml);
+        EXPECT_EQ(Bounds("a"), expected) << xml;
+    }
+}
+
+TEST_F(Layout, ChangesFromCodeShowAtOnce) {
+    Show(
+        "<column name='box' w='200'><rect name='top' size='*,30'/><rect name='below' size='20'/>"
+        "<rect name='pinned' size='10' right='0' bottom='0'/></column>");
+    The("top")->SetHeight(100);
+    The("box")->SetWidth(300);
+    EXPECT_EQ(Bounds("below"), (Rect{140, 100, 20, 20}));
+    EXPECT_EQ(Bounds("pinned"), (Rect{290, 110, 10, 10}));
+
+    The("pinned")->SetX(5);
+    The("top")->SetVisible(false);
+    EXPECT_EQ(Bounds("pinned"), (Rect{5, 10, 10, 10}));
+
+    The("box")->SetScale(-1, 1);
+    EXPECT_EQ(The("pinned")->LocalToRoot().x, 295);
+    EXPECT_EQ(The("pinned")->RootToLocal({295, 10}), Vec2());
+}
+
+TEST_F(Layout, SortingOrderKeepsTiesInTheOrderOfAdding) {
+    Show("<rect name='a' order='5'/><rect name='b'/><rect name='c' order='5'/><rect name='d'/>");
+    The("b")->SetSortingOrder(9);
+    screen->SetChildIndex(The("c"), 0);
+    std::string names;
+    for (const gui::Widget* child : screen->Children()) names += child->name;
+    EXPECT_EQ(names, "dcab");
+}
+
+TEST_F(Layout, TextWrapsThenShrinksThenOverflows) {
+    Show(
+        "<column w='200'><text name='wraps' text='=A sentence that is far too long for one line'/></column>"
+        "<text name='shrinks' size='150,30' text='=A little too long'/>"
+        "<row w='200'><rect size='60'/><text name='squeezed' lines='1' text='=A little too long'/></row>"
+        "<text name='over' size='60,30' lines='1' text='=Very much too long'/>");
+    EXPECT_GT(The("wraps")->Height(), 80);
+    EXPECT_LE(The<gui::Text>("shrinks")->TextSize().x, 151);
+    EXPECT_NEAR(Bounds("squeezed").MaxX(), 200, 0.01);
+    EXPECT_THAT(gui::Root::I().OverflowingTexts(), testing::ElementsAre(The("over")));
+}
+
+TEST_F(Layout, OnlyKnownTagsAreMarkup) {
+    auto* text = gui::Make<gui::Text>();
+    const std::pair<const char*, const char*> cases[] = {
+        {"[color=#ff0000]a[/color]<br><font color='#00ff00'>b</font>", "a\nb"},
+        {"a<img src='ui://01_common/coin' width='30' height='30'/>b", "ab"},
+        {"(<1%) [3/5] a<b", "(<1%) [3/5] a<b"},
+        {"[/color]<>[", "<>["},
+    };
+    for (const auto& [markup, shown] : cases) {
+        text->SetText(markup);
+        EXPECT_EQ(text->PlainText(), shown);
+        text->SetLiteral(markup);
+        EXPECT_EQ(text->PlainText(), markup);
+    }
+}
+
+TEST_F(Layout, AnUnchangedScreenDoesNoLayoutOrTextWork) {
+    gui::Root::I().AddChild(gui::Create("00_debug", "ThemeSheet"));
+    Screenshot("theme");
+    EXPECT_THAT(gui::Root::I().OverflowingTexts(), testing::IsEmpty());
+
+    const auto before = gui::Root::I().counters;
+    for (int i = 0; i < 5; ++i) DrawnFrame();
+    EXPECT_EQ(gui::Root::I().counters.arrangements, before.arrangements);
+    EXPECT_EQ(gui::Root::I().counters.textLayouts, before.textLayouts);
+}

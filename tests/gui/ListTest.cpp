@@ -1,0 +1,140 @@
+#include "gui/Stage.h"
+
+using engine::StepFrames;
+
+class Lists : public Stage {
+protected:
+    gui::List* ShowList(const std::string& attributes = "") {
+        Define(
+            "<button name='Row' mode='radio' size='100'><text name='title' size='90,30'/></button>"
+            "<rect name='Header' h='60'/>");
+        Show("<list name='l' size='300,500' item='Row' " + attributes + "/>");
+        list = The<gui::List>("l");
+        list->SetItemRenderer<gui::Button>([this](gui::Button& row, int index) {
+            ++renders;
+            row.SetTitle(std::to_string(index));
+            if (uneven) row.SetHeight(index % 3 == 0 ? 40.f : 170.f);
+        });
+        list->OnItemClick(this, [this](int index) { clicked.push_back(index); });
+        return list;
+    }
+    static std::string TitleAt(Vec2 point) {
+        auto* row = dynamic_cast<gui::Button*>(gui::Root::I().WidgetAt(point));
+        return row ? row->Title() : "none";
+    }
+
+    gui::List* list = nullptr;
+    int renders = 0;
+    bool uneven = false;
+    std::vector<int> clicked;
+};
+
+TEST_F(Lists, ARefillKeepsItsItemsItsPlaceAndAPressUnderWay) {
+    ShowList()->SetItemCount(20);
+    list->ScrollToItem(7, false, true);
+    const size_t widgets = gui::Root::I().WidgetCount();
+
+    Send({Type::PointerDown, {150, 50}});
+    list->RemoveChildrenToPool();
+    EXPECT_EQ(list->MaxScroll(), 0);
+    list->SetItemCount(20);
+    Send({Type::PointerUp, {150, 50}});
+
+    EXPECT_THAT(clicked, testing::ElementsAre(7));
+    EXPECT_EQ(gui::Root::I().WidgetCount(), widgets);
+    list->RemoveChildToPool(list->ChildAt(0));
+    EXPECT_EQ(list->SelectedIndex(), 6);
+
+    list->SetItemCount(6);
+    EXPECT_EQ(TitleAt({150, 450}), "5");
+}
+
+TEST_F(Lists, ADragFlingsAndComesToRestExactlyAtAnEnd) {
+    ShowList()->SetItemCount(12);
+    int rests = 0;
+    list->OnScrollEnd(this, [&] { ++rests; });
+
+    Drag({150, 450}, {150, 50});
+    EXPECT_LT(list->ScrollPercent(), 0.7f);
+    StepFrames(2);
+    EXPECT_EQ(list->ScrollPercent(), 1);
+    EXPECT_EQ(rests, 1);
+    EXPECT_THAT(clicked, testing::IsEmpty());
+
+    Send({.type = Type::Wheel, .wheel = {0, 50}});
+    StepFrames(1);
+    EXPECT_EQ(list->ScrollPercent(), 0);
+}
+
+TEST_F(Lists, PullingDownPastTheHeaderIsReported) {
+    ShowList("header='Header'")->SetItemCount(2);
+    list->OnPullDownRelease(this, [&] { list->LockHeader(60); });
+    Drag({150, 50}, {150, 300});
+    StepFrames(2);
+    EXPECT_EQ(list->PulledDown(), 60);
+    list->LockHeader(0);
+    StepFrames(1);
+    EXPECT_EQ(list->PulledDown(), 0);
+}
+
+TEST_F(Lists, TenThousandVirtualRowsCostNoMoreThanTwenty) {
+    ShowList()->SetVirtual();
+    const auto costOfScrolling = [&](int rows) {
+        list->ScrollToStart();
+        list->SetItemCount(rows);
+        DrawnFrame();
+        const auto before = gui::Root::I().counters;
+        renders = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            list->ScrollBy(20);
+            DrawnFrame();
+        }
+        const auto after = gui::Root::I().counters;
+        return std::tuple(renders, after.arrangements - before.arrangements, after.textLayouts - before.textLayouts,
+                          gui::Root::I().WidgetCount());
+    };
+    const auto few = costOfScrolling(20);
+    EXPECT_EQ(costOfScrolling(10000), few);
+
+    list->ScrollToItem(9000, false, true);
+    Hold({150, 150}, 0);
+    EXPECT_THAT(clicked, testing::ElementsAre(9001));
+    list->SetItemCount(3);
+    EXPECT_EQ(TitleAt({150, 250}), "2");
+}
+
+TEST_F(Lists, VirtualRowsOfUnevenLengthReachTheEnd) {
+    uneven = true;
+    ShowList("gap='10'")->SetVirtual();
+    for (bool animated : {false, true}) {
+        const int rows = animated ? 200 : 100;
+        list->SetItemCount(rows);
+        list->ScrollToEnd(animated);
+        StepFrames(2);
+        ASSERT_NE(list->ItemAt(rows - 1), nullptr);
+        EXPECT_EQ(list->ItemAt(rows - 1)->RootBounds().MaxY(), 500);
+    }
+    list->ScrollToItem(50, false, true);
+    EXPECT_EQ(list->FirstIndexInView(), 50);
+}
+
+TEST_F(Lists, AVirtualFlowIsAGrid) {
+    ShowList("layout='flow'")->SetVirtual();
+    list->SetItemCount(100);
+    list->ScrollToEnd();
+    EXPECT_EQ(TitleAt({50, 450}), "99");
+    EXPECT_EQ(TitleAt({250, 350}), "98");
+    EXPECT_EQ(TitleAt({250, 450}), "none");
+}
+
+TEST_F(Lists, ALoopingRowHasNoEnds) {
+    ShowList("layout='row'")->SetVirtual(true);
+    list->SetItemCount(5);
+    list->ScrollBy(-100);
+    EXPECT_EQ(TitleAt({50, 250}), "4");
+    EXPECT_EQ(TitleAt({150, 250}), "0");
+    list->ScrollToItem(3, true, true);
+    StepFrames(1);
+    EXPECT_EQ(list->ScrollPosition(), -200);
+    EXPECT_EQ(list->FirstIndexInView(), 3);
+}

@@ -1,0 +1,105 @@
+#include "tools/playtest/WidgetCommands.h"
+
+#include "engine/gui/Controller.h"
+#include "engine/gui/Inspection.h"
+#include "engine/gui/List.h"
+#include "engine/gui/Root.h"
+#include "engine/gui/package/Value.h"
+#include "tools/playtest/Script.h"
+
+namespace playtest {
+
+namespace {
+
+// Long enough for a window to open or close and for an action to be answered.
+constexpr double patienceSeconds = 1;
+
+gui::Widget* Find(std::string_view path) { return gui::Locate(gui::Root::I(), path); }
+
+// An item of a virtual list exists only once it is in view.
+void ScrollIntoView(std::string_view path) {
+    for (size_t slash = path.find('/'); slash != path.npos; slash = path.find('/', slash + 1)) {
+        auto* list = dynamic_cast<gui::List*>(Find(path.substr(0, slash)));
+        const auto index = gui::ParseNumber(gui::Cut(path.substr(slash + 1), '/').first);
+        if (list && index && !list->ItemAt(static_cast<int>(*index))) list->ScrollToItem(static_cast<int>(*index));
+    }
+    gui::Widget* widget = Find(path);
+    for (gui::Widget* outer = widget ? widget->Parent() : nullptr; outer; outer = outer->Parent()) {
+        auto* pane = dynamic_cast<gui::ScrollPane*>(outer);
+        if (pane && !pane->RootBounds().Contains(widget->RootBounds().Center())) pane->ScrollToView(widget);
+    }
+}
+
+// Why the widget cannot be pressed; empty if it can.
+std::string Obstacle(std::string_view path) {
+    gui::Widget* widget = Find(path);
+    if (!widget) return "there is no such widget";
+    if (!widget->IsShown()) return "it is hidden";
+    if (gui::PropertyOf(*widget, "enabled") != "true") return "it is not touchable";
+    const engine::Vec2 center = widget->RootBounds().Center();
+    if (!engine::ScreenRect.Contains(center)) return "it is off the screen";
+    const gui::Widget* hit = gui::Root::I().WidgetAt(center);
+    // A text or an icon lets the press through to whatever it is part of.
+    const bool reached = hit->IsInside(widget) || (hit->Parent() && widget->IsInside(hit));
+    return reached ? "" : fmt::format("the press would reach \"{}\"", hit->Path());
+}
+
+bool Matches(gui::Widget& widget, const std::string& property, const std::string& actual, std::string_view wanted) {
+    const auto* component = dynamic_cast<gui::Component*>(&widget);
+    const gui::Controller* controller = component ? component->FindController(property) : nullptr;
+    if (controller && controller->IndexOf(wanted) == controller->Index()) return true;
+    if (wanted.starts_with('~')) return actual.find(wanted.substr(1)) != actual.npos;
+    const auto number = gui::ParseNumber(actual);
+    const auto bound = wanted.empty() ? std::nullopt : gui::ParseNumber(wanted.substr(1));
+    if (number && bound && wanted.front() == '>') return *number > *bound;
+    if (number && bound && wanted.front() == '<') return *number < *bound;
+    return actual == wanted;
+}
+
+void Expect(Session& session, Words& words) {
+    const std::string path = words.Word(), property = words.Word(), wanted = words.Rest();
+    std::string found;
+    const auto holds = [&] {
+        gui::Widget* widget = Find(path);
+        if (!widget) {
+            found = "there is no such widget";
+            // A closed window is not in the tree at all; a misspelt child of an open one is a mistake.
+            return property == "visible" && wanted == "false" && !Find(gui::Cut(path, '/').first);
+        }
+        const auto actual = gui::PropertyOf(*widget, property);
+        found = actual ? fmt::format("it is \"{}\"", *actual) : "it has no such property";
+        return actual && Matches(*widget, property, *actual, wanted);
+    };
+    if (!session.WaitUntil(holds, patienceSeconds)) throw std::runtime_error(found);
+}
+
+void Hold(Session& session, Words& words) {
+    const std::string path = words.Word();
+    PressWidget(session, path, words.Number());
+}
+
+void PrintTree(Session&, Words& words) {
+    gui::Widget* top = Find(words.Rest());
+    if (!top) throw std::runtime_error("there is no such widget");
+    fmt::print("{}", gui::DescribeTree(*top));
+}
+
+const Register<Command> commands[] = {
+    Register<Command>({"click", "PATH", [](Session& session, Words& words) { PressWidget(session, words.Word()); }}),
+    Register<Command>({"hold", "PATH SECONDS", Hold}),
+    Register<Command>({"expect", "PATH PROPERTY VALUE", Expect}),
+    Register<Command>({"tree", "[PATH]", PrintTree}),
+};
+
+}  // namespace
+
+void PressWidget(Session& session, std::string_view path, double seconds) {
+    const auto reachable = [&] {
+        ScrollIntoView(path);
+        return Obstacle(path).empty();
+    };
+    if (!session.WaitUntil(reachable, patienceSeconds)) throw std::runtime_error(Obstacle(path));
+    session.Hold(Find(path)->RootBounds().Center(), seconds);
+}
+
+}  // namespace playtest
