@@ -1,0 +1,315 @@
+#include "server/Guilds.h"
+
+#include <algorithm>
+
+#include "server/Players.h"
+
+namespace server::guilds {
+
+namespace {
+
+using enum UnionPosition;
+using Code = NetErrorCode;
+
+constexpr int suggestions = 20;
+constexpr int keptLines = 100;
+constexpr int maxExperience = 1'000'000'000;
+// A client's idea of the time is whole seconds, and late by the time its request took.
+constexpr int clockSlackSeconds = 2;
+
+struct Member {
+    std::string guild, player;
+    UnionPosition pos = None;
+    int64_t lastSpoke = 0;
+    int delivered = 0;  // the newest message sent to this member
+    RECORD_FIELDS(guild, player, pos, lastSpoke, delivered)
+};
+
+std::optional<Member> FindMember(const Call& call, const std::string& player) {
+    return call.db.First<Member>("SELECT guild, player, pos, lastSpoke, delivered FROM members WHERE player = ?", player);
+}
+
+Member RequireMember(const Call& call, const std::string& guild, const std::string& player, Code otherwise) {
+    Member member = Require(FindMember(call, player), otherwise);
+    Require(member.guild == guild, otherwise);
+    return member;
+}
+
+// The member who sent the request, who now counts as seen.
+Member Actor(const Call& call, const std::string& guild, const std::string& player) {
+    players::Authenticate(call, player);
+    call.db.Run("UPDATE members SET active = ? WHERE player = ?", call.now, player);
+    return RequireMember(call, guild, player, Code::SelfNotInUnion);
+}
+
+NetGameUnionRep Describe(const Call& call, const std::string& guild, const std::string& asker = {}) {
+    return Require(call.db.First<NetGameUnionRep>(R"(
+        SELECT name, description, icon, stage, kick, (SELECT player FROM members WHERE guild = id AND pos = ?3), id, exp,
+               activity, (SELECT count(*) FROM members WHERE guild = id),
+               (SELECT pos FROM members WHERE guild = id AND player = ?2)
+        FROM guilds WHERE id = ?1)", guild, asker, President), Code::UnionNotExist);
+}
+
+// Adds a line or a notice about a member to the guild's chat. Level notices stay for good, so that each comes once.
+void Post(const Call& call, const Member& member, ChatMsgType type, const std::string& text = {}) {
+    call.db.Run(R"(
+        INSERT INTO messages(guild, type, player, name, icon, pos, text, time)
+        SELECT ?, ?, id, name, icon, ?, ?, ? FROM players WHERE id = ?)",
+                member.guild, type, member.pos, text, call.now, member.player);
+    call.db.Run(R"(
+        DELETE FROM messages WHERE guild = ?1 AND type != ?2
+        AND id <= (SELECT id FROM messages WHERE guild = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?3))",
+                member.guild, ChatMsgType::UnionLvUp, keptLines);
+}
+
+// Leaves a notice on the player's own record until they have read it.
+void Notify(const Call& call, const Member& member, ChatMsgType status) {
+    call.db.Run("UPDATE players SET status = ?, statusTime = ? WHERE id = ?", status, call.now, member.player);
+}
+
+void SetPosition(const Call& call, Member member, UnionPosition pos) {
+    if (member.pos == pos) return;
+    const bool promoted = pos > member.pos;
+    member.pos = pos;
+    call.db.Run("UPDATE members SET pos = ? WHERE player = ?", pos, member.player);
+    Post(call, member, promoted ? ChatMsgType::PositionUp : ChatMsgType::PositionDown);
+}
+
+void RequireFreeToJoin(const Call& call, const std::string& player) {
+    players::Authenticate(call, player);
+    const int64_t left =
+        Require(call.db.First<int64_t>("SELECT leftGuild FROM players WHERE id = ?", player), Code::UserNotExist);
+    Require(!FindMember(call, player), Code::UnionExist);
+    Require(call.now + clockSlackSeconds >= left + call.settings.rejoinSeconds, Code::UnioinQuitCD);
+}
+
+NetGameUnionRep Admit(const Call& call, const Member& member) {
+    call.db.Run("INSERT INTO members(player, guild, pos, joined, active) VALUES(?1, ?2, ?3, ?4, ?4)", member.player,
+                member.guild, member.pos, call.now);
+    Post(call, member, ChatMsgType::MemberIn);
+    return Describe(call, member.guild, member.player);
+}
+
+// The highest in rank, then the most active, of the other members seen since a given time.
+std::optional<Member> Successor(const Call& call, const Member& president, int64_t seenSince = 0) {
+    const auto player = call.db.First<std::string>(R"(
+        SELECT player FROM members WHERE guild = ? AND player != ? AND active >= ?
+        ORDER BY pos DESC, activity DESC, joined LIMIT 1)", president.guild, president.player, seenSince);
+    return player ? FindMember(call, *player) : std::nullopt;
+}
+
+// A guild always has a president, and ends with its last member.
+void Remove(const Call& call, const Member& member, ChatMsgType how) {
+    Post(call, member, how);
+    if (how != ChatMsgType::MemberOutSelf) Notify(call, member, how);
+    call.db.Run("DELETE FROM members WHERE player = ?", member.player);
+    call.db.Run("UPDATE players SET leftGuild = ? WHERE id = ?", call.now, member.player);
+    if (member.pos != President) return;
+    if (const auto successor = Successor(call, member)) return SetPosition(call, *successor, President);
+    call.db.Run("DELETE FROM messages WHERE guild = ?", member.guild);
+    call.db.Run("DELETE FROM guilds WHERE id = ?", member.guild);
+}
+
+template <class Charter>
+void RequireCharter(const Call& call, const Charter& charter) {
+    players::RequireText(charter.desc, 0, GuildTextLimit::Desc);
+    Require(std::ranges::count(call.settings.stageRules, charter.stage) > 0 &&
+                std::ranges::count(call.settings.kickRules, charter.kick) > 0,
+            Code::Invalid);
+}
+
+void AddExperience(const Call& call, const std::string& guild, int exp, int activity) {
+    call.db.Run("UPDATE guilds SET exp = min(exp + ?1, ?3), activity = min(activity + ?2, ?3) WHERE id = ?4", exp,
+                activity, maxExperience, guild);
+}
+
+int LevelOf(const Call& call, int exp) {
+    int level = 1;
+    for (int cost : call.settings.levelCosts) {
+        if ((exp -= cost) < 0) break;
+        ++level;
+    }
+    return level;
+}
+
+NetUnionMsgRep Deliver(const Call& call, const Member& member, int newestKnown) {
+    // A level notice reaches the client by another way, and may have moved its mark past lines it never fetched.
+    const int after = std::min(newestKnown, member.delivered);
+    call.db.Run("UPDATE members SET delivered = (SELECT max(id) FROM messages WHERE guild = ?) WHERE player = ?",
+                member.guild, member.player);
+    return {
+        call.db.Rows<NetChatMsgRep>(
+            "SELECT id, text, player, name, icon, pos, time FROM messages WHERE guild = ? AND id > ? AND type = ? ORDER BY id",
+            member.guild, after, ChatMsgType::Chat),
+        call.db.Rows<NetSysMsgRep>(
+            "SELECT type, id, name, time, player, pos FROM messages WHERE guild = ? AND id > ? AND type != ? ORDER BY id",
+            member.guild, after, ChatMsgType::Chat),
+    };
+}
+
+}  // namespace
+
+void CreateTables(Database& db) {
+    db.Script(R"(
+        CREATE TABLE IF NOT EXISTS guilds(id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT UNIQUE, description TEXT,
+                                          icon INTEGER, stage INTEGER, kick INTEGER, exp INTEGER DEFAULT 0,
+                                          activity INTEGER DEFAULT 0);
+        INSERT INTO sqlite_sequence SELECT 'guilds', 100000
+            WHERE NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = 'guilds');
+        CREATE TABLE IF NOT EXISTS members(player TEXT PRIMARY KEY, guild INTEGER, pos INTEGER, joined INTEGER,
+                                           active INTEGER, activity INTEGER DEFAULT 0, lastSpoke INTEGER DEFAULT 0,
+                                           delivered INTEGER DEFAULT 0) WITHOUT ROWID;
+        CREATE INDEX IF NOT EXISTS membersByGuild ON members(guild, pos);
+        CREATE TABLE IF NOT EXISTS messages(id INTEGER PRIMARY KEY AUTOINCREMENT, guild INTEGER, type INTEGER,
+                                            player TEXT, name TEXT, icon INTEGER, pos INTEGER, text TEXT, time INTEGER);
+        CREATE INDEX IF NOT EXISTS messagesByGuild ON messages(guild, id))");
+}
+
+std::vector<NetBaseUnionRep> Suggest(const Call& call, const GetUnionListParam& query) {
+    return call.db.Rows<NetBaseUnionRep>(R"(
+        SELECT name, icon, stage, id, (SELECT count(*) FROM members WHERE guild = id) AS size, exp
+        FROM guilds WHERE stage <= ? AND size < ? ORDER BY random() LIMIT ?)",
+                                         query.stage, call.settings.maxMembers, suggestions);
+}
+
+NetGameUnionRep Search(const Call& call, const FindUnionParam& query) {
+    players::Authenticate(call, query.id);
+    return Describe(call, query.unionId, query.id);
+}
+
+std::vector<NetBaseMemberRep> Members(const Call& call, const std::string& guild) {
+    auto members = call.db.Rows<NetBaseMemberRep>(R"(
+        SELECT id, name, icon, stage, activity, joined, active, pos FROM members JOIN players ON id = player
+        WHERE guild = ? ORDER BY pos DESC, activity DESC, joined)", guild);
+    Require(!members.empty(), Code::UnionNotExist);
+    return members;
+}
+
+NetGameUnionRep Create(const Call& call, const CreateUnionParam& request) {
+    RequireFreeToJoin(call, request.presidentId);
+    players::RequireText(request.name, GuildTextLimit::NameMin, GuildTextLimit::Name);
+    RequireCharter(call, request);
+    const auto guild = call.db.First<std::string>(
+        "INSERT OR IGNORE INTO guilds(name, description, icon, stage, kick) VALUES(?, ?, ?, ?, ?) RETURNING id",
+        request.name, request.desc, request.icon, request.stage, request.kick);
+    return Admit(call, {Require(guild, Code::UnionExist), request.presidentId, President});
+}
+
+NetGameUnionRep Join(const Call& call, const JoinUnionParam& request) {
+    RequireFreeToJoin(call, request.id);
+    const NetGameUnionRep guild = Describe(call, request.unionId);
+    Require(request.stage >= guild.stage, Code::StageLimit);
+    Require(guild.size < call.settings.maxMembers, Code::MaxMember);
+    return Admit(call, {guild.id, request.id, Normal});
+}
+
+void Quit(const Call& call, const QuitUnionParam& request) {
+    const Member member = Actor(call, request.unionId, request.uid);
+    Require(member.pos != President || !Successor(call, member), Code::QuitLimit);
+    Remove(call, member, ChatMsgType::MemberOutSelf);
+}
+
+void ForgetPlayer(const Call& call, const ResetNetUserParam& request) {
+    players::Authenticate(call, request.uid);
+    if (const auto member = FindMember(call, request.uid)) Remove(call, *member, ChatMsgType::MemberOutSelf);
+    call.db.Run("DELETE FROM players WHERE id = ?", request.uid);
+}
+
+void RemoveIdleMembers(const Call& call) {
+    const auto idle = call.db.Rows<std::tuple<std::string, int64_t>>(R"(
+        SELECT player, ? - kick * 86400 AS deadline FROM members JOIN guilds ON id = guild
+        WHERE kick > 0 AND active < deadline)", call.now);
+    for (const auto& [player, deadline] : idle) {
+        const Member member = *FindMember(call, player);
+        if (member.pos != President) {
+            Remove(call, member, ChatMsgType::MemberOutSys);
+        } else if (const auto successor = Successor(call, member, deadline)) {
+            // An absent president loses the chair first, and has as long again to come back.
+            SetPosition(call, member, Normal);
+            SetPosition(call, *successor, President);
+            Notify(call, member, ChatMsgType::PositionDown);
+            call.db.Run("UPDATE members SET active = ? WHERE player = ?", call.now, player);
+        }
+    }
+}
+
+void Kick(const Call& call, const KickMemberParam& request) {
+    const Member actor = Actor(call, request.unionId, request.uid);
+    const Member target = RequireMember(call, actor.guild, request.target, Code::TargetNotInUnion);
+    Require(actor.pos >= Elite && actor.pos > target.pos, Code::HasNoPower);
+    Remove(call, target, ChatMsgType::MemberOutAdm);
+}
+
+void Assign(const Call& call, const AssignMemberParam& request) {
+    const Member actor = Actor(call, request.unionId, request.uid);
+    const Member target = RequireMember(call, actor.guild, request.target, Code::TargetNotInUnion);
+    Require(request.pos != None && !engine::EnumName(request.pos).empty(), Code::Invalid);
+    Require(actor.pos >= Vice_president && actor.pos > target.pos && (actor.pos == President || request.pos < actor.pos),
+            Code::HasNoPower);
+
+    SetPosition(call, target, request.pos);
+    if (request.pos == President) SetPosition(call, actor, Vice_president);
+
+    const auto holders = [&](UnionPosition pos) {
+        return *call.db.First<int>("SELECT count(*) FROM members WHERE guild = ? AND pos = ?", actor.guild, pos);
+    };
+    Require(holders(Vice_president) <= call.settings.maxVices, Code::MaxVice);
+    Require(holders(Elite) <= call.settings.maxElites, Code::MaxElite);
+}
+
+void Edit(const Call& call, const SetUnionInfoParam& request) {
+    const Member actor = Actor(call, request.unionId, request.id);
+    Require(actor.pos >= Vice_president, Code::HasNoPower);
+    RequireCharter(call, request);
+    call.db.Run("UPDATE guilds SET description = ?, icon = ?, stage = ?, kick = ? WHERE id = ?", request.desc,
+                request.icon, request.stage, request.kick, actor.guild);
+}
+
+NetGameUnionRep FinishTask(const Call& call, const FinishTaskParam& request) {
+    const Member actor = Actor(call, request.unionId, request.id);
+    if (request.task >= 0) {
+        const int activity = call.settings.taskActivity;
+        AddExperience(call, actor.guild, call.settings.taskExp, activity);
+        call.db.Run("UPDATE members SET activity = activity + ? WHERE player = ?", activity, actor.player);
+    }
+    return Describe(call, actor.guild, actor.player);
+}
+
+NetSysMsgRep AnnounceLevel(const Call& call, const UnionLevelUpParam& request) {
+    const NetGameUnionRep guild = Describe(call, request.unionId);
+    Require(request.lv >= 2 && request.lv <= LevelOf(call, guild.exp), Code::Invalid);
+
+    const std::string level = std::to_string(request.lv);
+    const auto announced = [&] {
+        return call.db.First<NetSysMsgRep>(
+            "SELECT type, id, name, time, player, pos FROM messages WHERE guild = ? AND type = ? AND name = ?", guild.id,
+            ChatMsgType::UnionLvUp, level);
+    };
+    if (!announced()) {
+        call.db.Run("INSERT INTO messages(guild, type, name, time) VALUES(?, ?, ?, ?)", guild.id, ChatMsgType::UnionLvUp,
+                    level, call.now);
+    }
+    return *announced();
+}
+
+NetGameUnionRep GiftExperience(const Call& call, const GMAddUnionExpParam& request) {
+    Require(call.debug, Code::Forbiddend);
+    Require(request.exp > 0, Code::Invalid);
+    AddExperience(call, request.id, request.exp, 0);
+    return Describe(call, request.id);
+}
+
+NetUnionMsgRep Listen(const Call& call, const GetUnioMsgParam& request) {
+    return Deliver(call, Actor(call, request.unionId, request.uid), request.msgId);
+}
+
+NetUnionMsgRep Say(const Call& call, const SendChatMsgParam& request) {
+    const Member actor = Actor(call, request.unionId, request.uid);
+    players::RequireText(request.msg, 1, GuildTextLimit::Chat);
+    Require(call.now + clockSlackSeconds >= actor.lastSpoke + call.settings.chatSeconds, Code::Forbiddend);
+    call.db.Run("UPDATE members SET lastSpoke = ? WHERE player = ?", call.now, actor.player);
+    Post(call, actor, ChatMsgType::Chat, request.msg);
+    return Deliver(call, actor, request.msgId);
+}
+
+}  // namespace server::guilds

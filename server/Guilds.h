@@ -1,0 +1,37 @@
+#pragma once
+
+#include "contracts/GuildRecords.h"
+#include "server/Call.h"
+
+// Guilds, their ranks and their chat. A request that names an acting player authenticates them first.
+namespace server::guilds {
+
+void CreateTables(Database& db);
+
+// Finding one.
+std::vector<NetBaseUnionRep> Suggest(const Call& call, const GetUnionListParam& query);
+NetGameUnionRep Search(const Call& call, const FindUnionParam& query);
+std::vector<NetBaseMemberRep> Members(const Call& call, const std::string& guild);
+
+// Coming and going.
+NetGameUnionRep Create(const Call& call, const CreateUnionParam& request);
+NetGameUnionRep Join(const Call& call, const JoinUnionParam& request);
+void Quit(const Call& call, const QuitUnionParam& request);
+void ForgetPlayer(const Call& call, const ResetNetUserParam& request);
+void RemoveIdleMembers(const Call& call);
+
+// Running one.
+void Kick(const Call& call, const KickMemberParam& request);
+void Assign(const Call& call, const AssignMemberParam& request);
+void Edit(const Call& call, const SetUnionInfoParam& request);
+
+// Growing one.
+NetGameUnionRep FinishTask(const Call& call, const FinishTaskParam& request);
+NetSysMsgRep AnnounceLevel(const Call& call, const UnionLevelUpParam& request);
+NetGameUnionRep GiftExperience(const Call& call, const GMAddUnionExpParam& request);
+
+// Talking.
+NetUnionMsgRep Listen(const Call& call, const GetUnioMsgParam& request);
+NetUnionMsgRep Say(const Call& call, const SendChatMsgParam& request);
+
+}  // namespace server::guilds

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "server/Settings.h"
+
+namespace server {
+
+// The game server on a socket. It serves on threads of its own from construction to destruction.
+class HttpServer {
+public:
+    // Port 0 takes a free one. Throws std::runtime_error when the database or the address cannot be had.
+    HttpServer(Settings settings, const std::string& host, int port, int threads);
+    ~HttpServer();
+
+    const std::string& Url() const { return url; }
+
+private:
+    struct Running;
+    std::unique_ptr<Running> running;
+    std::string url;
+};
+
+}  // namespace server

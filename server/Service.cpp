@@ -1,0 +1,117 @@
+#include "server/Service.h"
+
+#include <fmt/chrono.h>
+
+#include "engine/base/Log.h"
+#include "server/Bosses.h"
+#include "server/Guilds.h"
+#include "server/Players.h"
+
+namespace server {
+
+namespace {
+
+constexpr int idleSweepSeconds = 60;
+constexpr const char* noData = "null";
+
+// Runs a handler on the request's record, or on its bare text, and gives its result as JSON.
+template <class Result, class Param>
+std::string Invoke(Result (*handler)(const Call&, const Param&), const Call& call, const std::string& extra) {
+    Param param;
+    if constexpr (std::is_same_v<Param, std::string>) {
+        param = extra;
+    } else {
+        param = Require(engine::TryFromJson<Param>(extra), NetErrorCode::Invalid);
+    }
+    if constexpr (std::is_void_v<Result>) {
+        handler(call, param);
+        return noData;
+    } else {
+        return engine::ToJson(handler(call, param));
+    }
+}
+
+std::string ServeBoss(const Call& call, const NetRequestData& request) {
+    switch (request.msgType) {
+        case NetMsgType::GetBoss: return engine::ToJson(bosses::Get(call, request.id));
+        case NetMsgType::AtkBoss: return engine::ToJson(bosses::Attack(call, request.id, request.extra));
+        case NetMsgType::GetKills: return engine::ToJson(bosses::Kills(call));
+        case NetMsgType::GMClearBoss: bosses::Clear(call, request.extra); return noData;
+        default: throw Refusal{NetErrorCode::InvalidMsgType};
+    }
+}
+
+std::string ServeGuild(const Call& call, const NetRequestData& request) {
+    const auto run = [&](auto handler) { return Invoke(handler, call, request.extra); };
+    switch (request.msgType) {
+        case NetMsgType::GetRdmUnions: return run(guilds::Suggest);
+        case NetMsgType::SearchUnion: return run(guilds::Search);
+        case NetMsgType::JoinUnion: return run(guilds::Join);
+        case NetMsgType::QuitUnion: return run(guilds::Quit);
+        case NetMsgType::GetUnionMembers: return run(guilds::Members);
+        case NetMsgType::GetUnionChatMsg: return run(guilds::Listen);
+        case NetMsgType::SendUnionChatMsg: return run(guilds::Say);
+        case NetMsgType::ReadSysMsg: return run(players::MarkNoticeRead);
+        case NetMsgType::CreateUnion: return run(guilds::Create);
+        case NetMsgType::KickMember: return run(guilds::Kick);
+        case NetMsgType::AssignMember: return run(guilds::Assign);
+        case NetMsgType::ChangeUnionInfo: return run(guilds::Edit);
+        case NetMsgType::SetUserInfo: return run(players::Store);
+        case NetMsgType::LoopUnionServer: return noData;
+        case NetMsgType::ResetUserInfo: return run(guilds::ForgetPlayer);
+        case NetMsgType::GetUserInfoNew: return run(players::LookUp);
+        case NetMsgType::FinishTask: return run(guilds::FinishTask);
+        case NetMsgType::UnionLvUp: return run(guilds::AnnounceLevel);
+        case NetMsgType::GMAddUnionExp: return run(guilds::GiftExperience);
+        default: throw Refusal{NetErrorCode::InvalidMsgType};
+    }
+}
+
+}  // namespace
+
+Service::Service(Settings given) : settings(std::move(given)), db(settings.database) {
+    bosses::CreateTables(db);
+    players::CreateTables(db);
+    guilds::CreateTables(db);
+}
+
+std::string Service::Answer(std::string_view path, std::string_view param, std::string_view secret) {
+    const auto request = NetRequestData::Decode(param);
+    if (!request) return Reply(NetMsgType::None, NetErrorCode::Invalid);
+    try {
+        return Serve(path, *request, secret);
+    } catch (const Refusal& refusal) {
+        return Reply(request->msgType, refusal.code);
+    } catch (const DatabaseError& error) {
+        engine::LogInfo("the server's database failed: {}", error.what());
+        return Reply(request->msgType, NetErrorCode::DocError);
+    }
+}
+
+std::string Service::Serve(std::string_view path, const NetRequestData& request, std::string_view secret) {
+    Require(players::SameSecret(settings.token, request.token), NetErrorCode::InvalidToken);
+    const bool debug = !settings.debugToken.empty() && players::SameSecret(settings.debugToken, request.debugToken);
+
+    const std::lock_guard lock(mutex);
+    const Call call{db, settings, settings.clock(), secret, debug};
+    if (path == NetPath::Time) {
+        Require(request.msgType == NetMsgType::GetTime, NetErrorCode::InvalidMsgType);
+        return fmt::format("{:%Y-%m-%d %H:%M:%S}", fmt::gmtime(std::time_t(call.now)));
+    }
+
+    // On its own, so that a refusal which follows from a removal does not undo the removal.
+    if (std::abs(call.now - lastIdleSweep) >= idleSweepSeconds) {
+        db.Transaction([&] { guilds::RemoveIdleMembers(call); });
+        lastIdleSweep = call.now;
+    }
+
+    std::string data;
+    db.Transaction([&] { data = path == NetPath::Boss ? ServeBoss(call, request) : ServeGuild(call, request); });
+    return Reply(request.msgType, NetErrorCode::Success, data);
+}
+
+std::string Reply(NetMsgType kind, NetErrorCode code, std::string_view data) {
+    return fmt::format(R"({{"msgType":{},"errorCode":{},"msg":"","data":{}}})", int(kind), int(code), data);
+}
+
+}  // namespace server

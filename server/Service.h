@@ -1,0 +1,30 @@
+#pragma once
+
+#include <mutex>
+
+#include "server/Call.h"
+
+namespace server {
+
+// Answers the game's requests, one transaction each, from any thread. It knows nothing of HTTP.
+class Service {
+public:
+    // Throws DatabaseError when the database cannot be opened.
+    explicit Service(Settings settings);
+
+    // The body of the reply to the form field `param`, posted to `path` by the holder of `secret`.
+    std::string Answer(std::string_view path, std::string_view param, std::string_view secret);
+
+private:
+    std::string Serve(std::string_view path, const NetRequestData& request, std::string_view secret);
+
+    const Settings settings;
+    std::mutex mutex;
+    Database db;
+    int64_t lastIdleSweep = 0;
+};
+
+// The body of a reply; `data` is JSON.
+std::string Reply(NetMsgType kind, NetErrorCode code, std::string_view data = "null");
+
+}  // namespace server

@@ -1,0 +1,41 @@
+#include "server/Settings.h"
+
+#include <ctime>
+
+#include "config/CalcUtil.h"
+#include "core/DateTime.h"
+#include "tables/DataCache.h"
+#include "tables/Tables.h"
+
+namespace server {
+
+Settings Settings::FromTables() {
+    const CalcUtil& rules = CalcUtil::I();
+    Settings settings{
+        .clock = [] { return int64_t(std::time(nullptr)); },
+        .maxDamage = rules.AtkBossMaxDamage,
+        .stageRules = {rules.UnionStageRule.begin(), rules.UnionStageRule.end()},
+        .kickRules = {rules.UnionKickRule.begin(), rules.UnionKickRule.end()},
+        .maxMembers = rules.UnionPeopleMax,
+        .maxVices = rules.UnionViceBossMax,
+        .maxElites = rules.UnionLeaderMax,
+        .rejoinSeconds = rules.UnionQuitCD,
+        .chatSeconds = rules.UnionChatCD,
+        .taskExp = rules.TaskAddUnionExp,
+        .taskActivity = rules.TaskAddUnionOnline,
+    };
+    for (const auto& row : DataCache::GetTable<TableWorldActivity>()) {
+        if (row.BossTime <= 0) continue;
+        const auto opens = int64_t((DateTime::Parse(row.StartTime) - DateTime(1970, 1, 1)).TotalSeconds());
+        const int64_t closes = opens + row.Duration;
+        settings.calendar.push_back(
+            {row.ActivityId, opens - row.PreDuration, opens, closes, closes + row.CloseDuration, row.BossTime});
+    }
+    for (const auto& row : DataCache::GetTable<TableSociatyLevel>()) {
+        if (row.Cost <= 0) break;
+        settings.levelCosts.push_back(row.Cost);
+    }
+    return settings;
+}
+
+}  // namespace server

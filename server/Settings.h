@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace server {
+
+// One event of the world-boss calendar, in seconds since 1970.
+struct WorldEvent {
+    int id = 0;
+    int64_t announced = 0, opens = 0, closes = 0, ends = 0;
+    int bossSeconds = 1;
+};
+
+// Everything the server is told. It is a copy, so the server's threads never touch the game's tables.
+struct Settings {
+    // Takes the calendar and the limits from the game's tables, which must be loaded.
+    static Settings FromTables();
+
+    std::string database = ":memory:";
+    std::string token;
+    std::string debugToken;  // empty: nobody may use the development commands
+
+    // Seconds since 1970; called from the server's threads.
+    std::function<int64_t()> clock;
+
+    std::vector<WorldEvent> calendar;
+    double bossHp = 120000;  // within one player's three attacks
+    double maxDamage = 0;
+
+    std::vector<int> levelCosts;  // guild experience that leads from each level to the next
+    std::vector<int> stageRules, kickRules;
+    int maxMembers = 0, maxVices = 0, maxElites = 0;
+    int rejoinSeconds = 0, chatSeconds = 0;
+    int taskExp = 0, taskActivity = 0;
+};
+
+}  // namespace server
