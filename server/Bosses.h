@@ -1,6 +1,6 @@
 #pragma once
 
-#include "contracts/WorldBossData.h"
+#include "contracts/DBWorldBossData.h"
 #include "server/Call.h"
 
 // The world bosses of the event that the calendar has open. Requests name a boss by its index alone.

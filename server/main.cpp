@@ -4,6 +4,7 @@
 #include <csignal>
 
 #include "Version.h"
+#include "config/Constants.h"
 #include "server/HttpServer.h"
 #include "tables/DataCache.h"
 
@@ -43,7 +44,8 @@ int Serve(server::Settings settings, const std::string& address) {
 }  // namespace
 
 int main(int argc, char** argv) try {
-    DataCache::Load<TableWorldActivity, TableSociatyLevel>();
+    LoadSettings();
+    DataCache::LoadAll();
     server::Settings settings = server::Settings::FromTables();
     settings.database = "downspire-server.db";
     settings.token = Environment("DOWNSPIRE_TOKEN");

@@ -12,3 +12,11 @@ struct DBWorldBossData {
 
     RECORD_FIELDS(id, hp, hurt)
 };
+
+// The reply to an attack: the boss with the damage added.
+struct NetKillData {
+    int killCount = 0;
+    DBWorldBossData boss;
+
+    RECORD_FIELDS(killCount, boss)
+};

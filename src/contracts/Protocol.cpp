@@ -1,29 +1,18 @@
 #include "contracts/Protocol.h"
 
 #include <fmt/core.h>
-#include <openssl/evp.h>
 
 #include <charconv>
 #include <map>
 
+#include "core/Util.h"
+
 namespace {
 
-const unsigned char* Bytes(std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); }
-unsigned char* Bytes(std::string& text) { return reinterpret_cast<unsigned char*>(text.data()); }
-
-std::string ToBase64(std::string_view text) {
-    std::string encoded((text.size() + 2) / 3 * 4 + 1, '\0');
-    encoded.resize(size_t(EVP_EncodeBlock(Bytes(encoded), Bytes(text), int(text.size()))));
-    return encoded;
-}
-
-std::optional<std::string> FromBase64(std::string_view encoded) {
-    std::string text(encoded.size(), '\0');
-    const int padding = encoded.ends_with("==") ? 2 : encoded.ends_with('=');
-    const int length = EVP_DecodeBlock(Bytes(text), Bytes(encoded), int(encoded.size())) - padding;
-    if (length < 0) return std::nullopt;
-    text.resize(size_t(length));
-    return text;
+std::optional<std::string> FromBase64(std::string_view encoded) try {
+    return Util::FromBase64(encoded);
+} catch (const std::runtime_error&) {
+    return std::nullopt;
 }
 
 bool ReadInt(std::string_view text, int& number, int base = 10) {
@@ -37,7 +26,7 @@ std::string NetRequestData::Encode() const {
     std::string text = fmt::format("msgType={}&token={}&debugToken={}", int(msgType), token, debugToken);
     if (!extra.empty()) text += "&extra=" + extra;
     if (id > 0) text += fmt::format("&id={}", id);
-    return ToBase64(text);
+    return Util::ToBase64(text);
 }
 
 std::optional<NetRequestData> NetRequestData::Decode(std::string_view param) {

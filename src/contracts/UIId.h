@@ -14,4 +14,5 @@ NAMED_ENUM(UIId, None, Loading, Main, CommonTip, NetLoading, ShadeNode, SkillInf
            RewardProbabilityPop, RewardCodePop, BugPop, ChangeSceneUI, ChangeHeadPortraitPop, CompensatePop, TalentPop,
            TalentResetPop, TalentInfoPop, EquipPop, ClearancePop, SuitPackPop, PreviewSuitSkillPop, MainCityUI,
            SpeedUpOrAddQueuePop, CityUpgradePop, SociatyMainPop, SociatyJoinPop, SociatyFindPop, SociatyMenuPop,
-           SociatyRankPop, SociatySetPop, SociatySkillPop, SociatyTipsPop, SociatyMemberInfoPop, SociatyHeadPop);
+           SociatyRankPop, SociatySetPop, SociatySkillPop, SociatyTipsPop, SociatyMemberInfoPop, SociatyHeadPop,
+ LeaderboardPop, AchievementsPop);

@@ -1,0 +1,92 @@
+#include "online/services/GPGameCenter.h"
+
+#include "contracts/SDKEvent.h"
+#include "contracts/UiPort.h"
+#include "contracts/UserEvent.h"
+#include "core/BEventMgr.h"
+#include "core/BLocalization.h"
+#include "engine/time/Timer.h"
+#include "online/services/Analytics.h"
+#include "platform/GameServices.h"
+#include "playerdata/CloudDataSaver.h"
+#include "playerdata/PlayerUtil.h"
+#include "playerdata/comps/CompBase.h"
+
+namespace {
+
+constexpr const char* File_Name = "Save_File";
+
+platform::GameServices& Service() { return platform::GameServices::I(); }
+
+}  // namespace
+
+bool GPGameCenter::Authenticated() const { return Service().SignedIn(); }
+
+void GPGameCenter::Login(bool checkPermission) {
+    if (authenticating || Authenticated()) return;
+    if (checkPermission) FireBaseSDK::I().LogEvent(RecordEvent::StartLoginGP);
+    authenticating = true;
+    Service().SignIn([this, checkPermission](bool success) {
+        authenticating = false;
+        if (checkPermission) FireBaseSDK::I().LogEvent(success ? RecordEvent::LoginGpSuccess : RecordEvent::LoginGpFailed);
+        LoadData();
+        BEventMgr::I().dispatchEvent(SDKEvent::GooglePlayLoginBack, success);
+    });
+}
+
+void GPGameCenter::Logout() {
+    needShowPop = false;
+    Service().SignOut();
+    BEventMgr::I().dispatchEvent(SDKEvent::GooglePlayLogoutBack);
+}
+
+void GPGameCenter::LoadData() {
+    if (!Authenticated()) return;
+    Service().Load(File_Name, [this](std::optional<std::string> text) {
+        if (!Authenticated() || !PlayerUtil::I().HasUser()) return;
+        if (text) return ParseCloudData(std::move(*text));
+        needShowPop = false;
+        UiPort::I().ShowTip(BLocalization::Local("Cloud_Unreadable"));
+    });
+}
+
+void GPGameCenter::RequestCloadData() {
+    needShowPop = true;
+    LoadData();
+}
+
+void GPGameCenter::ParseCloudData(std::string text) {
+    const platform::Profile& profile = *Service().SignedIn();
+    CloudDataSaver::I().BindGameCenter({.id = profile.id, .name = profile.name, .data = std::move(text)});
+    if (!std::exchange(needShowPop, false)) return;
+    // By then the comparison has opened the window itself, if it found a conflict.
+    engine::After(this, 0.5f, [] {
+        if (!UiPort::I().CheckUIOpen(UIId::CloudPop)) BEventMgr::I().dispatchEvent(UserEvent::PopCloudSync);
+    });
+}
+
+void GPGameCenter::Save(const std::string& data) {
+    if (!Authenticated()) return;
+    const TimeSpan sitting = DateTime::Now() - PlayerUtil::I().GetComp<CompBase>()->LoginTime;
+    Service().Commit(File_Name, data, int64_t(sitting.TotalSeconds()));
+}
+
+void GPGameCenter::DeleteData() {
+    if (Authenticated()) Service().Delete(File_Name);
+}
+
+void GPGameCenter::PostScore(const std::string& key, int64_t value) {
+    if (Authenticated()) Service().ReportScore(key, value);
+}
+
+void GPGameCenter::PostAchievement(const std::string& achieveID, double progress) {
+    if (Authenticated()) Service().ReportProgress(achieveID, progress);
+}
+
+void GPGameCenter::ShowRank() {
+    if (Authenticated()) UiPort::I().ShowUI(UIId::LeaderboardPop);
+}
+
+void GPGameCenter::ShowAchievement() {
+    if (Authenticated()) UiPort::I().ShowUI(UIId::AchievementsPop);
+}
