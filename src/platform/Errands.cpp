@@ -1,5 +1,7 @@
 #include "platform/Errands.h"
 
+#include <utility>
+
 #include "engine/base/WallClock.h"
 #include "engine/frame/Frame.h"
 

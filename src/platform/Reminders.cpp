@@ -1,5 +1,7 @@
 #include "platform/Reminders.h"
 
+#include <utility>
+
 #include "engine/base/Global.h"
 #include "engine/base/WallClock.h"
 #include "engine/frame/Frame.h"

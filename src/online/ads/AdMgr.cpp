@@ -1,5 +1,6 @@
 #include "online/ads/AdMgr.h"
 
+#include <utility>
 #include <algorithm>
 
 #include "config/SDKConfig.h"

@@ -1,5 +1,6 @@
 #include "online/guild/GameUnion.h"
 
+#include <utility>
 #include <algorithm>
 
 #include "config/CalcUtil.h"

@@ -1,5 +1,7 @@
 #include "online/net/NetMgr.h"
 
+#include <utility>
+
 #include "config/CalcUtil.h"
 #include "contracts/UIParams.h"
 #include "contracts/UiPort.h"

@@ -1,5 +1,7 @@
 #include "online/services/GPGameCenter.h"
 
+#include <utility>
+
 #include "contracts/SDKEvent.h"
 #include "contracts/UiPort.h"
 #include "contracts/UserEvent.h"

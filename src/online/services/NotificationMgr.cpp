@@ -1,5 +1,7 @@
 #include "online/services/NotificationMgr.h"
 
+#include <utility>
+
 #include "contracts/GameEvent.h"
 #include "contracts/LocalKey.h"
 #include "contracts/UIEvent.h"

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <sys/wait.h>
+
+#include <atomic>
+#include <thread>
+
+#include "Client.h"
+#include "contracts/DBWorldBossData.h"
+#include "platform/Device.h"
+#include "server/HttpServer.h"
+
+namespace {
+
+using enum NetMsgType;
+
+constexpr int connections = 32;
+
+class Connection {
+public:
+    explicit Connection(const std::string& url) : client(url) {
+        client.set_keep_alive(true);
+        client.set_tcp_nodelay(true);
+    }
+
+    // An error code of None stands for no answer.
+    NetResponseData Post(const NetRequestData& request, const std::string& secret = "none") {
+        const auto reply = client.Post(std::string(PathOf(request.msgType)), {{"Authorization", "Bearer " + secret}},
+                                       httplib::Params{{"param", request.Encode()}});
+        return reply ? engine::FromJson<NetResponseData>(reply->body) : NetResponseData();
+    }
+
+    int Hurt() { return std::stoi(Post(Request(GetBoss, "", 1)).Read<DBWorldBossData>().hurt); }
+
+private:
+    httplib::Client client;
+};
+
+server::Settings OnDisk() {
+    server::Settings settings = TestSettings();
+    settings.database = platform::Device::I().DataFolder() / "server.db";
+    settings.bossHp = 1e9;
+    settings.maxMembers = 50;
+    return settings;
+}
+
+}  // namespace
+
+TEST(ServerLoad, ACrowdIsServedExactly) {
+    constexpr int players = 1000, requestsEach = 50, guilds = 10;
+    const server::HttpServer server(OnDisk(), "127.0.0.1", 0, 64);
+    std::vector<std::string> ids;
+    for (int i = 0; i < guilds; ++i) {
+        const std::string founder = fmt::format("founder{}", i);
+        Connection link(server.Url());
+        link.Post(Request(SetUserInfo, ToExtra(SetUserInfoParam{founder, founder})), founder);
+        ids.push_back(link.Post(Request(CreateUnion, ToExtra(CreateUnionParam{founder, "", 1, 0, 0, founder})), founder).Read<NetGameUnionRep>().id);
+    }
+
+    std::atomic<int> next = 0, errors = 0, damage = 0;
+    const auto play = [&] {
+        Connection link(server.Url());
+        for (int n; (n = next++) < players;) {
+            const std::string me = fmt::format("player{}", n), guild = ids[n % guilds];
+            link.Post(Request(SetUserInfo, ToExtra(SetUserInfoParam{me, me})), me);
+            const NetErrorCode joined = link.Post(Request(JoinUnion, ToExtra(JoinUnionParam{guild, me})), me).errorCode;
+            const bool member = joined == NetErrorCode::Success;
+            errors += !member && joined != NetErrorCode::MaxMember;
+            const NetRequestData mix[] = {
+                Request(AtkBoss, "7", 1), Request(GetKills), Request(GetUnionMembers, guild),
+                member ? Request(FinishTask, ToExtra(FinishTaskParam{guild, me, 1})) : Request(GetBoss, "", 1),
+                member ? Request(GetUnionChatMsg, ToExtra(GetUnioMsgParam{guild, me, INT32_MAX})) : Request(GetRdmUnions, "{}")};
+            for (int i = 2; i < requestsEach; ++i) {
+                errors += link.Post(mix[i % 5], me).errorCode != NetErrorCode::Success;
+                damage += i % 5 == 0 ? 7 : 0;
+            }
+        }
+    };
+    const auto start = std::chrono::steady_clock::now();
+    {
+        std::vector<std::jthread> crowd;
+        for (int i = 0; i < connections; ++i) crowd.emplace_back(play);
+    }
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    fmt::print("requests_per_second={:.0f}\n", players * requestsEach / took.count());
+
+    Connection link(server.Url());
+    EXPECT_EQ(errors, 0);
+    EXPECT_EQ(link.Hurt(), damage);
+    for (const std::string& guild : ids) {
+        EXPECT_EQ(link.Post(Request(GetUnionMembers, guild)).Read<std::vector<NetBaseMemberRep>>().size(), 50u);
+    }
+    EXPECT_EQ(link.Post(Request(GetUnionMembers, std::string(20000, 'x'))).errorCode, NetErrorCode::Invalid);
+}
+
+TEST(ServerLoad, AKilledServerHasLostNothingItAnswered) {
+    const server::Settings settings = OnDisk();
+    int channel[2];
+    ASSERT_EQ(pipe(channel), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        const server::HttpServer server(settings, "127.0.0.1", 0, 4);
+        if (write(channel[1], server.Url().c_str(), server.Url().size()) > 0) sleep(60);
+        _exit(1);
+    }
+    char url[64] = {};
+    ASSERT_GT(read(channel[0], url, sizeof(url) - 1), 0);
+    signal(SIGPIPE, SIG_IGN);
+
+    std::atomic<int> answered = 0;
+    {
+        std::vector<std::jthread> crowd;
+        for (int i = 0; i < 4; ++i) {
+            crowd.emplace_back([&] {
+                Connection link(url);
+                while (link.Post(Request(AtkBoss, "1", 1)).errorCode == NetErrorCode::Success) {
+                    if (++answered == 500) kill(child, SIGKILL);
+                }
+            });
+        }
+    }
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+
+    const server::HttpServer again(settings, "127.0.0.1", 0, 1);
+    EXPECT_GE(answered, 500);
+    EXPECT_GE(Connection(again.Url()).Hurt(), answered);
+}

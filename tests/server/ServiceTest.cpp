@@ -1,0 +1,175 @@
+#include "server/Service.h"
+
+#include <gtest/gtest.h>
+
+#include "Client.h"
+#include "contracts/DBWorldBossData.h"
+#include "core/Util.h"
+#include "engine/base/Random.h"
+
+namespace {
+
+using enum NetMsgType;
+using Code = NetErrorCode;
+using Pos = UnionPosition;
+
+class Server : public testing::Test {
+protected:
+    NetResponseData Post(const NetRequestData& request, const std::string& secret = {}) {
+        return engine::FromJson<NetResponseData>(service.Answer(PathOf(request.msgType), request.Encode(), secret));
+    }
+
+    // Each player's secret is their id.
+    template <class Param>
+    NetResponseData Ask(const std::string& player, NetMsgType kind, const Param& param) {
+        return Post(Request(kind, ToExtra(param)), player);
+    }
+
+    // A guild of the given players, the first presiding.
+    void Found(const std::vector<std::string>& players, int kickDays = 0) {
+        for (const std::string& player : players) {
+            Ask(player, SetUserInfo, SetUserInfoParam{player, player});
+            if (player == players[0]) {
+                guild = Ask(player, CreateUnion, CreateUnionParam{"R&D 100%", "", 1, 0, kickDays, player}).Read<NetGameUnionRep>().id;
+            } else {
+                ASSERT_EQ(Join(player), Code::Success);
+            }
+        }
+    }
+
+    Code Join(const std::string& player) { return Ask(player, JoinUnion, JoinUnionParam{guild, player}).errorCode; }
+    Code Assign(const std::string& by, const std::string& target, Pos pos) {
+        return Ask(by, AssignMember, AssignMemberParam{guild, by, target, pos}).errorCode;
+    }
+    Code Kick(const std::string& by, const std::string& target) { return Ask(by, KickMember, KickMemberParam{guild, by, target}).errorCode; }
+    NetUserInfoRep User(const std::string& id) { return Ask(id, GetUserInfoNew, GetUserInfoParam{id}).Read<NetUserInfoRep>(); }
+    NetGameUnionRep Guild(const std::string& asker) { return Ask(asker, SearchUnion, FindUnionParam{guild, asker}).Read<NetGameUnionRep>(); }
+
+    int64_t now = eventOpens;
+    server::Service service{[this] {
+        server::Settings settings = TestSettings();
+        settings.clock = [this] { return now; };
+        return settings;
+    }()};
+    std::string guild;
+};
+
+}  // namespace
+
+TEST_F(Server, TellsTheTimeInUtc) {
+    EXPECT_EQ(service.Answer(NetPath::Time, Request(GetTime).Encode(), ""), "2027-01-15 08:00:00");
+}
+
+TEST_F(Server, ABossDiesOnceAndTheNextEventStartsAfresh) {
+    EXPECT_EQ(Post(Request(AtkBoss, "1.8E+5", 1)).Read<NetKillData>().boss.hurt, "180000");
+    for (int blow = 0; blow < 2; ++blow) EXPECT_EQ(Post(Request(AtkBoss, "1.8E+5", 1)).Read<NetKillData>().killCount, 1);
+    for (const char* damage : {"", "0", "-5", "180001", "nan", "inf", "12x"}) {
+        EXPECT_EQ(Post(Request(AtkBoss, damage, 1)).errorCode, Code::InvalidDamage) << damage;
+    }
+    for (int index : {0, 2, 5, INT32_MAX}) EXPECT_EQ(Post(Request(AtkBoss, "1", index)).errorCode, Code::InvalidId);
+
+    now += 5000;
+    EXPECT_EQ(Post(Request(GetBoss, "", 1)).Read<DBWorldBossData>().hurt, "0");
+    EXPECT_EQ(Post(Request(GetKills)).Read<int>(), 0);
+}
+
+TEST_F(Server, TokensAndSecretsAreChecked) {
+    Found({"ann", "bob"});
+    EXPECT_EQ(Post({GetKills, -1, "wrong"}).errorCode, Code::InvalidToken);
+    EXPECT_EQ(Post(Request(GMClearBoss, "3")).errorCode, Code::Forbiddend);
+    EXPECT_EQ(Ask("ann", GMAddUnionExp, GMAddUnionExpParam{guild, 5}).errorCode, Code::Forbiddend);
+    for (const char* secret : {"bob", ""}) {
+        EXPECT_EQ(Ask(secret, KickMember, KickMemberParam{guild, "ann", "bob"}).errorCode, Code::Forbiddend);
+    }
+
+    // A reset passes on the presidency, and the id stays with its owner.
+    EXPECT_EQ(Ask("ann", ResetUserInfo, ResetNetUserParam{"ann", guild}).errorCode, Code::Success);
+    EXPECT_EQ(Guild("bob").pos, Pos::President);
+    EXPECT_EQ(Ask("bob", SetUserInfo, SetUserInfoParam{"ann", "x"}).errorCode, Code::Forbiddend);
+
+    server::Settings release = TestSettings();
+    release.debugToken.clear();
+    EXPECT_NE(server::Service(release).Answer(NetPath::Boss, Request(GMClearBoss, "3").Encode(), "").find("-300"), std::string::npos);
+}
+
+TEST_F(Server, RanksDecideWhoMayDoWhat) {
+    Found({"ann", "bob", "cy", "di", "ed"});
+    EXPECT_EQ(Guild("ann").name, "R&D 100%");
+    Ask("flo", SetUserInfo, SetUserInfoParam{"flo", "flo"});
+    EXPECT_EQ(Join("flo"), Code::MaxMember);
+    EXPECT_EQ(Ask("flo", CreateUnion, CreateUnionParam{"R&D 100%", "", 1, 0, 0, "flo"}).errorCode, Code::UnionExist);
+
+    EXPECT_EQ(Assign("ann", "bob", Pos::Vice_president), Code::Success);
+    EXPECT_EQ(Assign("ann", "cy", Pos::Vice_president), Code::MaxVice);
+    EXPECT_EQ(Assign("bob", "cy", Pos::President), Code::HasNoPower);
+    EXPECT_EQ(Assign("bob", "cy", Pos::Elite), Code::Success);
+    EXPECT_EQ(Assign("bob", "di", Pos::Elite), Code::MaxElite);
+    EXPECT_EQ(Kick("di", "ed"), Code::HasNoPower);
+    EXPECT_EQ(Kick("cy", "bob"), Code::HasNoPower);
+    EXPECT_EQ(Kick("cy", "ed"), Code::Success);
+
+    EXPECT_EQ(User("ed").status, ChatMsgType::MemberOutAdm);
+    EXPECT_EQ(Ask("ed", GetUnionChatMsg, GetUnioMsgParam{guild, "ed"}).errorCode, Code::SelfNotInUnion);
+    EXPECT_EQ(Join("ed"), Code::UnioinQuitCD);
+    now += 10800;
+    EXPECT_EQ(Join("ed"), Code::Success);
+
+    EXPECT_EQ(Ask("ann", QuitUnion, QuitUnionParam{guild, "ann"}).errorCode, Code::QuitLimit);
+    EXPECT_EQ(Assign("ann", "bob", Pos::President), Code::Success);
+    EXPECT_EQ(Guild("ann").pos, Pos::Vice_president);
+    EXPECT_EQ(Guild("ann").presidentId, "bob");
+}
+
+TEST_F(Server, AbsentMembersAreRemovedAndAnAbsentPresidentReplaced) {
+    Found({"ann", "bob", "cy"}, 3);
+    now += 2 * 86400;
+    Ask("bob", FinishTask, FinishTaskParam{guild, "bob"});
+    now += 2 * 86400;
+    EXPECT_EQ(Guild("bob").presidentId, "bob");
+    EXPECT_EQ(User("ann").status, ChatMsgType::PositionDown);
+    EXPECT_EQ(User("cy").status, ChatMsgType::MemberOutSys);
+    EXPECT_EQ(User("cy").unionId, "");
+}
+
+TEST_F(Server, ALevelNoticeComesOnceAndHidesNoChat) {
+    Found({"ann", "bob"});
+    const auto say = [&] { return Ask("bob", SendUnionChatMsg, SendChatMsgParam{guild, "a&id=7 [b]", "bob"}); };
+    EXPECT_EQ(say().errorCode, Code::Success);
+    EXPECT_EQ(say().errorCode, Code::Forbiddend);
+
+    const auto announce = [&] { return Ask("ann", UnionLvUp, UnionLevelUpParam{guild, 2}); };
+    EXPECT_EQ(announce().errorCode, Code::Invalid);
+    for (int task : {1, 2}) Ask("ann", FinishTask, FinishTaskParam{guild, "ann", task});
+    const int mark = std::stoi(announce().Read<NetSysMsgRep>().id);
+    EXPECT_EQ(std::stoi(announce().Read<NetSysMsgRep>().id), mark);
+
+    const auto listen = [&] { return Ask("ann", GetUnionChatMsg, GetUnioMsgParam{guild, "ann", mark}).Read<NetUnionMsgRep>(); };
+    EXPECT_EQ(listen().chatMsg.at(0).msg, "a&id=7 [b]");
+    EXPECT_TRUE(listen().chatMsg.empty());
+}
+
+TEST_F(Server, MalformedRequestsGetACodeAndChangeNothing) {
+    Found({"ann", "bob"});
+    const std::string before = engine::ToJson(Guild("ann"));
+    EXPECT_FALSE(NetRequestData::Decode(Util::ToBase64("msgType=103&token=a&token=b")));
+
+    const std::vector<NetRequestData> seeds{
+        Request(KickMember, ToExtra(KickMemberParam{guild, "ann", "bob"})), Request(AtkBoss, "1E+3", 1),
+        Request(ChangeUnionInfo, ToExtra(SetUnionInfoParam{"name", "desc", 2, 100, 3, guild, "ann"})),
+        Request(SetUserInfo, ToExtra(SetUserInfoParam{"eve", "名字"})), Request(GetUnionMembers, guild),
+        Request(UnionLvUp, ToExtra(UnionLevelUpParam{guild, 2}))};
+    engine::Random random;
+    const auto damage = [&](std::string text) {
+        for (int edits = random.Range(1, 4); edits > 0 && !text.empty(); --edits) {
+            text.replace(random.Range(0, int(text.size())), random.Range(0, 3), random.Range(0, 3), char(random.Range(0, 256)));
+        }
+        return text;
+    };
+    for (int round = 0; round < 100'000; ++round) {
+        const NetRequestData& seed = seeds[round % seeds.size()];
+        const std::string param = round % 5 ? Util::ToBase64(damage(Util::FromBase64(seed.Encode()))) : damage(seed.Encode());
+        const auto reply = engine::FromJson<NetResponseData>(service.Answer(PathOf(seed.msgType), param, "eve"));
+        ASSERT_NE(reply.errorCode, Code::DocError);
+    }
+    EXPECT_EQ(engine::ToJson(Guild("ann")), before);
+}
