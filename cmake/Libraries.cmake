@@ -21,4 +21,4 @@ target_link_libraries(precompiled PRIVATE third_party)
 target_precompile_headers(precompiled PRIVATE
   <algorithm> <any> <array> <charconv> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory>
   <numeric> <optional> <ranges> <set> <span> <string> <unordered_map> <unordered_set> <variant> <vector>
-  <fmt/format.h> <glm/glm.hpp>)
+  <fmt/format.h> <utility>)

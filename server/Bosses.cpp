@@ -45,7 +45,8 @@ DBWorldBossData Get(const Call& call, int index) {
 
 NetKillData Attack(const Call& call, int index, std::string_view damageText) {
     const WorldEvent& event = EventOfBoss(call, index);
-    Require(call.now >= ArrivalOf(event, index) && call.now < ArrivalOf(event, index) + event.bossSeconds + lateReportSeconds,
+    Require(call.now >= ArrivalOf(event, index) &&
+                call.now < ArrivalOf(event, index) + event.bossSeconds + lateReportSeconds,
             NetErrorCode::InvalidId);
 
     double damage = 0;
@@ -53,8 +54,9 @@ NetKillData Attack(const Call& call, int index, std::string_view damageText) {
     Require(parsed.ptr == damageText.end() && damage > 0 && (call.debug || damage <= call.settings.maxDamage),
             NetErrorCode::InvalidDamage);
 
-    call.db.Run("INSERT INTO bosses VALUES(?1, ?2, ?3, ?4, min(?4, ?5)) ON CONFLICT DO UPDATE SET hurt = min(hp, hurt + ?5)",
-                call.debug, event.id, index, call.settings.bossHp, damage);
+    call.db.Run(
+        "INSERT INTO bosses VALUES(?1, ?2, ?3, ?4, min(?4, ?5)) ON CONFLICT DO UPDATE SET hurt = min(hp, hurt + ?5)",
+        call.debug, event.id, index, call.settings.bossHp, damage);
     return {Kills(call), Get(call, index)};
 }
 

@@ -23,7 +23,9 @@ Settings EmbeddedServer::SettingsFor(const std::filesystem::path& database) cons
     settings.token = token;
     settings.debugToken = debugToken;
     // A simulated clock stands still while the game waits for an answer, and the real one has no state.
-    settings.clock = [&clock = engine::WallClock::I()] { return clock.UnixTicks() / engine::WallClock::ticksPerSecond; };
+    settings.clock = [&clock = engine::WallClock::I()] {
+        return clock.UnixTicks() / engine::WallClock::ticksPerSecond;
+    };
     return settings;
 }
 

@@ -26,7 +26,8 @@ struct Member {
 };
 
 std::optional<Member> FindMember(const Call& call, const std::string& player) {
-    return call.db.First<Member>("SELECT guild, player, pos, lastSpoke, delivered FROM members WHERE player = ?", player);
+    return call.db.First<Member>("SELECT guild, player, pos, lastSpoke, delivered FROM members WHERE player = ?",
+                                 player);
 }
 
 Member RequireMember(const Call& call, const std::string& guild, const std::string& player, Code otherwise) {
@@ -47,7 +48,9 @@ NetGameUnionRep Describe(const Call& call, const std::string& guild, const std::
         SELECT name, description, icon, stage, kick, (SELECT player FROM members WHERE guild = id AND pos = ?3), id, exp,
                activity, (SELECT count(*) FROM members WHERE guild = id),
                (SELECT pos FROM members WHERE guild = id AND player = ?2)
-        FROM guilds WHERE id = ?1)", guild, asker, President), Code::UnionNotExist);
+        FROM guilds WHERE id = ?1)",
+                                                  guild, asker, President),
+                   Code::UnionNotExist);
 }
 
 // Adds a line or a notice about a member to the guild's chat. Level notices stay for good, so that each comes once.
@@ -94,7 +97,8 @@ NetGameUnionRep Admit(const Call& call, const Member& member) {
 std::optional<Member> Successor(const Call& call, const Member& president, int64_t seenSince = 0) {
     const auto player = call.db.First<std::string>(R"(
         SELECT player FROM members WHERE guild = ? AND player != ? AND active >= ?
-        ORDER BY pos DESC, activity DESC, joined LIMIT 1)", president.guild, president.player, seenSince);
+        ORDER BY pos DESC, activity DESC, joined LIMIT 1)",
+                                                   president.guild, president.player, seenSince);
     return player ? FindMember(call, *player) : std::nullopt;
 }
 
@@ -138,12 +142,12 @@ NetUnionMsgRep Deliver(const Call& call, const Member& member, int newestKnown) 
     call.db.Run("UPDATE members SET delivered = (SELECT max(id) FROM messages WHERE guild = ?) WHERE player = ?",
                 member.guild, member.player);
     return {
-        call.db.Rows<NetChatMsgRep>(
-            "SELECT id, text, player, name, icon, pos, time FROM messages WHERE guild = ? AND id > ? AND type = ? ORDER BY id",
-            member.guild, after, ChatMsgType::Chat),
-        call.db.Rows<NetSysMsgRep>(
-            "SELECT type, id, name, time, player, pos FROM messages WHERE guild = ? AND id > ? AND type != ? ORDER BY id",
-            member.guild, after, ChatMsgType::Chat),
+        call.db.Rows<NetChatMsgRep>("SELECT id, text, player, name, icon, pos, time FROM messages WHERE guild = ? AND "
+                                    "id > ? AND type = ? ORDER BY id",
+                                    member.guild, after, ChatMsgType::Chat),
+        call.db.Rows<NetSysMsgRep>("SELECT type, id, name, time, player, pos FROM messages WHERE guild = ? AND id > ? "
+                                   "AND type != ? ORDER BY id",
+                                   member.guild, after, ChatMsgType::Chat),
     };
 }
 
@@ -180,7 +184,8 @@ NetGameUnionRep Search(const Call& call, const FindUnionParam& query) {
 std::vector<NetBaseMemberRep> Members(const Call& call, const std::string& guild) {
     auto members = call.db.Rows<NetBaseMemberRep>(R"(
         SELECT id, name, icon, stage, activity, joined, active, pos FROM members JOIN players ON id = player
-        WHERE guild = ? ORDER BY pos DESC, activity DESC, joined)", guild);
+        WHERE guild = ? ORDER BY pos DESC, activity DESC, joined)",
+                                                  guild);
     Require(!members.empty(), Code::UnionNotExist);
     return members;
 }
@@ -218,7 +223,8 @@ void ForgetPlayer(const Call& call, const ResetNetUserParam& request) {
 void RemoveIdleMembers(const Call& call) {
     const auto idle = call.db.Rows<std::tuple<std::string, int64_t>>(R"(
         SELECT player, ? - kick * 86400 AS deadline FROM members JOIN guilds ON id = guild
-        WHERE kick > 0 AND active < deadline)", call.now);
+        WHERE kick > 0 AND active < deadline)",
+                                                                     call.now);
     for (const auto& [player, deadline] : idle) {
         const Member member = *FindMember(call, player);
         if (member.pos != President) {
@@ -244,8 +250,9 @@ void Assign(const Call& call, const AssignMemberParam& request) {
     const Member actor = Actor(call, request.unionId, request.uid);
     const Member target = RequireMember(call, actor.guild, request.target, Code::TargetNotInUnion);
     Require(request.pos != None && !engine::EnumName(request.pos).empty(), Code::Invalid);
-    Require(actor.pos >= Vice_president && actor.pos > target.pos && (actor.pos == President || request.pos < actor.pos),
-            Code::HasNoPower);
+    Require(
+        actor.pos >= Vice_president && actor.pos > target.pos && (actor.pos == President || request.pos < actor.pos),
+        Code::HasNoPower);
 
     SetPosition(call, target, request.pos);
     if (request.pos == President) SetPosition(call, actor, Vice_president);
@@ -282,12 +289,12 @@ NetSysMsgRep AnnounceLevel(const Call& call, const UnionLevelUpParam& request) {
     const std::string level = std::to_string(request.lv);
     const auto announced = [&] {
         return call.db.First<NetSysMsgRep>(
-            "SELECT type, id, name, time, player, pos FROM messages WHERE guild = ? AND type = ? AND name = ?", guild.id,
-            ChatMsgType::UnionLvUp, level);
+            "SELECT type, id, name, time, player, pos FROM messages WHERE guild = ? AND type = ? AND name = ?",
+            guild.id, ChatMsgType::UnionLvUp, level);
     };
     if (!announced()) {
-        call.db.Run("INSERT INTO messages(guild, type, name, time) VALUES(?, ?, ?, ?)", guild.id, ChatMsgType::UnionLvUp,
-                    level, call.now);
+        call.db.Run("INSERT INTO messages(guild, type, name, time) VALUES(?, ?, ?, ?)", guild.id,
+                    ChatMsgType::UnionLvUp, level, call.now);
     }
     return *announced();
 }

@@ -47,7 +47,8 @@ HttpServer::HttpServer(Settings settings, const std::string& host, int port, int
 
     for (std::string_view path : {NetPath::Time, NetPath::Boss, NetPath::Union}) {
         listener.Post(std::string(path), [this, path](const httplib::Request& request, httplib::Response& response) {
-            const std::string param = request.get_param_value_count("param") == 1 ? request.get_param_value("param") : "";
+            const std::string param =
+                request.get_param_value_count("param") == 1 ? request.get_param_value("param") : "";
             response.set_content(running->service.Answer(path, param, BearerOf(request)),
                                  path == NetPath::Time ? "text/plain" : "application/json");
         });

@@ -16,14 +16,16 @@ constexpr int maxNameLength = 64;
 // Secrets are long and random, so a plain hash keeps them as well as a slow one would.
 std::string Fingerprint(std::string_view secret) {
     char digest[SHA256_DIGEST_LENGTH];
-    SHA256(reinterpret_cast<const unsigned char*>(secret.data()), secret.size(), reinterpret_cast<unsigned char*>(digest));
+    SHA256(reinterpret_cast<const unsigned char*>(secret.data()), secret.size(),
+           reinterpret_cast<unsigned char*>(digest));
     return EncodeParam({digest, sizeof(digest)});
 }
 
 std::optional<NetUserInfoRep> Find(const Call& call, const std::string& id) {
     return call.db.First<NetUserInfoRep>(R"(
         SELECT status, statusTime, id, name, icon, guild, stage, pet, suit, artifact, talent
-        FROM players LEFT JOIN members ON player = id WHERE id = ?)", id);
+        FROM players LEFT JOIN members ON player = id WHERE id = ?)",
+                                         id);
 }
 
 }  // namespace

@@ -102,8 +102,8 @@ struct UserProfile {
     int icon = 0;
     std::string unionId;
     int stage = 0, pet = 0, suit = 0, artifact = 0, talent = 0;
-    RECORD_FIELDS_WITH(, "id, name, icon, union, stage, pet, suit, artifact, talent", id, name, icon, unionId, stage, pet,
-                       suit, artifact, talent)
+    RECORD_FIELDS_WITH(, "id, name, icon, union, stage, pet, suit, artifact, talent", id, name, icon, unionId, stage,
+                       pet, suit, artifact, talent)
 };
 using SetUserInfoParam = UserProfile<TypedText>;
 

@@ -9,11 +9,11 @@
 
 // The envelope of every exchange between the game and its server.
 
-NAMED_ENUM(NetMsgType, None, GetTime = 100, GetBoss, AtkBoss, GetKills, GetRdmUnions = 200, SearchUnion, JoinUnion = 203,
-           QuitUnion, GetUnionMembers = 300, SearchMember, GetUnionChatMsg = 401, SendUnionChatMsg, ReadSysMsg,
-           CreateUnion = 501, KickMember = 507, AssignMember, ChangeUnionInfo, SetUserInfo = 600, GetUserInfo,
-           LoopUnionServer, ResetUserInfo, GetUserInfoNew, FinishTask = 700, UnionLvUp, GMClearBoss = 10000,
-           GMUploadBossInfo, GMSetKillInfo, GMAddUnionExp, Max = 999999);
+NAMED_ENUM(NetMsgType, None, GetTime = 100, GetBoss, AtkBoss, GetKills, GetRdmUnions = 200, SearchUnion,
+           JoinUnion = 203, QuitUnion, GetUnionMembers = 300, SearchMember, GetUnionChatMsg = 401, SendUnionChatMsg,
+           ReadSysMsg, CreateUnion = 501, KickMember = 507, AssignMember, ChangeUnionInfo, SetUserInfo = 600,
+           GetUserInfo, LoopUnionServer, ResetUserInfo, GetUserInfoNew, FinishTask = 700, UnionLvUp,
+           GMClearBoss = 10000, GMUploadBossInfo, GMSetKillInfo, GMAddUnionExp, Max = 999999);
 
 NAMED_ENUM(NetErrorCode, None, Success = 200, Invalid = -100, InvalidToken = -101, InvalidMsgType = -102,
            InvalidId = -103, InvalidDamage = -104, InvalidClearMode = -105, UnionExist = -110, UnionNotExist = -111,

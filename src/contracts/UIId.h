@@ -15,4 +15,4 @@ NAMED_ENUM(UIId, None, Loading, Main, CommonTip, NetLoading, ShadeNode, SkillInf
            TalentResetPop, TalentInfoPop, EquipPop, ClearancePop, SuitPackPop, PreviewSuitSkillPop, MainCityUI,
            SpeedUpOrAddQueuePop, CityUpgradePop, SociatyMainPop, SociatyJoinPop, SociatyFindPop, SociatyMenuPop,
            SociatyRankPop, SociatySetPop, SociatySkillPop, SociatyTipsPop, SociatyMemberInfoPop, SociatyHeadPop,
- LeaderboardPop, AchievementsPop);
+           LeaderboardPop, AchievementsPop);

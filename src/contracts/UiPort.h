@@ -20,7 +20,8 @@ public:
     // Opens InternalAdUI; `done` hears whether it was watched to the end.
     virtual void ShowHouseAd(std::function<void(bool)> /*done*/) {}
     // Asks a question with a yes and a no. `done` is called however the dialog closes.
-    virtual void Confirm(const std::string& /*title*/, const std::string& /*question*/, std::function<void(bool)> /*done*/) {}
+    virtual void Confirm(const std::string& /*title*/, const std::string& /*question*/,
+                         std::function<void(bool)> /*done*/) {}
     // Hands a new IdleCashPopParam to that window while it is shown.
     virtual void UpdateIdleCashPop(const std::any& /*param*/) {}
 

@@ -47,7 +47,6 @@ void OnlineServices::LogFirstReborn() { FireBaseSDK::I().LogEvent(RecordEvent::F
 
 // A desktop has no store. The player is told so, and decides.
 void OnlineServices::Purchase(int productId) {
-    UiPort::I().Confirm(BLocalization::Local("Store_Title"), BLocalization::Local("Store_Question"), [productId](bool yes) {
-        ActionUtil::BuyGoodsResult(yes, productId, yes ? "" : "cancelled");
-    });
+    UiPort::I().Confirm(BLocalization::Local("Store_Title"), BLocalization::Local("Store_Question"),
+                        [productId](bool yes) { ActionUtil::BuyGoodsResult(yes, productId, yes ? "" : "cancelled"); });
 }

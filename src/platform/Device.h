@@ -39,7 +39,9 @@ public:
     void SendEmail(std::string_view to, std::string_view title, std::string_view body, std::string_view file);
 
     // By the desktop's notifier, from any thread. False when there is none.
-    bool Notify(const std::string& title, const std::string& text) const { return Launch({"notify-send", "--", title, text}); }
+    bool Notify(const std::string& title, const std::string& text) const {
+        return Launch({"notify-send", "--", title, text});
+    }
 
     // The interface listens, and draws the text over everything else.
     engine::Signal<const std::string&> toast;

@@ -54,7 +54,9 @@ TEST(ServerLoad, ACrowdIsServedExactly) {
         const std::string founder = fmt::format("founder{}", i);
         Connection link(server.Url());
         link.Post(Request(SetUserInfo, ToExtra(SetUserInfoParam{founder, founder})), founder);
-        ids.push_back(link.Post(Request(CreateUnion, ToExtra(CreateUnionParam{founder, "", 1, 0, 0, founder})), founder).Read<NetGameUnionRep>().id);
+        ids.push_back(link.Post(Request(CreateUnion, ToExtra(CreateUnionParam{founder, "", 1, 0, 0, founder})), founder)
+                          .Read<NetGameUnionRep>()
+                          .id);
     }
 
     std::atomic<int> next = 0, errors = 0, damage = 0;
@@ -69,7 +71,8 @@ TEST(ServerLoad, ACrowdIsServedExactly) {
             const NetRequestData mix[] = {
                 Request(AtkBoss, "7", 1), Request(GetKills), Request(GetUnionMembers, guild),
                 member ? Request(FinishTask, ToExtra(FinishTaskParam{guild, me, 1})) : Request(GetBoss, "", 1),
-                member ? Request(GetUnionChatMsg, ToExtra(GetUnioMsgParam{guild, me, INT32_MAX})) : Request(GetRdmUnions, "{}")};
+                member ? Request(GetUnionChatMsg, ToExtra(GetUnioMsgParam{guild, me, INT32_MAX}))
+                       : Request(GetRdmUnions, "{}")};
             for (int i = 2; i < requestsEach; ++i) {
                 errors += link.Post(mix[i % 5], me).errorCode != NetErrorCode::Success;
                 damage += i % 5 == 0 ? 7 : 0;

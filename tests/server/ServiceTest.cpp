@@ -30,7 +30,9 @@ protected:
         for (const std::string& player : players) {
             Ask(player, SetUserInfo, SetUserInfoParam{player, player});
             if (player == players[0]) {
-                guild = Ask(player, CreateUnion, CreateUnionParam{"R&D 100%", "", 1, 0, kickDays, player}).Read<NetGameUnionRep>().id;
+                guild = Ask(player, CreateUnion, CreateUnionParam{"R&D 100%", "", 1, 0, kickDays, player})
+                            .Read<NetGameUnionRep>()
+                            .id;
             } else {
                 ASSERT_EQ(Join(player), Code::Success);
             }
@@ -41,9 +43,15 @@ protected:
     Code Assign(const std::string& by, const std::string& target, Pos pos) {
         return Ask(by, AssignMember, AssignMemberParam{guild, by, target, pos}).errorCode;
     }
-    Code Kick(const std::string& by, const std::string& target) { return Ask(by, KickMember, KickMemberParam{guild, by, target}).errorCode; }
-    NetUserInfoRep User(const std::string& id) { return Ask(id, GetUserInfoNew, GetUserInfoParam{id}).Read<NetUserInfoRep>(); }
-    NetGameUnionRep Guild(const std::string& asker) { return Ask(asker, SearchUnion, FindUnionParam{guild, asker}).Read<NetGameUnionRep>(); }
+    Code Kick(const std::string& by, const std::string& target) {
+        return Ask(by, KickMember, KickMemberParam{guild, by, target}).errorCode;
+    }
+    NetUserInfoRep User(const std::string& id) {
+        return Ask(id, GetUserInfoNew, GetUserInfoParam{id}).Read<NetUserInfoRep>();
+    }
+    NetGameUnionRep Guild(const std::string& asker) {
+        return Ask(asker, SearchUnion, FindUnionParam{guild, asker}).Read<NetGameUnionRep>();
+    }
 
     int64_t now = eventOpens;
     server::Service service{[this] {
@@ -62,7 +70,8 @@ TEST_F(Server, TellsTheTimeInUtc) {
 
 TEST_F(Server, ABossDiesOnceAndTheNextEventStartsAfresh) {
     EXPECT_EQ(Post(Request(AtkBoss, "1.8E+5", 1)).Read<NetKillData>().boss.hurt, "180000");
-    for (int blow = 0; blow < 2; ++blow) EXPECT_EQ(Post(Request(AtkBoss, "1.8E+5", 1)).Read<NetKillData>().killCount, 1);
+    for (int blow = 0; blow < 2; ++blow)
+        EXPECT_EQ(Post(Request(AtkBoss, "1.8E+5", 1)).Read<NetKillData>().killCount, 1);
     for (const char* damage : {"", "0", "-5", "180001", "nan", "inf", "12x"}) {
         EXPECT_EQ(Post(Request(AtkBoss, damage, 1)).errorCode, Code::InvalidDamage) << damage;
     }
@@ -89,7 +98,8 @@ TEST_F(Server, TokensAndSecretsAreChecked) {
 
     server::Settings release = TestSettings();
     release.debugToken.clear();
-    EXPECT_NE(server::Service(release).Answer(NetPath::Boss, Request(GMClearBoss, "3").Encode(), "").find("-300"), std::string::npos);
+    EXPECT_NE(server::Service(release).Answer(NetPath::Boss, Request(GMClearBoss, "3").Encode(), "").find("-300"),
+              std::string::npos);
 }
 
 TEST_F(Server, RanksDecideWhoMayDoWhat) {
@@ -143,7 +153,9 @@ TEST_F(Server, ALevelNoticeComesOnceAndHidesNoChat) {
     const int mark = std::stoi(announce().Read<NetSysMsgRep>().id);
     EXPECT_EQ(std::stoi(announce().Read<NetSysMsgRep>().id), mark);
 
-    const auto listen = [&] { return Ask("ann", GetUnionChatMsg, GetUnioMsgParam{guild, "ann", mark}).Read<NetUnionMsgRep>(); };
+    const auto listen = [&] {
+        return Ask("ann", GetUnionChatMsg, GetUnioMsgParam{guild, "ann", mark}).Read<NetUnionMsgRep>();
+    };
     EXPECT_EQ(listen().chatMsg.at(0).msg, "a&id=7 [b]");
     EXPECT_TRUE(listen().chatMsg.empty());
 }
@@ -154,20 +166,24 @@ TEST_F(Server, MalformedRequestsGetACodeAndChangeNothing) {
     EXPECT_FALSE(NetRequestData::Decode(Util::ToBase64("msgType=103&token=a&token=b")));
 
     const std::vector<NetRequestData> seeds{
-        Request(KickMember, ToExtra(KickMemberParam{guild, "ann", "bob"})), Request(AtkBoss, "1E+3", 1),
+        Request(KickMember, ToExtra(KickMemberParam{guild, "ann", "bob"})),
+        Request(AtkBoss, "1E+3", 1),
         Request(ChangeUnionInfo, ToExtra(SetUnionInfoParam{"name", "desc", 2, 100, 3, guild, "ann"})),
-        Request(SetUserInfo, ToExtra(SetUserInfoParam{"eve", "名字"})), Request(GetUnionMembers, guild),
+        Request(SetUserInfo, ToExtra(SetUserInfoParam{"eve", "名字"})),
+        Request(GetUnionMembers, guild),
         Request(UnionLvUp, ToExtra(UnionLevelUpParam{guild, 2}))};
     engine::Random random;
     const auto damage = [&](std::string text) {
         for (int edits = random.Range(1, 4); edits > 0 && !text.empty(); --edits) {
-            text.replace(random.Range(0, int(text.size())), random.Range(0, 3), random.Range(0, 3), char(random.Range(0, 256)));
+            text.replace(random.Range(0, int(text.size())), random.Range(0, 3), random.Range(0, 3),
+                         char(random.Range(0, 256)));
         }
         return text;
     };
     for (int round = 0; round < 100'000; ++round) {
         const NetRequestData& seed = seeds[round % seeds.size()];
-        const std::string param = round % 5 ? Util::ToBase64(damage(Util::FromBase64(seed.Encode()))) : damage(seed.Encode());
+        const std::string param =
+            round % 5 ? Util::ToBase64(damage(Util::FromBase64(seed.Encode()))) : damage(seed.Encode());
         const auto reply = engine::FromJson<NetResponseData>(service.Answer(PathOf(seed.msgType), param, "eve"));
         ASSERT_NE(reply.errorCode, Code::DocError);
     }

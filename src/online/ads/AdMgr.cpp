@@ -1,7 +1,7 @@
 #include "online/ads/AdMgr.h"
 
-#include <utility>
 #include <algorithm>
+#include <utility>
 
 #include "config/SDKConfig.h"
 #include "contracts/SDKEvent.h"
@@ -49,7 +49,8 @@ void AdMgr::DestroyVideo() {
 
 MobileVideo* AdMgr::ReadySlot(const std::string& pos) {
     const size_t preferred = pos == "GoldRewardPop" ? 0 : 1;
-    if (preferred < videos.size() && videos[preferred].State() == VideoLoadState::LoadSuccess) return &videos[preferred];
+    if (preferred < videos.size() && videos[preferred].State() == VideoLoadState::LoadSuccess)
+        return &videos[preferred];
     const auto first = std::ranges::find(videos, VideoLoadState::LoadSuccess, &MobileVideo::State);
     return first == videos.end() ? nullptr : &*first;
 }

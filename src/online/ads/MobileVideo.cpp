@@ -77,10 +77,11 @@ bool MobileVideo::Play() {
         .opened = [this] { FireBaseSDK::I().LogVideoEvent(RecordEvent::VideoShow, adSource); },
         .rewarded = [this] { _rewardSuccess = true; },
         .closed = [this] { OnClosed(_rewardSuccess); },
-        .failed = [this] {
-            FireBaseSDK::I().LogVideoEvent(RecordEvent::VideoShowFailed, adSource);
-            OnClosed(false);
-        },
+        .failed =
+            [this] {
+                FireBaseSDK::I().LogVideoEvent(RecordEvent::VideoShowFailed, adSource);
+                OnClosed(false);
+            },
     });
     return true;
 }

@@ -1,7 +1,7 @@
 #include "online/guild/GameUnion.h"
 
-#include <utility>
 #include <algorithm>
+#include <utility>
 
 #include "config/CalcUtil.h"
 #include "core/TimeUtil.h"

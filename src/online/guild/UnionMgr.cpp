@@ -30,7 +30,9 @@ constexpr double promptedInterval = 3;
 
 CompBase& Account() { return *PlayerUtil::I().GetComp<CompBase>(); }
 double SecondsSince(DateTime time) { return (NetMgr::Time() - time).TotalSeconds(); }
-void Announce(std::string_view event, std::any payload = {}) { BEventMgr::I().dispatchEvent(event, std::move(payload)); }
+void Announce(std::string_view event, std::any payload = {}) {
+    BEventMgr::I().dispatchEvent(event, std::move(payload));
+}
 void ShowTip(std::string_view key) { UiPort::I().ShowTip(BLocalization::Local(key)); }
 
 }  // namespace
@@ -146,11 +148,12 @@ void UnionMgr::CreateUnion(int icon, const std::string& name, const std::string&
 
 void UnionMgr::JoinUnion(const std::string& unionId) {
     if (!CheckCanJoin() || current) return;
-    Ask(NetMsgType::JoinUnion, JoinUnionParam{unionId, uuid, Calculation::I().HistoryStage()}, Wait::Yes, [this](Reply reply) {
-        OnUnionInit(reply);
-        ShowTip("UITips_JoinSucc");
-        Announce(NetEvent::JoinUnion);
-    });
+    Ask(NetMsgType::JoinUnion, JoinUnionParam{unionId, uuid, Calculation::I().HistoryStage()}, Wait::Yes,
+        [this](Reply reply) {
+            OnUnionInit(reply);
+            ShowTip("UITips_JoinSucc");
+            Announce(NetEvent::JoinUnion);
+        });
 }
 
 void UnionMgr::QuitUnion() {
@@ -198,31 +201,34 @@ void UnionMgr::KickMember(const std::string& userId) {
 
 void UnionMgr::AssignMember(const std::string& userId, UnionPosition position) {
     if (!current) return;
-    Ask(NetMsgType::AssignMember, AssignMemberParam{current->Id(), uuid, userId, position}, Wait::Yes, [this, userId, position] {
-        if (position == UnionPosition::President) current->AssignMember(uuid, UnionPosition::Vice_president);
-        current->AssignMember(userId, position);
-        needRefreshChat = true;
-        Announce(NetEvent::AssignMember, UIParam::AssignMemberResp{userId, position});
-    });
+    Ask(NetMsgType::AssignMember, AssignMemberParam{current->Id(), uuid, userId, position}, Wait::Yes,
+        [this, userId, position] {
+            if (position == UnionPosition::President) current->AssignMember(uuid, UnionPosition::Vice_president);
+            current->AssignMember(userId, position);
+            needRefreshChat = true;
+            Announce(NetEvent::AssignMember, UIParam::AssignMemberResp{userId, position});
+        });
 }
 
 void UnionMgr::GetChatList() {
     if (!current) return;
     lastAsked.chat = NetMgr::Time();
-    Ask(NetMsgType::GetUnionChatMsg, GetUnioMsgParam{current->Id(), uuid, current->Chat.MaxMsgId()}, Wait::No, [this](Reply reply) {
-        OnChatBack(reply);
-        current->Chat.SaveChat();
-        needRefreshChat = false;
-        Announce(NetEvent::ChatList);
-    });
+    Ask(NetMsgType::GetUnionChatMsg, GetUnioMsgParam{current->Id(), uuid, current->Chat.MaxMsgId()}, Wait::No,
+        [this](Reply reply) {
+            OnChatBack(reply);
+            current->Chat.SaveChat();
+            needRefreshChat = false;
+            Announce(NetEvent::ChatList);
+        });
 }
 
 void UnionMgr::SentChatMsg(const std::string& msg) {
     if (!current) return;
-    Ask(NetMsgType::SendUnionChatMsg, SendChatMsgParam{current->Id(), msg, uuid, current->Chat.MaxMsgId()}, Wait::No, [this](Reply reply) {
-        OnChatBack(reply);
-        Announce(NetEvent::SendChatMsg);
-    });
+    Ask(NetMsgType::SendUnionChatMsg, SendChatMsgParam{current->Id(), msg, uuid, current->Chat.MaxMsgId()}, Wait::No,
+        [this](Reply reply) {
+            OnChatBack(reply);
+            Announce(NetEvent::SendChatMsg);
+        });
 }
 
 void UnionMgr::FinishDailyTask(int taskId) {
@@ -247,8 +253,14 @@ void UnionMgr::UploadUserInfo(bool empty) {
     CompBase& account = Account();
     if (empty) account.UnionId.clear();
     const Calculation& game = Calculation::I();
-    const SetUserInfoParam profile{uuid, account.AccountInfo.Name, account.AccountInfo.HeadPortraitId, account.UnionId,
-                                   game.HistoryStage(), game.AllPetLevel(), game.HeroSuitCount(), game.OwnArtifactCount(),
+    const SetUserInfoParam profile{uuid,
+                                   account.AccountInfo.Name,
+                                   account.AccountInfo.HeadPortraitId,
+                                   account.UnionId,
+                                   game.HistoryStage(),
+                                   game.AllPetLevel(),
+                                   game.HeroSuitCount(),
+                                   game.OwnArtifactCount(),
                                    game.TotalTalentPoint()};
     Ask(NetMsgType::SetUserInfo, profile, Wait::No,
         [this](Reply reply) { OnSynUserInfoBack(reply.Read<NetUserInfoRep>()); });

@@ -9,9 +9,7 @@ namespace {
 
 constexpr float delaySeconds = 2;
 
-BigNumber ReadAmount(const std::string& text) try {
-    return BigNumber(text);
-} catch (const std::invalid_argument&) {
+BigNumber ReadAmount(const std::string& text) try { return BigNumber(text); } catch (const std::invalid_argument&) {
     throw engine::JsonError("an amount is no number");
 }
 

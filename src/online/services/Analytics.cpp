@@ -24,10 +24,18 @@ void FireBaseSDK::InitFireBase() {
 void FireBaseSDK::LogEvent(std::string_view name) { Record(name); }
 void FireBaseSDK::LogVideoEvent(std::string_view name, std::string_view source) { Record(name, {{"source", source}}); }
 void FireBaseSDK::LogVideoFailed(std::string_view name, std::string_view msg) { Record(name, {{"reason", msg}}); }
-void FireBaseSDK::LogAdPos(std::string_view pos, std::string_view result) { Record("video_show_result", {{"pos", pos}, {"result", result}}); }
-void FireBaseSDK::LogNoticeResult(std::string_view name, bool open) { Record(name, {{"result", open ? "open" : "close"}}); }
-void FireBaseSDK::LogIdleCash(IdleCashLogType type) { Record("idle_cash_event", {{"log_type", std::to_string(int(type))}}); }
-void FireBaseSDK::LoadingEvent(LoadingLogType type) { Record("loading_evt", {{"log_type", std::to_string(int(type))}}); }
+void FireBaseSDK::LogAdPos(std::string_view pos, std::string_view result) {
+    Record("video_show_result", {{"pos", pos}, {"result", result}});
+}
+void FireBaseSDK::LogNoticeResult(std::string_view name, bool open) {
+    Record(name, {{"result", open ? "open" : "close"}});
+}
+void FireBaseSDK::LogIdleCash(IdleCashLogType type) {
+    Record("idle_cash_event", {{"log_type", std::to_string(int(type))}});
+}
+void FireBaseSDK::LoadingEvent(LoadingLogType type) {
+    Record("loading_evt", {{"log_type", std::to_string(int(type))}});
+}
 
 void AFSDK::LogEvent(std::string_view name) { platform::EventLog::I().Record("attribution", name); }
 
@@ -37,6 +45,7 @@ void PerformanceTunerMgr::OnFrame(float seconds) {
     ++frames;
     slowFrames += seconds > slowFrameSeconds;
     if ((elapsed += seconds) < tunerReportSeconds) return;
-    platform::EventLog::I().Record("tuner", "frames", {{"all", std::to_string(frames)}, {"slow", std::to_string(slowFrames)}});
+    platform::EventLog::I().Record("tuner", "frames",
+                                   {{"all", std::to_string(frames)}, {"slow", std::to_string(slowFrames)}});
     elapsed = frames = slowFrames = 0;
 }

@@ -7,17 +7,19 @@
 
 struct RecordEvent {
     static constexpr std::string_view VideoRequest = "ad_v_req", VideoLoadFailed = "ad_v_load_fail",
-        VideoLoadSuccess = "ad_v_load_suc", VideoShow = "ad_v_show", VideoShowFailed = "ad_v_show_fail",
-        VideoWatchFailed = "ad_v_watch_fail", VideoWatchSuccess = "ad_v_watch_suc", VideoWatchSuccess2 = "ad_v_watch_suc_2",
-        VideoOverTime = "ad_v_over_time", VideoLoadNewAd = "ad_v_load_new";
+                                      VideoLoadSuccess = "ad_v_load_suc", VideoShow = "ad_v_show",
+                                      VideoShowFailed = "ad_v_show_fail", VideoWatchFailed = "ad_v_watch_fail",
+                                      VideoWatchSuccess = "ad_v_watch_suc", VideoWatchSuccess2 = "ad_v_watch_suc_2",
+                                      VideoOverTime = "ad_v_over_time", VideoLoadNewAd = "ad_v_load_new";
     static constexpr std::string_view PopPushTip = "pop_push_tip", PopPushTipBack = "pop_push_back",
-        PopPushCancel = "pop_push_cancel", PopPushOk = "pop_push_ok", FirstNoticeResult = "first_notice_result",
-        NoticeResult = "notice_result";
+                                      PopPushCancel = "pop_push_cancel", PopPushOk = "pop_push_ok",
+                                      FirstNoticeResult = "first_notice_result", NoticeResult = "notice_result";
     static constexpr std::string_view AdMusicStart = "ad_music_game_start", GoMusicLink = "go_music_game_link",
-        CloseMusicLink = "close_music_game_link";
-    static constexpr std::string_view FirstReborn = "first_reborn", ShowCarToon = "cartoon_start", HideCarToon = "cartoon_end",
-        ShowMainScene = "show_main_scene";
-    static constexpr std::string_view StartLoginGP = "login_start", LoginGpSuccess = "login_success", LoginGpFailed = "login_failed";
+                                      CloseMusicLink = "close_music_game_link";
+    static constexpr std::string_view FirstReborn = "first_reborn", ShowCarToon = "cartoon_start",
+                                      HideCarToon = "cartoon_end", ShowMainScene = "show_main_scene";
+    static constexpr std::string_view StartLoginGP = "login_start", LoginGpSuccess = "login_success",
+                                      LoginGpFailed = "login_failed";
 };
 
 NAMED_ENUM(LoadingLogType, None, ShowLoading, StartLoadMgr, LoadAdSDK, LoadTable, LoadUIPkg, EndLoadMgr, LoadTipCfg,

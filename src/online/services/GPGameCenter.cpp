@@ -30,7 +30,8 @@ void GPGameCenter::Login(bool checkPermission) {
     authenticating = true;
     Service().SignIn([this, checkPermission](bool success) {
         authenticating = false;
-        if (checkPermission) FireBaseSDK::I().LogEvent(success ? RecordEvent::LoginGpSuccess : RecordEvent::LoginGpFailed);
+        if (checkPermission)
+            FireBaseSDK::I().LogEvent(success ? RecordEvent::LoginGpSuccess : RecordEvent::LoginGpFailed);
         LoadData();
         BEventMgr::I().dispatchEvent(SDKEvent::GooglePlayLoginBack, success);
     });

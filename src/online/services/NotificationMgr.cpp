@@ -29,15 +29,16 @@ DateTime InDaytime(DateTime time) {
 
 void Schedule(const TableNotification& cfg, DateTime time) {
     platform::Reminders::I().Schedule({(time.ToUniversalTime() - TimeUtil::initTime).Ticks(),
-                                       NotificationMgr::ParseEmoji(cfg.Title()), NotificationMgr::ParseEmoji(cfg.Desc())});
+                                       NotificationMgr::ParseEmoji(cfg.Title()),
+                                       NotificationMgr::ParseEmoji(cfg.Desc())});
 }
 
 }  // namespace
 
 void NotificationMgr::Init() {
     BEventMgr& events = BEventMgr::I();
-    for (std::string_view name : {UserEvent::HeroRevive, UserEvent::FreshWanted, UserEvent::StartWanted, GameEvent::StageChange,
-                                  UIEvent::UpdateWantedItem}) {
+    for (std::string_view name : {UserEvent::HeroRevive, UserEvent::FreshWanted, UserEvent::StartWanted,
+                                  GameEvent::StageChange, UIEvent::UpdateWantedItem}) {
         events.addEvent(name, this, &NotificationMgr::RefreshNotice);
     }
     events.addEvent(GameEvent::BonusChange, this, &NotificationMgr::OnBonusChange);
@@ -98,6 +99,7 @@ std::string NotificationMgr::ParseEmoji(std::string text) {
     const engine::OrderedMap<std::string_view, std::string_view> emoji{
         {"<bell>", "🔔"}, {"<gift>", "🎁"}, {"<coin>", "💰"}, {"<sword>", "⚔"}, {"<scroll>", "📜"}};
     const std::string token = text.substr(open, close - open + 1);
-    for (size_t at = open; at != text.npos; at = text.find(token, at)) text.replace(at, token.size(), emoji.ValueOr(token));
+    for (size_t at = open; at != text.npos; at = text.find(token, at))
+        text.replace(at, token.size(), emoji.ValueOr(token));
     return text;
 }

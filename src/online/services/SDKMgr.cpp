@@ -25,7 +25,9 @@ engine::Routine SDKMgr::InitSDK() {
     co_await engine::NextFrame{};
 }
 
-void SDKMgr::WatchVideo(VideoCallBack callBack, const std::string& pos) { AdMgr::I().ShowRewardVideo(std::move(callBack), pos); }
+void SDKMgr::WatchVideo(VideoCallBack callBack, const std::string& pos) {
+    AdMgr::I().ShowRewardVideo(std::move(callBack), pos);
+}
 void SDKMgr::OnPause() { BEventMgr::I().dispatchEvent(SDKEvent::OnAppPause); }
 void SDKMgr::OnResume(double secondsAway) { BEventMgr::I().dispatchEvent(SDKEvent::OnAppResume, secondsAway); }
 

@@ -9,7 +9,8 @@
 // Hears true when the watch counts.
 using VideoCallBack = std::function<void(bool)>;
 
-// Where the game meets the device: it turns the back key, the network and absences into SDKEvents, and starts the videos.
+// Where the game meets the device: it turns the back key, the network and absences into SDKEvents, and starts the
+// videos.
 class SDKMgr : public BSingleton<SDKMgr> {
 public:
     void Init() override;
