@@ -5,7 +5,6 @@
 #include "core/BundleLoader.h"
 #include "core/FileHelper.h"
 #include "engine/base/Files.h"
-#include "platform/Http.h"
 
 #include <algorithm>
 
@@ -36,15 +35,13 @@ bool MayWrite(std::string_view name) {
     return ResUtils::StaysInside(name) && !name.starts_with("prefs.") && keyIsFree;
 }
 
-bool IsDownloaded(const ResFileInfo& file) {
-    return MayWrite(file.name) && ResRecord::CheckRecordFileExist(file.name);
-}
+bool IsDownloaded(const ResFileInfo& file) { return MayWrite(file.name) && ResRecord::CheckRecordFileExist(file.name); }
 
 bool IsCurrent(const ResFileInfo& file) {
     return IsDownloaded(file) && ResRecord::CheckRecordFileTime(file.name) == file.md5;
 }
 
-} // namespace
+}  // namespace
 
 std::string ResRecord::RecordFileMD5(std::string_view fileName, std::string_view md5) {
     const std::string checksum = md5.empty() ? ResUtils::GetFileMD5(PersistentPath(fileName)) : std::string(md5);
@@ -88,11 +85,11 @@ float ResUpdate::CheckUpdateSize(const std::vector<ResFileInfo>& list) {
     return total;
 }
 
-engine::Routine ResUpdate::Download(Progress onProgress, std::function<void(bool)> onFinished) {
+engine::Routine ResUpdate::Download(Fetch fetch, Progress onProgress, std::function<void(bool)> onFinished) {
     const std::vector<ResFileInfo> files = _needDownloadList;
     size_t count = 0;
     for (const ResFileInfo& file : files) {
-        if (MayWrite(file.name)) co_await DownloadFile(file);
+        if (MayWrite(file.name)) co_await DownloadFile(fetch, file);
         ++count;
         const float percent = 100.f * static_cast<float>(count) / static_cast<float>(files.size());
         if (onProgress) onProgress(percent, Format("正在更新资源文件...（{0}/{1}）", count, files.size()));
@@ -101,7 +98,7 @@ engine::Routine ResUpdate::Download(Progress onProgress, std::function<void(bool
     if (onFinished) onFinished(complete);
 }
 
-engine::Routine ResUpdate::DownloadFile(ResFileInfo file) {
+engine::Routine ResUpdate::DownloadFile(Fetch fetch, ResFileInfo file) {
     struct Reply {
         bool arrived = false;
         std::optional<std::string> bytes;
@@ -114,15 +111,10 @@ engine::Routine ResUpdate::DownloadFile(ResFileInfo file) {
         if (!reply->bytes) co_return;
 
         if (ResUtils::GetMD5(*reply->bytes) == file.md5) {
-            if (engine::WriteFileAtomically(PersistentPath(file.name), *reply->bytes)) ResRecord::RecordFileMD5(file.name, file.md5);
+            if (engine::WriteFileAtomically(PersistentPath(file.name), *reply->bytes))
+                ResRecord::RecordFileMD5(file.name, file.md5);
             co_return;
         }
         BLog::Log("{0} md5校验失败", file.name);
     }
-}
-
-void ResUpdate::FetchByHttp(const std::string& url, std::function<void(std::optional<std::string>)> done) {
-    platform::Http::I().Get(this, url, [done](const platform::HttpResponse& response) {
-        done(response.error.empty() ? std::optional(response.body) : std::nullopt);
-    });
 }

@@ -34,7 +34,7 @@ public:
 class ResUpdate : public BMonoSingleton<ResUpdate> {
 public:
     using Progress = std::function<void(float percent, const std::string& text)>;
-    // Gets the bytes at a URL, or nothing, and calls back once.
+    // Gets the bytes at a URL, or nothing, and calls back once. It comes with the list, from whoever offers the files.
     using Fetch = std::function<void(const std::string& url, std::function<void(std::optional<std::string>)> done)>;
 
     static constexpr std::string_view CHECK_OUT_JSON_NAME = "ABCheckOutInfo.json";
@@ -49,14 +49,11 @@ public:
     float CheckUpdateSize(const std::vector<ResFileInfo>& list);
 
     // A file is replaced only by bytes that match its checksum. Afterwards the list holds the files that failed.
-    engine::Routine Download(Progress onProgress, std::function<void(bool complete)> onFinished = {});
+    engine::Routine Download(Fetch fetch, Progress onProgress, std::function<void(bool complete)> onFinished = {});
     const std::vector<ResFileInfo>& NeedDownloadList() const { return _needDownloadList; }
 
-    Fetch fetch = std::bind_front(&ResUpdate::FetchByHttp, this);
-
 private:
-    void FetchByHttp(const std::string& url, std::function<void(std::optional<std::string>)> done);
-    engine::Routine DownloadFile(ResFileInfo file);
+    engine::Routine DownloadFile(Fetch fetch, ResFileInfo file);
 
     std::vector<ResFileInfo> _needDownloadList;
 };

@@ -14,21 +14,20 @@
 namespace {
 
 // The server's URL for a file is simply its content.
-ResFileInfo Offer(std::string name, std::string content) { return {std::move(name), content, ResUtils::GetMD5(content), 1}; }
+ResFileInfo Offer(std::string name, std::string content) {
+    return {std::move(name), content, ResUtils::GetMD5(content), 1};
+}
 
 class Updates : public testing::Test {
 protected:
-    Updates() {
-        updater.fetch = [this](const std::string& url, const auto& done) {
+    bool Download(const std::vector<ResFileInfo>& files) {
+        const auto fetch = [this](const std::string& url, const auto& done) {
             ++requests;
             done(url == "unreachable" ? std::nullopt : std::optional(url));
         };
-    }
-
-    bool Download(const std::vector<ResFileInfo>& files) {
         bool complete = false;
         updater.CheckHotFixDownList(files);
-        engine::StartRoutine(&updater, updater.Download({}, [&](bool result) { complete = result; }));
+        engine::StartRoutine(&updater, updater.Download(fetch, {}, [&](bool result) { complete = result; }));
         return complete;
     }
 
@@ -36,12 +35,11 @@ protected:
     int requests = 0;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(Updates, ADownloadedBundleServesItsAssets) {
-    const std::vector files = {
-        Offer("sourceJsonInfo.json", R"({"assets/data/News.json":{"inABName":"news"}})"),
-        Offer("news", Util::Compress(R"({"assets/data/News.json":"fresh"})"))};
+    const std::vector files = {Offer("sourceJsonInfo.json", R"({"assets/data/News.json":{"inABName":"news"}})"),
+                               Offer("news", Util::Compress(R"({"assets/data/News.json":"fresh"})"))};
     EXPECT_EQ(updater.CheckUpdateSize(files), 2);
     ASSERT_TRUE(Download(files));
     EXPECT_FALSE(updater.CheckHotFixDownList(files));
@@ -50,7 +48,8 @@ TEST_F(Updates, ADownloadedBundleServesItsAssets) {
     EXPECT_FALSE(resources.LoadAssetSync<TextAsset>("data/News"));
     resources.bundleLoader.LoadAbConfig();
     const TextAsset* news = nullptr;
-    engine::StartRoutine(&resources, resources.LoadAssetAsync<TextAsset>("data/News", [&](auto* asset) { news = asset; }));
+    engine::StartRoutine(&resources,
+                         resources.LoadAssetAsync<TextAsset>("data/News", [&](auto* asset) { news = asset; }));
     engine::StepFrames(0.1f);
     ASSERT_TRUE(news);
     EXPECT_EQ(news->text, "fresh");
@@ -72,7 +71,8 @@ TEST_F(Updates, BadBytesNeverReplaceAFile) {
 
 TEST_F(Updates, NamesReachNeitherOtherFoldersNorTheSave) {
     BStorage::I().setString("save", "progress");
-    for (const char* name : {"../out", "/tmp/out", "a/../../out", "", "prefs.db", "./prefs.db", "save"}) EXPECT_FALSE(Download({Offer(name, "x")})) << name;
+    for (const char* name : {"../out", "/tmp/out", "a/../../out", "", "prefs.db", "./prefs.db", "save"})
+        EXPECT_FALSE(Download({Offer(name, "x")})) << name;
     EXPECT_EQ(requests, 0);
     EXPECT_EQ(BStorage::I().getString("save"), "progress");
 }
