@@ -79,7 +79,7 @@ void ApplyBonuses(GameHeroParam& param, const BigNumber& damage) {
 }
 
 SuitSkillType SuitSkillOf(int heroId) {
-    const auto* suit = DataCache::GetTableData<TableSuit>([&](const TableSuit& row) { return row.BelongId == heroId; });
+    const auto* suit = DataCache::GetById<TableSuit, &TableSuit::BelongId>(heroId);
     if (!suit || suit->ActiveValue.empty()) return SuitSkillType::None;
     const auto* skill = DataCache::GetById<TableSuitSkill>(Math::ToInt(suit->ActiveValue.front()));
     return skill ? Utils::GetEnum<SuitSkillType>(skill->SkillType) : SuitSkillType::None;

@@ -16,6 +16,8 @@
 #include "playerdata/PlayerUtil.h"
 #include "support/FixtureTables.h"
 
+inline void PrintTo(const BigNumber& number, std::ostream* out) { *out << number.ToString(); }
+
 // Equal to nine digits, however large.
 MATCHER_P(IsAbout, expected, "is about " + BigNumber(expected).ToString()) {
     *result_listener << "it is " << BigNumber(arg).ToString();
