@@ -1,4 +1,5 @@
-#include "engine/gui/Inspection.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "gui/Stage.h"
 #include "support/Screenshot.h"
 
@@ -96,4 +97,19 @@ TEST_F(Layout, AnUnchangedScreenDoesNoLayoutOrTextWork) {
     for (int i = 0; i < 5; ++i) DrawnFrame();
     EXPECT_EQ(gui::Root::I().counters.arrangements, before.arrangements);
     EXPECT_EQ(gui::Root::I().counters.textLayouts, before.textLayouts);
+}
+
+TEST_F(Layout, AHolderDrawsItsNodeUprightAtItsPivotUntilTheNodeIsRecycled) {
+    Show("<holder name='h' pos='100,100' size='200' pivot='0.5,1' zoom='50'/>");
+    auto* sprite = engine::Scene::I().Root().Add<engine::Sprite>();
+    sprite->picture = engine::LoadPicture("ui://01_common/disc");
+    sprite->position.y = 2;
+    The<gui::Holder>("h")->SetContent(sprite);
+
+    const engine::Pixel white{255, 255, 255, 255};
+    const engine::Bitmap shot = Screenshot("holder");
+    EXPECT_EQ(shot.At(200, 200), white);
+    EXPECT_NE(shot.At(240, 200), white);
+    sprite->EndActivity();
+    EXPECT_EQ(The<gui::Holder>("h")->Content(), nullptr);
 }

@@ -51,15 +51,20 @@ void ScrollPane::Arrange() {
 
 void ScrollPane::SetContentSize(Vec2 to) {
     const bool changed = std::exchange(contentSize, to) != to;
-    if (!Scrolling()) {
-        // A list that is being refilled is short for a moment, and should find its place again.
-        const int64_t frame = engine::Time::I().FrameCount();
-        float& position = Along(scrolled, ScrollAxis());
-        if (cutShortIn != frame) goal = position;
-        position = Clamped(goal);
-        if (position != goal) cutShortIn = frame;
-    }
+    if (!Scrolling()) KeepWithinEnds();
     if (changed) OnBoundsChanged();
+}
+
+// A list that is being refilled is short for a moment, so until the frame is over it remembers where it was.
+void ScrollPane::KeepWithinEnds() {
+    float& position = Along(scrolled, ScrollAxis());
+    if (!remembering.Running()) goal = position;
+    position = Clamped(goal);
+    if (position == goal || remembering.Running()) return;
+    remembering = engine::Every(this, 0, [this] {
+        EnsureLayout();
+        remembering.Stop();
+    });
 }
 
 float ScrollPane::Clamped(float position) const {
@@ -105,7 +110,7 @@ void ScrollPane::ScrollTo(float position, bool animated) {
     if (animated) return Start(Motion::Gliding);
     if (motion != Motion::Dragged) Start(Motion::Still);
     // A virtual list learns the true length of its rows only as they come into view, which may move its end.
-    cutShortIn = -1;
+    remembering.Stop();
     for (int attempt = 0; attempt < 4; ++attempt) {
         SetScrolled(Clamped(position));
         EnsureLayout();

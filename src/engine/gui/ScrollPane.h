@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/gui/Component.h"
+#include "engine/time/Timer.h"
 
 namespace gui {
 
@@ -83,6 +84,7 @@ private:
     bool Wheel(float notches);
 
     float Clamped(float position) const;
+    void KeepWithinEnds();
     void SetScrolled(float position);
     void Start(Motion kind);
     void Advance(float dt);
@@ -95,7 +97,7 @@ private:
 
     Motion motion = Motion::Still;
     float velocity = 0, goal = 0;
-    int64_t cutShortIn = -1;  // the frame in which shrinking content last pushed it back from `goal`
+    engine::Timer remembering;
 
     Widget* header = nullptr;
     float headerLock = 0;
