@@ -145,8 +145,8 @@ class Skeleton:
         for instance in self._bones_of(name):
             tint = self.painter.rgba(tints[instance.copy.index % len(tints)])[:3]
             colour = [round(c / 255, 3) for c in tint] + [round(instance.copy.number(piece.get("alpha", "1")), 3)]
-            instance.slot = self._add_slot(instance.name, instance.bone, "" if "hidden" in piece.attrib else instance.name,
-                                           colour, "add" in piece.attrib)
+            shown = "" if "hidden" in piece.attrib else instance.name
+            instance.slot = self._add_slot(instance.name, instance.bone, shown, colour, "add" in piece.attrib)
             instance.frames = {frame: self._attach(instance.slot, instance.name if frame == "on" else frame, *cut,
                                                    self.pivots[name]) for frame, cut in self.art[name].items()}
 
@@ -175,9 +175,9 @@ class Skeleton:
                 for target, prop, keys in self._tracks(motion, piece, instance):
                     keys = [[round(time * motion.duration, 4), round(value, 3), ease] for time, value, ease in keys]
                     tracks.append({"target": target, "property": prop, "keys": keys})
-        events = [word.split(":") for word in motion.lists.get("event", []) if word != "none"]
-        return {"name": name, "duration": motion.duration, "tracks": tracks,
-                "events": [{"time": round(float(time) / 100 * motion.duration, 4), "name": event} for time, event in events]}
+        events = [{"time": round(float(time) / 100 * motion.duration, 4), "name": event}
+                  for time, event in (word.split(":") for word in motion.lists.get("event", []))]
+        return {"name": name, "duration": motion.duration, "tracks": tracks, "events": events}
 
     def _tracks(self, motion, piece, instance):
         def drawn_for(*subject):
@@ -227,7 +227,7 @@ class Skeleton:
         else:
             _, (left, top, right, bottom) = self.painter.cut_out(self.visible, 1)
             x, y, side = (left + right) / 2, (top + bottom) / 2, max(right - left, bottom - top) * 1.04
-        image = self.painter.render(self.visible, (x - side / 2, y - side / 2, x + side / 2, y + side / 2), pixels / side)
+        image = self.painter.render(self.visible, geometry.bounds([(x, y)], side / 2), pixels / side)
         if focus:
             frame = Image.new("L", (pixels * 2, pixels * 2))
             ImageDraw.Draw(frame).rounded_rectangle((0, 0, pixels * 2, pixels * 2), pixels // 3, fill=255)

@@ -66,10 +66,10 @@ class Painter:
         return self._finish(drawing, element)
 
     def render(self, drawings, box, pixels_per_unit):
-        left, top, right, bottom = box
+        left, top, width, height = box[0], box[1], box[2] - box[0], box[3] - box[1]
         body = "".join(drawing.markup for drawing in drawings)
-        svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{round((right - left) * pixels_per_unit)}" '
-               f'height="{round((bottom - top) * pixels_per_unit)}" viewBox="{left} {top} {right - left} {bottom - top}">'
+        svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{round(width * pixels_per_unit)}" '
+               f'height="{round(height * pixels_per_unit)}" viewBox="{left} {top} {width} {height}">'
                f'<defs>{"".join(markup for _, markup in self.definitions.values())}</defs><g {ROUND}>{body}</g></svg>')
         return Image.open(io.BytesIO(run("rsvg-convert", input=svg.encode()))).convert("RGBA")
 
