@@ -1,0 +1,119 @@
+#include "contracts/DebugPort.h"
+#include "contracts/GameEvent.h"
+#include "model/features/FeatureTest.h"
+#include "model/features/guide/CalcGuide.h"
+#include "model/features/guide/GuideLogic.h"
+
+namespace {
+
+class Guide : public FeatureTest {
+protected:
+    void Tap() { calc.DealWithGuideAct(GuideActType::ClickScene); }
+    bool GuidesAt(int seconds, GuideType step) {
+        TickAt(At(10).AddSeconds(seconds));
+        return calc.IsGuiding(step);
+    }
+};
+
+TEST_F(Guide, TheHandShowsAfterAWaitAndAgainWhenTappingStops) {
+    Rows<TableGuide>(R"({"GuideStep": "ClickScene", "ExtraValue": ["5", "2"]},
+                        {"GuideStep": "ClickSceneMore", "ExtraValue": ["10", "1"]}, {"GuideStep": "Unheard"})");
+    Begin(At(10));
+    Tap();
+    EXPECT_FALSE(GuidesAt(5, GuideType::ClickScene));
+    EXPECT_TRUE(GuidesAt(6, GuideType::ClickScene));
+    Tap();
+    EXPECT_THAT(Raised<GuideType>(GameEvent::GuideFinish, [&] { Tap(); }), ElementsAre(GuideType::ClickScene));
+
+    EXPECT_FALSE(GuidesAt(15, GuideType::ClickSceneMore));
+    Tap();
+    EXPECT_FALSE(GuidesAt(25, GuideType::ClickSceneMore));
+    EXPECT_TRUE(GuidesAt(26, GuideType::ClickSceneMore));
+    Tap();
+    Reload();
+    EXPECT_TRUE(calc.Guide.allGuideFinished);
+}
+
+TEST_F(Guide, GoldLeadsFromTheFirstLevelToTheFirstHero) {
+    Rows<TableGuide>(R"({"GuideStep": "UpgradePlayer"}, {"GuideStep": "UnlockHero"})");
+    Rows<TableOpenFunc>(R"({"FuncType": "LvMuiltHero", "ConditionType": "None"})");
+    Begin(At(10));
+    EXPECT_FALSE(calc.CheckGuideArrowAble(GuideArrowType::MainTab_Role));
+    Saved<CompCash>().Add(CashType::Gold, 1e9, true);
+    Play(5);
+    Tick();
+
+    EXPECT_TRUE(calc.IsGuideFinished(GuideType::UpgradePlayer)) << "it makes way for the later step";
+    EXPECT_TRUE(calc.CheckGuideArrowAble(GuideArrowType::Hero_Unlock));
+    EXPECT_FALSE(calc.CheckGuideArrowAble(GuideArrowType::Player_Upgrade));
+    EXPECT_FALSE(calc.CheckFuncOpen(FuncType::LvMuiltHero));
+    calc.DealWithGuideAct(GuideActType::UnlockHero);
+    EXPECT_TRUE(calc.CheckFuncOpen(FuncType::LvMuiltHero));
+}
+
+TEST_F(Guide, AStepEndsUnseenWhenDoneEarlyOrOutgrown) {
+    Rows<TableGuide>(R"({"GuideStep": "BuyArtifact"}, {"GuideStep": "PetUse"},
+                        {"GuideStep": "MonsterChest", "ForceStartStage": [2, 3], "ForceFinishStage": [2, 3]})");
+    Begin(At(10));
+    calc.DealWithGuideAct(GuideActType::BuyArtifact);
+    calc.DealWithGuideAct(GuideActType::PetUse);
+    EXPECT_TRUE(calc.IsGuideFinished(GuideType::BuyArtifact));
+    EXPECT_TRUE(calc.HasGuide(GuideType::PetUse)) << "this one counts only while guiding";
+
+    ReachStage(2, 3);
+    EXPECT_TRUE(calc.IsGuideingMonsterChest(2, 3));
+    ReachStage(2, 4);
+    EXPECT_FALSE(calc.IsGuideingMonsterChest(2, 3));
+}
+
+TEST_F(Guide, ConditionsReadTheirOperands) {
+    Rows<TableGuide>(R"({"GuideStep": "PetUse"})");
+    Begin(At(10));
+    ReachStage(3, 2);
+    using enum ConditionType;
+    const struct {
+        ConditionType type;
+        std::vector<std::string> operands;
+        bool holds;
+    } cases[] = {
+        {StageStart, {"3", "5"}, true},   {StageStart, {"4"}, false},
+        {StageFinish, {"2"}, true},       {StageFinish, {"3"}, false},
+        {StageFinish, {"3", "1"}, true},  {StageFinish, {"3", "2"}, false},
+        {GuideOpen, {"PetUse"}, false},   {GuideOpen, {"Revive"}, true},
+        {GuideFinish, {"PetUse"}, false}, {Gold, {}, true},
+        {Gold, {"1E+400"}, false},        {HeroCount, {""}, true},
+        {ReviveCount, {}, false},         {ReviveCount, {"0"}, true},
+        {ArtifactCount, {"1"}, false},
+    };
+    for (const auto& [type, operands, holds] : cases) {
+        EXPECT_EQ(GuideLogic::IsConditionSatisfied(type, operands), holds)
+            << engine::EnumName(type) << PrintToString(operands);
+    }
+}
+
+TEST_F(Guide, FunctionsOpenOnceAndForGood) {
+    Rows<TableTalent>(R"({"ID": 1, "Bouns": 2, "Type": "Bomb"})");
+    Rows<TableOpenFunc>(R"({"FuncType": "Equip", "ConditionType": "StageStart", "ConditionValue": ["3"]},
+                           {"FuncType": "Talent", "ConditionType": "StageStart", "ConditionValue": ["900"]})");
+    Begin(At(10));
+    const auto opened = [&](auto act) { return Raised<FuncType>(GameEvent::OpenFunc, act); };
+    EXPECT_THAT(opened([&] { ReachStage(3); }), ElementsAre(FuncType::Equip));
+    calc.ApplyTalent({{1, 1}});
+    EXPECT_THAT(opened([&] { calc.Guide.CheckSpecialFunctionOpen(); }), ElementsAre(FuncType::Talent));
+    EXPECT_THAT(opened([&] { ReachStage(1); }), IsEmpty());
+    EXPECT_TRUE(calc.CheckFuncOpen(FuncType::Equip));
+}
+
+TEST_F(Guide, TheDevelopersSwitchOpensEverything) {
+    struct Switches : DebugPort {
+        bool CheckDebug(DebugType type) override { return type == DebugType::CloseGuide; }
+    };
+    DebugPort::Wire<Switches>();
+    Rows<TableGuide>(R"({"GuideStep": "PetUse"})");
+    Rows<TableOpenFunc>(R"({"FuncType": "Equip", "ConditionType": "StageStart", "ConditionValue": ["3"]})");
+    Begin(At(10));
+    EXPECT_FALSE(calc.HasGuide(GuideType::PetUse));
+    EXPECT_TRUE(calc.CheckFuncOpen(FuncType::Equip));
+}
+
+}  // namespace
