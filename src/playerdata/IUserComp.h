@@ -40,19 +40,10 @@ private:
 template <class T>
 class UserComp : public IUserComp {
 public:
-    void Parse(std::string_view data) final {
-        auto read = data.empty() ? std::nullopt : engine::FromJson<std::optional<T>>(data);
-        if (!read) return SetDefaultData();
-        Self() = std::move(*read);
-        AfterLoad();
-    }
-
-    void SetDefaultData() final {
-        Self() = T();
-        FillDefaults();
-    }
-
-    std::string ToJson() const final { return engine::ToJson(static_cast<const T&>(*this)); }
+    // Compiled once, in UserComp.cpp.
+    void Parse(std::string_view data) final;
+    void SetDefaultData() final;
+    std::string ToJson() const final;
 
 protected:
     // Sets what a new player starts with, where that is not the declared value.

@@ -39,13 +39,15 @@ public:
     // Indexed lookups, by the row's Key() or by any int field: GetAllById<TablePassiveSkill,
     // &TablePassiveSkill::Owner>.
     template <class T, auto Key = &T::Key>
-    static const std::vector<const T*>& GetAllById(int id) {
-        return Table<T>().template Find<Key>(id);
+    static std::vector<const T*> GetAllById(int id) {
+        std::vector<const T*> rows;
+        for (size_t position : Table<T>().template Find<Key>(id)) rows.push_back(&GetTable<T>()[position]);
+        return rows;
     }
     template <class T, auto Key = &T::Key>
     static const T* GetById(int id) {
-        const auto& rows = GetAllById<T, Key>(id);
-        return rows.empty() ? nullptr : rows.front();
+        const auto positions = Table<T>().template Find<Key>(id);
+        return positions.empty() ? nullptr : &GetTable<T>()[positions.front()];
     }
 
     // Scans in file order.
