@@ -31,7 +31,9 @@ public:
     // The positions of the rows whose Key, a field or method that gives an int, has that value.
     template <auto Key>
     std::span<const size_t> Find(int value) {
-        const auto keyOf = [](const void* rows, size_t at) -> int { return std::invoke(Key, static_cast<const T*>(rows)[at]); };
+        const auto keyOf = [](const void* rows, size_t at) -> int {
+            return std::invoke(Key, static_cast<const T*>(rows)[at]);
+        };
         return indexes.Find(keyOf, _list.data(), _list.size(), value);
     }
 
