@@ -6,7 +6,15 @@
 
 namespace engine {
 
-// The machine's sound output; null when it has none.
-std::unique_ptr<AudioDevice> OpenAudioDevice();
+class SoundCard : public AudioDevice {
+public:
+    // An open card mixes silence dozens of times a second, so a minimised game lets go of it.
+    virtual void Release() = 0;
+    // The music is back where it was, and paused.
+    virtual void Reclaim() = 0;
+};
+
+// Null when the machine has none.
+std::unique_ptr<SoundCard> OpenSoundCard();
 
 }  // namespace engine

@@ -170,7 +170,7 @@ void RunInWindow(const WindowOptions& options, ApplicationFactory factory) {
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
 
     DesktopWindow window(options);
-    const auto audio = OpenAudioDevice();
+    const auto audio = OpenSoundCard();
     FrameDriver driver(std::move(factory), [&] {
         Input::I().Attach(&window);
         Audio::I().Attach(audio.get());
@@ -183,7 +183,9 @@ void RunInWindow(const WindowOptions& options, ApplicationFactory factory) {
         const double period = 1.0 / std::max(1, Frame::I().targetRate);
         if (window.Minimised() || TrueTime() - lastFrame > absenceSeconds) {
             driver.Pause();
+            if (audio) audio->Release();
             if (!WaitUntilShown(window)) return;
+            if (audio) audio->Reclaim();
             driver.Resume(TrueTime() - lastFrame);
             lastFrame = TrueTime() - period;
         }

@@ -55,7 +55,7 @@ public:
     bool masked = false;  // this node and all below it are hidden inside the scene's Mask
 
 protected:
-    // Runs inside Add, once the node has its parent.
+    // Runs inside Add, once the node has its parent. A node adds its own children here, not in its constructor.
     virtual void Awake() {}
     // A node that overrides Draw sets `drawable`. The list's transform and tint are the node's; y is up.
     virtual void Draw(DrawList&) {}

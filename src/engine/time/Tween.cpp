@@ -40,6 +40,7 @@ public:
 
     void AddStep(const std::shared_ptr<TweenTask>& tween, double start) {
         tween->sequence = TaskHandle(shared_from_this());
+        tween->plays = std::max(tween->plays, 1);
         steps.push_back({tween, start});
         duration = std::max(duration, start + tween->Length());
     }

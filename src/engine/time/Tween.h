@@ -51,7 +51,7 @@ private:
 };
 
 // Tweens, pauses and calls, one after another. Hand it tweens as soon as they are made; it plays them from then on.
-// It is kept or killed as a Tween.
+// One that would loop for ever plays once. A sequence is kept or killed as a Tween.
 class Sequence : public Tween {
 public:
     explicit Sequence(const Owner* owner);
