@@ -2,13 +2,12 @@
 
 #include <stdexcept>
 
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "engine/math/Geometry.h"
 
-#ifdef __SANITIZE_ADDRESS__
+#ifndef __has_feature
+#define __has_feature(name) 0
+#endif
+#if defined(__SANITIZE_ADDRESS__) || __has_feature(address_sanitizer)
 // Once the graphics driver is unloaded, all that its globals held would be reported as leaked.
 extern "C" int dlclose(void*) { return 0; }
 #endif
@@ -31,10 +30,6 @@ Vec2 OpeningSize() {
 }  // namespace
 
 GlWindow::GlWindow(const std::string& title, Uint32 flags) {
-#ifdef __SANITIZE_ADDRESS__
-    // Graphics drivers do not free what they allocate as they start.
-    const __lsan::ScopedDisabler driverLeaks;
-#endif
     Require(video.Running(), "reach the display");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
