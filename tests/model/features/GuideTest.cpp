@@ -51,6 +51,36 @@ TEST_F(Guide, GoldLeadsFromTheFirstLevelToTheFirstHero) {
     EXPECT_TRUE(calc.CheckFuncOpen(FuncType::LvMuiltHero));
 }
 
+TEST_F(Guide, LaterStepsWaitUntilThereIsSomethingToPointAt) {
+    Rows<TableFood>(R"({"ID": 1})");
+    Rows<TableGuide>(R"({"GuideStep": "EquipPutOn"}, {"GuideStep": "PetEgg", "ForceStartStage": [3]},
+                        {"GuideStep": "PetUse"}, {"GuideStep": "HeroFavor"}, {"GuideStep": "WantedTask"},
+                        {"GuideStep": "ChallengeBoss", "ExtraValue": ["1e9"]}, {"GuideStep": "Revive"})");
+    Begin(At(10));
+    const struct {
+        GuideType step;
+        std::function<void()> cause;
+        GuideActType act;
+    } cases[] = {
+        {GuideType::EquipPutOn, [&] { calc.GainRewardEquip(fixture::Sword); }, GuideActType::EquipDelete},
+        {GuideType::PetEgg, [&] { ReachStage(3); }, GuideActType::RecieveEgg},
+        {GuideType::PetUse, [&] { calc.AddPet(140001, 1); }, GuideActType::PetUse},
+        {GuideType::HeroFavor, [&] { calc.AddFood(1, 1); }, GuideActType::FoodUse},
+        {GuideType::WantedTask, [&] { calc.UnlockHero(fixture::Warrior); }, GuideActType::StartWanted},
+        {GuideType::ChallengeBoss, [&] { calc.Stage.isEndless = true, calc.Stage.hasBoss = false; },
+         GuideActType::ChallengeBoss},
+        {GuideType::Revive, [&] { ReachStage(calc.CurrentReviveLimit()); }, GuideActType::Revive},
+    };
+    for (const auto& [step, cause, act] : cases) {
+        SCOPED_TRACE(engine::EnumName(step));
+        EXPECT_FALSE(GuidesAt(0, step));
+        cause();
+        EXPECT_TRUE(GuidesAt(0, step));
+        calc.DealWithGuideAct(act);
+        EXPECT_TRUE(calc.IsGuideFinished(step));
+    }
+}
+
 TEST_F(Guide, AStepEndsUnseenWhenDoneEarlyOrOutgrown) {
     Rows<TableGuide>(R"({"GuideStep": "BuyArtifact"}, {"GuideStep": "PetUse"},
                         {"GuideStep": "MonsterChest", "ForceStartStage": [2, 3], "ForceFinishStage": [2, 3]})");
