@@ -86,6 +86,11 @@ struct MainUIParam {
     UIId fromUI = UIId::None;
 };
 
+struct ScorePopParam {
+    bool isReviveReward = false;  // the reward for rating has been paid
+    bool isGuide = false;         // the game opened it, not the player
+};
+
 struct SettingUIParam {
     int CurMusicIndex = 0;
     int CurSoundIndex = 0;
