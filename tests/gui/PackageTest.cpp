@@ -15,14 +15,16 @@ struct Cell : gui::Button {
 }  // namespace
 
 TEST_F(Package, ABoundClassServesChildrenListItemsAndExtendingItems) {
-    Define("<Btn name='Cell' params='tone=red' hue='$tone' title='1'/><Cell name='Big' title='2'/>");
+    Define(
+        "<Btn name='Cell' params='tone=red data=x' hue='$tone' data='$data!' title='1'/><Cell name='Big' title='2'/>");
     gui::BindClass<Cell>("ui://t/Cell");
     Show(
-        "<row><Cell name='a' title='7' tone='blue' title:font='11'/><Big/></row><list name='l' item='Cell' "
+        "<row><Cell name='a' title='7' tone='blue' data='y' title:font='11'/><Big/></row><list name='l' item='Cell' "
         "count='2'/>");
 
     EXPECT_EQ(The<Cell>("a")->authoredTitle, "7");
     EXPECT_EQ(The<gui::Text>("a/title")->FontSize(), 11);
+    EXPECT_EQ(The("a")->data, "y!");
     EXPECT_EQ(The<Cell>("Big")->authoredTitle, "2");
     EXPECT_NE(The<gui::List>("l")->ChildAt<Cell>(1), nullptr);
     EXPECT_EQ(screen->Find("title"), nullptr) << "an item keeps its names to itself";

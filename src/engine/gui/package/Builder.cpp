@@ -162,10 +162,17 @@ void Builder::GatherParameters() {
         for (std::string_view declaration : Words((*layer.element)["params"])) {
             const auto [name, preset] = Cut(declaration, '=');
             parameters[std::string(name)] = preset;
+            declaringLayers.emplace(name, &layer);
         }
     }
     // An item may hand one of its own parameters to the item that it extends.
     for (auto& [name, value] : parameters) value = Substituted(value, parameters);
+}
+
+// A parameter may share its name with an attribute, which the layer that declares it can still set: color="$color".
+bool Builder::IsArgument(const Layer& layer, std::string_view attribute) const {
+    const auto found = declaringLayers.find(attribute);
+    return found != declaringLayers.end() && found->second < &layer;
 }
 
 void Builder::Instantiate() {
@@ -241,7 +248,7 @@ void Builder::AddTransition(const Layer& layer, const Element& element) {
 void Builder::SetAttributes(const Layer& layer, const Element& source) {
     constexpr std::string_view structural[] = {"name", "from", "params", "controllers", "tween"};
     for (const auto& [attribute, raw] : source.attributes) {
-        if (std::ranges::count(structural, attribute) || parameters.contains(attribute)) continue;
+        if (std::ranges::count(structural, attribute) || IsArgument(layer, attribute)) continue;
         Reporting(source, attribute, [&] {
             const std::string text = Substituted(raw, *layer.parameters);
             const Value value(text, *source.package);

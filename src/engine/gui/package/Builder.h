@@ -35,6 +35,7 @@ private:
     Widget* Build(const Layer& use, Component* parent);
     void GatherLayers(const Layer& use);
     void GatherParameters();
+    bool IsArgument(const Layer& layer, std::string_view attribute) const;
     void Instantiate();
     void AddControllers(const Layer& layer);
     void AddChildren(const Layer& layer);
@@ -51,6 +52,7 @@ private:
     Widget* widget = nullptr;
     std::vector<Layer> layers;
     Parameters parameters;
+    std::map<std::string_view, const Layer*> declaringLayers;
     std::map<std::pair<const Widget*, std::string>, std::string> plainValues;
     float tweenSeconds = 0;
 };
