@@ -194,9 +194,8 @@ bool ActionClearFloor::TakeAction(const MessageData& request) {
 bool ActionBossChallenge::TakeAction() {
     CalcStage& stage = Model().Stage;
     if (stage.hasBoss || !stage.isEndless) return false;
-    const CalcFloor* floor = stage.ChallengeBoss();
-    if (!floor) return false;
 
+    const CalcFloor* floor = stage.ChallengeBoss();
     SaveStagePosition();
     RefreshStageGoods();
     Model().DealWithGuideAct(GuideActType::ChallengeBoss);
