@@ -104,6 +104,13 @@ struct SetGameDataInfo {
     std::int64_t GameTime = 0;
 };
 
+struct CloudPopParam {
+    UserAccountState State = UserAccountState::None;
+    SetGameDataInfo CloudDataInfo{};
+    SetGameDataInfo LocalDataInfo{};
+    bool HideCloseBtn = false;
+};
+
 struct IdleCashPopParam {
     OfflineIncomeInfo incomeInfo{};
 };

@@ -1,0 +1,4 @@
+#pragma once
+
+// The shared widgets, the overlays and the common pop-ups.
+void RegisterAppScreens();

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/ui/UIWindow.h"
+
+// A window that pops up over a dark shade.
+class PopWindow : public UIWindow {
+public:
+    // Whether a tap on the shade closes it.
+    bool ClickOtherToClose = true;
+
+protected:
+    virtual void OnShowAnimationEnd() {}
+
+    void DoShowAnimation() override;
+    bool PlayHideAnimation() override;
+    gui::Widget* HitTest(gui::Vec2 local) override;
+
+private:
+    void ClickShadeToHide();
+
+    gui::Component* shade = nullptr;
+    engine::Tween motion;
+    bool _animateEnd = true;
+};

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/ui/IUICompBase.h"
+#include "app/ui/UIType.h"
+#include "contracts/UIId.h"
+#include "engine/gui/Window.h"
+
+// A window as the manager sees it. It is made when first needed and lasts; its content is there before OnInit.
+// What it listens to ends when it starts to hide, so it listens from OnShown.
+class UIWindowBase : public Listening<gui::Window> {
+public:
+    static constexpr int PopOrderInterval = 3;
+
+    UIId uiId() const { return _uiId; }
+    UIType uiType() const { return _uiType; }
+    const std::string& uiName() const { return name; }
+
+    // The window goes at the manager's next pass, and takes no more input from now on.
+    virtual void CloseSelf();
+    bool IsClosing() const { return closing; }
+    // Whether the back key may close it. Only pop-ups are asked.
+    virtual bool TouchBack() { return true; }
+
+    // Captions from the package follow the language by themselves; this is for texts that the code has set.
+    virtual void OnLanguageChange() {}
+    // The device's clock has jumped.
+    virtual void OnTimeChange() {}
+
+protected:
+    // Each showing: LoadExtraData, OnShown, the updates, OnHideEnd. No override needs to call its base.
+    virtual void LoadExtraData() {}
+    virtual void Update(float /*dt*/) {}
+    virtual void UpdatePerSecond() {}
+    // In the tenth frame of each showing.
+    virtual void UIAnimationEnd() {}
+    virtual void OnHideEnd() {}
+
+    // Calls a method of this window, or a lambda, when that child is clicked.
+    template <class Derived, class Method>
+    gui::Widget* AddButtonEvent(std::string_view btnName, Method Derived::*method) {
+        return AddButtonEvent(static_cast<Derived*>(this), btnName, method);
+    }
+    template <class Lambda>
+    gui::Widget* AddButtonEvent(std::string_view btnName, Lambda lambda) {
+        return AddButtonEvent(this, btnName, lambda);
+    }
+
+    void DoShowAnimation() override;
+    void DoHideAnimation() final;
+    // True if it has started an animation that ends in HideImmediately.
+    virtual bool PlayHideAnimation() { return false; }
+    void OnHide() override;
+    gui::Widget* HitTest(gui::Vec2 local) override;
+
+    std::vector<IUICompBase*> _comps;
+
+private:
+    friend class UIManagerBase;
+    static constexpr int settlingFrames = 10;
+
+    gui::Widget* AddButtonEvent(auto* owner, std::string_view btnName, auto callback) {
+        gui::Widget* button = Child(btnName);
+        if (button) button->OnClick(owner, callback);
+        return button;
+    }
+    void BaseUpdate(float dt);
+    void ChangeLanguage();
+    bool Stacks() const;
+
+    UIId _uiId = UIId::None;
+    UIType _uiType = UIType::Pop;
+    UIId _preUiId = UIId::None;
+    float _timer = 0;
+    int _delayFrame = settlingFrames;
+    bool closing = false;
+};

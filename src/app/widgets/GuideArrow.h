@@ -1,0 +1,39 @@
+#pragma once
+
+#include "contracts/GuideTypes.h"
+#include "engine/gui/Component.h"
+
+namespace gui {
+class ScrollPane;
+}
+
+// The tutorial's bouncing arrow. It follows its target, and is seen only while the target is.
+class GuideArrow : public gui::Component {
+public:
+    // Add it to a parent first. `scrollView` is the list that holds the target, if there is one.
+    void Show(GuideArrowType type, gui::Widget* positionTarget, gui::ScrollPane* scrollView, GuideArrowDir dir);
+    void RefreshTarget(gui::Widget* positionTarget, gui::ScrollPane* scrollView);
+    void UpdatePerFrame();
+    void Hide();
+
+    GuideArrowType arrowType = GuideArrowType::None;
+
+private:
+    engine::Weak<gui::Widget> targetComp;
+    engine::Weak<gui::ScrollPane> targetScroll;
+};
+
+// Two fingers that invite the player to tap the battle.
+class GuideHand : public gui::Component {
+public:
+    static constexpr std::string_view SpineRes = "animate/guide/finger";
+
+    void ShowHand();
+    // Fades out.
+    void Hide();
+
+    bool isShowing = false;
+
+private:
+    engine::Tween fadeTween;
+};
