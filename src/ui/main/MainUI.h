@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+
+#include "app/ui/UIWindow.h"
+#include "engine/base/Global.h"
+
+namespace gui {
+class Controller;
+}
+class BtnVipRight;
+class BuffList;
+class FairyNodeCtrl;
+class GameTopUI;
+class MainEquipBag;
+class MainUIBottom;
+class MainUILeft;
+class MainUITabMenu;
+class WorldBossPanel;
+
+// Also the pages of the controller "bottom_type".
+enum class MainUIBottomSizeType { None, Half, Height };
+
+// The window that stands over the battle for the whole game. Showing it starts the rules and the battle.
+class MainUI : public UIWindow {
+public:
+    // Places on the screen, measured once when the window is made.
+    struct Anchors {
+        bool UIInitSuccess = false;
+        // World heights of the hero panel's upper edge and of the top bar's.
+        float PropertyUIPosY = 0;
+        float TopWorldPositionY = 6.67f;
+        // In root coordinates: the middle of the Artifact tab. The gold icon's is UIManager::GoldUIPosition.
+        gui::Vec2 Tab2GlobalPosition;
+    };
+    static Anchors& Measured() { return engine::Global<Anchors>(); }
+
+    // Null while it is not shown.
+    static MainUI* Shown();
+    static bool CheckTabOpen(MainUITabType type);
+
+    MainUI();
+    ~MainUI() override;
+
+    // Where a collected drop flies: a point in a part of the window, or no part for a kind that goes nowhere.
+    struct Destination {
+        gui::Component* parent = nullptr;
+        gui::Vec2 position;
+    };
+    Destination GetDropDestination(DropIconType iconType, bool recieveByUser) const;
+
+private:
+    MainUITabType SelectTabType = MainUITabType::None;
+};
