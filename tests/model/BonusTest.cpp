@@ -74,7 +74,7 @@ TEST_F(Bonuses, EveryPiecemealChangeEndsWhereAFullRebuildWould) {
                                    hero.critDamage,
                                    calc.Mp.mpMax,
                                    calc.Mp.mpRecover,
-                                   calc.EquipBagMax()};
+                                   BigNumber(calc.EquipBagMax())};
         for (const CalcFloor* floor : calc.Stage.floors) {
             all.insert(all.end(), {floor->monsters[0].hp, floor->monsters[0].gold});
         }

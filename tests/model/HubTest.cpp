@@ -29,9 +29,10 @@ protected:
     }
 
     std::vector<BigNumber> Numbers() {
-        std::vector<BigNumber> all{calc.CurrentPlayerDamage(), calc.CurrentHeroTotalDps(), calc.UsingPetDamage(),
-                                   calc.CurrentReviveReward(), calc.CurrentCacheGold(),    calc.CurrentStageBaseGold(),
-                                   calc.CurrentStage(),        calc.CurrentFloor(),        calc.Mp.mpMax};
+        std::vector<BigNumber> all{
+            calc.CurrentPlayerDamage(),     calc.CurrentHeroTotalDps(),     calc.UsingPetDamage(),
+            calc.CurrentReviveReward(),     calc.CurrentCacheGold(),        calc.CurrentStageBaseGold(),
+            BigNumber(calc.CurrentStage()), BigNumber(calc.CurrentFloor()), calc.Mp.mpMax};
         for (int type = 0; type < IBonusDic::TypeCount; ++type)
             all.push_back(calc.GetStatBonus(static_cast<BonusType>(type)));
         return all;
