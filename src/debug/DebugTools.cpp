@@ -1,0 +1,9 @@
+#include "debug/DebugTools.h"
+
+#include "debug/DebugMgr.h"
+#include "online/services/SDKMgr.h"
+
+void InstallDebugTools(bool floatingButton) {
+    SDKMgr::I().SetDebug(true);
+    DebugPort::Wire<DebugMgr>().showsButton = floatingButton;
+}

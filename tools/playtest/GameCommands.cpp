@@ -1,0 +1,102 @@
+#include "tools/playtest/GameCommands.h"
+
+#include "actions/ActionUtil.h"
+#include "contracts/DebugPort.h"
+#include "contracts/UiPort.h"
+#include "model/Calculation.h"
+#include "model/equip/CalcEquip.h"
+#include "playerdata/PlayerUtil.h"
+#include "tables/DataCache.h"
+#include "tables/Tables.h"
+#include "tools/playtest/Script.h"
+
+namespace playtest {
+
+namespace {
+
+template <class Enum>
+Enum Named(const std::string& name) {
+    if (const auto value = engine::ParseEnum<Enum>(name)) return *value;
+    throw std::runtime_error("there is no " + name);
+}
+
+void Gm(GmType cmd, int number) { ActionUtil::SendGM(cmd, std::to_string(number)); }
+
+// Sends the command for the first rows of a table.
+template <class Row>
+void GmForRows(GmType cmd, size_t count, size_t stride = 1) {
+    const auto& rows = DataCache::GetTable<Row>();
+    for (size_t i = 0; i < count && i * stride < rows.size(); ++i) Gm(cmd, rows[i * stride].Key());
+}
+
+void HireParty(Session& session, int companions, int levels) {
+    ActionUtil::SendGM(GmType::AddGold, "1E+60");
+    session.Wait(2);
+    Gm(GmType::PlayerUpgrade, levels);
+    for (const TableActiveSkill& skill : DataCache::GetTable<TableActiveSkill>()) ActionUtil::DoSkillUnlock(skill.Key(), skill.Owner);
+    for (const TableHero& hero : DataCache::GetTable<TableHero>()) {
+        if (Calculation::I().GetHeroInfo(hero.ID) && companions-- > 0) ActionUtil::DoFriendUnlock(hero.ID, levels -= 25);
+    }
+    ActionUtil::SendGM(GmType::ResetGold);
+}
+
+void Equip() {
+    GmForRows<TableEquipment>(GmType::AddEquip, 14, 3);
+    GmForRows<TableSuit>(GmType::AddSuit, 2);
+    for (const CalcEquip* piece : Calculation::I().GetBagEquipList()) ActionUtil::EquipPutOn(piece->identityId);
+}
+
+const Register<Command> ready({"ready", "", [](Session& session, Words&) { WaitUntilReady(session); }});
+const Register<Command> veteran({"veteran", "", [](Session& session, Words&) { BecomeVeteran(session); }});
+
+const Register<Command> flag({"flag", "NAME [off]", [](Session&, Words& words) {
+    const auto type = Named<DebugType>(words.Word());
+    DebugPort::I().SetDebugValue(type, words.Rest() != "off");
+}});
+
+const Register<Command> gm({"gm", "NAME [TEXT]", [](Session& session, Words& words) {
+    const auto cmd = Named<GmType>(words.Word());
+    WaitUntilReady(session);
+    ActionUtil::SendGM(cmd, words.Rest());
+    session.Wait(0.1);
+}});
+
+}  // namespace
+
+void WaitUntilReady(Session& session) {
+    const auto ready = [] { return PlayerUtil::I().HasUser() && !UiPort::I().CheckUIOpen(UIId::Loading); };
+    if (ready()) return;
+    if (!session.WaitUntil(ready, 60)) throw std::runtime_error("the game does not finish loading");
+    session.Wait(0.5);
+}
+
+void BecomeVeteran(Session& session) {
+    DebugPort::I().SetDebugValue(DebugType::CloseGuide, true);
+    session.Restart();
+    WaitUntilReady(session);
+
+    HireParty(session, 12, 400);
+    Gm(GmType::SkipStage, 219);
+    session.Wait(1);
+    ActionUtil::DoHeroRevive();
+    session.Restart();
+    WaitUntilReady(session);
+
+    HireParty(session, 8, 330);
+    Gm(GmType::SkipStage, 123 - Calculation::I().CurrentStage());
+    ActionUtil::SendGM(GmType::ResetEquipBag);
+    Equip();
+    GmForRows<TableArtifact>(GmType::AddArtifact, 8, 4);
+    GmForRows<TablePet>(GmType::AddPet, 6);
+    GmForRows<TableItem>(GmType::AddItem, 6);
+    for (int portion = 0; portion < 3; ++portion) GmForRows<TableFood>(GmType::AddFood, 12);
+    Gm(GmType::AddDiamond, 25000);
+    Gm(GmType::AddArtifactPoint, 4800);
+    Gm(GmType::AddEquipCoin, 3200);
+    Gm(GmType::AddTalentPoint, 20);
+    Gm(GmType::AddLuckyBagNum, 150);
+    session.Restart();
+    WaitUntilReady(session);
+}
+
+}  // namespace playtest

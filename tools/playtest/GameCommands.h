@@ -1,0 +1,13 @@
+#pragma once
+
+#include "tools/playtest/Session.h"
+
+namespace playtest {
+
+// Plays on until the loading window has gone. Throws std::runtime_error if it stays.
+void WaitUntilReady(Session& session);
+
+// Turns the save into that of a player some weeks in, past the tutorial, and starts the game again on it.
+void BecomeVeteran(Session& session);
+
+}  // namespace playtest
