@@ -9,8 +9,8 @@
 #include "model/artifacts/CalcArtifactAll.h"
 #include "model/equip/CalcEquipAll.h"
 #include "model/features/pets/CalcPetAll.h"
-#include "model/features/skills/CalcDiamondSkill.h"
-#include "model/features/tasks/CalcDailyTask.h"
+#include "model/features/skills/CalcDiamondSkillAll.h"
+#include "model/features/tasks/CalcDailyTaskAll.h"
 #include "model/stage/CalcStage.h"
 #include "online/guild/UnionMgr.h"
 #include "online/net/NetMgr.h"
@@ -37,7 +37,7 @@ void AddArtifact(int id) {
     if (!artifact || artifact->IsUnlocked()) return;
     Model().UnlockArtifact(id, Model().NextArtifactCost());
     Saved<CompArtifact>().UnlockArtifact(id);
-    Saved<CompArtifact>().UpdateTotalCost(Model().Artifacts.TotalCost);
+    Saved<CompArtifact>().UpdateTotalCost(Model().Artifacts.TotalRelicsCost);
     PlayerUtil::I().PushMessage(PropertyType::GetNewArtifact, 0, id);
     Answer(UserEvent::ArtifactUnlock, S2CArtifactUnlock{{}, id});
 }

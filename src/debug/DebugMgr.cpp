@@ -47,7 +47,7 @@ void DebugMgr::SetDebugUISetting(DebugUISettingType type, bool hidden) {
 void DebugMgr::SwitchDebugBtn(bool visible) {
     if (visible && showsButton && !debugBtn) {
         debugBtn = AddOverlay("ui://00_debug/DebugSwitch");
-        debugBtn->SetDraggable(engine::Rect{{}, gui::Root::I().Size()});
+        debugBtn->SetDraggable();
         debugBtn->OnClick(this, [] { UiPort::I().ShowUI(UIId::DebugUI); });
         CheckGraphy(CheckDebug(DebugType::OpenProfile));
     }

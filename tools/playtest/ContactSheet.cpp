@@ -53,6 +53,17 @@ void ContactSheet::AddSkeleton(const std::string& path) {
     cells.push_back({LastTwoParts(path), ExtentOf(*skeleton, animation, time), Posing(skeleton, animation, time)});
 }
 
+void ContactSheet::AddPoses(const std::string& path) {
+    auto* skeleton = Scene::I().Backstage().Add<Skeleton>(path);
+    const auto& all = skeleton->Data().animations;
+    for (const char* wanted : {"idle", "atk1", "hurt"}) {
+        const auto found = std::ranges::find_if(all, [&](const auto& animation) { return animation.name == wanted; });
+        const auto& shown = found == all.end() ? all.front() : *found;
+        const float time = shown.duration / 2;
+        cells.push_back({LastTwoParts(path) + " " + shown.name, ExtentOf(*skeleton, shown.name, time), Posing(skeleton, shown.name, time)});
+    }
+}
+
 void ContactSheet::AddAnimations(const std::string& path) {
     auto* skeleton = Scene::I().Backstage().Add<Skeleton>(path);
     const size_t first = cells.size();

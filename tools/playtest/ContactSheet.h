@@ -18,6 +18,8 @@ public:
     void AddPicture(const std::string& path);
     // One cell: the start of "idle", or else the middle of the first animation.
     void AddSkeleton(const std::string& path);
+    // Three cells: a figure at rest, in mid-attack and hurt.
+    void AddPoses(const std::string& path);
     // A row for each animation, with its moments evenly spaced and all rows at one scale.
     void AddAnimations(const std::string& path);
 

@@ -63,6 +63,14 @@ const Register<Command> gm({"gm", "NAME [TEXT]", [](Session& session, Words& wor
 
 }  // namespace
 
+std::set<UIId> OpenWindows() {
+    std::set<UIId> open;
+    for (const auto& window : engine::EnumEntries<UIId>()) {
+        if (UiPort::I().CheckUIOpen(window.value)) open.insert(window.value);
+    }
+    return open;
+}
+
 void WaitUntilReady(Session& session) {
     const auto ready = [] { return PlayerUtil::I().HasUser() && !UiPort::I().CheckUIOpen(UIId::Loading); };
     if (ready()) return;

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <set>
+
+#include "contracts/UIId.h"
 #include "tools/playtest/Session.h"
 
 namespace playtest {
+
+std::set<UIId> OpenWindows();
 
 // Plays on until the loading window has gone. Throws std::runtime_error if it stays.
 void WaitUntilReady(Session& session);

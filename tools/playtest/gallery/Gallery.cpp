@@ -1,12 +1,11 @@
 #include <set>
 
-#include "contracts/LocalKey.h"
-#include "contracts/UiPort.h"
 #include "core/BLocalization.h"
 #include "core/Format.h"
-#include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/draw/Picture.h"
 #include "engine/gui/Gui.h"
+#include "engine/skeleton/SkeletonData.h"
 #include "tools/playtest/ContactSheet.h"
 #include "tools/playtest/GameCommands.h"
 #include "tools/playtest/gallery/Exhibit.h"
@@ -63,9 +62,7 @@ private:
     }
 
     void Inspect(const std::string& name) {
-        for (const auto& entry : engine::EnumEntries<UIId>()) {
-            if (UiPort::I().CheckUIOpen(entry.value)) windows.insert(entry.value);
-        }
+        windows.merge(OpenWindows());
         for (gui::Text* text : gui::Root::I().OverflowingTexts()) {
             ++overflows;
             engine::LogError("{}: the text of {} does not fit", name, text->Path());
@@ -79,6 +76,20 @@ private:
     int overflows = 0;
 };
 
+void SaveContactSheets(const fs::path& folder) {
+    engine::OffscreenDisplay display;
+    const auto save = [&](const char* name, ContactSheet sheet, auto pathsUnder, auto add, std::vector<const char*> prefixes) {
+        for (const char* prefix : prefixes) {
+            for (const std::string& path : pathsUnder(prefix)) (sheet.*add)(path);
+        }
+        sheet.Save(display, folder / "sheets" / name);
+    };
+    save("figures.png", ContactSheet(180, 9), engine::SkeletonPaths, &ContactSheet::AddPoses, {"hero/", "pet/", "monster/", "boss/"});
+    save("effects.png", ContactSheet(), engine::SkeletonPaths, &ContactSheet::AddSkeleton, {"animate/", "effect/", "worldevent/"});
+    save("scenes.png", ContactSheet(400, 4), engine::PicturePaths, &ContactSheet::AddPicture, {"game/"});
+    save("icons.png", ContactSheet(130, 12), engine::PicturePaths, &ContactSheet::AddPicture, {"ui/50_resicon/", "artifact_icon/", "bullet/"});
+}
+
 void Run(const Arguments& arguments) {
     const std::string& only = arguments.Text("--only");
     const auto wanted = [&](const std::string& name) {
@@ -90,6 +101,7 @@ void Run(const Arguments& arguments) {
     for (const Exhibit& exhibit : Register<Exhibit>::All()) {
         if (only.empty() || wanted(exhibit.name)) gallery.Show(exhibit);
     }
+    if (only.empty() && arguments.Number("--language") == 1) SaveContactSheets(arguments.Text("DIR"));
     gallery.Summarise(only.empty());
 }
 
