@@ -50,7 +50,8 @@ void AddItem(int id) {
 // All of them for a negative id.
 void UnlockDiamondSkill(int id) {
     for (const CalcDiamondSkill* skill : Model().DiamondSkills.GetDiamondSkillList()) {
-        if (!skill->IsUnlocked() && (id < 0 || id == skill->diamondSkillId)) Gain(RewardType::DiamondSkill, skill->diamondSkillId, 0);
+        if (!skill->IsUnlocked() && (id < 0 || id == skill->diamondSkillId))
+            Gain(RewardType::DiamondSkill, skill->diamondSkillId, 0);
     }
 }
 
@@ -181,11 +182,10 @@ void Run(GmType cmd, std::string_view extra) {
         case GmType::ResetBossData: return NetMgr::GMClear(DBClearMode::Debug);
         case GmType::UnlockLikeHate: return Model().UnlockAllLikeHate();
         case GmType::AddUnionExp: return UnionMgr::I().AddUnionExp(Strings::ParseInt(extra).value_or(0));
-        case GmType::BossImmediatly:
-            Model().Stage.isEndless = true;
-            return ActionUtil::ChallengeBoss();
+        case GmType::BossImmediatly: Model().Stage.isEndless = true; return ActionUtil::ChallengeBoss();
         default:
-            if (const auto number = extra.empty() ? DefaultNumber(cmd) : Strings::ParseInt(extra)) RunWithNumber(cmd, *number);
+            if (const auto number = extra.empty() ? DefaultNumber(cmd) : Strings::ParseInt(extra))
+                RunWithNumber(cmd, *number);
     }
 }
 

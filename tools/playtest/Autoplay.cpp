@@ -50,20 +50,23 @@ void Autoplay(const Arguments& arguments) {
 
         if (std::exchange(floor, game.Stage.currentFloorFlag) != game.Stage.currentFloorFlag) floorSeconds = now;
         if (now - floorSeconds > stallSeconds) {
-            engine::LogError("stalled on stage {}, floor {}, since minute {:.0f}", game.CurrentStage(), game.CurrentFloor(), floorSeconds / 60);
-            if (const std::string& file = arguments.Text("--stall-shot"); ++stalls == 1 && !file.empty()) session.Shot(file);
+            engine::LogError("stalled on stage {}, floor {}, since minute {:.0f}", game.CurrentStage(),
+                             game.CurrentFloor(), floorSeconds / 60);
+            if (const std::string& file = arguments.Text("--stall-shot"); ++stalls == 1 && !file.empty())
+                session.Shot(file);
             floorSeconds = now;
         }
         if (const double every = arguments.Number("--every") * 60; every > 0 && now >= nextReport) {
-            fmt::print("minute={:.0f} stage={} party={} dps={} tap={} artifacts={} megabytes={:.1f}\n", now / 60, game.CurrentStage(),
-                       game.GetUnlockedHeroCount(), game.CurrentHeroTotalDps().MinifyFormat(), game.CurrentPlayerDamage().MinifyFormat(),
-                       game.OwnArtifactCount(), ResidentMegabytes());
+            fmt::print("minute={:.0f} stage={} party={} dps={} tap={} artifacts={} megabytes={:.1f}\n", now / 60,
+                       game.CurrentStage(), game.GetUnlockedHeroCount(), game.CurrentHeroTotalDps().MinifyFormat(),
+                       game.CurrentPlayerDamage().MinifyFormat(), game.OwnArtifactCount(), ResidentMegabytes());
             nextReport += every;
         }
     }
 
     std::string runs;
-    for (const auto& run : player.FinishedRuns()) runs += fmt::format("{}{}@{:.0f}", runs.empty() ? "" : ",", run.stage, run.endSeconds / 60);
+    for (const auto& run : player.FinishedRuns())
+        runs += fmt::format("{}{}@{:.0f}", runs.empty() ? "" : ",", run.stage, run.endSeconds / 60);
     Report("stage", game.HistoryStage());
     Report("revives", game.ReviveNum());
     Report("runs", runs);
@@ -71,11 +74,13 @@ void Autoplay(const Arguments& arguments) {
     Report("minutes_to_companion", companion.minutes);
     Report("minutes_to_stage_20", stage20.minutes);
     Report("minutes_to_revive", artifact.minutes);
-    Report("speed", session.SecondsPlayed() / std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    Report("speed",
+           session.SecondsPlayed() / std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     Report("rss_growth_percent", firstHourMegabytes > 0 ? 100 * (ResidentMegabytes() / firstHourMegabytes - 1) : 0.0);
 }
 
-const Register<Verb> autoplay({"autoplay", "Lets a sensible player play a new game",
+const Register<Verb> autoplay({"autoplay",
+                               "Lets a sensible player play a new game",
                                {{"--hours", "For how long, in game time", "1"},
                                 {"--every", "Print the state of play every so many minutes", "0"},
                                 {"--stall-shot", "Where to save a picture of the first stall"}},

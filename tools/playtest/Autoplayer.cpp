@@ -22,8 +22,8 @@ namespace {
 constexpr int tapsPerSecond = 5;
 constexpr engine::Vec2 tapPoint{375, 700};
 
-Calculation& Game() { return Calculation::I(); }
-BigNumber Power() { return Game().CurrentHeroTotalDps() + Game().CurrentPlayerDamage() * tapsPerSecond; }
+Calculation& Model() { return Calculation::I(); }
+BigNumber Power() { return Model().CurrentHeroTotalDps() + Model().CurrentPlayerDamage() * tapsPerSecond; }
 
 struct Purchase {
     int heroId;
@@ -37,16 +37,17 @@ struct Purchase {
 // For each fighter one level, ten, and as many as a share of the gold buys; the longer steps see the next milestone.
 std::vector<Purchase> Offers(BigNumber gold) {
     std::vector<Purchase> offers;
-    const CalcPlayer& player = Game().Player;
+    const CalcPlayer& player = Model().Player;
     for (int levels : {1, 10, player.GetNumLevelsToUnlockByGivenGoldAmount(gold / 4)}) {
         const BigNumber gain = player.GetDamageDiffBetweenLevel(player.currentLevel, player.currentLevel + levels);
         offers.push_back({player.intId, levels, player.UpgradeCost(levels), gain * tapsPerSecond});
     }
-    for (const CalcHero& hero : Game().Heros.Heros) {
+    for (const CalcHero& hero : Model().Heros.Heros) {
         if (!hero.IsUnlocked() || hero.IsAtMaxLevel() || hero.NeedEvolution() || hero.NeedReborn()) continue;
         for (int wanted : {1, 10, hero.GetNumLevelsToUnlockByGivenGoldAmount(gold / 4)}) {
             const int levels = std::min(wanted, CalcHero::GetMaxLevel(hero.currentLevel) - hero.currentLevel);
-            offers.push_back({hero.intId, levels, hero.UpgradeCost(levels), hero.GetDPSByLevel(hero.currentLevel + levels) - hero.Dps()});
+            offers.push_back({hero.intId, levels, hero.UpgradeCost(levels),
+                              hero.GetDPSByLevel(hero.currentLevel + levels) - hero.Dps()});
         }
     }
     return offers;
@@ -54,7 +55,7 @@ std::vector<Purchase> Offers(BigNumber gold) {
 
 // A new face, a new skill or a new form is taken as soon as it can be had.
 void BuyNovelties(BigNumber gold) {
-    for (const CalcHero& hero : Game().Heros.Heros) {
+    for (const CalcHero& hero : Model().Heros.Heros) {
         if (!hero.IsUnlocked()) {
             if (hero.UnlockCost() <= gold) ActionUtil::DoFriendUnlock(hero.intId, 0);
         } else if (hero.HasNextSkill()) {
@@ -65,10 +66,10 @@ void BuyNovelties(BigNumber gold) {
             ActionUtil::DoFriendReborn(hero.intId);
         }
     }
-    for (const CalcActiveSkill* skill : Game().Skills.GetSkillList()) {
+    for (const CalcActiveSkill* skill : Model().Skills.GetSkillList()) {
         if (!skill->IsUnlocked()) {
-            const bool open = Game().Player.currentLevel >= skill->cfgRequireLv;
-            if (open && skill->UnlockCost() <= gold) ActionUtil::DoSkillUnlock(skill->skillId, Game().Player.intId);
+            const bool open = Model().Player.currentLevel >= skill->cfgRequireLv;
+            if (open && skill->UnlockCost() <= gold) ActionUtil::DoSkillUnlock(skill->skillId, Model().Player.intId);
         } else if (!skill->IsSkillMaxLv() && skill->GetUpgradeCostByMultiLevels(1) <= gold / 5) {
             ActionUtil::DoSkillUpgrade(skill->skillId, 1);
         }
@@ -82,57 +83,63 @@ void BuyLevels(BigNumber gold) {
         if (offer.cost <= gold * 2 && (!best || offer.Worth() > best->Worth())) best = offer;
     }
     if (!best || best->cost > gold) return;
-    if (best->heroId == Game().Player.intId) return ActionUtil::DoHeroUpgrade(best->heroId, best->levels, false);
+    if (best->heroId == Model().Player.intId) return ActionUtil::DoHeroUpgrade(best->heroId, best->levels, false);
     ActionUtil::DoFriendUpgrade(best->heroId, best->levels);
 }
 
 void CastSkills() {
-    for (const CalcActiveSkill* skill : Game().Skills.GetSkillList()) {
+    for (const CalcActiveSkill* skill : Model().Skills.GetSkillList()) {
         // Half of the mana is kept for the boss.
-        const double reserve = Game().Stage.BossIsActive() ? 0 : Game().Mp.mpMax / 2;
-        if (skill->UseAble() && Game().Mp.mp >= skill->mpCost + reserve) ActionUtil::UseSkill(skill->skillId);
+        const double reserve = Model().Stage.BossIsActive() ? 0 : Model().Mp.mpMax / 2;
+        if (skill->UseAble() && Model().Mp.mp >= skill->mpCost + reserve) ActionUtil::UseSkill(skill->skillId);
     }
 }
 
 void BuyArtifacts() {
-    const BigNumber points = Game().CurrentCacheArtifactPoint();
-    if (Game().Artifacts.CanRandNewArtifact() && Game().NextArtifactCost() <= points) return ActionUtil::ArtifactUnlock();
+    const BigNumber points = Model().CurrentCacheArtifactPoint();
+    if (Model().Artifacts.CanRandNewArtifact() && Model().NextArtifactCost() <= points)
+        return ActionUtil::ArtifactUnlock();
 
     const CalcArtifact* neglected = nullptr;
-    for (const CalcArtifact& artifact : Game().Artifacts.Artifacts) {
+    for (const CalcArtifact& artifact : Model().Artifacts.Artifacts) {
         if (!artifact.IsUnlocked() || artifact.AtMaxLevel()) continue;
         if (!neglected || artifact.relicsCost < neglected->relicsCost) neglected = &artifact;
     }
     if (!neglected) return;
     const BigNumber levels = BigNumber::Max(1, neglected->GetNumLevelsToUnlockByGivenAmount(points / 8));
-    if (neglected->GetUpgradeCostByMultiLevels(levels, points) <= points) ActionUtil::ArtifactUpgrade(neglected->artifactID, levels);
+    if (neglected->GetUpgradeCostByMultiLevels(levels, points) <= points)
+        ActionUtil::ArtifactUpgrade(neglected->artifactID, levels);
 }
 
 void WearTheBest() {
-    if (Game().MapEquipCount() > 0 && !Game().IsEquipBagFull()) ActionUtil::RecieveMapEquip(-1);
-    for (const CalcEquip* piece : Game().GetBagEquipList()) {
-        const CalcEquip* worn = Game().GetDressedEquip(piece->cfgEquip->Position);
+    if (Model().MapEquipCount() > 0 && !Model().IsEquipBagFull()) ActionUtil::RecieveMapEquip(-1);
+    for (const CalcEquip* piece : Model().GetBagEquipList()) {
+        const CalcEquip* worn = Model().GetDressedEquip(piece->cfgEquip->Position);
         if (!worn || piece->baseProp.propValue > worn->baseProp.propValue) ActionUtil::EquipPutOn(piece->identityId);
     }
-    if (Game().IsEquipBagFull()) ActionUtil::EquipDelete(0, {1, 2, 3, 4});
+    if (Model().IsEquipBagFull()) ActionUtil::EquipDelete(0, {1, 2, 3, 4});
 }
 
 void TendPets() {
-    if (!Game().CheckFuncOpen(FuncType::TabPet)) return;
-    if (!Game().PetUiHasShownUp()) Game().EnterMainUTabPage(MainUITabType::Pet);
-    if (Game().GetPetEggCount() > 0) ActionUtil::RecievePetEgg();
-    for (const CalcPet* pet : Game().GetPetList()) {
-        if (!Game().UsingPet() || pet->currentLevel > Game().UsingPet()->currentLevel) ActionUtil::PetSetToFight(pet->cfgId);
+    if (!Model().CheckFuncOpen(FuncType::TabPet)) return;
+    if (!Model().PetUiHasShownUp()) Model().EnterMainUTabPage(MainUITabType::Pet);
+    if (Model().GetPetEggCount() > 0) ActionUtil::RecievePetEgg();
+    for (const CalcPet* pet : Model().GetPetList()) {
+        if (!Model().UsingPet() || pet->currentLevel > Model().UsingPet()->currentLevel)
+            ActionUtil::PetSetToFight(pet->cfgId);
     }
 }
 
 // The cheapest next level, special nodes first.
 void LearnTalents() {
     const CalcTalent* choice = nullptr;
-    const auto price = [](const CalcTalent* node) { return node->IsUnlock() ? node->GetNextLvPoint() : node->GetUnlockPoint(); };
-    for (const CalcTalent* node : Game().TalentAll.GetCalcTalents()) {
-        if (node->acquireType != AcquireType::TalentPoint || node->IsMax() || price(node) > Game().GetNowTalentPoint()) continue;
-        if (node->frontId > 0 && Game().GetTalentLv(node->frontId) == 0) continue;
+    const auto price = [](const CalcTalent* node) {
+        return node->IsUnlock() ? node->GetNextLvPoint() : node->GetUnlockPoint();
+    };
+    for (const CalcTalent* node : Model().TalentAll.GetCalcTalents()) {
+        if (node->acquireType != AcquireType::TalentPoint || node->IsMax() || price(node) > Model().GetNowTalentPoint())
+            continue;
+        if (node->frontId > 0 && Model().GetTalentLv(node->frontId) == 0) continue;
         if (node->IsSpecial() && !node->IsUnlock()) return ActionUtil::UnlockSpecialTalent(node->talentId);
         if (!node->IsSpecial() && (!choice || price(node) < price(choice))) choice = node;
     }
@@ -150,8 +157,8 @@ void Autoplayer::PlayOneSecond() {
         session.Wait(next - session.SecondsPlayed());
     }
 
-    BuyNovelties(Game().CurrentCacheGold());
-    BuyLevels(Game().CurrentCacheGold());
+    BuyNovelties(Model().CurrentCacheGold());
+    BuyLevels(Model().CurrentCacheGold());
     CastSkills();
     FaceBoss();
     BuyArtifacts();
@@ -164,7 +171,8 @@ void Autoplayer::PlayOneSecond() {
 
 void Autoplayer::DismissWindows() {
     std::set<UIId> open = OpenWindows();
-    for (UIId passing : {UIId::Main, UIId::CommonTip, UIId::ShadeNode, UIId::ChangeMapEffect, UIId::ChangeSceneUI, UIId::RebornEffectUI}) {
+    for (UIId passing : {UIId::Main, UIId::CommonTip, UIId::ShadeNode, UIId::ChangeMapEffect, UIId::ChangeSceneUI,
+                         UIId::RebornEffectUI}) {
         open.erase(passing);
     }
     if (!open.empty()) session.PressKey(engine::Key::Escape);
@@ -173,8 +181,8 @@ void Autoplayer::DismissWindows() {
 // After a defeat, another try comes when the party has grown, or after a while in any case.
 void Autoplayer::FaceBoss() {
     const double now = session.SecondsPlayed();
-    if (std::exchange(stage, Game().CurrentStage()) != Game().CurrentStage()) stageTimes.push_back(now);
-    if (!Game().Stage.isEndless) {
+    if (std::exchange(stage, Model().CurrentStage()) != Model().CurrentStage()) stageTimes.push_back(now);
+    if (!Model().Stage.isEndless) {
         powerAtDefeat = Power();
         defeatSeconds = now;
     } else if (Power() > powerAtDefeat * 1.3 || now - defeatSeconds > 120) {
@@ -185,11 +193,14 @@ void Autoplayer::FaceBoss() {
 void Autoplayer::ConsiderRevive() {
     constexpr size_t recentStages = 5;
     constexpr double slowSeconds = 12 * 60, hopelessSeconds = 60 * 60;
-    if (!Game().CheckFuncOpen(FuncType::Revive) || stage < Game().CurrentReviveLimit() || stageTimes.size() <= recentStages) return;
+    if (!Model().CheckFuncOpen(FuncType::Revive) || stage < Model().CurrentReviveLimit() ||
+        stageTimes.size() <= recentStages)
+        return;
 
     const double now = session.SecondsPlayed();
     const bool slow = now - stageTimes[stageTimes.size() - 1 - recentStages] > slowSeconds;
-    const bool worthIt = stage > Game().Stage.historyStage && Game().CurrentReviveReward() >= Game().NextArtifactCost();
+    const bool worthIt =
+        stage > Model().Stage.historyStage && Model().CurrentReviveReward() >= Model().NextArtifactCost();
     if (!(slow && worthIt) && now - stageTimes.back() < hopelessSeconds) return;
     runs.push_back({stage, now});
     stageTimes.clear();

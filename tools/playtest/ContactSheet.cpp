@@ -60,7 +60,8 @@ void ContactSheet::AddPoses(const std::string& path) {
         const auto found = std::ranges::find_if(all, [&](const auto& animation) { return animation.name == wanted; });
         const auto& shown = found == all.end() ? all.front() : *found;
         const float time = shown.duration / 2;
-        cells.push_back({LastTwoParts(path) + " " + shown.name, ExtentOf(*skeleton, shown.name, time), Posing(skeleton, shown.name, time)});
+        cells.push_back({LastTwoParts(path) + " " + shown.name, ExtentOf(*skeleton, shown.name, time),
+                         Posing(skeleton, shown.name, time)});
     }
 }
 

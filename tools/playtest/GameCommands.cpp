@@ -33,9 +33,11 @@ void HireParty(Session& session, int companions, int levels) {
     ActionUtil::SendGM(GmType::AddGold, "1E+60");
     session.Wait(2);
     Gm(GmType::PlayerUpgrade, levels);
-    for (const TableActiveSkill& skill : DataCache::GetTable<TableActiveSkill>()) ActionUtil::DoSkillUnlock(skill.Key(), skill.Owner);
+    for (const TableActiveSkill& skill : DataCache::GetTable<TableActiveSkill>())
+        ActionUtil::DoSkillUnlock(skill.Key(), skill.Owner);
     for (const TableHero& hero : DataCache::GetTable<TableHero>()) {
-        if (Calculation::I().GetHeroInfo(hero.ID) && companions-- > 0) ActionUtil::DoFriendUnlock(hero.ID, levels -= 25);
+        if (Calculation::I().GetHeroInfo(hero.ID) && companions-- > 0)
+            ActionUtil::DoFriendUnlock(hero.ID, levels -= 25);
     }
     ActionUtil::SendGM(GmType::ResetGold);
 }
@@ -50,16 +52,16 @@ const Register<Command> ready({"ready", "", [](Session& session, Words&) { WaitU
 const Register<Command> veteran({"veteran", "", [](Session& session, Words&) { BecomeVeteran(session); }});
 
 const Register<Command> flag({"flag", "NAME [off]", [](Session&, Words& words) {
-    const auto type = Named<DebugType>(words.Word());
-    DebugPort::I().SetDebugValue(type, words.Rest() != "off");
-}});
+                                  const auto type = Named<DebugType>(words.Word());
+                                  DebugPort::I().SetDebugValue(type, words.Rest() != "off");
+                              }});
 
 const Register<Command> gm({"gm", "NAME [TEXT]", [](Session& session, Words& words) {
-    const auto cmd = Named<GmType>(words.Word());
-    WaitUntilReady(session);
-    ActionUtil::SendGM(cmd, words.Rest());
-    session.Wait(0.1);
-}});
+                                const auto cmd = Named<GmType>(words.Word());
+                                WaitUntilReady(session);
+                                ActionUtil::SendGM(cmd, words.Rest());
+                                session.Wait(0.1);
+                            }});
 
 }  // namespace
 

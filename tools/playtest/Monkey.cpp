@@ -22,7 +22,9 @@ public:
         if (roll < 8300) return session.Hold(Pressable(), chance.Range(0.1, 1.0));
         if (roll < 8700) return session.PressKey(engine::Key::Escape);
         if (roll < 8800) return session.PressKey(engine::Key(chance.Range(1, int(engine::Key::Z) + 1)));
-        if (roll < 9000) return session.Type(OneOf<const char*>({"Bell Ringers", "塔の主", "[color=#f00]<br>&id=1%", "😀", "100001"}));
+        if (roll < 9000)
+            return session.Type(
+                OneOf<const char*>({"Bell Ringers", "塔の主", "[color=#f00]<br>&id=1%", "😀", "100001"}));
         if (roll < 9980) return session.Wait(chance.Range(0.1, 1.0));
         if (roll < 9997) return session.Away(OneOf({2.0, 70.0, 7200.0, 90000.0, 2e6}));
         session.Restart();
@@ -88,8 +90,10 @@ void Run(const Arguments& arguments) {
     Report("windows_unseen", unseen);
 }
 
-const Register<Verb> monkeyVerb({"monkey", "Presses, drags, types, leaves and restarts at random, early and late in the game",
-                                 {{"--events", "How many", "10000"}}, Run});
+const Register<Verb> monkeyVerb({"monkey",
+                                 "Presses, drags, types, leaves and restarts at random, early and late in the game",
+                                 {{"--events", "How many", "10000"}},
+                                 Run});
 
 }  // namespace
 

@@ -27,7 +27,8 @@ public:
 
     void Show(const Exhibit& exhibit) try {
         fs::remove_all(arguments.dataFolder / "visit");
-        if (!exhibit.newPlayer) fs::copy(arguments.dataFolder / "veteran", arguments.dataFolder / "visit", fs::copy_options::recursive);
+        if (!exhibit.newPlayer)
+            fs::copy(arguments.dataFolder / "veteran", arguments.dataFolder / "visit", fs::copy_options::recursive);
         Session session = Open("visit");
         BLocalization::SetLanguage(int(arguments.Number("--language")));
         gui::Root::I().Retranslate();
@@ -67,7 +68,8 @@ private:
             ++overflows;
             engine::LogError("{}: the text of {} does not fit", name, text->Path());
         }
-        for (const std::string& key : BLocalization::MissingKeys()) engine::LogError("{}: there is no text {}", name, key);
+        for (const std::string& key : BLocalization::MissingKeys())
+            engine::LogError("{}: there is no text {}", name, key);
     }
 
     const Arguments& arguments;
@@ -78,22 +80,27 @@ private:
 
 void SaveContactSheets(const fs::path& folder) {
     engine::OffscreenDisplay display;
-    const auto save = [&](const char* name, ContactSheet sheet, auto pathsUnder, auto add, std::vector<const char*> prefixes) {
+    const auto save = [&](const char* name, ContactSheet sheet, auto pathsUnder, auto add,
+                          std::vector<const char*> prefixes) {
         for (const char* prefix : prefixes) {
             for (const std::string& path : pathsUnder(prefix)) (sheet.*add)(path);
         }
         sheet.Save(display, folder / "sheets" / name);
     };
-    save("figures.png", ContactSheet(180, 9), engine::SkeletonPaths, &ContactSheet::AddPoses, {"hero/", "pet/", "monster/", "boss/"});
-    save("effects.png", ContactSheet(), engine::SkeletonPaths, &ContactSheet::AddSkeleton, {"animate/", "effect/", "worldevent/"});
+    save("figures.png", ContactSheet(180, 9), engine::SkeletonPaths, &ContactSheet::AddPoses,
+         {"hero/", "pet/", "monster/", "boss/"});
+    save("effects.png", ContactSheet(), engine::SkeletonPaths, &ContactSheet::AddSkeleton,
+         {"animate/", "effect/", "worldevent/"});
     save("scenes.png", ContactSheet(400, 4), engine::PicturePaths, &ContactSheet::AddPicture, {"game/"});
-    save("icons.png", ContactSheet(130, 12), engine::PicturePaths, &ContactSheet::AddPicture, {"ui/50_resicon/", "artifact_icon/", "bullet/"});
+    save("icons.png", ContactSheet(130, 12), engine::PicturePaths, &ContactSheet::AddPicture,
+         {"ui/50_resicon/", "artifact_icon/", "bullet/"});
 }
 
 void Run(const Arguments& arguments) {
     const std::string& only = arguments.Text("--only");
     const auto wanted = [&](const std::string& name) {
-        return std::ranges::any_of(Strings::Split(only, ','), [&](std::string_view start) { return name.starts_with(start); });
+        return std::ranges::any_of(Strings::Split(only, ','),
+                                   [&](std::string_view start) { return name.starts_with(start); });
     };
 
     Gallery gallery(arguments);
@@ -105,10 +112,12 @@ void Run(const Arguments& arguments) {
     gallery.Summarise(only.empty());
 }
 
-const Register<Verb> galleryVerb({"gallery", "Saves a picture of every window and tab page, filled from a real game",
+const Register<Verb> galleryVerb({"gallery",
+                                  "Saves a picture of every window and tab page, filled from a real game",
                                   {{"DIR", "Where the pictures go"},
                                    {"--language", "1 English, 2 Chinese, 3 Spanish, 4 traditional Chinese", "1"},
-                                   {"--only", "Only the pictures whose names start with one of these, comma-separated"}},
+                                   {"--only",
+                                    "Only the pictures whose names start with one of these, comma-separated"}},
                                   Run});
 
 }  // namespace
