@@ -58,6 +58,7 @@ constexpr std::pair<std::string_view, std::string_view> Effects[] = {
     {"animate/special/coin/coin", "run @coin"},
     {"animate/special/come/come", "come"},
     {"animate/special/fire/fire", "fire"},
+    {"animate/special/floor_chest/floor_chest", "animation"},
     {"animate/special/frozen/frozen", "big small"},
     {"animate/special/gantanhao/gantanhao", "animation"},
     {"animate/special/herodps/herodps", "herodps"},
