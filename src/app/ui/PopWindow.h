@@ -13,7 +13,6 @@ protected:
 
     void DoShowAnimation() override;
     bool PlayHideAnimation() override;
-    gui::Widget* HitTest(gui::Vec2 local) override;
 
 private:
     void ClickShadeToHide();

@@ -28,6 +28,8 @@ struct TableItem;
 // A `desc` may be a key or a text.
 class UICommonFunc {
 public:
+    // The text of a key, or what is given if it is a text already.
+    static std::string TextOf(std::string_view keyOrText);
     static std::string GetColorString(const ConfigColor& color, std::string_view value);
 
     // Numbers between their unit symbols. "%" on the right multiplies by 100; a roundNum below 0 chooses the digits.

@@ -38,6 +38,7 @@ public:
 protected:
     // Updates, then closes, then opens.
     void Loop(float dt);
+    void CancelShowUI(UIId id);
     void ChangeLanguage();
 
 private:

@@ -8,6 +8,9 @@
 // A window with an open parameter, an answer for whoever opened it, and parts that follow its life.
 class UIWindow : public UIWindowBase {
 public:
+    // The window that holds the widget, if any.
+    static UIWindow* Of(const gui::Widget* widget);
+
     std::any initParam;
     // What `callBack` is given once the window has hidden.
     std::any callBackData;

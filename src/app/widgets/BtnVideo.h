@@ -35,7 +35,6 @@ public:
     void EnableEvent(bool status);
     void UpdateButtonStatus();
 
-    void OnInit(UIWindow* ui) override;
     void OnShown() override;
     void OnHide() override;
     void OnLanguageChange() override;

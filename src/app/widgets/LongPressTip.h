@@ -38,7 +38,7 @@ public:
     void UpdatePerFrame();
 
 private:
-    LongPressTip* Attach(gui::Component* targetCom, gui::List* scrollList);
+    bool Attach(gui::Component* targetCom);
 
     engine::Weak<LongPressTip> _longPressTip;
 };

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/ui/UIWindow.h"
+#include "engine/gui/Label.h"
+
+// A short text that rises and fades. It is free again once it has left its parent.
+class TipItem : public gui::Component {
+public:
+    void playAction(const std::string& tip);
+};
+
+// An amount that slides in at the right edge, and out again.
+class TipItemRight : public gui::Label {
+public:
+    void PlayShowAni(const std::string& itemIcon, const std::string& tip, RewardType type);
+};
+
+// The floating tips. It shows itself with the first, takes no input and never hides.
+class CommonTip : public UIWindow {
+public:
+    void setTip(const std::string& tip);
+    void SetTipRight(const std::string& iconRes, const std::string& tip, RewardType type);
+
+private:
+    template <class Item>
+    Item* Place(std::vector<Item*>& pool, gui::Vec2 first, float step);
+
+    std::vector<TipItem*> itemList;
+    std::vector<TipItemRight*> itemRightList;
+};

@@ -1,0 +1,56 @@
+#include "app/widgets/GuideArrow.h"
+
+#include "app/widgets/SpineView.h"
+#include "engine/gui/ScrollPane.h"
+
+void GuideArrow::Show(GuideArrowType type, gui::Widget* positionTarget, gui::ScrollPane* scrollView,
+                      GuideArrowDir dir) {
+    arrowType = type;
+    SetScale(1, dir == GuideArrowDir::Up ? -1 : 1);
+    RefreshTarget(positionTarget, scrollView);
+}
+
+void GuideArrow::RefreshTarget(gui::Widget* positionTarget, gui::ScrollPane* scrollView) {
+    targetComp = positionTarget;
+    targetScroll = scrollView;
+    UpdatePerFrame();
+}
+
+void GuideArrow::UpdatePerFrame() {
+    if (!Parent() || !targetComp || !targetComp->IsShown()) return SetVisible(false);
+
+    const gui::Vec2 size = targetComp->Size();
+    const gui::Vec2 tip = targetComp->LocalToRoot({size.x / 2, Scale().y < 0 ? size.y : 0});
+    SetPosition(Parent()->RootToLocal(tip));
+
+    bool inView = tip.y <= engine::ScreenSize.y;
+    if (targetScroll) {
+        const float inList = targetScroll->RootToLocal(tip).y;
+        inView &= inList + size.y >= 0 && inList <= targetScroll->Height();
+    }
+    SetVisible(inView);
+}
+
+void GuideArrow::Hide() { RefreshTarget(nullptr, nullptr); }
+
+void GuideHand::ShowHand() {
+    constexpr float outOfStep = 0.17f;
+    fadeTween.Kill();
+    SetAlpha(1);
+    SetVisible(true);
+    isShowing = true;
+    float lead = 0;
+    for (SpineView* finger : FindAll<SpineView>("hand")) {
+        finger->Show(SpineRes, "click")->Advance(lead);
+        lead += outOfStep;
+    }
+}
+
+void GuideHand::Hide() {
+    isShowing = false;
+    fadeTween.Kill();
+    fadeTween = TweenFade(0, 0.3f).OnComplete([this] {
+        SetVisible(false);
+        for (SpineView* finger : FindAll<SpineView>("hand")) finger->Clear();
+    });
+}
