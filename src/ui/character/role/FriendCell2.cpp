@@ -1,0 +1,133 @@
+#include "ui/character/role/FriendCell2.h"
+
+#include <algorithm>
+
+#include "actions/ActionUtil.h"
+#include "app/Screen.h"
+#include "core/Math.h"
+#include "model/Calculation.h"
+#include "model/characters/CalcHeroAll.h"
+#include "tables/DataCache.h"
+#include "tables/HeroTables.h"
+#include "ui/character/CharacterText.h"
+#include "ui/character/role/FriendOffer.h"
+
+namespace {
+
+std::string GetPercentage(const BigNumber& dps) {
+    const float share = (dps / Calculation::I().Heros.currentAllHeroDPS).ToFloat();
+    return share < 0.01f ? "<1" : std::to_string(Math::RoundToInt(share * 100));
+}
+
+}  // namespace
+
+void BtnFriendUpgrade::OnConstruct() {
+    OnClick(this, &BtnFriendUpgrade::OnClickBtn);
+    OnLongPress(this, &BtnFriendUpgrade::OnClickBtn, Repeat);
+}
+
+void BtnFriendUpgrade::RefreshBtnState(const CalcHero& hero, const BigNumber& gold) {
+    const auto offer = [&](State state, const std::string& action, const BigNumber& cost, const std::string& note) {
+        Offer(state, action, cost, gold >= cost, note);
+    };
+    curFriendId = hero.intId;
+    unlockSkillId = hero.NextSkillId();
+
+    if (hero.IsUnlocked() && hero.HasNextSkill()) {
+        offer(State::Skill, BLocalization::Local("03_main_friend_unlockSkill"), hero.NextSkillUnlockCost(),
+              DataCache::GetById<TablePassiveSkill>(unlockSkillId)->Name());
+    } else if (hero.NeedEvolution()) {
+        offer(State::Evolve, BLocalization::Local("Evolve"), hero.GetEvolveCost(), {});
+    } else if (hero.NeedReborn()) {
+        offer(State::Reborn, BLocalization::Local("Reborn"), hero.GetRebornCost(), {});
+    } else if (hero.IsAtMaxLevel()) {
+        ShowMax();
+    } else {
+        const auto [levels, cost, dpsGain] = FriendOffer::For(hero, Calculation::I().CurHeroAddLevel(), gold);
+        const char* hireKey = levels > 1 ? "03_main_friend_hire" : "03_main_friend_hireOne";
+        curAddLevel = levels;
+        offer(hero.IsUnlocked() ? State::Upgrade : State::Hire,
+              BLocalization::Local(hero.IsUnlocked() ? "03_main_friend_upgrade" : hireKey, levels), cost,
+              BLocalization::Local("03_main_dps2", WholeFigure(dpsGain)));
+    }
+}
+
+void BtnFriendUpgrade::OnClickBtn() {
+    if (Locked()) return;
+    switch (CurState()) {
+        case State::Hire: return ActionUtil::DoFriendUnlock(curFriendId, curAddLevel - 1);
+        case State::Upgrade: return ActionUtil::DoFriendUpgrade(curFriendId, curAddLevel);
+        case State::Skill: return ActionUtil::DoSkillUnlock(unlockSkillId, curFriendId);
+        case State::Evolve: return ActionUtil::DoFriendEvolve(curFriendId);
+        case State::Reborn: return ActionUtil::DoFriendReborn(curFriendId);
+        case State::Max: return;
+    }
+}
+
+void FriendCell2::OnConstruct() {
+    BtnUpgrade = Child<BtnFriendUpgrade>("btn_lv");
+    Child("portrait")->OnClick(this, [this] { UIManager::I().ShowUI(UIId::FriendInfoPop, hero->intId); });
+}
+
+void FriendCell2::SetHero(const CalcHero& shown) {
+    if (hero != &shown) StopAllAni();
+    hero = &shown;
+    const TableHero& row = *DataCache::GetById<TableHero>(hero->intId);
+    Child<gui::Label>("portrait")->SetIcon(row.Icon);
+    Child<gui::Text>("txt_name")->SetKey(row.Name.key);
+    GetController("atktype")->SetIndex(static_cast<int>(hero->heroType) - 1);
+    RefreshProperty();
+}
+
+void FriendCell2::RefreshProperty(int upLvs) {
+    GetController("type")->SetIndex(hero->IsUnlocked());
+    Child<gui::Text>("txt_lv")->SetText(hero->IsUnlocked() ? BLocalization::Local("Level", hero->currentLevel)
+                                                           : BLocalization::Local("Locked"));
+    UICommonFunc::RefreshFriendEvolveLevel(hero, Child<gui::List>("starlist"));
+    RefreshDps();
+    RefreshDPSBonus(*hero, upLvs);
+    RefreshSkillList();
+    RefreshWithGoldChange(Calculation::I().CurrentCacheGold());
+}
+
+void FriendCell2::RefreshDps() {
+    Child<gui::Text>("txt_dps")->SetText(
+        hero->IsUnlocked()
+            ? BLocalization::Local("03_main_friend_dps", WholeFigure(hero->Dps()), GetPercentage(hero->Dps()))
+            : BLocalization::Local("03_main_friend_noDps"));
+}
+
+// Up to the first skill that is still to be reached.
+void FriendCell2::RefreshSkillList() {
+    const auto& skills = hero->skills;
+    const auto ahead = std::ranges::find_if(skills, [&](const HeroSkillUnlockInfo& skill) {
+        return !skill.unlocked && skill.requireLv >= hero->currentLevel;
+    });
+    const size_t count = std::min<size_t>(ahead - skills.begin() + 1, skills.size());
+    Child<gui::List>("list_skill")->Fill<gui::Label>(count, [&](gui::Label& item, int i) {
+        item.SetIcon(DataCache::GetById<TablePassiveSkill>(skills[i].skillId)->Icon);
+        item.SetTitle(std::to_string(skills[i].requireLv));
+        item.GetController("type")->SetIndex(skills[i].unlocked);
+    });
+}
+
+void FriendCell2::PlayEvolveAni() {
+    auto* stars = Child<gui::List>("starlist");
+    if (auto* newest = stars->ItemAt(stars->ItemCount() - 1)) newest->Animate("stamp");
+}
+
+void FriendCell2::PlaySKillTip(int skillId) {
+    const auto skill = std::ranges::find(hero->skills, skillId, &HeroSkillUnlockInfo::skillId);
+    if (skill == hero->skills.end()) return;
+    const auto& row = *DataCache::GetById<TablePassiveSkill>(skillId);
+    Child<gui::Text>("label_skill_info")->SetText(PassiveSkillValue(row, *skill, skill->skillValue) + row.Desc());
+    GetTransition("tip")->Play();
+    if (auto* item = Child<gui::List>("list_skill")->ItemAt(static_cast<int>(skill - hero->skills.begin())))
+        item->Animate("stamp");
+}
+
+void FriendCell2::StopAllAni() {
+    for (const char* name : {"t0", "tip", "dpsup_show"}) {
+        if (gui::Transition* transition = GetTransition(name); transition->Playing()) transition->Finish();
+    }
+}

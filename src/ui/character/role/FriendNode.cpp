@@ -1,0 +1,138 @@
+#include "ui/character/role/FriendNode.h"
+
+#include <algorithm>
+
+#include "actions/ActionUtil.h"
+#include "app/Screen.h"
+#include "app/widgets/GuideArrowManager.h"
+#include "model/Calculation.h"
+#include "model/characters/CalcHeroAll.h"
+#include "playerdata/PlayerUtil.h"
+#include "ui/character/role/FriendCell2.h"
+#include "ui/character/role/FriendHandbookCell.h"
+#include "ui/character/role/FriendOffer.h"
+
+void FriendNode::OnConstruct() {
+    _friendHandbookCell = Child<FriendHandbookCell>("handbook");
+    _list = Child<gui::List>("list_friend");
+    _list->SetDeceleration(0.9f);
+    _list->SetVirtual();
+    _list->SetItemRenderer<FriendCell2>([this](FriendCell2& row, int i) { row.SetHero(*_calcHeroes[i]); });
+    _list->OnScroll(this, &FriendNode::OnMoveHandbookList);
+    _list->OnScrollEnd(this, [this] {
+        OnMoveHandbookList();
+        _isChangeList = false;
+    });
+}
+
+void FriendNode::ForEachRow(auto visit) {
+    for (int i = 0; i < _list->ItemCount(); ++i) {
+        if (auto* row = _list->ItemAt<FriendCell2>(i)) visit(*row);
+    }
+}
+
+void FriendNode::OnShow() {
+    _list->SetItemCount(0);
+    _calcHeroes.clear();
+    _friendHandbookCell->ResetCurPage();
+}
+
+void FriendNode::SetDefaultList() {
+    _isChangeList = false;
+    RecordRebornStates();
+    _friendHandbookCell->SetDefaultList();
+    SetDefaultFriendList();
+}
+
+void FriendNode::SetDefaultFriendList() {
+    _list->SetItemCount(0);
+    _calcHeroes = Calculation::I().Heros.GetHeroList();
+    std::erase_if(_calcHeroes, [](const CalcHero* hero) { return !PlayerUtil::I().IsHeroVisible(hero->intId); });
+    SortForPartyPage(_calcHeroes);
+    _list->SetItemCount(static_cast<int>(_calcHeroes.size()));
+    _list->ScrollToStart();
+}
+
+void FriendNode::RecordRebornStates() {
+    const BigNumber gold = Calculation::I().CurrentCacheGold();
+    for (const CalcHero* hero : _calcHeroes) {
+        if (hero->NeedReborn() && !hero->showToListTop && gold >= hero->GetRebornCost(hero->rebornLevel))
+            ActionUtil::RecordHeroRebornState(hero->intId);
+    }
+}
+
+void FriendNode::RefreshList() {
+    ForEachRow([](FriendCell2& row) { row.RefreshProperty(); });
+    _friendHandbookCell->SetDefaultList();
+}
+
+void FriendNode::OnCashChange(const BigNumber& gold) {
+    ForEachRow([&](FriendCell2& row) { row.RefreshWithGoldChange(gold); });
+    RefreshGuideArrow();
+}
+
+void FriendNode::OnDamageChange() {
+    ForEachRow([](FriendCell2& row) { row.RefreshDps(); });
+}
+
+void FriendNode::OnHeroUnlock(int heroId) {
+    OnHeroUpgrade(heroId);
+    _friendHandbookCell->SetDefaultList();
+}
+
+void FriendNode::OnHeroUpgrade(int heroId) {
+    if (auto* row = RefreshRow(heroId, Calculation::I().CurHeroAddLevel())) row->PlayUpgradeAni();
+}
+
+void FriendNode::OnHeroEvolve(int heroId) {
+    if (auto* row = RefreshRow(heroId)) row->PlayUpgradeAni();
+}
+
+void FriendNode::OnHeroReborn(int heroId) {
+    if (auto* row = RefreshRow(heroId)) row->PlayEvolveAni();
+}
+
+void FriendNode::OnSkillUnlock(int heroId, int skillId) {
+    if (auto* row = RefreshRow(heroId)) row->PlaySKillTip(skillId);
+}
+
+FriendCell2* FriendNode::RefreshRow(int heroId, int upLvs) {
+    auto* row = _list->ItemAt<FriendCell2>(IndexOf(heroId));
+    if (row) row->RefreshProperty(upLvs);
+    if (IsShown()) OnCashChange(Calculation::I().CurrentCacheGold());
+    return row;
+}
+
+int FriendNode::IndexOf(int heroId) const {
+    const auto found = std::ranges::find(_calcHeroes, heroId, &CalcHero::intId);
+    return found == _calcHeroes.end() ? -1 : static_cast<int>(found - _calcHeroes.begin());
+}
+
+void FriendNode::OnFuncOpen(FuncType function) {
+    if (function == FuncType::HeroBook || function == FuncType::Wanted) _friendHandbookCell->SetDefaultList();
+}
+
+void FriendNode::ScrollItemToView(int heroId) {
+    const int index = IndexOf(heroId);
+    if (index < 0) return;
+    _list->ScrollToItem(index, true, true);
+    _isChangeList = _list->Scrolling();
+}
+
+void FriendNode::OnMoveHandbookList() {
+    const int first = _list->FirstIndexInView();
+    if (_isChangeList || first < 0 || first >= std::ssize(_calcHeroes)) return;
+    BEventMgr::I().dispatchEvent(UIEvent::MoveHandbookFriendList, _calcHeroes[first]->intId);
+}
+
+void FriendNode::RefreshGuideArrow() {
+    if (Calculation::I().CheckGuideArrowAble(GuideArrowType::Hero_Unlock)) _list->ScrollToEnd();
+    const auto* last = _list->ItemAt<FriendCell2>(_list->ItemCount() - 1);
+    GuideArrowManager::I().RefreshArrow(GuideArrowType::Hero_Unlock, last ? last->BtnUpgrade : nullptr, _list);
+    _friendHandbookCell->RefreshGuideArrow();
+}
+
+void FriendNode::HideGuideArrows() {
+    GuideArrowManager::I().HideArrow(GuideArrowType::Hero_Unlock);
+    _friendHandbookCell->HideGuideArrows();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "ui/character/role/IRoleNodeChild.h"
+
+namespace gui {
+class List;
+}
+class CalcHero;
+class FriendCell2;
+class FriendHandbookCell;
+
+// The party page of the role tab: a row for each companion in sight, under a strip of heads that follows the list.
+class FriendNode : public IRoleNodeChild {
+public:
+    void OnCashChange(const BigNumber& gold) override;
+    void OnHeroUpgrade(int heroId) override;
+    void OnDamageChange() override;
+    void OnSkillUnlock(int heroId, int skillId) override;
+    void OnFuncOpen(FuncType function) override;
+    void RefreshList() override;
+    void RefreshGuideArrow() override;
+    void HideGuideArrows() override;
+
+    void OnShow();
+    void SetDefaultList();
+    void SetDefaultFriendList();
+    void OnHeroUnlock(int heroId);
+    void OnHeroEvolve(int heroId);
+    void OnHeroReborn(int heroId);
+    void ScrollItemToView(int heroId);
+
+    FriendHandbookCell& Handbook() const { return *_friendHandbookCell; }
+
+private:
+    void OnConstruct() override;
+    void RecordRebornStates();
+    void OnMoveHandbookList();
+    int IndexOf(int heroId) const;
+    // Null while that companion is out of view.
+    FriendCell2* RefreshRow(int heroId, int upLvs = 0);
+    void ForEachRow(auto visit);
+
+    gui::List* _list = nullptr;
+    FriendHandbookCell* _friendHandbookCell = nullptr;
+    std::vector<CalcHero*> _calcHeroes;
+    bool _isChangeList = false;  // the strip asked for this scroll, and needs no echo
+};
