@@ -1,0 +1,96 @@
+#include "ui/character/profile/ChangeHeadPortraitPop.h"
+
+#include "actions/ActionUtil.h"
+#include "app/Screen.h"
+#include "config/GameConfig.h"
+#include "core/NumberFormatter.h"
+#include "core/TimeUtil.h"
+#include "model/Calculation.h"
+#include "model/features/account/CalcBase.h"
+#include "tables/DataCache.h"
+#include "tables/Tables.h"
+
+namespace {
+
+constexpr size_t CurListColumn = 4;
+constexpr double changeSeconds = 3600;
+constexpr int everyPortrait = -1;
+
+const AccountInfo& Account() { return Calculation::I().BaseInfo.AccountInfo; }
+
+}  // namespace
+
+void BtnHeadPortrait::Show(const HeadPortraitInfo* portrait) {
+    const auto* row = portrait ? DataCache::GetById<TableHeadPortrait>(portrait->Id) : nullptr;
+    _curHeadId = row ? row->Id : 0;
+    SetIcon(row ? row->Icon : "");
+    SetTouchable(row != nullptr);
+    GetController("owned")->SetIndex(row != nullptr);
+    GetController("tips")->SetIndex(row && portrait->IsNew);
+}
+
+void BtnHeadPortrait::OnChangeChooseIcon() {
+    if (gui::Controller* mark = GetController("tips"); mark->Index() == 1) {
+        mark->SetIndex(0);
+        ActionUtil::ClearHeadPortraitTips(_curHeadId);
+    }
+    BEventMgr::I().dispatchEvent(UIEvent::ChangeChooseHeadPortrait, _curHeadId);
+}
+
+void ChangeHeadPortraitPop::OnInit() {
+    _txtInput = Child<gui::TextInput>("input_name");
+    _txtInput->OnChanged(this, [this] { CheckInputText(); });
+    _txtInput->OnFocusOut(this, &ChangeHeadPortraitPop::OnFocusOut);
+    AddButtonEvent("btn_change", &ChangeHeadPortraitPop::OnChangeIcon);
+}
+
+void ChangeHeadPortraitPop::OnShown() {
+    _txtInput->SetLiteral(Account().Name);
+    _curChooseHeadId = Account().HeadPortraitId;
+    FillGrid();
+    CheckChangeTimer();
+    Listen(UIEvent::ChangeChooseHeadPortrait, [this](int id) { _curChooseHeadId = id; });
+}
+
+void ChangeHeadPortraitPop::OnHideEnd() { ActionUtil::ClearHeadPortraitTips(everyPortrait); }
+
+// The empty rows below the player's portraits hint at those still to be won.
+void ChangeHeadPortraitPop::FillGrid() {
+    const auto& owned = Calculation::I().BaseInfo.HeadPortraitList;
+    const size_t rows = (owned.size() + CurListColumn - 1) / CurListColumn + CurListColumn;
+    auto* grid = Child<gui::List>("list_icon");
+    grid->ClearSelection();
+    grid->Fill<BtnHeadPortrait>(rows * CurListColumn, [&](BtnHeadPortrait& place, size_t i) {
+        place.Show(i < owned.size() ? &owned[i] : nullptr);
+        if (i < owned.size() && owned[i].Id == _curChooseHeadId) grid->SetSelectedIndex(int(i));
+    });
+    grid->ScrollToStart();
+}
+
+void ChangeHeadPortraitPop::CheckChangeTimer() {
+    const bool ready = TimeUtil::GetDiffSeconds(Account().ChangeTime) >= changeSeconds;
+    auto* button = Child<gui::Button>("btn_change");
+    button->SetEnabled(ready);
+    if (ready) return button->SetTitleKey("03_main_ChangeHeadPortraitPop_change");
+    const DateTime readyAt = Account().ChangeTime.AddSeconds(changeSeconds);
+    button->SetTitle(NumberFormatter::ConvertTimeToString(TimeUtil::GetDiffSeconds(readyAt)));
+}
+
+bool ChangeHeadPortraitPop::CheckInputText() {
+    const std::string& typed = _txtInput->GetText();
+    if (!typed.empty() && Strings::NameWidth(typed) <= GameConfig::I().PlayerNameUpperLimit) return true;
+    UIManager::I().ShowTip(BLocalization::Local(typed.empty() ? "03_main_ChangeHeadPortraitPop_null"
+                                                              : "03_main_ChangeHeadPortraitPop_nameUpperLimit"));
+    return false;
+}
+
+void ChangeHeadPortraitPop::OnFocusOut() {
+    if (!CheckInputText()) _txtInput->SetLiteral(Account().Name);
+}
+
+void ChangeHeadPortraitPop::OnChangeIcon() {
+    OnFocusOut();
+    if (_txtInput->GetText() != Account().Name) ActionUtil::ChangePlayerName(_txtInput->GetText());
+    if (_curChooseHeadId != Account().HeadPortraitId) ActionUtil::ChangeHeadPortrait(_curChooseHeadId);
+    CloseSelf();
+}

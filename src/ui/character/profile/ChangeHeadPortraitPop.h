@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/ui/PopWindow.h"
+#include "engine/gui/Button.h"
+
+namespace gui {
+class TextInput;
+}
+
+// A place in the grid of portraits.
+class BtnHeadPortrait : public gui::Button {
+public:
+    // Null makes it a filler.
+    void Show(const HeadPortraitInfo* portrait);
+
+private:
+    void OnConstruct() override { OnClick(this, &BtnHeadPortrait::OnChangeChooseIcon); }
+    void OnChangeChooseIcon();
+
+    int _curHeadId = 0;
+};
+
+// Renames the player and changes their portrait, at most once an hour.
+class ChangeHeadPortraitPop : public PopWindow {
+    void OnInit() override;
+    void OnShown() override;
+    void OnHideEnd() override;
+    void UpdatePerSecond() override { CheckChangeTimer(); }
+
+    void FillGrid();
+    void CheckChangeTimer();
+    // False, with a tip, for a name that is empty or too long.
+    bool CheckInputText();
+    void OnFocusOut();
+    void OnChangeIcon();
+
+    gui::TextInput* _txtInput = nullptr;
+    int _curChooseHeadId = 0;
+};
