@@ -117,7 +117,7 @@ def perform(file):
     loop, tail = numpy.split(samples, [round(float(directive[1]) * RATE)])
     if not 0 < len(tail) < LONGEST_TAIL * RATE:
         raise BakeError(f"{file}: it plays for {len(samples) / RATE:.1f} seconds, which does not fit its loop")
-    loop[:len(tail)] += tail * numpy.linspace(1, 0, len(tail))[:, None]
+    numpy.add.at(loop, numpy.arange(len(tail)) % len(loop), tail * numpy.linspace(1, 0, len(tail))[:, None])
     return run("sox", "-R", "-t", "wav", "-", "-t", "ogg", "-C", "3", "-", input=to_wav(loop, float(directive[2])))
 
 
