@@ -53,16 +53,21 @@ public:
     virtual ~BaseBullet() = default;
 
     // False once it has arrived.
-    virtual bool UpdatePosition(float dt) = 0;
+    bool UpdatePosition(float dt);
     const BullectParam& Shot() const { return *_bullectData; }
     void Recycle();
 
 protected:
+    virtual float Duration() const = 0;
+    // `t` runs from 0 to 1.
+    virtual engine::Vec2 PointAt(float t) const = 0;
+
     engine::Vec2 from, to;
     engine::Node* body;
 
 private:
     std::shared_ptr<const BullectParam> _bullectData;
+    float time = 0;
     engine::Sprite* sprite = nullptr;
     std::optional<SpineEffect> _spine;
 };

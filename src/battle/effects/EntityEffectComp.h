@@ -11,7 +11,7 @@ public:
     explicit EntityEffectComp(engine::Node* figure);
 
     // Effects keep their own size whatever the figure's; `scale` and `y` fit them to an unusual body.
-    void ResetRootInfo(engine::Vec2 figureScale, float scale = 1, float y = 0);
+    void ResetRootInfo(float figureScale, float scale = 1, float y = 0);
     void OnRootChangedDicrection(float figureScaleX);
     void Recycle() { effects.clear(); }
 

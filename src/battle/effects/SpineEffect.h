@@ -22,7 +22,7 @@ public:
 
     void Play(std::string_view name, bool loop = false);
     // Fades out for a second and then goes back to the pool, even if this object is destroyed meanwhile.
-    void FadeAway(float toAlpha = 0);
+    void FadeAway();
     void Recycle();
 
     // True from the first time an animation has played to its end.

@@ -114,7 +114,6 @@ protected:
 private:
     void LoseHp(BigNumber damage);
     void React(const BaseEntity* hero, SuitSkillType killType);
-    void ShowDamage(BigNumber damage, HurtSource source, bool crit) const;
     void PlayAffliction(DiamondSkillType type);
     engine::Vec2 HurtPosition() const;
 
@@ -127,7 +126,7 @@ private:
     void EndFlight();
     void SetDeadPath();
     void CheckDeadBuff();
-    void AfterDead();
+    void AfterDead(engine::Vec2 doorPlace);
 
     struct PendingHit {
         engine::Weak<BaseEntity> hero;

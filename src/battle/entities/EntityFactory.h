@@ -14,8 +14,8 @@
 // Makes and owns every entity, and keeps the recycled ones for the floors to come.
 class EntityFactory : public BSingleton<EntityFactory> {
 public:
-    // The party starts beyond the left edge of a floor whose middle is at `posY`.
-    HeroEntity* CreateHero(engine::Node* parent, const GameHeroParam& param, int floorId, float posY);
+    // The caller places them, all but the goblin.
+    HeroEntity* CreateHero(engine::Node* parent, const GameHeroParam& param, int floorId);
     PartnerEntity* CreatPartner(engine::Node* parent, const GameHeroParam& param, int floorId);
     PetEntity* CreatPet(engine::Node* parent, const GameHeroParam& param, int floorId);
     EnemyEntity* CreateEnemy(engine::Node* parent, const GameMonsterParam& param, int floorId);

@@ -11,6 +11,8 @@ class FollowerEntity : public WalkingEntity {
 public:
     FollowerEntity(::EntityType type, engine::Node* parent, std::string_view res);
 
+    // Begins a life with that record.
+    void Spawn(const GameHeroParam& record);
     virtual void RefreshProperty(const GameHeroParam& record) { param = record; }
     void Update(float dt) override;
     void Recycle() override;
@@ -26,6 +28,7 @@ public:
     void TakeOver(const FollowerEntity& other);
     // Plans the way down to the party's floor.
     void CatchUp();
+    // One who has left the boss's hall comes back in, once the hero is there.
     void HeroOnNewStage();
 
     PartnerState State = PartnerState::Idle;
@@ -46,8 +49,7 @@ private:
     enum class Crossing { None, Leaving, Waiting };
 
     void Move(float step);
-    void MoveToNextStage(float dt);
-    void SetNewStagePosX(bool border);
+    void MoveToNextStage(float step);
     void UpdateAttack();
     bool CanAttack();
 

@@ -41,8 +41,9 @@ struct MapConfig : MapUnits {
     static constexpr float EntitySpinePoxY = 0.1f;       // monsters' feet above the lower edge of a floor
     static constexpr float EntityBossSpinePoxY = 0.85f;  // the same in the boss's hall
     static constexpr float BornPosX = -4.75f;
-    static constexpr float FollowDistance = 1, FollowWorldBossDistance = 2;  // where the hero stops before his target
-    static constexpr float HeroAtkDistance = 1.3f;                           // the reach of a tap without a target
+    // Where the hero stops before his target
+    static constexpr float FollowDistance = 1, FollowBossDistance = 1.3f, FollowWorldBossDistance = 2;
+    static constexpr float HeroAtkDistance = 1.3f;       // the reach of a tap without a target
     static constexpr float CrazyMoveX = 1.5f;            // from the edge, where the hero watches a boss's entrance
     static constexpr float PartnerQuickDistance = 0.5f;  // a companion this far behind its place hurries
     static constexpr float HeroOffsetY = 0.04f;          // the hero's bob as he walks

@@ -1,0 +1,55 @@
+#include "battle/map/HeroPathLogic.h"
+
+#include "battle/director/GameMgr.h"
+#include "battle/entities/FollowerEntity.h"
+#include "battle/entities/HeroEntity.h"
+#include "battle/map/FloorCtr.h"
+#include "online/services/Analytics.h"
+
+float HeroPathLogic::Lag(const HeroEntity& main, const FollowerEntity& follower) {
+    const int floorsBehind = main.FloorId - follower.FloorId;
+    const MapFloor* floor = floorsBehind > 0 ? GameMgr::I().FloorCtr.GetFloor(main.FloorId) : nullptr;
+    float way = engine::Distance(main.Position(), follower.Position());
+    if (floor && !follower.OnStair) {
+        // Out to the stair's side of the screen, down, and back in.
+        const float xs = follower.Position().x + main.Position().x;
+        way = MapUtil::StairPixW(true) + 2 * MapUtil::ScreenHalfW - MapUtil::Sign(floor->Direction) * xs;
+    }
+    if (floorsBehind > 1) way += 2 * MapUtil::ScreenHalfW;
+    return way - follower.Param().PosX;
+}
+
+PartnerMoveType HeroPathLogic::Follow(float lag) {
+    if (lag > MapConfig::PartnerQuickDistance) return PartnerMoveType::QuickMove;
+    return lag > MapConfig::PixelScale ? PartnerMoveType::Normal : PartnerMoveType::None;
+}
+
+std::optional<InsertPartnerData> HeroPathLogic::GetInsertPartnerData(const GameHeroParam& param) {
+    const HeroEntity* hero = HeroEntity::MainHero();
+    if (!hero) return std::nullopt;
+    const FloorCtr& floors = GameMgr::I().FloorCtr;
+    const MapFloor* floor = floors.GetFloor(hero->FloorId);
+    const MapFloor* above = floors.GetFloor(hero->FloorId - 1);
+    if (!floor || !above) {
+        FireBaseSDK::I().LogEvent("error_partner_" + std::to_string(param.Id));
+        return std::nullopt;
+    }
+
+    const auto standing = [&](const MapFloor& on, float x) {
+        const float y = on.WalkY() + (on.IsBoss ? param.BossOffsetY : param.OffsetY);
+        return InsertPartnerData{{x, y}, MapUtil::ReverseDir(on.Direction), on.FloorId};
+    };
+    const float back = MapUtil::Sign(floor->Direction);
+    const float x = (hero->OnStair ? -floor->StairPosX() : hero->Position().x) + back * param.PosX;
+
+    // How far that place lies beyond the foot of the stair by which the hero came.
+    const float stairWidth = MapUtil::StairPixW(true);
+    const float beyond = back * (x - floor->StairPosX()) + stairWidth / 2;
+    const bool cameByStair = floor->FloorId != GameMgr::I().HeroInitLayer && !floor->PreFloorIsBoss;
+    if (beyond < 0 || !cameByStair) return standing(*floor, x);
+    if (beyond < stairWidth) {
+        const Direction down = back < 0 ? Direction::RightBottom : Direction::LeftBottom;
+        return InsertPartnerData{floor->StairMiddle(), down, above->FloorId, true};
+    }
+    return standing(*above, back * (MapUtil::ScreenHalfW - (beyond - stairWidth)));
+}
