@@ -1,8 +1,11 @@
 #include "app/AppScreens.h"
 
 #include "app/popups/CommonDialog.h"
+#include "app/popups/CommonPop.h"
 #include "app/popups/CommonTip.h"
 #include "app/popups/Overlays.h"
+#include "app/popups/RevealPops.h"
+#include "app/popups/RewardPages.h"
 #include "app/ui/FGUIConfig.h"
 #include "app/widgets/BtnFunction.h"
 #include "app/widgets/BtnVideo.h"
@@ -23,9 +26,16 @@ void RegisterAppScreens() {
     FGUIConfig::AddComp<TipItemRight>("01_common", "CommonTipRight");
     FGUIConfig::AddComp<GuideArrow>("09_guide", "GuideArrow");
     FGUIConfig::AddComp<GuideHand>("09_guide", "GuideHand");
+    FGUIConfig::AddComp<EquipRewardCell>("05_pop", "EquipRewardCell");
+    FGUIConfig::AddComp<PetRewardCell>("05_pop", "PetRewardCell");
 
     FGUIConfig::AddWindow<CommonTip>(UIId::CommonTip, "01_common", "CommonTip", UIType::Tip);
     FGUIConfig::AddWindow<ShadeNode>(UIId::ShadeNode, "01_common", "ShadeNode", UIType::Top);
     FGUIConfig::AddWindow<NetLoading>(UIId::NetLoading, "01_common", "NetLoading");
     FGUIConfig::AddWindow<CommonDialog>(UIId::CommonDialog, "05_pop", "CommonDialog");
+    FGUIConfig::AddWindow<CommonPop>(UIId::CommonPop, "05_pop", "CommonPop");
+    FGUIConfig::AddWindow<ArtifactPop>(UIId::ArtifactPop, "05_pop", "ArtifactPop");
+    FGUIConfig::AddWindow<CommonRewardPop>(UIId::CommonRewardPop, "05_pop", "CommonRewardPop");
+    FGUIConfig::AddWindow<EquipPop>(UIId::EquipPop, "05_pop", "EquipPop");
+    FGUIConfig::AddWindow<PetPop>(UIId::PetPop, "05_pop", "PetPop");
 }

@@ -1,10 +1,16 @@
 #include "main/Registry.h"
 
 #include "app/AppScreens.h"
+#include "app/ui/FGUIConfig.h"
+#include "main/LoadingUI.h"
 #include "ui/character/CharacterScreens.h"
+#include "ui/main/results/ResultScreens.h"
 
 void RegisterScreens() {
+    FGUIConfig::AddWindow<LoadingUI>(UIId::Loading, "02_loading", "LoadingUI", UIType::Base);
+
     // One call for each feature, in any order.
     RegisterAppScreens();
+    RegisterResultScreens();
     RegisterRoleScreens();
 }

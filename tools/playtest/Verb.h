@@ -19,6 +19,8 @@ struct Arguments {
     double Number(const std::string& name) const;
 
     std::filesystem::path dataFolder;
+    std::filesystem::path cloudFolder;
+    std::string serverUrl;
     uint64_t seed = 1;
     std::map<std::string, std::string> values;
 };

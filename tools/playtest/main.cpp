@@ -52,6 +52,8 @@ int main(int argc, char** argv) {
 
     Arguments arguments;
     program.add_option("--data", arguments.dataFolder, "The folder of the saved game (default: a temporary one)");
+    program.add_option("--cloud", arguments.cloudFolder, "The folder of the account and its cloud copy");
+    program.add_option("--server", arguments.serverUrl, "A game server's URL (default: one inside the game)");
     program.add_option("--seed", arguments.seed, "The same seed gives the same run")->capture_default_str();
 
     std::map<std::string, std::map<std::string, std::string>> valuesByVerb;

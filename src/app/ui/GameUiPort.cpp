@@ -3,6 +3,7 @@
 #include "app/popups/DialogParam.h"
 #include "app/tips/TipMgr.h"
 #include "app/ui/UIManager.h"
+#include "app/widgets/GuideArrowManager.h"
 #include "app/widgets/LongPressTip.h"
 
 namespace {
@@ -37,5 +38,6 @@ void GameUiPort::ShowTipRight(const std::string& iconRes, const std::string& tip
 }
 
 void GameUiPort::ClearRedDots() { TipMgr::I().Clear(); }
+void GameUiPort::UpdateGuideArrows() { GuideArrowManager::I().UpdatePerFrame(); }
 void GameUiPort::InitLongPressTip() { LongPressTipMgr::I().HideLongPressTip(); }
 void GameUiPort::UpdateLongPressTip() { LongPressTipMgr::I().UpdatePerFrame(); }

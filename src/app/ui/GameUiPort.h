@@ -17,6 +17,7 @@ public:
     void ShowTip(const std::string& tip) override;
     void ShowTipRight(const std::string& iconRes, const std::string& tip, RewardType type) override;
     void ClearRedDots() override;
+    void UpdateGuideArrows() override;
     void InitLongPressTip() override;
     void UpdateLongPressTip() override;
 };

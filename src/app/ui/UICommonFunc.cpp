@@ -37,6 +37,11 @@ std::string Reached(const std::string& text) { return CalcUtil::I().PetAdditionC
 std::string RightSymbol(std::string_view symbol) { return std::string(symbol == "0" ? "" : symbol); }
 bool IsPercent(std::string_view symbol) { return Strings::Trim(symbol) == "%"; }
 
+std::string Spaced(const std::string& first, const std::string& second) {
+    const bool apart = first.empty() || second.empty() || first.back() == ' ' || second.front() == ' ';
+    return first + (apart ? "" : " ") + second;
+}
+
 // Small numbers need more digits to show at all.
 int DigitsFor(const auto& value) { return value < 0.001 ? 5 : value < 0.01 ? 4 : 3; }
 
@@ -148,13 +153,13 @@ std::string UICommonFunc::FormatArtifactDescribeText(BonusType bonusType, std::s
                             ? FormatValueWithSymbol((goldAt(value + addition) - goldAt(value)).Floor(), "+", "", digits)
                             : FormatValueWithSymbol(addition, symbolLeft, symbolRight, digits, true, true));
     }
-    return text + TextOf(desc);
+    return Spaced(text, TextOf(desc));
 }
 
 std::string UICommonFunc::FormatEquipDescribeText(BonusType bonusType, std::string_view desc, BigNumber value,
                                                   BigNumber addition, std::string_view symbolLeft,
                                                   std::string_view symbolRight) {
-    return TextOf(desc) + ValueAndAddition(bonusType, value, addition, symbolLeft, symbolRight);
+    return Spaced(TextOf(desc), ValueAndAddition(bonusType, value, addition, symbolLeft, symbolRight));
 }
 
 std::string UICommonFunc::FormatPetPropertyDesc(BonusType bonusType, std::string_view desc, BigNumber value,

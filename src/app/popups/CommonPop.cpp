@@ -1,0 +1,45 @@
+#include "app/popups/CommonPop.h"
+
+#include "app/Screen.h"
+#include "app/popups/GainCard.h"
+#include "tables/MusicLogic.h"
+
+void CommonPop::OnInit() {
+    SetSortingOrder(SortingOrder() + 10);
+    ContentPane()->OnClick(this, [this] {
+        if (tapDismisses) Dismiss();
+    });
+}
+
+void CommonPop::OnShown() {
+    const auto gain = ParamOr<DataMsgInfo>();
+    const auto card = GainCard::Of(gain);
+    callBackData = gain;
+    dismissed = !card;
+    ContentPane()->SetVisible(card.has_value());
+    if (!card) return CloseSelf();
+
+    Child<gui::Image>("icon")->SetSource(card->icon);
+    Child<gui::Text>("txt_name")->SetText(card->name);
+    Child<gui::Text>("txt_desc")->SetText(card->description);
+    GetController("color")->SetIndex(card->color);
+
+    // A function opens in the middle of a fight, when the player is tapping away and would never see it.
+    const bool newFunction = gain.proType == PropertyType::FuncOpen;
+    GetController("type")->SetIndex(newFunction);
+    tapDismisses = !newFunction;
+    openTime = newFunction ? OPENTIME - 1 : OPENTIME;
+    GetTransition("pop1")->Play(this, [] { MusicLogic::PlayMusicBountd(MusicType::GetItem); });
+}
+
+void CommonPop::UpdatePerSecond() {
+    if (--openTime <= 0) Dismiss();
+}
+
+void CommonPop::Dismiss() {
+    if (std::exchange(dismissed, true)) return;
+    GetTransition("pop1")->Finish();
+    GetTransition("pop3")->Play(this, &CommonPop::CloseSelf);
+}
+
+void CommonPop::OnHideEnd() { BEventMgr::I().dispatchEvent(UIEvent::HideCommonPop); }

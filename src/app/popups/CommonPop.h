@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/ui/UIWindow.h"
+
+// The gain notice: a card that announces one DataMsgInfo, and closes after a few seconds or at a tap.
+class CommonPop : public UIWindow {
+    static constexpr int OPENTIME = 3;
+
+    void OnInit() override;
+    void OnShown() override;
+    void OnHideEnd() override;
+    void UpdatePerSecond() override;
+
+    void Dismiss();
+
+    int openTime = 0;
+    bool dismissed = false;
+    bool tapDismisses = true;
+};

@@ -1,0 +1,71 @@
+#include "app/popups/RewardPages.h"
+
+#include "app/Screen.h"
+#include "app/widgets/SpineView.h"
+#include "model/Calculation.h"
+#include "model/equip/CalcEquip.h"
+#include "model/features/pets/CalcPet.h"
+#include "tables/DataCache.h"
+#include "tables/Tables.h"
+
+void EquipRewardCell::SetInfo(IdNum reward, PropertyType type) {
+    const auto* food = type == PropertyType::Food ? DataCache::GetById<TableFood>(reward.Id) : nullptr;
+    const CalcEquip* piece = type == PropertyType::Equip ? Calculation::I().GetEquip(reward.Id) : nullptr;
+    SetVisible(food || piece);
+    GetController("type")->SetIndex(food != nullptr);
+    GetController("color")->SetIndex(piece ? piece->cfgEquip->Quality - 1 : 0);
+    if (food) {
+        SetIcon(food->Icon);
+        SetTitle(Format("{0} x{1}", food->Name(), reward.Num));
+        Child<gui::List>("list_star")->SetItemCount(food->Quality);
+    } else if (piece) {
+        SetIcon(piece->cfgEquip->Icon);
+        SetTitle(piece->cfgEquip->Name());
+        Child<gui::Text>("txt_lv")->SetText(BLocalization::Local("13_equip_lv", piece->level));
+    }
+    GetTransition("t1")->Play();
+}
+
+void PetRewardCell::SetInfo(IdNum reward, PropertyType) {
+    const CalcPet* pet = Calculation::I().GetPet(reward.Id);
+    SetVisible(pet != nullptr);
+    if (!pet) return;
+    const TablePet& row = *pet->petCfg;
+    SetTitle(Format("X {0}", reward.Num));
+    Child<gui::Text>("txt_name")->SetText(row.Name());
+    Child<gui::Text>("level_left")->SetText(BLocalization::Local("Level2", pet->currentLevel - reward.Num));
+    Child<gui::Text>("level_right")->SetText(BLocalization::Local("Level2", pet->currentLevel));
+    GetController("new")->SetIndex(reward.Num == pet->currentLevel);
+
+    auto* figure = Child<SpineView>("spine_node");
+    figure->Show(row.SpineRes);
+    figure->SetZoom(gui::Vec2{-row.UIScale, row.UIScale} * engine::PixelsPerUnit);
+    figure->SetOffset({0, row.UIOffSetY});
+    GetTransition("t0")->Play();
+}
+
+void RewardPagesPop::OnInit() {
+    cells = ContentPane()->FindAll<RewardCell>("pet");
+    ContentPane()->OnClick(this, &RewardPagesPop::NextPage);
+}
+
+void RewardPagesPop::OnShown() {
+    gain = ParamOr<DataMsgInfo>();
+    shownCount = 0;
+    NextPage();
+}
+
+void RewardPagesPop::UpdatePerSecond() {
+    if (--secondsLeft == 0) GetTransition("t0")->Play(this, &RewardPagesPop::NextPage);
+}
+
+void RewardPagesPop::NextPage() {
+    GetTransition("t0")->Stop();
+    const size_t count = std::min(cells.size(), gain.RewardList.size() - shownCount);
+    if (count == 0) return CloseSelf();
+
+    secondsLeft = OpenTime;
+    GetController("num")->SetIndex(static_cast<int>(count) - 1);
+    GetTransition("show")->Play();
+    for (size_t i = 0; i < count; ++i) cells[i]->SetInfo(gain.RewardList[shownCount++], gain.proType);
+}

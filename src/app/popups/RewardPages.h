@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "app/ui/UIWindow.h"
+#include "engine/gui/Label.h"
+
+// One thing among the rewards of a page.
+class RewardCell : public gui::Label {
+public:
+    virtual void SetInfo(IdNum reward, PropertyType type) = 0;
+};
+
+// A piece of equipment, or a food.
+class EquipRewardCell : public RewardCell {
+public:
+    void SetInfo(IdNum reward, PropertyType type) override;
+};
+
+// A pet, and the levels that its new copies have added.
+class PetRewardCell : public RewardCell {
+public:
+    void SetInfo(IdNum reward, PropertyType type) override;
+};
+
+// Shows the RewardList of a DataMsgInfo in its cells, a page at a time. A page stays a few seconds, or until a tap.
+class RewardPagesPop : public UIWindow {
+    static constexpr int OpenTime = 3;
+
+    void OnInit() override;
+    void OnShown() override;
+    void UpdatePerSecond() override;
+    void NextPage();
+
+    std::vector<RewardCell*> cells;
+    DataMsgInfo gain;
+    size_t shownCount = 0;
+    int secondsLeft = 0;
+};
+
+// They differ in their packages' cells alone.
+using EquipPop = RewardPagesPop;
+using PetPop = RewardPagesPop;
