@@ -1,6 +1,8 @@
 #include "debug/ActionGM.h"
 
 #include "actions/frame/ActionFrame.h"
+#include "battle/director/GameMgr.h"
+#include "battle/map/MapScene.h"
 #include "config/UserDefault.h"
 #include "contracts/GameEvent.h"
 #include "contracts/UIEvent.h"
@@ -109,6 +111,14 @@ void ResetEquipBag() {
     Raise(UIEvent::EquipMapDrop);
 }
 
+void DropEquip() {
+    const CalcEquip* piece = Model().Equip.ForceDropEquip();
+    if (!piece) return;
+    const engine::Vec2 aboveCentre{0, 2 - GameMgr::I().Map.Position().y};
+    ActionCommonFunc::MonsterDrop(MonsterType::None, aboveCentre,
+        {.iconType = DropIconType::Equip, .dropId = piece->identityId, .intValue = 1, .iconRes = piece->cfgEquip->DropIcon});
+}
+
 void RemoveHero(int id) {
     if (!Model().GetHeroInfo(id)) return;
     Model().ResetHero(id);
@@ -182,6 +192,10 @@ void Run(GmType cmd, std::string_view extra) {
         case GmType::ResetBossData: return NetMgr::GMClear(DBClearMode::Debug);
         case GmType::UnlockLikeHate: return Model().UnlockAllLikeHate();
         case GmType::AddUnionExp: return UnionMgr::I().AddUnionExp(Strings::ParseInt(extra).value_or(0));
+        case GmType::DropEquip: return DropEquip();
+        case GmType::HeroDamageScale:
+            if (const double scale = Strings::ParseDouble(extra).value_or(0)) GameMgr::I().DebugDamgeScale = scale;
+            return;
         case GmType::BossImmediatly: Model().Stage.isEndless = true; return ActionUtil::ChallengeBoss();
         default:
             if (const auto number = extra.empty() ? DefaultNumber(cmd) : Strings::ParseInt(extra))

@@ -1,0 +1,168 @@
+#include <httplib.h>
+
+#include <thread>
+
+#include "contracts/NetEvent.h"
+#include "contracts/UIParams.h"
+#include "contracts/UiPort.h"
+#include "engine/frame/Frame.h"
+#include "online/OnlineServices.h"
+#include "online/guild/UnionMgr.h"
+#include "online/net/DBServer.h"
+#include "online/net/NetMgr.h"
+#include "online/services/GPGameCenter.h"
+#include "platform/Device.h"
+#include "platform/Http.h"
+#include "playerdata/comps/CompCash.h"
+#include "server/HttpServer.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+struct Screen : UiPort {
+    void ShowTip(const std::string& tip) override { said.push_back(tip); }
+    void ShowUI(UIId, std::any param) override {
+        if (const auto* tips = std::any_cast<UIParam::SociatyTipsParam>(&param)) said.push_back(tips->desc);
+    }
+    void ShowNetLoading() override { waiting = true; }
+    void HideNetLoading() override { waiting = false; }
+
+    std::vector<std::string> said;
+    bool waiting = false;
+};
+
+class Online : public GameFixture {
+protected:
+    Online() {
+        OnlinePort::Wire<OnlineServices>();
+        Rows<TableSociatyLevel>(R"({"Level": 1, "Cost": 2, "Type": "GoldAll", "Magnitude": 2}, {"Level": 2, "Cost": 0, "Type": "GoldAll", "Magnitude": 2})");
+        StartServer();
+        Login();
+    }
+
+    void StartServer(int port = 0) {
+        server::Settings settings = server::Settings::FromTables();
+        settings.database = platform::Device::I().DataFolder() / "server.db";
+        settings.token = "token";
+        settings.clock = [&clock = engine::WallClock::I()] { return clock.UnixTicks() / clock.ticksPerSecond + 3600; };
+        server.emplace(settings, "127.0.0.1", port, 2);
+        NetMgr::I().InitNetMgr({server->Url(), "token"});
+    }
+
+    void Run(double seconds) {
+        for (; seconds > 0; seconds -= 0.125) {
+            Frame(0.125f);
+            NetMgr::I().Loop();
+            engine::Frame::I().update.Emit(0.125f);
+        }
+    }
+
+    void Found() {
+        GPGameCenter::I().Login(false);
+        Run(2);
+        Saved<CompCash>().AddDiamon(1000, true);
+        guild.CreateUnion(1, "Bell & Dawn", "100% [b]sure", 0, 0);
+        Run(2);
+        ASSERT_EQ(guild.State(), UnionState::InUnion);
+    }
+
+    Screen& screen = UiPort::Wire<Screen>();
+    UnionMgr& guild = UnionMgr::I();
+    std::optional<server::HttpServer> server;
+};
+
+}  // namespace
+
+TEST_F(Online, TheServersTimeMovesOnWithTheLocalClock) {
+    Run(10);
+    EXPECT_NEAR((NetMgr::Time() - DateTime::Now()).TotalSeconds(), 3600, 1.5);
+}
+
+TEST_F(Online, AGuildIsPaidOnceGrowsAndIsFoundAgainAfterALogin) {
+    const double diamonds = Saved<CompCash>().diamondCash;
+    Found();
+    EXPECT_EQ(Saved<CompCash>().diamondCash, diamonds + 1);
+    guild.SentChatMsg("a&b=c");
+    for (int task : {1, 2}) guild.FinishDailyTask(task);
+    Run(2);
+    EXPECT_EQ(guild.Union()->Level(), 2);
+
+    Reload();
+    Run(2);
+    ASSERT_EQ(guild.State(), UnionState::InUnion);
+    EXPECT_EQ(guild.Union()->Name(), "Bell & Dawn");
+    EXPECT_EQ(guild.Union()->Position(), UnionPosition::President);
+    std::vector<ChatMsgType> kinds;
+    for (const UnionMsg& line : guild.Union()->Chat.GetMsgs()) kinds.push_back(line.Type());
+    EXPECT_THAT(kinds, testing::ElementsAre(ChatMsgType::MemberIn, ChatMsgType::Chat, ChatMsgType::UnionLvUp));
+}
+
+TEST_F(Online, ALateReplyDoesNotBringBackAGuildJustLeft) {
+    Found();
+    guild.GetSelfUnion();
+    guild.OnUnionDestory();
+    Run(1);
+    EXPECT_EQ(guild.Union(), nullptr);
+}
+
+TEST_F(Online, NothingIsPolledAfterSigningOut) {
+    Found();
+    const auto& fetches = Record(NetEvent::ChatList);
+    GPGameCenter::I().Logout();
+    guild.OnGpLogout();
+    screen.said.clear();
+    Run(700);
+    EXPECT_TRUE(fetches.empty());
+    EXPECT_TRUE(screen.said.empty());
+}
+
+TEST_F(Online, AServerThatIsDownIsReportedAndFoundAgain) {
+    const int port = std::stoi(server->Url().substr(server->Url().rfind(':') + 1));
+    server.reset();
+    GPGameCenter::I().Login(false);
+    Run(100);
+    EXPECT_THAT(screen.said, testing::ElementsAre("NetErrorCode_Unreachable"));
+    guild.GetUnionList();
+    Run(2);
+    EXPECT_FALSE(screen.waiting);
+    EXPECT_EQ(screen.said.size(), 2u);
+
+    StartServer(port);
+    Run(25);
+    EXPECT_TRUE(NetMgr::I().NetTimeSuccess());
+    Found();
+}
+
+TEST_F(Online, GarbageIsNeverTakenForAnAnswer) {
+    for (const char* data : {"null", R"("{")", R"({"id":"1","hp":"many"})", "[]"}) {
+        const NetResponseData reply{NetMsgType::GetBoss, NetErrorCode::Success, "", engine::JsonValue::Parse(data)};
+        EXPECT_THROW(DBServer::I().ParseNetData(reply), engine::JsonError) << data;
+    }
+    EXPECT_FALSE(DBServer::I().DBSuccess());
+
+    httplib::Server babbler;
+    babbler.Post(".*", [](const auto&, auto& response) { response.body = "<html>\xff"; });
+    NetMgr::I().InitNetMgr({fmt::format("http://127.0.0.1:{}", babbler.bind_to_any_port("127.0.0.1")), "token"});
+    const std::jthread thread([&] { babbler.listen_after_bind(); });
+    Run(5);
+    babbler.stop();
+    EXPECT_FALSE(NetMgr::I().NetTimeSuccess());
+    EXPECT_THAT(screen.said, testing::ElementsAre("NetErrorCode_Unreachable"));
+}
+
+TEST(Http, ASilentServerHoldsUpNoFrame) {
+    // Bound, but nobody ever answers.
+    httplib::Server silent;
+    const std::string url = fmt::format("http://127.0.0.1:{}", silent.bind_to_any_port("127.0.0.1"));
+    engine::Owner asker;
+    std::string error;
+    platform::Http::I().Post(&asker, {.url = url, .form = "a=1", .timeoutSeconds = 1},
+                             [&](const platform::HttpResponse& response) { error = response.error; });
+    int frames = 0;
+    for (; platform::Http::I().Busy(); ++frames) {
+        engine::Frame::I().update.Emit(0.001f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_GT(frames, 20);
+    EXPECT_NE(error, "");
+}
