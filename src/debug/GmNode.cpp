@@ -50,7 +50,7 @@ PickList Pick(auto offered) {
 
 std::optional<PickList> PickListOf(GmType cmd) {
     const auto all = [](const auto&) { return true; };
-    std::set<std::string> scenes;
+    std::set<int> scenes;
     switch (cmd) {
         case AddArtifact: return Pick<TableArtifact>([](const auto& row) { return !Model().GetArtifact(row.Key())->IsUnlocked(); });
         case AddItem: return Pick<TableItem>([](const auto& row) { return row.StorageAble == 1; });
