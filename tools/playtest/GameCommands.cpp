@@ -29,19 +29,6 @@ void GmForRows(GmType cmd, size_t count, size_t stride = 1) {
     for (size_t i = 0; i < count && i * stride < rows.size(); ++i) Gm(cmd, rows[i * stride].Key());
 }
 
-void HireParty(Session& session, int companions, int levels) {
-    ActionUtil::SendGM(GmType::AddGold, "1E+60");
-    session.Wait(2);
-    Gm(GmType::PlayerUpgrade, levels);
-    for (const TableActiveSkill& skill : DataCache::GetTable<TableActiveSkill>())
-        ActionUtil::DoSkillUnlock(skill.Key(), skill.Owner);
-    for (const TableHero& hero : DataCache::GetTable<TableHero>()) {
-        if (Calculation::I().GetHeroInfo(hero.ID) && companions-- > 0)
-            ActionUtil::DoFriendUnlock(hero.ID, levels -= 25);
-    }
-    ActionUtil::SendGM(GmType::ResetGold);
-}
-
 void Equip() {
     GmForRows<TableEquipment>(GmType::AddEquip, 14, 3);
     GmForRows<TableSuit>(GmType::AddSuit, 2);
@@ -78,6 +65,19 @@ void WaitUntilReady(Session& session) {
     if (ready()) return;
     if (!session.WaitUntil(ready, 60)) throw std::runtime_error("the game does not finish loading");
     session.Wait(0.5);
+}
+
+void HireParty(Session& session, int companions, int levels) {
+    ActionUtil::SendGM(GmType::AddGold, "1E+300");
+    session.Wait(2);
+    Gm(GmType::PlayerUpgrade, levels);
+    for (const TableActiveSkill& skill : DataCache::GetTable<TableActiveSkill>())
+        ActionUtil::DoSkillUnlock(skill.Key(), skill.Owner);
+    for (const TableHero& hero : DataCache::GetTable<TableHero>()) {
+        if (Calculation::I().GetHeroInfo(hero.ID) && companions-- > 0)
+            ActionUtil::DoFriendUnlock(hero.ID, levels -= 12);
+    }
+    ActionUtil::SendGM(GmType::ResetGold);
 }
 
 void BecomeVeteran(Session& session) {
