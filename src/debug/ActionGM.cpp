@@ -116,7 +116,10 @@ void DropEquip() {
     if (!piece) return;
     const engine::Vec2 aboveCentre{0, 2 - GameMgr::I().Map.Position().y};
     ActionCommonFunc::MonsterDrop(MonsterType::None, aboveCentre,
-        {.iconType = DropIconType::Equip, .dropId = piece->identityId, .intValue = 1, .iconRes = piece->cfgEquip->DropIcon});
+                                  {.iconType = DropIconType::Equip,
+                                   .dropId = piece->identityId,
+                                   .intValue = 1,
+                                   .iconRes = piece->cfgEquip->DropIcon});
 }
 
 void RemoveHero(int id) {

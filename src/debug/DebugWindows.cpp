@@ -16,7 +16,8 @@ namespace {
 // A check box for each of an enum's values from 0 up.
 template <class Enum>
 void FillSwitches(gui::List& list, auto isOn, auto set) {
-    const auto count = std::ranges::count_if(engine::EnumEntries<Enum>(), [](const auto& entry) { return int(entry.value) >= 0; });
+    const auto count =
+        std::ranges::count_if(engine::EnumEntries<Enum>(), [](const auto& entry) { return int(entry.value) >= 0; });
     list.Fill<gui::Button>(int(count), [&](gui::Button& box, int index) {
         box.SetTitle(engine::EnumName(Enum(index)));
         box.SetSelected(isOn(Enum(index)));
@@ -41,8 +42,9 @@ class DebugUI : public PopWindow {
 
     void OnShown() override {
         DebugMgr::I().SwitchDebugBtn(false);
-        FillSwitches<DebugType>(*Child<gui::List>("list"), [](DebugType flag) { return DebugMgr::I().CheckDebug(flag); },
-                                [](DebugType flag, bool on) { DebugMgr::I().SetDebugValue(flag, on); });
+        FillSwitches<DebugType>(
+            *Child<gui::List>("list"), [](DebugType flag) { return DebugMgr::I().CheckDebug(flag); },
+            [](DebugType flag, bool on) { DebugMgr::I().SetDebugValue(flag, on); });
         RefreshPath();
         Child<GmNode>("gmNode")->onCmdChanged();
     }
@@ -75,8 +77,9 @@ class DebugVedioSetting : public PopWindow {
     void OnInit() override { AddButtonEvent("btn_ok", &DebugVedioSetting::CloseSelf); }
 
     void OnShown() override {
-        FillSwitches<DebugUISettingType>(*Child<gui::List>("list"), [](DebugUISettingType part) { return !DebugMgr::I().CheckDebugUIState(part); },
-                                         [](DebugUISettingType part, bool hidden) { DebugMgr::I().SetDebugUISetting(part, hidden); });
+        FillSwitches<DebugUISettingType>(
+            *Child<gui::List>("list"), [](DebugUISettingType part) { return !DebugMgr::I().CheckDebugUIState(part); },
+            [](DebugUISettingType part, bool hidden) { DebugMgr::I().SetDebugUISetting(part, hidden); });
     }
 };
 

@@ -17,16 +17,39 @@ namespace {
 using enum GmType;
 
 constexpr std::pair<const char*, GmType> cmds[] = {
-    {"Gold", AddGold}, {"Diamonds", AddDiamond}, {"Relics", AddArtifactPoint}, {"Scrap", AddEquipCoin},
-    {"Add artifact", AddArtifact}, {"Add item", AddItem}, {"Add equipment", AddEquip}, {"Add pet", AddPet},
-    {"Add suit", AddSuit}, {"Hatch eggs", AddMuiltPetEggs}, {"Skip stages", SkipStage}, {"Clear gold", ResetGold},
-    {"Test reminder", Notice}, {"Reset daily tasks", ResetDailyTask}, {"Lucky-bag count", AddLuckyBagNum},
-    {"Reset today's drops", ResetEquipDrop}, {"Empty the bag", ResetEquipBag}, {"Player levels", PlayerUpgrade},
-    {"Drop equipment", DropEquip}, {"Add food", AddFood}, {"Add favour", AddFavorXP},
-    {"World-boss damage", HeroDamageScale}, {"Reset world boss", ResetBossData}, {"Reveal tastes", UnlockLikeHate},
-    {"Boss next", BossImmediatly}, {"Jump to scene", JumpTheme}, {"Remove companion", RemoveHero},
-    {"Add portrait", AddHeadPortrait}, {"Talent points", AddTalentPoint}, {"Clear relics", ResetArtifactPoint},
-    {"Clear diamonds", ResetDiamond}, {"Remove pet", RemovePet}, {"Guild experience", AddUnionExp},
+    {"Gold", AddGold},
+    {"Diamonds", AddDiamond},
+    {"Relics", AddArtifactPoint},
+    {"Scrap", AddEquipCoin},
+    {"Add artifact", AddArtifact},
+    {"Add item", AddItem},
+    {"Add equipment", AddEquip},
+    {"Add pet", AddPet},
+    {"Add suit", AddSuit},
+    {"Hatch eggs", AddMuiltPetEggs},
+    {"Skip stages", SkipStage},
+    {"Clear gold", ResetGold},
+    {"Test reminder", Notice},
+    {"Reset daily tasks", ResetDailyTask},
+    {"Lucky-bag count", AddLuckyBagNum},
+    {"Reset today's drops", ResetEquipDrop},
+    {"Empty the bag", ResetEquipBag},
+    {"Player levels", PlayerUpgrade},
+    {"Drop equipment", DropEquip},
+    {"Add food", AddFood},
+    {"Add favour", AddFavorXP},
+    {"World-boss damage", HeroDamageScale},
+    {"Reset world boss", ResetBossData},
+    {"Reveal tastes", UnlockLikeHate},
+    {"Boss next", BossImmediatly},
+    {"Jump to scene", JumpTheme},
+    {"Remove companion", RemoveHero},
+    {"Add portrait", AddHeadPortrait},
+    {"Talent points", AddTalentPoint},
+    {"Clear relics", ResetArtifactPoint},
+    {"Clear diamonds", ResetDiamond},
+    {"Remove pet", RemovePet},
+    {"Guild experience", AddUnionExp},
 };
 
 struct PickList {
@@ -52,7 +75,8 @@ std::optional<PickList> PickListOf(GmType cmd) {
     const auto all = [](const auto&) { return true; };
     std::set<int> scenes;
     switch (cmd) {
-        case AddArtifact: return Pick<TableArtifact>([](const auto& row) { return !Model().GetArtifact(row.Key())->IsUnlocked(); });
+        case AddArtifact:
+            return Pick<TableArtifact>([](const auto& row) { return !Model().GetArtifact(row.Key())->IsUnlocked(); });
         case AddItem: return Pick<TableItem>([](const auto& row) { return row.StorageAble == 1; });
         case Notice: return Pick<TableNotification>(all);
         case AddEquip: return Pick<TableEquipment>(all);
@@ -61,9 +85,13 @@ std::optional<PickList> PickListOf(GmType cmd) {
         case AddFood: return Pick<TableFood>(all);
         case AddFavorXP: return Pick<TableHero>([](const auto& row) { return Model().GetHeroInfo(row.ID); });
         case RemovePet: return Pick<TablePet>([](const auto& row) { return Model().GetPet(row.Key()); });
-        case JumpTheme: return Pick<TableTheme>([&](const auto& row) { return row.IsActivity == 0 && scenes.insert(row.Scene).second; });
+        case JumpTheme:
+            return Pick<TableTheme>(
+                [&](const auto& row) { return row.IsActivity == 0 && scenes.insert(row.Scene).second; });
         case RemoveHero:
-            return Pick<TableHero>([](const auto& row) { return Model().GetHeroInfo(row.ID) && Model().GetHeroInfo(row.ID)->IsUnlocked(); });
+            return Pick<TableHero>([](const auto& row) {
+                return Model().GetHeroInfo(row.ID) && Model().GetHeroInfo(row.ID)->IsUnlocked();
+            });
         case AddHeadPortrait:
             return Pick<TableHeadPortrait>([](const auto& row) {
                 return !RecordLists::FindBy(Saved<CompBase>().HeadPortraitList, &HeadPortraitInfo::Id, row.Key());
@@ -75,9 +103,16 @@ std::optional<PickList> PickListOf(GmType cmd) {
 // Null for a command that takes no typed argument.
 const char* ProposalOf(GmType cmd) {
     switch (cmd) {
-        case AddGold: case AddArtifactPoint: case AddDiamond: return "1E+4";
-        case PlayerUpgrade: case SkipStage: case AddTalentPoint: case AddUnionExp: return "10";
-        case AddLuckyBagNum: case AddEquipCoin: case AddMuiltPetEggs: return "100";
+        case AddGold:
+        case AddArtifactPoint:
+        case AddDiamond: return "1E+4";
+        case PlayerUpgrade:
+        case SkipStage:
+        case AddTalentPoint:
+        case AddUnionExp: return "10";
+        case AddLuckyBagNum:
+        case AddEquipCoin:
+        case AddMuiltPetEggs: return "100";
         case HeroDamageScale: return "1";
         default: return nullptr;
     }

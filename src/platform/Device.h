@@ -39,7 +39,9 @@ public:
     void SendEmail(std::string_view to, std::string_view title, std::string_view body, std::string_view file);
 
     // Opens the folder that holds the file.
-    void Share(const std::filesystem::path& file) const { Launch({"xdg-open", std::filesystem::absolute(file).parent_path()}); }
+    void Share(const std::filesystem::path& file) const {
+        Launch({"xdg-open", std::filesystem::absolute(file).parent_path()});
+    }
 
     // By the desktop's notifier, from any thread. False when there is none.
     bool Notify(const std::string& title, const std::string& text) const {

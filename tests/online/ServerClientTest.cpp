@@ -35,7 +35,8 @@ class Online : public GameFixture {
 protected:
     Online() {
         OnlinePort::Wire<OnlineServices>();
-        Rows<TableSociatyLevel>(R"({"Level": 1, "Cost": 2, "Type": "GoldAll", "Magnitude": 2}, {"Level": 2, "Cost": 0, "Type": "GoldAll", "Magnitude": 2})");
+        Rows<TableSociatyLevel>(
+            R"({"Level": 1, "Cost": 2, "Type": "GoldAll", "Magnitude": 2}, {"Level": 2, "Cost": 0, "Type": "GoldAll", "Magnitude": 2})");
         StartServer();
         Login();
     }

@@ -39,7 +39,8 @@ struct ScriptedAds : platform::AdService {
     // How many requests were waiting.
     size_t Answer(bool success) {
         const auto waiting = std::exchange(requests, {});
-        for (const auto& [unit, loaded] : waiting) loaded(success ? std::make_unique<Ad>(*this, unit) : nullptr, "no fill");
+        for (const auto& [unit, loaded] : waiting)
+            loaded(success ? std::make_unique<Ad>(*this, unit) : nullptr, "no fill");
         return waiting.size();
     }
 
@@ -87,7 +88,9 @@ TEST_F(Videos, AWatchCountsWithTheRewardOrAfterLongEnough) {
         bool rewarded;
         int seconds;
         bool counts;
-    } cases[] = {{"GoldRewardPop", "first", true, 1, true}, {"DailyTask", "second", false, 27, false}, {"", "second", false, 28, true}};
+    } cases[] = {{"GoldRewardPop", "first", true, 1, true},
+                 {"DailyTask", "second", false, 27, false},
+                 {"", "second", false, 28, true}};
     for (const auto& watch : cases) {
         service->Answer(true);
         std::vector<bool> answers;
@@ -133,7 +136,8 @@ TEST_F(Reminding, RemindersComeInTheDaytimeAndObeyTheSwitch) {
     for (const auto& [wanted, planned] : hours) {
         NotificationMgr::I().CancalAllNotice();
         NotificationMgr::I().SendNotification(DataCache::GetTable<TableNotification>()[0], today.AddHours(wanted));
-        EXPECT_EQ(platform::Reminders::I().Scheduled().at(0).unixTicks, (today.AddHours(planned) - TimeUtil::initTime).Ticks());
+        EXPECT_EQ(platform::Reminders::I().Scheduled().at(0).unixTicks,
+                  (today.AddHours(planned) - TimeUtil::initTime).Ticks());
     }
 
     engine::Owner screen;
@@ -162,7 +166,8 @@ TEST_F(Cloud, OverlappingOperationsKeepTheirOwnStateAndAFailedReadIsNotEmpty) {
     for (int frame = 0; frame < 5; ++frame) engine::Frame::I().update.Emit(0);
 
     EXPECT_THAT(read, testing::ElementsAre("", "progress", std::nullopt));
-    EXPECT_EQ(fs::status(cloud.Folder() / "profile.json").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(cloud.Folder() / "profile.json").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST(EventLog, StaysBounded) {

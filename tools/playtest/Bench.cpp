@@ -40,8 +40,10 @@ void Bench(const Arguments& arguments) {
     if (const std::string& file = arguments.Text("--shot"); !file.empty()) session.Shot(file);
 }
 
-const Register<Verb> bench({"bench", "Times a busy battle with the party page open, early and late in the tower",
-                            {{"--shot", "Where to save a picture of the last frame"}}, Bench});
+const Register<Verb> bench({"bench",
+                            "Times a busy battle with the party page open, early and late in the tower",
+                            {{"--shot", "Where to save a picture of the last frame"}},
+                            Bench});
 
 }  // namespace
 
