@@ -13,4 +13,9 @@ void RegisterScreens() {
     RegisterAppScreens();
     RegisterResultScreens();
     RegisterRoleScreens();
+    RegisterReviveScreens();
+    RegisterHeroInfoScreens();
+    RegisterFavorScreens();
+    RegisterArtifactScreens();
+    RegisterSmelterScreens();
 }

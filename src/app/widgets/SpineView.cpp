@@ -22,7 +22,10 @@ engine::Skeleton* SpineView::Show(std::string_view path, std::string_view animat
 void SpineView::Play(std::string_view animation, bool loop) {
     if (!skeleton) return;
     skeleton->SetToSetupPose();
-    skeleton->Play(animation, loop);
+    if (animation.empty())
+        skeleton->Stop();
+    else
+        skeleton->Play(animation, loop);
 }
 
 void SpineView::Clear() {

@@ -2,3 +2,8 @@
 
 // Each adds one feature's windows and components to FGUIConfig.
 void RegisterRoleScreens();
+void RegisterReviveScreens();
+void RegisterHeroInfoScreens();
+void RegisterFavorScreens();
+void RegisterArtifactScreens();
+void RegisterSmelterScreens();

@@ -1,0 +1,111 @@
+#include "ui/character/artifacts/ArtifactShelf.h"
+
+#include <algorithm>
+
+#include "app/Screen.h"
+#include "model/Calculation.h"
+#include "model/artifacts/CalcArtifact.h"
+#include "tables/HeroTables.h"
+
+void ArtifactCell::SetArtifact(int id) {
+    CurArtifactId = id;
+    GetController("type")->SetIndex(id == SmelterId);
+    SetSelected(false);
+    SetTipState(false);
+    RefreshInfo();
+}
+
+void ArtifactCell::RefreshInfo() {
+    const CalcArtifact* artifact = Calculation::I().GetArtifact(CurArtifactId);
+    const bool switchedOff =
+        artifact && artifact->spBonusType == BonusType::AutoLevelUp && !Calculation::I().AutoLevelUpOpened();
+    GetController("switch")->SetIndex(switchedOff);
+    if (!artifact) return SetTitleKey("03_main_artifact_smelter");
+
+    SetIcon(artifact->tableCfg->Icon);
+    SetTitle(artifact->AtMaxLevel()
+                 ? BLocalization::Local("Max")
+                 : BLocalization::Local("Level", BigNumber::Max(artifact->currentLevel, 1).MinifyFormat()));
+}
+
+void ArtifactCell::SetTipState(bool marked) { GetController("tip")->SetIndex(marked); }
+
+void ArtifactCell::PlayUpgradeAni() { GetTransition("t1")->Play(); }
+
+void ArtifactCard::Describe(const CalcArtifact& artifact, const BigNumber& level, const BigNumber& addLevels) {
+    const TableArtifact& row = *artifact.tableCfg;
+    GetController("color")->SetIndex(row.Quality - 1);
+    Child<gui::Text>("txt_name")->SetText(row.Name());
+
+    const BigNumber damage = artifact.GetDamageBonusAtLevel(level);
+    const BigNumber special = artifact.GetSpecialBonusAtLevel(level);
+    const BigNumber next = level + addLevels;
+    Child<gui::Text>("txt_desc1")
+        ->SetText(UICommonFunc::FormatArtifactDescribeText(BonusType::DamageAll, row.Desc1.key, damage,
+                                                           artifact.GetDamageBonusAtLevel(next) - damage, "+", "%"));
+    Child<gui::Text>("txt_desc2")
+        ->SetText(UICommonFunc::FormatArtifactDescribeText(artifact.spBonusType, row.Desc2.key, special,
+                                                           artifact.GetSpecialBonusAtLevel(next) - special,
+                                                           row.ShowSymbolLeft, row.ShowSymbolRight));
+}
+
+void ArtifactShelf::OnConstruct() {
+    detail = Child<gui::Component>("detail");
+    firstCell = ChildIndex(detail);
+    OnItemClick(this, &ArtifactShelf::OnCellClick);
+}
+
+void ArtifactShelf::SetArtifacts(const std::vector<int>& ids) {
+    chosen = nullptr;
+    detail->GetTransition("close")->Stop();
+    detail->SetVisible(false);
+    while (cells.size() > ids.size()) {
+        RemoveChildToPool(cells.back());
+        cells.pop_back();
+    }
+    while (cells.size() < ids.size()) cells.push_back(AddItemFromPool<ArtifactCell>());
+    for (size_t i = 0; i < ids.size(); ++i) cells[i]->SetArtifact(ids[i]);
+    SetChildIndex(detail, ChildCount() - 1);
+}
+
+void ArtifactShelf::Choose(int artifactId) {
+    chosen = artifactId == ArtifactCell::SmelterId ? nullptr : Cell(artifactId);
+    for (ArtifactCell* cell : cells) cell->SetSelected(cell == chosen);
+    if (chosen) {
+        Unfold(static_cast<int>(std::ranges::find(cells, chosen) - cells.begin()));
+    } else if (detail->Visible()) {
+        detail->GetTransition("open")->Stop();
+        detail->GetTransition("close")->Play(this, [this] { detail->SetVisible(false); });
+    }
+    chosenChanged.Emit();
+}
+
+void ArtifactShelf::Unfold(int cellIndex) {
+    // The detail is as wide as a full row.
+    const int columns = static_cast<int>((detail->Width() + Gap().x + 1) / (chosen->Width() + Gap().x));
+    const int rowEnd = std::min((cellIndex / columns + 1) * columns, static_cast<int>(cells.size()));
+    gui::Transition* open = detail->GetTransition("open");
+    gui::Transition* close = detail->GetTransition("close");
+    if (detail->Visible() && !close->Playing() && ChildIndex(detail) == firstCell + rowEnd) return;
+
+    close->Stop();
+    SetChildIndex(detail, firstCell + rowEnd);
+    detail->SetVisible(true);
+    open->Play(this, [this] { ScrollToView(detail, true); });
+}
+
+void ArtifactShelf::OnCellClick(int index) {
+    const auto* cell = ItemAt<ArtifactCell>(index);
+    if (!cell) return;
+    if (cell->CurArtifactId == ArtifactCell::SmelterId) return smelterClicked.Emit();
+    Choose(cell == chosen ? 0 : cell->CurArtifactId);
+}
+
+const CalcArtifact* ArtifactShelf::Chosen() const {
+    return chosen ? Calculation::I().GetArtifact(chosen->CurArtifactId) : nullptr;
+}
+
+ArtifactCell* ArtifactShelf::Cell(int artifactId) const {
+    const auto found = std::ranges::find(cells, artifactId, &ArtifactCell::CurArtifactId);
+    return found == cells.end() ? nullptr : *found;
+}
