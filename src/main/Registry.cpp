@@ -4,6 +4,7 @@
 #include "app/ui/FGUIConfig.h"
 #include "main/LoadingUI.h"
 #include "ui/character/CharacterScreens.h"
+#include "ui/character/GearScreens.h"
 #include "ui/main/results/ResultScreens.h"
 
 void RegisterScreens() {
@@ -11,6 +12,7 @@ void RegisterScreens() {
 
     // One call for each feature, in any order.
     RegisterAppScreens();
+    RegisterGearScreens();
     RegisterResultScreens();
     RegisterRoleScreens();
     RegisterReviveScreens();

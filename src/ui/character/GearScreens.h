@@ -1,0 +1,4 @@
+#pragma once
+
+// Pets, equipment, suits and talents.
+void RegisterGearScreens();

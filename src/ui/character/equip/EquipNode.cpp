@@ -1,0 +1,240 @@
+#include "ui/character/equip/EquipNode.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "app/Screen.h"
+#include "app/widgets/GuideArrowManager.h"
+#include "core/NumberFormatter.h"
+#include "model/Calculation.h"
+#include "model/equip/CalcEquip.h"
+#include "playerdata/PlayerUtil.h"
+#include "playerdata/comps/CompEquip.h"
+#include "tables/Tables.h"
+#include "ui/character/equip/EquipCells.h"
+
+namespace {
+
+// What is worn comes first, then the best.
+std::vector<CalcEquip*> PiecesAt(int position) {
+    std::vector<CalcEquip*> pieces = Calculation::I().GetBagEquipList();
+    std::erase_if(pieces, [=](const CalcEquip* piece) { return piece->cfgEquip->Position != position; });
+    std::ranges::stable_sort(pieces, std::greater{}, [](const CalcEquip* piece) {
+        return std::tuple(piece->dressed, piece->cfgEquip->Quality, piece->level, piece->cfgId);
+    });
+    return pieces;
+}
+
+// 0 for an empty bag.
+int FirstPositionInBag() {
+    const std::vector<CalcEquip*> bag = Calculation::I().GetBagEquipList();
+    const auto positionOf = [](const CalcEquip* piece) { return piece->cfgEquip->Position; };
+    return bag.empty() ? 0 : positionOf(std::ranges::min(bag, {}, positionOf));
+}
+
+}  // namespace
+
+MainUIInnerPage EquipNode::InnerPageOf(int position) {
+    return static_cast<MainUIInnerPage>(static_cast<int>(MainUIInnerPage::Equip_1) + position - 1);
+}
+
+void EquipNode::OnConstruct() {
+    _list = Child<gui::List>("list_arms");
+    _equipTypeNode = Child<EquipTypeNode>("equip_node");
+    Child("btn_sell")->OnClick(this, [] {
+        UIManager::I().ShowUI(UIId::BatchSellEquipPop, PlayerUtil::I().GetComp<CompEquip>()->SellQualityList);
+    });
+}
+
+void EquipNode::AddEvent() {
+    for (const auto event : {UserEvent::EquipDelete, UserEvent::EquipRandProp, UserEvent::RecieveMapEquip,
+                             UserEvent::RecieveMultipleMapEquip})
+        Listen(event, &EquipNode::RefreshEquipList);
+    Listen(UserEvent::EquipPutOn, &EquipNode::EquipPutOn);
+    Listen(UserEvent::EquipCoinChange, &EquipNode::RefreshLabelInfo);
+    Listen(UserEvent::ChangeHeadPortrait, [this] { _equipTypeNode->UpdateHead(); });
+    Listen(UserEvent::ClearSuitNotice, [this] { _equipTypeNode->RefreshEquipTips(); });
+    Listen(UIEvent::EquipBagMaxChange, &EquipNode::RefreshLabelInfo);
+    Listen(UIEvent::UpdateEquipment, &EquipNode::UpdateEquipment);
+    Listen(UIEvent::UnlockEquip, &EquipNode::OnUnlockEquip);
+    Listen(UIEvent::ChangeEquipTab, &EquipNode::OnChangeEquipType);
+    Listen(UIEvent::OpenEquipInfo,
+           [this](const EquipCellInfo& cell) { ShowEquipInfo(cell.cellRow, cell.equipIdentityId, true); });
+}
+
+void EquipNode::ShowUp(const JumpToShopInfo*) {
+    AddEvent();
+    RefreshEquipList();
+    _equipTypeNode->UpdateHead();
+    OpenFirstEquipInfoNode();
+}
+
+void EquipNode::HideDown() {
+    LookCurrentPageEquips();
+    StopListening();
+}
+
+void EquipNode::OnHide() {
+    StopListening();
+    _equipTypeNode->OnHide();
+    _curPosition = 1;
+}
+
+void EquipNode::OnTipEventChange(const UITipParam&) { _equipTypeNode->RefreshEquipTips(); }
+
+void EquipNode::SetDefaultEquipList() {
+    _list->RemoveChildrenToPool();
+    _infoNode = nullptr;
+    cells.clear();
+
+    const std::vector<CalcEquip*> pieces = PiecesAt(_curPosition);
+    for (int row = 0; cells.size() < pieces.size(); ++row) {
+        const auto shown = _list->AddItemFromPool<EquipRow>()->Show(std::span(pieces).subspan(cells.size()), row);
+        cells.insert(cells.end(), shown.begin(), shown.end());
+    }
+    GetController("empty")->SetIndex(pieces.empty());
+}
+
+void EquipNode::RefreshEquipList() {
+    _equipTypeNode->RefreshBtnIcon();
+    _equipTypeNode->RefreshEquipTips();
+    SetDefaultEquipList();
+    RefreshLabelInfo();
+    RefreshGuideArrow();
+}
+
+void EquipNode::RefreshLabelInfo() {
+    const Calculation& calc = Calculation::I();
+    const int held = calc.GetBagEquipCount(), capacity = calc.EquipBagMax();
+    Child<gui::Label>("label_point")->SetTitle(NumberFormatter::MinifyFormat(calc.CurrentEquipCoin(), 3));
+    Child<gui::Image>("icon_volume")->SetFillAmount(1 - static_cast<float>(held) / static_cast<float>(capacity));
+
+    auto* volume = Child<gui::Label>("label_volume");
+    volume->SetTitle(Format("{0}/{1}", held, capacity));
+    volume->GetController("full")->SetIndex(held >= capacity);
+    gui::Transition* warning = volume->GetTransition("t0");
+    held >= capacity ? warning->Loop() : warning->Finish();
+}
+
+void EquipNode::LookCurrentPageEquips() {
+    for (const EquipCell* cell : cells) cell->MarkSeen();
+}
+
+EquipCell* EquipNode::GetEquipCell(int identityId) const {
+    const auto found = std::ranges::find(cells, identityId, &EquipCell::IdentityId);
+    return found == cells.end() ? nullptr : *found;
+}
+
+EquipCell* EquipNode::WornCell() const {
+    const CalcEquip* worn = Calculation::I().GetDressedEquip(_curPosition);
+    return worn ? GetEquipCell(worn->identityId) : nullptr;
+}
+
+void EquipNode::ShowEquipInfo(int rowIdx, int uniqueId, bool playAni) {
+    // The list may have been rebuilt since the tap.
+    const EquipCell* cell = GetEquipCell(uniqueId);
+    if (!cell || cell->Row() != rowIdx) return;
+
+    if (_infoNode && _infoNode->IsClosing()) RemoveEquipInfoNode();
+    if (!_infoNode) return SetEquipInfoNode(rowIdx, uniqueId, playAni);
+
+    if (_infoNode->CurEquipIdentityId == uniqueId) {
+        SelectOnly(0);
+        playAni ? _infoNode->PlayCloseAni([this] { RemoveEquipInfoNode(); }) : RemoveEquipInfoNode();
+    } else if (playAni && _infoNode->CurRow != rowIdx + 1) {
+        SelectOnly(uniqueId);
+        _infoNode->PlayCloseAni([=, this] { SetEquipInfoNode(rowIdx, uniqueId, true); });
+    } else {
+        SetEquipInfoNode(rowIdx, uniqueId, false);
+    }
+}
+
+void EquipNode::SetEquipInfoNode(int rowIdx, int uniqueId, bool playAni) {
+    if (!_infoNode) _infoNode = _list->AddItemFromPool<EquipInfoNode>(FGUIConfig::GetCompUrl<EquipInfoNode>());
+    _list->SetChildIndex(_infoNode, rowIdx + 1);
+    _infoNode->CurRow = rowIdx + 1;
+    _infoNode->RefreshEquipInfo(uniqueId);
+    SelectOnly(uniqueId);
+    RefreshGuideArrow();
+
+    const auto bringIntoView = [this, rowIdx] {
+        const bool rowIsCutOff = _list->ChildAt(rowIdx)->Y() < _list->ScrollPosition();
+        _list->ScrollToItem(rowIsCutOff ? rowIdx : rowIdx + 1, true);
+    };
+    if (playAni) return _infoNode->PlayOpenAni(bringIntoView);
+    _infoNode->ResetNodeState();
+    bringIntoView();
+}
+
+void EquipNode::RemoveEquipInfoNode() {
+    _list->RemoveChildToPool(std::exchange(_infoNode, nullptr));
+    RefreshGuideArrow();
+}
+
+// Not before the tutorial has had the player open one.
+void EquipNode::OpenFirstEquipInfoNode() {
+    if (!cells.empty() && Calculation::I().IsGuideFinished(GuideType::EquipPutOn))
+        ShowEquipInfo(0, cells.front()->IdentityId(), false);
+}
+
+void EquipNode::SelectOnly(int identityId) {
+    for (EquipCell* cell : cells) cell->SetSelected(cell->IdentityId() == identityId);
+}
+
+void EquipNode::OnChangeEquipType(int position) {
+    if (position == _curPosition) {
+        if (const EquipCell* worn = WornCell()) ShowEquipInfo(worn->Row(), worn->IdentityId(), true);
+        return;
+    }
+    LookCurrentPageEquips();
+    BEventMgr::I().dispatchEvent(UIEvent::TabInnerPageHide, InnerPageType());
+    _curPosition = position;
+    RefreshEquipList();
+    _list->ScrollToStart();
+    OpenFirstEquipInfoNode();
+    BEventMgr::I().dispatchEvent(UIEvent::TabInnerPageShow, InnerPageType());
+}
+
+void EquipNode::EquipPutOn() {
+    RefreshEquipList();
+    if (const EquipCell* worn = WornCell()) {
+        worn->GetTransition("t1")->Play();
+        SetEquipInfoNode(worn->Row(), worn->IdentityId(), false);
+    }
+}
+
+void EquipNode::OnUnlockEquip(int identityId) {
+    const CalcEquip* piece = Calculation::I().GetEquip(identityId);
+    if (EquipCell* cell = GetEquipCell(identityId); cell && piece) cell->PlayLockAni(*piece);
+    UpdateEquipment(identityId);
+    if (_infoNode && _infoNode->CurEquipIdentityId == identityId) _infoNode->GetTransition("t0")->Play();
+}
+
+void EquipNode::UpdateEquipment(int identityId) {
+    const CalcEquip* piece = Calculation::I().GetEquip(identityId);
+    if (!piece || piece->cfgEquip->Position != _curPosition) return;
+
+    EquipCell* cell = GetEquipCell(identityId);
+    if (!cell) return RefreshEquipList();
+    cell->RefreshInfo(*piece, cell->Row());
+    if (_infoNode && _infoNode->CurEquipIdentityId == identityId) _infoNode->RefreshEquipInfo(identityId);
+}
+
+void EquipNode::HideGuideArrows() {
+    for (const auto arrow :
+         {GuideArrowType::EquipTab_Position, GuideArrowType::EquipTab_Cell, GuideArrowType::EquipTab_BtnPutOn})
+        GuideArrowManager::I().HideArrow(arrow);
+}
+
+void EquipNode::RefreshGuideArrow() {
+    HideGuideArrows();
+    if (!Calculation::I().IsGuiding(GuideType::EquipPutOn)) return;
+
+    GuideArrowManager& arrows = GuideArrowManager::I();
+    if (_infoNode)
+        arrows.AddArrow(GuideArrowType::EquipTab_BtnPutOn, _infoNode->Child("btn_use"), _list);
+    else if (!cells.empty())
+        arrows.AddArrow(GuideArrowType::EquipTab_Cell, cells.front(), _list);
+    else if (gui::Button* tab = _equipTypeNode->Tab(FirstPositionInBag()))
+        arrows.AddArrow(GuideArrowType::EquipTab_Position, tab);
+}
