@@ -355,6 +355,8 @@ void GameMgr::OnNextLayer(const GameStageParam& data) {
 void GameMgr::OnMoveFloor(int floorId) {
     GameEventCtr.OnFirstOpe(FirstOpeType::ArriveFloor, floorId);
     HeroCtr.SetPartnerNewStage();
+    // At a high speed he may have taken the whole stair in one step.
+    if (MapState == ::MapState::Normal) Map.FocusCenter(0, true);
     if (MapState != ::MapState::WaitNewStage) return;
 
     const int haste = static_cast<int>(WorldSpeed) / 10 + 1;
