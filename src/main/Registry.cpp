@@ -5,6 +5,7 @@
 #include "main/LoadingUI.h"
 #include "ui/character/CharacterScreens.h"
 #include "ui/character/GearScreens.h"
+#include "ui/main/MainScreens.h"
 #include "ui/main/results/ResultScreens.h"
 
 void RegisterScreens() {
@@ -13,6 +14,7 @@ void RegisterScreens() {
     // One call for each feature, in any order.
     RegisterAppScreens();
     RegisterGearScreens();
+    RegisterMainScreens();
     RegisterResultScreens();
     RegisterRoleScreens();
     RegisterReviveScreens();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/ui/UIWindow.h"
+#include "battle/BattleFwd.h"
 #include "engine/base/Global.h"
 
 namespace gui {
@@ -12,6 +13,7 @@ class BtnVipRight;
 class BuffList;
 class FairyNodeCtrl;
 class GameTopUI;
+class HeroPropertyUI;
 class MainEquipBag;
 class MainUIBottom;
 class MainUILeft;
@@ -49,6 +51,46 @@ public:
     };
     Destination GetDropDestination(DropIconType iconType, bool recieveByUser) const;
 
+protected:
+    void OnInit() override;
+    void OnShown() override;
+    void OnHideEnd() override;
+    void Update(float dt) override;
+
 private:
+    void MeasureAnchors();
+    void OnTouchClick();
+    void TryToShowIdleCashPop();
+    void RefreshFuncOpenStatus();
+    void OnGuideOpen(GuideType guide);
+    void OnGuideFinish(GuideType guide);
+    void ShowArena(bool inArena);
+    void OnPartnerSkillStart(const PartnerRef& partner);
+    void OnPartnerSkillPreEnd();
+
+    // The bottom panel.
+    MainUIBottomSizeType ShownSize() const;
+    void OnTabChange(const ChangeMainUITabInfo& change);
+    void OnSlide(float upwards);
+    void SwitchBottomSize();
+    void ChangeBottomSize(MainUIBottomSizeType to);
+    void OnGearStop();
+    void OnBtnCloseClick();
+    void RefreshBtnTopStatus();
+
+    MainUILeft* _mainUiLeft = nullptr;
+    MainUIBottom* _bottom = nullptr;
+    MainUITabMenu* tabMenu = nullptr;
+    BuffList* buffs = nullptr;
+    BtnVipRight* btnVip = nullptr;
+    MainEquipBag* btnEquipBag = nullptr;
+    GameTopUI* gameTopUI = nullptr;
+    WorldBossPanel* worldBossPanel = nullptr;
+    HeroPropertyUI* propertyUI = nullptr;
+    gui::Controller* bottomTypeCtr = nullptr;
+    std::unique_ptr<FairyNodeCtrl> fairyCtrl;
+
     MainUITabType SelectTabType = MainUITabType::None;
+    MainUIBottomSizeType BottomSize = MainUIBottomSizeType::Half;  // as the player last chose it
+    bool IsShowIdleCashPop = false;
 };

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "contracts/DebugPort.h"
+#include "contracts/UIEvent.h"
+#include "contracts/UIParams.h"
+#include "core/BEventMgr.h"
+
+// What the parts of the main screen share.
+namespace hud {
+
+inline std::string Short(BigNumber value) { return value.Round().MinifyFormat(3); }
+
+inline void JumpToShop(ShopGoodsType goods, int cfgId = 0, VipRightType right = VipRightType::None) {
+    BEventMgr::I().dispatchEvent(UIEvent::BagJumpToShop,
+                                 JumpToShopInfo{MainUITabType::Shop, goods, MainUIInnerPage::Shop_1, cfgId, right});
+}
+
+// Developers can blank parts of the screen to record videos.
+inline float DebugAlpha(DebugUISettingType part) { return DebugPort::I().CheckDebugUIState(part) ? 1.f : 0.f; }
+
+}  // namespace hud

@@ -1,0 +1,4 @@
+#pragma once
+
+// The main window with all its parts.
+void RegisterMainScreens();

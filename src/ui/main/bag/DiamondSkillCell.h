@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/gui/Component.h"
+
+class CalcDiamondSkill;
+
+// One diamond skill, with the one action that fits its state.
+class DiamondSkillCell : public gui::Component {
+public:
+    void Bind(const CalcDiamondSkill& shown);
+    const CalcDiamondSkill& Skill() const { return *skill; }
+
+    void RefreshBtnStatus();
+    // Reports a new skill as seen.
+    void OnHide();
+    void PlayUnlockAni();
+    void PlayUpgradeAni();
+
+protected:
+    void OnConstruct() override;
+
+private:
+    enum BtnState { Locked, DiamondLimit, UnlockAble, UpgradeAble, LevelMax };
+
+    void ShowButton(BtnState state, const std::string& title);
+    void RefreshUnlockButton(int diamonds);
+    void OnClickBtn();
+    void Unlock();
+    void OnClickIcon();
+
+    const CalcDiamondSkill* skill = nullptr;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/gui/Component.h"
+
+class BtnVideo;
+class CalcItem;
+
+// One boost in the bag: used from stock, for diamonds or for a video.
+class ItemCell : public gui::Component {
+public:
+    // How long the ring of a running item takes to go round. A VIP's extensions do not stretch it.
+    static int RingSeconds(const CalcItem& item);
+
+    void Bind(const CalcItem& shown);
+    const CalcItem& Item() const { return *item; }
+    BtnVideo* VideoButton() const { return btnVideo; }
+
+    void OnShow();
+    void OnHide();
+    void RefreshItemStatus();
+    // The countdown, once a second.
+    void Update();
+    void PlayUseAni();
+
+protected:
+    void OnConstruct() override;
+
+private:
+    void RefreshDiamondBtnStatus();
+    void RefreshVideoBtnStatus();
+    void RefreshEffect();
+    void OnShowTips();
+    double AdCoolDown() const;
+
+    const CalcItem* item = nullptr;
+    BtnVideo* btnVideo = nullptr;
+};

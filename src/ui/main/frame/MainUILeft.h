@@ -1,0 +1,43 @@
+#pragma once
+
+#include <set>
+#include <vector>
+
+#include "app/ui/IUICompBase.h"
+
+namespace gui {
+class List;
+}
+class BtnFunction;
+
+// The column of features and offers. Each button is there only while it has something for the player.
+class MainUILeft : public UIComp<> {
+public:
+    void OnInit(UIWindow*) override;
+    void OnShown() override;
+    void Update(float dt) override;
+    void OnLanguageChange() override { RefreshCountdowns(); }
+
+    gui::Vec2 GetActivityIconPosition() const;
+
+private:
+    void RefreshAll();
+    void RefreshCountdowns();
+    void RefreshBtnSignInVisible();
+    void RefreshBtnDailyTask();
+    void RefreshBtnSociaty();
+    void RefreshBtnActivity();
+    void RefreshBtnWorldBoss();
+    void RefreshBtnCompensateVisible();
+    void RefreshBtnSuitPack();
+    void RefreshBtnGift();
+
+    void OnGiftBtnClick(BtnFunction& button);
+
+    gui::List* _listLeftFun = nullptr;
+    BtnFunction *_btnSignIn = nullptr, *_btnSociaty = nullptr, *_btnTask = nullptr, *_btnActivity = nullptr,
+                *_btnWorldBoss = nullptr, *_btnCompensate = nullptr, *_btnSuitPack = nullptr;
+    std::vector<BtnFunction*> _giftBtnList;
+    std::set<int> _shownGiftList;  // packs that the player has looked at since the window was shown
+    float _timer = 0;
+};
