@@ -1,0 +1,77 @@
+#include "actions/ActionUtil.h"
+#include "app/ui/UIManager.h"
+#include "contracts/ModelRecords.h"
+#include "model/Calculation.h"
+#include "tools/playtest/gallery/Exhibit.h"
+#include "ui/character/info/InfoParams.h"
+
+namespace playtest {
+
+namespace {
+
+constexpr int Wren = 10001, GoldenTouch = 50003, LostClapper = 80301;
+
+const std::string roleTab = "click MainUI/tabs/role\nwait 0.5\n";
+const std::string party = roleTab + "click MainUI/bottom/role_node/list_type/party\n";
+const std::string artifactTab = "click MainUI/tabs/artifact\nwait 0.5\n";
+const std::string pullUp = "click MainUI/btn_top\nwait 0.5\n";
+
+auto Opening(UIId window, std::any param = {}) {
+    return [=](Session&) { UIManager::I().ShowUI(window, param); };
+}
+
+void Feed(Session& session) {
+    for (const UserFoodInfo& food : Calculation::I().GetUserFoods()) ActionUtil::UseFood(Wren, food.FoodId);
+    session.Wait(0.5);
+    UIManager::I().HideAllUIByType(UIType::Pop);
+    session.Wait(0.5);
+}
+
+void OpenHandbook(Session& session) {
+    Feed(session);
+    ActionUtil::OpenHandbook();
+    UIManager::I().ShowUI(UIId::HandbookPop, HandbookPopParam{Calculation::I().GetHandbookList()});
+}
+
+void OpenLarder(Session& session) {
+    Feed(session);
+    UIManager::I().ShowUI(UIId::FoodPop, FoodPopParam{Wren});
+}
+
+void OpenSmelter(Session& session) {
+    for (int id : {LostClapper, LostClapper + 4, LostClapper + 8}) ActionUtil::ArtifactRecover(id);
+    session.Wait(5);
+    UIManager::I().ShowUI(UIId::ArtifactSmelterPop);
+}
+
+using Entry = Register<Exhibit>;
+
+const Entry exhibits[] = {
+    Entry({"role-hero", Playing(roleTab)}),
+    Entry({"role-hero-full", Playing(roleTab + pullUp)}),
+    Entry({"role-party", Playing(party)}),
+    Entry({"role-party-full", Playing(party + pullUp)}),
+    Entry({"hero-record", Opening(UIId::HeroInfoPop)}),
+    Entry({"hero-companion", Opening(UIId::FriendInfoPop, Wren)}),
+    Entry({"hero-skill", Opening(UIId::SkillInfoPop, SkillInfoPopParam{GoldenTouch})}),
+    Entry({"hero-special-skill", Opening(UIId::DiamondSkillInfoPop)}),
+    Entry({"revive-offer", Opening(UIId::HeroRebornPop)}),
+    Entry({"revive-confirm", Opening(UIId::HeroRebornConfirmPop)}),
+    Entry({"favour-handbook", OpenHandbook}),
+    Entry({"favour-larder", OpenLarder}),
+    Entry({"favour-fed", Playing(party + "click MainUI/bottom/role_node/friend_node/handbook/btn_handbook\n"
+                                         "click HandbookPop/list_info/1/icon_hero\n"
+                                         "click FoodPop/btn_presented")}),
+    Entry({"artifacts", Playing(artifactTab)}),
+    Entry({"artifacts-full", Playing(artifactTab + pullUp + "click MainUI/bottom/artifact_node/list/3")}),
+    Entry({"smelter-offer", Opening(UIId::ArtifactRecoverPop, LostClapper)}),
+    Entry({"smelter", OpenSmelter, 1.5}),
+    Entry({"smelter-help", Opening(UIId::ArtifactSmelterInfoPop)}),
+    Entry({"smelter-melting", Opening(UIId::ArtifactSmelterAniPop, ArtifactSmelterAniPopParam{LostClapper}), 0.5}),
+    Entry({"smelter-forging",
+           Opening(UIId::ArtifactSmelterAniPop, ArtifactSmelterAniPopParam{LostClapper, SmelterAniType::ReOpen})}),
+};
+
+}  // namespace
+
+}  // namespace playtest
