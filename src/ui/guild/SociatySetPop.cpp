@@ -1,0 +1,77 @@
+#include "ui/guild/SociatySetPop.h"
+
+#include "actions/ActionUtil.h"
+#include "app/Screen.h"
+#include "config/CalcUtil.h"
+#include "contracts/NetEvent.h"
+#include "online/guild/UnionMgr.h"
+#include "tables/DataCache.h"
+#include "tables/Tables.h"
+#include "ui/guild/GuildWidgets.h"
+#include "ui/guild/SociatyMainPop.h"
+
+void SociatySetPop::OnInit() {
+    emblem = Child<SociatyIcon>("icon");
+    nameInput = Child<gui::TextInput>("input_name");
+    descInput = Child<gui::TextInput>("input_desc");
+    stageRule = Child<Label_Rule>("label_rule1");
+    kickRule = Child<Label_Rule>("label_rule2");
+    nameInput->SetMaxLength(GuildTextLimit::Name);
+    descInput->SetMaxLength(GuildTextLimit::Desc);
+    AddButtonEvent("btn_create", &SociatySetPop::Submit);
+    AddButtonEvent("btn_ok", &SociatySetPop::Submit);
+}
+
+void SociatySetPop::OnShown() {
+    const CalcUtil& rules = CalcUtil::I();
+    const GameUnion* guild = Param<std::string>() ? UnionMgr::I().Union() : nullptr;
+    founding = !guild;
+    GetController("info_type")->SetIndex(founding);
+    GetController("auto_kick")->SetIndex(rules.OpenAutoKick);
+    Child<gui::Text>("btn_create/title")->SetText(std::to_string(rules.CreateUnionPrice));
+
+    emblem->SetDefault();
+    nameInput->SetLiteral(guild ? guild->Name() : "");
+    descInput->SetLiteral(guild ? guild->Desc() : "");
+    stageRule->SetData(rules.UnionStageRule);
+    kickRule->SetData(rules.UnionKickRule, "19_sociaty_SociatySet_rule2unit", "19_sociaty_SociatySet_rule2no");
+    if (guild) {
+        emblem->SetIcon(guild->Icon());
+        stageRule->SetValue(guild->Stage());
+        kickRule->SetValue(guild->Kick());
+    }
+
+    for (auto event : {NetEvent::UnionBaseInfoRefresh, NetEvent::QuitUnion}) Listen(event, [this] { CloseSelf(); });
+    Listen(NetEvent::CreateUnion, [this] {
+        CloseSelf();
+        SociatyMainPop::OpenChat();
+    });
+}
+
+void SociatySetPop::Submit() {
+    if (nameInput->Length() < GuildTextLimit::NameMin)
+        return UIManager::I().ShowTip(BLocalization::Local("UITips_UnionName"));
+    const std::string &guildName = nameInput->GetText(), &desc = descInput->GetText();
+    const int icon = emblem->CurHeadId(), stage = stageRule->GetValue(), kick = kickRule->GetValue();
+    if (founding)
+        ActionUtil::CreateUnion(icon, guildName, desc, stage, kick);
+    else
+        UnionMgr::I().ChangeUnionInfo(icon, guildName, desc, stage, kick);
+}
+
+void SociatyHeadPop::OnInit() { AddButtonEvent("btn_change", &SociatyHeadPop::Confirm); }
+
+void SociatyHeadPop::OnShown() {
+    callBackData.reset();
+    const auto& emblems = DataCache::GetTable<TableSociatyHead>();
+    auto* list = Child<gui::List>("list_icon");
+    list->Fill<gui::Button>(emblems.size(), [&](gui::Button& item, int i) { item.SetIcon(emblems[i].Icon); });
+    list->SetSelectedIndex(DataCache::GetItemIndex<TableSociatyHead>(
+        [present = ParamOr<int>()](const TableSociatyHead& row) { return row.Id == present; }));
+}
+
+void SociatyHeadPop::Confirm() {
+    const int index = Child<gui::List>("list_icon")->SelectedIndex();
+    callBackData = index < 0 ? 0 : DataCache::GetTable<TableSociatyHead>()[index].Id;
+    CloseSelf();
+}

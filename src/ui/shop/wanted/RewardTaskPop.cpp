@@ -1,0 +1,132 @@
+#include "ui/shop/wanted/RewardTaskPop.h"
+
+#include <algorithm>
+
+#include "actions/ActionUtil.h"
+#include "app/Screen.h"
+#include "app/widgets/GuideArrowManager.h"
+#include "battle/uifights/UIEntityMgr.h"
+#include "config/ResUtil.h"
+#include "contracts/ActionResults.h"
+#include "contracts/GameEvent.h"
+#include "core/NumberFormatter.h"
+#include "engine/input/Input.h"
+#include "model/Calculation.h"
+#include "model/features/wanted/CalcWanted.h"
+#include "tables/Tables.h"
+#include "ui/shop/wanted/DispatchHeroPop.h"
+#include "ui/shop/wanted/RewardTopSpineNode.h"
+
+void RewardTaskStateCell::OnConstruct() {
+    Child<gui::List>("list_dispatch")->OnItemClick(this, &RewardTaskStateCell::OpenDispatchPop);
+}
+
+void RewardTaskStateCell::SetInfo(const CalcWanted& task) {
+    const TableWantedQuality& quality = *task.cfgWantedQuality;
+    _curWantedId = task.wantedId;
+    state = task.curState;
+    _duration = quality.Duration;
+    _endTime = task.startTime.AddSeconds(_duration);
+    GetController("state")->SetIndex(int(state) - 1);
+
+    const bool sent = task.HoldsHeroes();
+    Child<gui::List>("list_dispatch")
+        ->Fill<gui::Button>(sent ? task.heros.size() : quality.HeroNum, [&](gui::Button& place, int i) {
+            place.SetIcon(sent ? HeroIcon(task.heros[i]) : ResUtil::I().DispatchAddIcon);
+            place.GetController("size")->SetIndex(sent);
+        });
+    RefreshProgress();
+}
+
+void RewardTaskStateCell::RefreshProgress() {
+    if (state != WantedStatus::Runing) return;
+    const double left = std::max(0.0, (_endTime - DateTime::Now()).TotalSeconds());
+    auto* progress = Child<gui::ProgressBar>("progress");
+    progress->SetValue(100 - left / _duration * 100);
+    progress->SetTitle(NumberFormatter::ConvertTimeToString(left));
+}
+
+void RewardTaskStateCell::OpenDispatchPop() {
+    if (state == WantedStatus::UnStarted) UIManager::I().ShowUI(UIId::DispatchHeroPop, _curWantedId);
+}
+
+void RewardTaskInfoCell::SetInfo(const CalcWanted& task) {
+    const TableWantedQuality& quality = *task.cfgWantedQuality;
+    CurWantedId = task.wantedId;
+    GetController("state")->SetIndex(int(task.curState) - 1);
+    GetController("quality")->SetIndex(quality.Quality - 1);
+    Child<gui::Text>("txt_quality")->SetText(quality.Name());
+    Child<gui::Label>("txt_time")
+        ->SetTitle(BLocalization::Local("15_rewardtask_RewardTaskInfoCell_duration",
+                                        NumberFormatter::ConvertTimeToString(quality.Duration)));
+    Child<gui::Label>("txt_reward")
+        ->SetTitle(BLocalization::Local("15_rewardtask_RewardTaskInfoCell_reward", quality.WantedFavorEXP));
+    StateCell()->SetInfo(task);
+}
+
+void RewardTaskInfoCell::OnReceiveReward() {
+    if (StateCell()->GetState() == WantedStatus::Finish)
+        ActionUtil::RecieveWanted(CurWantedId);
+    else
+        BEventMgr::I().dispatchEvent(UIEvent::RefreshWantedTaskSpine, CurWantedId);
+}
+
+void RewardTaskPop::OnInit() {
+    banner = Child<RewardTopSpineNode>("banner");
+    list = Child<gui::List>("list_info");
+    AddButtonEvent("btn_tips", [] { UIManager::I().ShowUI(UIId::RewardProbabilityPop); });
+}
+
+void RewardTaskPop::OnShown() {
+    for (auto event :
+         {UIEvent::UpdateWantedItem, UIEvent::UpdateWantedFreshPrice, UserEvent::RecieveWanted, UserEvent::FreshWanted})
+        Listen(event, [this] { RefreshRewardTask(0); });
+    Listen(UserEvent::StartWanted, &RewardTaskPop::StartWantedTask);
+    Listen(UIEvent::RefreshWantedTaskSpine, &RewardTaskPop::OnRefreshTopSpine);
+    Listen(GameEvent::GuideOpen, &RewardTaskPop::RefreshGuideArrow);
+    RefreshRewardTask(0);
+}
+
+void RewardTaskPop::OnHideEnd() {
+    banner->ResetInfo();
+    UIEntityMgr::I().DestoryBullet();
+    GuideArrowManager::I().HideArrowByRootNode(this);
+}
+
+void RewardTaskPop::Update(float dt) {
+    UIEntityMgr::I().Update(dt);
+    banner->Update2(dt);
+    if (engine::Input::I().KeyPressed(engine::Key::Q)) banner->ScrollToNext();
+}
+
+void RewardTaskPop::UpdatePerSecond() {
+    for (int i = 0; i < list->ItemCount(); ++i) list->ItemAt<RewardTaskInfoCell>(i)->StateCell()->RefreshProgress();
+    banner->UpdateTimer();
+}
+
+void RewardTaskPop::RefreshRewardTask(int wantedId) {
+    std::vector<CalcWanted*> tasks = Calculation::I().GetWantedList();
+    std::erase_if(tasks, [](const CalcWanted* task) {
+        return task->curState == WantedStatus::Rewarded || !task->cfgWantedQuality;
+    });
+    list->Fill<RewardTaskInfoCell>(tasks.size(), [&](RewardTaskInfoCell& row, int i) { row.SetInfo(*tasks[i]); });
+    GetController("finish")->SetIndex(tasks.empty());
+    banner->SetInfo(wantedId > 0 || tasks.empty() ? wantedId : tasks.front()->wantedId);
+    RefreshGuideArrow();
+}
+
+void RewardTaskPop::StartWantedTask(const std::any& payload) {
+    const auto started = ActionUtil::NetObjToClient<S2CWantedStart>(payload);
+    if (started && started->Succeed()) RefreshRewardTask(started->wantedId);
+}
+
+void RewardTaskPop::OnRefreshTopSpine(int wantedId) {
+    if (wantedId != banner->CurWantedId()) banner->SetInfo(wantedId);
+}
+
+void RewardTaskPop::RefreshGuideArrow() {
+    constexpr auto arrow = GuideArrowType::Pop_Wanted_Cell;
+    const auto* first = list->ItemAt<RewardTaskInfoCell>(0);
+    if (Calculation::I().CheckGuideArrowAble(arrow)) list->ScrollToStart();
+    GuideArrowManager::I().RefreshArrow(arrow, first ? first->StateCell() : nullptr, list, GuideArrowDir::Down, this);
+}
