@@ -70,7 +70,7 @@ const Register<Exhibit> diamonds({"gain_diamonds", Gain(
 const Register<Exhibit> artifact({"gain_artifact", Gain(PropertyType::GetNewArtifact, FirstId<TableArtifact>, 1)});
 const Register<Exhibit> item({"gain_item", Gain(PropertyType::Item, FirstId<TableItem>, 2)});
 const Register<Exhibit> feature({"gain_feature", Gain(
-                                                     PropertyType::FuncOpen, [] { return int(FuncType::TabPet); }, 0)});
+                                                     PropertyType::FuncOpen, [] { return int(FuncType::SignIn); }, 0)});
 const Register<Exhibit> pieces({"gain_equipment", Opening(UIId::EquipPop, Pieces)});
 const Register<Exhibit> foods({"gain_food", Opening(UIId::EquipPop, Foods)});
 const Register<Exhibit> pets({"gain_pets", Opening(UIId::PetPop, Pets)});

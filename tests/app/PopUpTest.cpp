@@ -1,0 +1,74 @@
+#include "AppTest.h"
+#include "playerdata/comps/CompMessage.h"
+#include "tables/Tables.h"
+
+namespace {
+
+// With the game's own tables.
+class PopUps : public AppTest {
+protected:
+    PopUps() {
+        DataCache::LoadAll();
+        Login();
+    }
+
+    static constexpr engine::Vec2 anywhere{375, 200};
+};
+
+TEST_F(PopUps, AWindowWithNothingToShowCloses) {
+    const std::pair<UIId, std::any> cases[] = {
+        {UIId::ArtifactPop, -1},
+        {UIId::CommonRewardPop, CommonRewardPopParam{-1}},
+        {UIId::EquipPop, DataMsgInfo{.proType = PropertyType::Equip}},
+        {UIId::CommonPop, DataMsgInfo{.proType = PropertyType::Item, .propId = -1}},
+    };
+    for (const auto& [id, param] : cases) {
+        windows.ShowUI(id, param);
+        Wait(id == UIId::CommonRewardPop ? 5 : 0.1f);
+        EXPECT_FALSE(windows.CheckUIOpen(id)) << engine::EnumName(id);
+    }
+}
+
+TEST_F(PopUps, AnArtifactIsAnnouncedOnceEvenIfItsRevealIsCutShort) {
+    const int id = DataCache::GetTable<TableArtifact>().front().ID;
+    const auto& queue = Saved<CompMessage>();
+    for (float watched : {8.f, 0.f}) {
+        const int before = queue.messageId;
+        Open(UIId::ArtifactPop, id);
+        Wait(watched);
+        EXPECT_EQ(windows.CheckUIOpen(UIId::ArtifactPop), watched == 0);
+        windows.HideUI(UIId::ArtifactPop);
+        Wait(0.1f);
+        EXPECT_EQ(queue.messageId, before + 1);
+    }
+}
+
+TEST_F(PopUps, SevenRewardsTakeTwoPages) {
+    const IdNum food{DataCache::GetTable<TableFood>().front().ID, 2};
+    const DataMsgInfo gain{.proType = PropertyType::Food, .RewardList = std::vector(7, food)};
+    const gui::Controller* num = Open(UIId::EquipPop, gain)->GetController("num");
+    EXPECT_EQ(num->Index(), 4);
+    Wait(3.3f);
+    EXPECT_EQ(num->Index(), 1);
+    Tap(anywhere);
+    Wait(0.1f);
+    EXPECT_FALSE(windows.CheckUIOpen(UIId::EquipPop));
+}
+
+TEST_F(PopUps, ATapDismissesAGainButNotANewFunction) {
+    const auto& hidden = Record(UIEvent::HideCommonPop);
+    const auto tapForASecond = [] {
+        for (int i = 0; i < 60; ++i) Tap(anywhere);
+    };
+    Open(UIId::CommonPop, DataMsgInfo{.proType = PropertyType::Diamond, .rewardCount = 5});
+    tapForASecond();
+    EXPECT_EQ(hidden.size(), 1u);
+
+    Open(UIId::CommonPop, DataMsgInfo{.proType = PropertyType::FuncOpen, .propId = static_cast<int>(FuncType::SignIn)});
+    tapForASecond();
+    EXPECT_EQ(hidden.size(), 1u);
+    Wait(1);
+    EXPECT_EQ(hidden.size(), 2u);
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+#include "main/MainLoop.h"
+
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include "app/Screen.h"
+#include "contracts/DebugPort.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/base/WallClock.h"
+#include "engine/frame/Frame.h"
+#include "online/net/NetMgr.h"
+#include "platform/Preferences.h"
+#include "playerdata/PlayerUtil.h"
+#include "playerdata/comps/CompRecord.h"
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+namespace {
+
+// The whole game, as the release build starts it.
+class Game : public testing::Test, public engine::Owner {
+protected:
+    ~Game() override {
+        driver.reset();
+        fs::remove_all(folder);
+    }
+
+    void Start() {
+        driver.reset();
+        driver.emplace(
+            [this] { return std::make_unique<MainLoop>(GameOptions{.dataFolder = folder, .simulated = true}); },
+            [] { engine::WallClock::I().Simulate(1'799'000'000 * engine::WallClock::ticksPerSecond); });
+        BLocalization::SetLanguage(1);
+    }
+    void Wait(double seconds) {
+        for (; seconds > 0; seconds -= frame) {
+            engine::WallClock::I().Advance(frame);
+            driver->Step(frame);
+        }
+    }
+    // As a player who has tapped before, and so sees no comic.
+    void Enter() {
+        Start();
+        Wait(0.3);
+        ASSERT_TRUE(PlayerUtil::I().HasUser());
+        PlayerUtil::I().GetComp<CompRecord>()->ClickCount = 1;
+        Wait(2);
+    }
+    static std::string TextIn(UIId id, std::string_view child) {
+        const UIWindow* window = UIManager::I().GetShownUI(id);
+        return window ? window->Child<gui::Text>(child)->GetText() : "";
+    }
+
+    static constexpr float frame = 1.f / 60;
+    const fs::path folder = fs::temp_directory_path() / ("downspire-main-" + std::to_string(getpid()));
+    std::optional<engine::FrameDriver> driver;
+};
+
+TEST_F(Game, EveryWindowHasItsClassAndItsItem) {
+    Enter();
+    EXPECT_TRUE(UIManager::I().CheckUIOpen(UIId::Main));
+    EXPECT_FALSE(UIManager::I().CheckUIOpen(UIId::Loading));
+    for (const FGUIWindowConfig& row : FGUIConfig::AllUIWindows())
+        EXPECT_TRUE(UIManager::I().GetUI(row.id)) << row.uiName;
+    for (const FGUICompConfig& row : FGUIConfig::AllUIComps())
+        EXPECT_TRUE(gui::Packages::I().HasItem(row.Url())) << row.Url();
+}
+
+TEST_F(Game, AClockThatJumpsMoreThanAMinuteIsReported) {
+    std::vector<double> jumps;
+    Enter();
+    BEventMgr::I().addEvent(UserEvent::TimeChange, this, [&](double seconds) { jumps.push_back(seconds); });
+    for (double seconds : {59.9, -120.0, 60.1}) {
+        engine::WallClock::I().Advance(seconds);
+        Wait(0.1);
+    }
+    EXPECT_THAT(jumps, testing::ElementsAre(testing::DoubleNear(-120, 0.1), testing::DoubleNear(60.1, 0.1)));
+}
+
+TEST_F(Game, QuittingSavesWhatTheLastFrameChanged) {
+    Enter();
+    PlayerUtil::I().GetComp<CompRecord>()->CritCount = 77;
+    DebugPort::I().SetDebugValue(DebugType::LowQuality, true);
+    Enter();
+    EXPECT_EQ(PlayerUtil::I().GetComp<CompRecord>()->CritCount, 77);
+    EXPECT_EQ(engine::Frame::I().targetRate, 30);
+}
+
+TEST_F(Game, ASecondGameLeavesTheFolderAlone) {
+    const engine::LogCapture log;
+    platform::Preferences first;
+    ASSERT_EQ(first.Open(folder), platform::Preferences::OpenResult::Opened);
+    Start();
+    Wait(3);
+    EXPECT_THAT(TextIn(UIId::Loading, "txt_reason"), HasSubstr("already running"));
+    EXPECT_FALSE(PlayerUtil::I().HasUser());
+    EXPECT_FALSE(fs::exists(folder / "events.jsonl"));
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
+TEST_F(Game, DamagedFilesAreToldOfAndPlayedAround) {
+    const engine::LogCapture log;
+    for (const char* file : {"prefs.db", "server.db"})
+        engine::WriteFileAtomically(folder / file, std::string(9000, 'x'));
+    Enter();
+    EXPECT_THAT(TextIn(UIId::CommonDialog, "txt_tips"), HasSubstr("damaged"));
+    EXPECT_FALSE(NetMgr::NetEnable());
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
+}  // namespace
