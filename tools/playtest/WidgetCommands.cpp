@@ -56,7 +56,8 @@ bool Matches(gui::Widget& widget, const std::string& property, const std::string
     return actual == wanted;
 }
 
-void Expect(Session& session, Words& words) {
+// Reads PATH PROPERTY VALUE, and throws unless `wait` sees that come true.
+void Await(Words& words, auto wait) {
     const std::string path = words.Word(), property = words.Word(), wanted = words.Rest();
     std::string found;
     const auto holds = [&] {
@@ -70,7 +71,24 @@ void Expect(Session& session, Words& words) {
         found = actual ? fmt::format("it is \"{}\"", *actual) : "it has no such property";
         return actual && Matches(*widget, property, *actual, wanted);
     };
-    if (!session.WaitUntil(holds, patienceSeconds)) throw std::runtime_error(found);
+    if (!wait(holds)) throw std::runtime_error(found);
+}
+
+void Expect(Session& session, Words& words) {
+    Await(words, [&](auto holds) { return session.WaitUntil(holds, patienceSeconds); });
+}
+
+// Taps one spot, about five times a second.
+void TapUntil(Session& session, Words& words) {
+    const engine::Vec2 at = words.Point();
+    const double deadline = session.SecondsPlayed() + words.Number();
+    Await(words, [&](auto holds) {
+        while (!session.WaitUntil(holds, 0.15)) {
+            if (session.SecondsPlayed() > deadline) return false;
+            session.Tap(at);
+        }
+        return true;
+    });
 }
 
 void Hold(Session& session, Words& words) {
@@ -88,6 +106,7 @@ const Register<Command> commands[] = {
     Register<Command>({"click", "PATH", [](Session& session, Words& words) { PressWidget(session, words.Word()); }}),
     Register<Command>({"hold", "PATH SECONDS", Hold}),
     Register<Command>({"expect", "PATH PROPERTY VALUE", Expect}),
+    Register<Command>({"tapuntil", "X Y SECONDS PATH PROPERTY VALUE", TapUntil}),
     Register<Command>({"tree", "[PATH]", PrintTree}),
 };
 

@@ -16,6 +16,7 @@ void GuideArrowManager::AddArrow(GuideArrowType type, gui::Widget* target, gui::
     } else if (GuideArrow* shown = GetShowingArrow(type)) {
         shown->RefreshTarget(target, list);
     } else if (GuideArrow* arrow = CreateArrow(parent ? parent : arrowRoot.Get())) {
+        arrow->name = engine::EnumName(type);
         arrow->Show(type, target, list, dir);
     }
 }

@@ -27,6 +27,7 @@
 
 namespace {
 
+constexpr float EntryDrop = 0.76f;
 constexpr char LeaderboardId[] = "best_stage";
 constexpr float ArrivalDoorX = 1 - MapUtil::ScreenHalfW;
 
@@ -91,7 +92,12 @@ void FloorCtr::Generate() {
     }
     const MapFloor* first = GetFloor(partyFloorId);
     if (!first) return;
-    if (first == BossFloor) ResetBossLayerPosition(*first, 0);
+    if (first == BossFloor) {
+        ResetBossLayerPosition(*first, 0);
+    } else {
+        // The first floor starts where the map will hold the later ones, clear of the top bar.
+        _map.MoveBy(_map.Position().y + EntryDrop, 0);
+    }
     game.HeroCtr.MoveToFloor(*first);
 }
 

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr std::string_view SpineRes = "animate/gift/gift";
 constexpr float FairyShowDelta = 0.2f, MaxPauseTime = 6;
 constexpr float offScreen = 200, turningMargin = 100;
 constexpr float artFacing = -1;  // like every figure, she is drawn facing left

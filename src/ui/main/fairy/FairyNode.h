@@ -13,6 +13,8 @@ class SpineView;
 // One fairy. She zigzags over the battle until she is tapped or loses patience.
 class FairyNode : public gui::Component {
 public:
+    static constexpr std::string_view SpineRes = "animate/gift/gift";
+
     // The tutorial's fairy never leaves, and waits in the middle of the screen on each way to the right.
     void Show(bool isGuide);
     void Reset();

@@ -4,11 +4,13 @@
 #include "app/Screen.h"
 #include "app/widgets/BtnVideo.h"
 #include "app/widgets/GuideArrowManager.h"
+#include "app/widgets/SpineView.h"
 #include "model/Calculation.h"
 #include "model/features/fairy/CalcFairy.h"
 #include "model/features/items/CalcItem.h"
 #include "tables/Tables.h"
 #include "ui/main/HudCommon.h"
+#include "ui/main/fairy/FairyNode.h"
 
 namespace {
 
@@ -36,6 +38,7 @@ std::string Describe(const TableFairyReward& row, const FairyRewardInfo& reward)
 
 void FairyVideoPop::OnInit() {
     ClickOtherToClose = false;
+    Child<SpineView>("fairy")->Show(FairyNode::SpineRes, "fly");
     btnVideo = RegisterComp<BtnVideo>("btn_video");
     btnVideo->OnWatchSucceedCallBack = [this] { Answer(FairyRecieveType::VideoSucceed); };
     AddButtonEvent("btn_giveup", [this] { Answer(FairyRecieveType::GiveUp); });
@@ -44,7 +47,6 @@ void FairyVideoPop::OnInit() {
 void FairyVideoPop::OnShown() {
     param = ParamOr<FairyVideoPopParam>();
     const auto* row = DataCache::GetById<TableFairyReward>(param.rewardInfo.rewardId);
-    Child<gui::Image>("icon")->SetSource(row ? row->PicRes : "");
     Child<gui::Image>("icon_item")->SetSource(row ? row->ItemRes : "");
     Child<gui::Text>("txt_desc")->SetText(row ? Describe(*row, param.rewardInfo) : "");
 

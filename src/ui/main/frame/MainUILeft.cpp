@@ -23,6 +23,7 @@
 namespace {
 
 constexpr int compensationStage = 60;
+constexpr int longestCountdownDays = 99;
 
 bool IsOpen(FuncType function) { return Calculation::I().CheckFuncOpen(function); }
 
@@ -213,7 +214,14 @@ void MainUILeft::RefreshBtnCompensateVisible() {
     const TableUpdateCompensation* gift = WaitingCompensation();
     _btnCompensate->SetVisible(gift != nullptr);
     _btnCompensate->SetTips(!_btnCompensate->IsClick);
-    if (gift) CountDown(*_btnCompensate, DateTime::Parse(gift->EndTime));
+    if (!gift) return;
+
+    const DateTime end = DateTime::Parse(gift->EndTime);
+    if (end > DateTime::Now().AddDays(longestCountdownDays)) {
+        _btnCompensate->SetTitle(BLocalization::Local("03_main_MainUILeft_gift"));
+    } else {
+        CountDown(*_btnCompensate, end);
+    }
 }
 
 void MainUILeft::RefreshBtnSuitPack() {

@@ -1,0 +1,63 @@
+#include "actions/ActionUtil.h"
+#include "app/ui/UIManager.h"
+#include "battle/BattleHud.h"
+#include "battle/entities/HeroEntity.h"
+#include "model/Calculation.h"
+#include "model/features/fairy/CalcFairy.h"
+#include "model/features/items/CalcItemAll.h"
+#include "tools/playtest/gallery/Exhibit.h"
+#include "ui/main/fairy/FairyVideoPop.h"
+
+namespace playtest {
+namespace {
+
+void StartBoosts() {
+    for (const CalcItem* item : Calculation::I().Items.GetItemList()) {
+        if (item->cfgTime > 0 && !item->isLocked) ActionUtil::UseItem(item->itemId);
+    }
+}
+
+void BusyBattle(Session& session) {
+    StartBoosts();
+    Calculation::I().Fairy.RandFairyData();
+    PlayScript(session, R"(gm DropEquip
+                           click MainUI/HeroPropertyUI/n4/3
+                           click MainUI/HeroPropertyUI/n4/2
+                           wait 5)");
+}
+
+void BossFight(Session& session) {
+    Calculation::I().BossUnDead = true;
+    PlayScript(session, R"(gm BossImmediatly
+                           tapuntil 375 600 60 MainUI/GameTopUI/n0 state escape
+                           wait 3)");
+}
+
+void FairyOffer(Session&) {
+    CalcFairy& fairies = Calculation::I().Fairy;
+    fairies.RandFairyData();
+    UIManager::I().ShowUI(UIId::FairyPop, FairyVideoPopParam{fairies.videoIndex, fairies.GetVideoRewardInfo().value()});
+}
+
+void Banners(Session&) {
+    const float y = HeroEntity::MainHero()->Position().y;
+    BattleHud::I().ShowStageAction(y - 1.5f);
+    BattleHud::I().ShowBossWarning(y - 3.5f);
+}
+
+const Register<Exhibit> exhibits[] = {
+    Register<Exhibit>({"main_battle", BusyBattle}),
+    Register<Exhibit>({"main_banners", Banners}),
+    Register<Exhibit>({"main_boss", BossFight}),
+    Register<Exhibit>({"main_bag", Playing("click MainUI/tabs/bag")}),
+    Register<Exhibit>({"main_bag_tall",
+                       [](Session& session) {
+                           StartBoosts();
+                           PlayScript(session, "click MainUI/tabs/bag\nwait 0.5\nclick MainUI/btn_top");
+                       }}),
+    Register<Exhibit>({"main_offline_gold", Playing("away 7200")}),
+    Register<Exhibit>({"main_fairy_offer", FairyOffer}),
+};
+
+}  // namespace
+}  // namespace playtest
