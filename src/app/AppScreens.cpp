@@ -10,6 +10,7 @@
 #include "app/widgets/BtnFunction.h"
 #include "app/widgets/BtnVideo.h"
 #include "app/widgets/CommonRewardIcon.h"
+#include "app/widgets/FigureView.h"
 #include "app/widgets/GuideArrow.h"
 #include "app/widgets/LongPressTip.h"
 #include "app/widgets/PopFrame.h"
@@ -17,6 +18,7 @@
 
 void RegisterAppScreens() {
     FGUIConfig::AddComp<SpineView>("01_common", "Spine");
+    FGUIConfig::AddComp<FigureView>("01_common", "Figure");
     FGUIConfig::AddComp<PopFrame>("01_common", "PopFrame");
     FGUIConfig::AddComp<BtnVideo>("01_common", "BtnVideo");
     FGUIConfig::AddComp<BtnFunction>("01_common", "BtnFunction");

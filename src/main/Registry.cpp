@@ -12,6 +12,7 @@
 #include "ui/shop/luckybag/LuckyBagScreens.h"
 #include "ui/shop/wanted/WantedScreens.h"
 #include "ui/shop/worldboss/WorldBossScreens.h"
+#include "ui/shop/ShopScreens.h"
 
 void RegisterScreens() {
     FGUIConfig::AddWindow<LoadingUI>(UIId::Loading, "02_loading", "LoadingUI", UIType::Base);
@@ -26,6 +27,7 @@ void RegisterScreens() {
     RegisterGearScreens();
     RegisterMainScreens();
     RegisterResultScreens();
+    RegisterShopScreens();
     RegisterRoleScreens();
     RegisterReviveScreens();
     RegisterHeroInfoScreens();

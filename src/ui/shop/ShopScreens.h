@@ -1,0 +1,4 @@
+#pragma once
+
+// The shop, the settings, the daily rewards, the comic and the advertisement.
+void RegisterShopScreens();

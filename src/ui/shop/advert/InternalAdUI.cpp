@@ -1,0 +1,69 @@
+#include "ui/shop/advert/InternalAdUI.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/Screen.h"
+#include "config/GameConfig.h"
+#include "contracts/SDKEvent.h"
+#include "core/NumberFormatter.h"
+#include "online/services/Analytics.h"
+#include "ui/shop/settings/Links.h"
+
+void InternalAdUI::OnInit() {
+    stateCtr = GetController("state");
+    AddButtonEvent("end/btn_ok", &InternalAdUI::OnClickOk);
+    AddButtonEvent("end/btn_close", [this] { Leave(RecordEvent::CloseMusicLink); });
+}
+
+void InternalAdUI::OnShown() {
+    clickTime = DateTime::Now();
+    played = 0;
+    callBackData = false;
+    Listen(SDKEvent::OnAppResume, &InternalAdUI::OnAppResume);
+    PlayInternalAd();
+}
+
+// To the rest of the game the film is an absence, like any other video.
+void InternalAdUI::PlayInternalAd() {
+    stateCtr->SetPage("film");
+    GetTransition("play")->Play();
+    FireBaseSDK::I().LogEvent(RecordEvent::AdMusicStart);
+    SDKMgr::I().OnPause();
+    Update(0);
+}
+
+void InternalAdUI::Update(float dt) {
+    if (stateCtr->Page() != "film") return;
+    played += dt;
+    const double left = SecondsLeft(), length = GameConfig::I().AdNeedTime;
+    Child<gui::Text>("txt_left")
+        ->SetText(BLocalization::Local("Advert_Left", NumberFormatter::ConvertTimeToString(std::ceil(left))));
+    Child<gui::Image>("bar_left/bar")->SetFillAmount(static_cast<float>(1 - left / length));
+    if (left > 0) return;
+
+    stateCtr->SetPage("card");
+    Child("end")->Animate("fade_in");
+    SDKMgr::I().OnResume(length);
+}
+
+// Time away counts, and a clock that is put back does not hold the player here.
+double InternalAdUI::SecondsLeft() const {
+    return GameConfig::I().AdNeedTime - std::max(played, (DateTime::Now() - clickTime).TotalSeconds());
+}
+
+void InternalAdUI::OnAppResume() {
+    const bool watched = SecondsLeft() <= 0;
+    callBackData = watched;
+    if (!watched) UIManager::I().ShowTip(BLocalization::Local("FinishAd"));
+}
+
+void InternalAdUI::OnClickOk() {
+    Links::Open(GameConfig::I().MUSIC_APP_URL);
+    Leave(RecordEvent::GoMusicLink);
+}
+
+void InternalAdUI::Leave(std::string_view analyticsEvent) {
+    CloseSelf();
+    FireBaseSDK::I().LogEvent(analyticsEvent);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/ui/UIWindow.h"
+#include "core/DateTime.h"
+
+// Our own advertisement, for when no video is to be had: a short film, then a card with a link. Its answer is a bool,
+// true once the film has had its time.
+class InternalAdUI : public UIWindow {
+public:
+    bool TouchBack() override { return false; }
+
+private:
+    void OnInit() override;
+    void OnShown() override;
+    void Update(float dt) override;
+
+    void PlayInternalAd();
+    double SecondsLeft() const;
+    void OnAppResume();
+    void OnClickOk();
+    void Leave(std::string_view analyticsEvent);
+
+    gui::Controller* stateCtr = nullptr;
+    DateTime clickTime;
+    double played = 0;
+};
