@@ -7,6 +7,8 @@
 #include "ui/character/equip/RefinePops.h"
 #include "ui/character/pets/PetInfoPop.h"
 #include "ui/character/pets/PetNode.h"
+#include "ui/character/suits/PreviewNode.h"
+#include "ui/character/suits/PreviewSuitSkillPop.h"
 #include "ui/character/suits/SuitPackPop.h"
 #include "ui/character/suits/SuitPop.h"
 #include "ui/character/talents/TalentDetails.h"
@@ -43,6 +45,8 @@ void RegisterEquipment() {
 void RegisterSuits() {
     FGUIConfig::AddWindow<SuitPop>(UIId::SuitPop, "13_equip", "SuitPop");
     FGUIConfig::AddWindow<SuitPackPop>(UIId::SuitPackPop, "13_equip", "SuitPackPop");
+    FGUIConfig::AddWindow<PreviewSuitSkillPop>(UIId::PreviewSuitSkillPop, "13_equip", "PreviewSuitSkillPop");
+    FGUIConfig::AddComp<PreviewNode>("13_equip", "PreviewNode");
     FGUIConfig::AddComp<FriendSuitCell>("13_equip", "FriendSuitCell");
     FGUIConfig::AddComp<PlayerSuitCell>("13_equip", "PlayerSuitCell");
     FGUIConfig::AddComp<SuitPackCell>("13_equip", "SuitPackCell");

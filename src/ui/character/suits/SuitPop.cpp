@@ -5,6 +5,7 @@
 #include "actions/ActionUtil.h"
 #include "app/Screen.h"
 #include "app/widgets/CommonRewardIcon.h"
+#include "app/widgets/SpineView.h"
 #include "model/Calculation.h"
 #include "model/features/suits/CalcSuit.h"
 #include "tables/DataCache.h"
@@ -51,7 +52,12 @@ void FriendSuitCell::ShowDetails(const CalcSuit& suit) {
     Child<gui::Text>("txt_num")->SetText(givesSkill ? "" : BonusText(suit));
 }
 
-void PlayerSuitCell::ShowDetails(const CalcSuit& suit) { Child<gui::Text>("txt_num")->SetText(BonusText(suit)); }
+void PlayerSuitCell::ShowDetails(const CalcSuit& suit) {
+    Child<gui::Text>("txt_num")->SetText(BonusText(suit));
+    const std::string figure = suit.cfgHero ? suit.cfgHero->HeroSpine : "";
+    Child<SpineView>("legs")->Show(figure, "idle_down");
+    Child<SpineView>("body")->Show(figure, "idle_up");
+}
 
 void SuitPop::OnInit() {
     _typeCtr = GetController("type");
