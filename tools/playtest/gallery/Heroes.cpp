@@ -1,7 +1,9 @@
 #include "actions/ActionUtil.h"
 #include "app/ui/UIManager.h"
 #include "contracts/ModelRecords.h"
+#include "contracts/UIEvent.h"
 #include "model/Calculation.h"
+#include "model/characters/CalcHeroAll.h"
 #include "tools/playtest/gallery/Exhibit.h"
 #include "ui/character/info/InfoParams.h"
 
@@ -9,7 +11,7 @@ namespace playtest {
 
 namespace {
 
-constexpr int Wren = 10001, GoldenTouch = 50003, LostClapper = 80301;
+constexpr int Wren = 10001, Bastian = 10009, GoldenTouch = 50003, LostClapper = 80301;
 
 const std::string roleTab = "click MainUI/tabs/role\nwait 0.5\n";
 const std::string party = roleTab + "click MainUI/bottom/role_node/list_type/party\n";
@@ -18,6 +20,18 @@ const std::string pullUp = "click MainUI/btn_top\nwait 0.5\n";
 
 auto Opening(UIId window, std::any param = {}) {
     return [=](Session&) { UIManager::I().ShowUI(window, param); };
+}
+
+// Scrolled to where the hired meet those still for hire.
+auto ShowingParty(std::string script) {
+    return [script](Session& session) {
+        for (const CalcHero* hero : Calculation::I().Heros.GetHeroList()) {
+            for (int i = 0; i < 4 && hero->HasNextSkill(); ++i)
+                ActionUtil::DoSkillUnlock(hero->NextSkillId(), hero->intId);
+        }
+        PlayScript(session, script);
+        BEventMgr::I().dispatchEvent(UIEvent::MoveFriendList, Bastian);
+    };
 }
 
 void Feed(Session& session) {
@@ -49,8 +63,8 @@ using Entry = Register<Exhibit>;
 const Entry exhibits[] = {
     Entry({"role-hero", Playing(roleTab)}),
     Entry({"role-hero-full", Playing(roleTab + pullUp)}),
-    Entry({"role-party", Playing(party)}),
-    Entry({"role-party-full", Playing(party + pullUp)}),
+    Entry({"role-party", ShowingParty(party)}),
+    Entry({"role-party-full", ShowingParty(party + pullUp)}),
     Entry({"hero-record", Opening(UIId::HeroInfoPop)}),
     Entry({"hero-companion", Opening(UIId::FriendInfoPop, Wren)}),
     Entry({"hero-skill", Opening(UIId::SkillInfoPop, SkillInfoPopParam{GoldenTouch})}),

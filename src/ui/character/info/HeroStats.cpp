@@ -69,7 +69,7 @@ Lines Current() {
     using enum BonusType;
     return {{Key("curData1"), std::to_string(Math::ToInt(Calculation::I().Heros.GetHeroTotalLevels()))},
             Bonus(MpMax, ShownBonus(MpMax).Round(), ""),
-            Bonus(MpRecover, ShownBonus(MpRecover), "", "/" + BGlobalString::Minute())};
+            Bonus(MpRecover, ShownBonus(MpRecover), "")};
 }
 
 Lines Output() {
@@ -110,7 +110,7 @@ Lines Others() {
     const auto share = [](BonusType type) { return Bonus(type, ShownBonus(type), "+", "%"); };
     return {{"BonusType_Desc_BossTime", "+" + NumberFormatter::ConvertTimeToString(ShownBonus(BossTime).ToDouble())},
             share(MpReturn),
-            Bonus(OfflineFloorSpeed, ShownBonus(OfflineFloorSpeed).Round(), "+", "/" + BGlobalString::Hour()),
+            Bonus(OfflineFloorSpeed, ShownBonus(OfflineFloorSpeed).Round(), "+"),
             Bonus(OfflineFloorMax, ShownBonus(OfflineFloorMax).Round(), "+"),
             share(HeroSkillEffect),
             share(MoveSpeed)};

@@ -75,14 +75,14 @@ void FriendCell2::SetHero(const CalcHero& shown) {
     const TableHero& row = *DataCache::GetById<TableHero>(hero->intId);
     Child<gui::Label>("portrait")->SetIcon(row.Icon);
     Child<gui::Text>("txt_name")->SetKey(row.Name.key);
+    Child<gui::Text>("txt_desc")->SetKey(row.Desc.key);
     GetController("atktype")->SetIndex(static_cast<int>(hero->heroType) - 1);
     RefreshProperty();
 }
 
 void FriendCell2::RefreshProperty(int upLvs) {
     GetController("type")->SetIndex(hero->IsUnlocked());
-    Child<gui::Text>("txt_lv")->SetText(hero->IsUnlocked() ? BLocalization::Local("Level", hero->currentLevel)
-                                                           : BLocalization::Local("Locked"));
+    Child<gui::Text>("txt_lv")->SetText(BLocalization::Local("Level", hero->currentLevel));
     UICommonFunc::RefreshFriendEvolveLevel(hero, Child<gui::List>("starlist"));
     RefreshDps();
     RefreshDPSBonus(*hero, upLvs);
@@ -92,9 +92,7 @@ void FriendCell2::RefreshProperty(int upLvs) {
 
 void FriendCell2::RefreshDps() {
     Child<gui::Text>("txt_dps")->SetText(
-        hero->IsUnlocked()
-            ? BLocalization::Local("03_main_friend_dps", WholeFigure(hero->Dps()), GetPercentage(hero->Dps()))
-            : BLocalization::Local("03_main_friend_noDps"));
+        BLocalization::Local("03_main_friend_dps", WholeFigure(hero->Dps()), GetPercentage(hero->Dps())));
 }
 
 // Up to the first skill that is still to be reached.
@@ -121,6 +119,7 @@ void FriendCell2::PlaySKillTip(int skillId) {
     if (skill == hero->skills.end()) return;
     const auto& row = *DataCache::GetById<TablePassiveSkill>(skillId);
     Child<gui::Text>("label_skill_info")->SetText(PassiveSkillValue(row, *skill, skill->skillValue) + row.Desc());
+    StopAllAni();
     GetTransition("tip")->Play();
     if (auto* item = Child<gui::List>("list_skill")->ItemAt(static_cast<int>(skill - hero->skills.begin())))
         item->Animate("stamp");

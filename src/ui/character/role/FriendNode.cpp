@@ -51,6 +51,7 @@ void FriendNode::SetDefaultFriendList() {
     SortForPartyPage(_calcHeroes);
     _list->SetItemCount(static_cast<int>(_calcHeroes.size()));
     _list->ScrollToStart();
+    OnMoveHandbookList();
 }
 
 void FriendNode::RecordRebornStates() {
@@ -117,6 +118,7 @@ void FriendNode::ScrollItemToView(int heroId) {
     if (index < 0) return;
     _list->ScrollToItem(index, true, true);
     _isChangeList = _list->Scrolling();
+    _friendHandbookCell->ScrollItem(heroId);
 }
 
 void FriendNode::OnMoveHandbookList() {
