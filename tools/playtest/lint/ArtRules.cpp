@@ -41,7 +41,7 @@ constexpr std::pair<std::string_view, std::string_view> Effects[] = {
     {"animate/guide/finger", "click"},
     {"animate/hero_skill/buff", "green yellow red"},
     {"animate/hero_skill/hero2_laolong", "animation"},
-    {"animate/hero_skill/hero2_qiu", "animation"},
+    {"animate/hero_skill/hero2_qiu", "animation animation2"},
     {"animate/hero_skill/hero2_skill1", "animation animation2"},
     {"animate/hero_skill/hero3_skill", "caodi caodi_idle kaihua kaihua_idle"},
     {"animate/hero_skill/hero8_1", "animation"},
