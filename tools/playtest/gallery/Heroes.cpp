@@ -1,9 +1,14 @@
 #include "actions/ActionUtil.h"
 #include "app/ui/UIManager.h"
+#include "battle/entities/PartnerEntity.h"
+#include "contracts/GameEvent.h"
 #include "contracts/ModelRecords.h"
 #include "contracts/UIEvent.h"
 #include "model/Calculation.h"
 #include "model/characters/CalcHeroAll.h"
+#include "tables/DataCache.h"
+#include "tables/EquipTables.h"
+#include "tools/playtest/GameCommands.h"
 #include "tools/playtest/gallery/Exhibit.h"
 #include "ui/character/info/InfoParams.h"
 
@@ -12,6 +17,7 @@ namespace playtest {
 namespace {
 
 constexpr int Wren = 10001, Bastian = 10009, GoldenTouch = 50003, LostClapper = 80301;
+constexpr int WrensSuit = 130002, CobblesSuit = 130005;
 
 const std::string roleTab = "click MainUI/tabs/role\nwait 0.5\n";
 const std::string party = roleTab + "click MainUI/bottom/role_node/list_type/party\n";
@@ -31,6 +37,21 @@ auto ShowingParty(std::string script) {
         }
         PlayScript(session, script);
         BEventMgr::I().dispatchEvent(UIEvent::MoveFriendList, Bastian);
+    };
+}
+
+// Plays on until the wearer of that suit starts its skill.
+auto AwaitingSuitSkill(int suitId) {
+    return [suitId](Session& session) {
+        ActionUtil::SendGM(GmType::AddSuit, std::to_string(suitId));
+        session.Restart();
+        WaitUntilReady(session);
+        const auto wearer = DataCache::GetById<TableSuit>(suitId)->BelongId;
+        bool started = false;
+        engine::Owner listener;
+        BEventMgr::I().addEvent(GameEvent::PartnerSkillStart, &listener,
+                                [&](const PartnerRef& partner) { started = partner && partner->Param().Id == wearer; });
+        if (!session.WaitUntil([&] { return started; }, 300)) throw std::runtime_error("the skill never starts");
     };
 }
 
@@ -65,6 +86,8 @@ const Entry exhibits[] = {
     Entry({"role-hero-full", Playing(roleTab + pullUp)}),
     Entry({"role-party", ShowingParty(party)}),
     Entry({"role-party-full", ShowingParty(party + pullUp)}),
+    Entry({"role-suit-skill", AwaitingSuitSkill(WrensSuit), 0.4}),
+    Entry({"role-suit-growing", AwaitingSuitSkill(CobblesSuit), 0.7}),
     Entry({"hero-record", Opening(UIId::HeroInfoPop)}),
     Entry({"hero-companion", Opening(UIId::FriendInfoPop, Wren)}),
     Entry({"hero-skill", Opening(UIId::SkillInfoPop, SkillInfoPopParam{GoldenTouch})}),
