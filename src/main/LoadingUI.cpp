@@ -183,9 +183,9 @@ void LoadingUI::TryEnterGame() {
     CloudDataSaver::I().CheckPlayerState(player.AccountState());
 
     const bool newPlayer = player.GetComp<CompRecord>()->ClickCount == 0 && !debug.CheckDebug(DebugType::CloseGuide);
-    if (newPlayer && FGUIConfig::FindWindow(UIId::CarToonUI)) return UIManager::I().ShowUI(UIId::CarToonUI, true);
+    if (newPlayer) return UIManager::I().ShowUI(UIId::CarToonUI, true);
     UIManager::I().PlayShade();
-    if (FGUIConfig::FindWindow(UIId::Main)) UIManager::I().ShowUI(UIId::Main, UIParam::FormatMainUIParam(UIId::None));
+    UIManager::I().ShowUI(UIId::Main, UIParam::FormatMainUIParam(UIId::None));
 }
 
 void LoadingUI::ProcessTips(float dt) {

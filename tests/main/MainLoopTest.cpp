@@ -3,12 +3,17 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <span>
+
+#include "actions/ActionUtil.h"
 #include "app/Screen.h"
 #include "contracts/DebugPort.h"
+#include "debug/DebugTools.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/WallClock.h"
 #include "engine/frame/Frame.h"
+#include "model/Calculation.h"
 #include "online/net/NetMgr.h"
 #include "platform/Preferences.h"
 #include "playerdata/PlayerUtil.h"
@@ -86,6 +91,27 @@ TEST_F(Game, QuittingSavesWhatTheLastFrameChanged) {
     Enter();
     EXPECT_EQ(PlayerUtil::I().GetComp<CompRecord>()->CritCount, 77);
     EXPECT_EQ(engine::Frame::I().targetRate, 30);
+}
+
+TEST_F(Game, AReviveShowsItsTalentPointsAndThenItsRelics) {
+    Enter();
+    InstallDebugTools(false);
+    ActionUtil::SendGM(GmType::SkipStage, "999");
+    Wait(40);  // for the notices of all that this has unlocked
+    ASSERT_GT(Calculation::I().GetRebornTalentPoint(), 0);
+
+    std::vector<UIId> opened;
+    BEventMgr::I().addEvent(UIEvent::WinOpen, this, [&](UIId id) { opened.push_back(id); });
+    ActionUtil::DoHeroRevive();
+    PlayerUtil::I().PushMessage(PropertyType::Diamond, 5, 0);
+    Wait(0.1);
+    PlayerUtil::I().PushMessage(PropertyType::Diamond, 5, 0);
+    Wait(15);
+    std::erase_if(opened, [](UIId id) { return id != UIId::RebornPop && id != UIId::CommonPop; });
+    ASSERT_GE(opened.size(), 3u);
+    EXPECT_THAT(std::span(opened).first(3), testing::ElementsAre(UIId::CommonPop, UIId::CommonPop, UIId::RebornPop))
+        << "one notice was up already; the other waits for the revive's own";
+    EXPECT_LT(Calculation::I().CurrentStage(), 999);
 }
 
 TEST_F(Game, ASecondGameLeavesTheFolderAlone) {

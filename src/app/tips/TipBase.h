@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string_view>
+#include <utility>
 
 #include "app/ui/Listening.h"
 #include "contracts/UIParams.h"

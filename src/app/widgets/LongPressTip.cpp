@@ -23,7 +23,8 @@ void LongPressTip::SetInfo(RewardType type, int cfgId) {
     if (const auto* quality = DataCache::GetById<TableEquipQuality>(row->Quality)) {
         GetController("showDesc")->SetIndex(1);
         Child<gui::Text>("txt_desc")
-            ->SetText(Format("{0}{1}%", BLocalization::Local(Format("BonusType_Desc_EquipDropChance{0}", row->Quality)),
+            ->SetText(Format("{0} {1}%",
+                             BLocalization::Local(Format("BonusType_Desc_EquipDropChance{0}", row->Quality)),
                              UICommonFunc::GetColorString(ResUtil::I().ItemValueColor,
                                                           Format("{0:0.###}", quality->DropChance * 100))));
     }
