@@ -1,0 +1,105 @@
+#include "ui/shop/settings/FeedbackPops.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "Version.h"
+#include "actions/ActionUtil.h"
+#include "app/Screen.h"
+#include "app/widgets/PopFrame.h"
+#include "config/GameConfig.h"
+#include "contracts/SDKEvent.h"
+#include "core/DeviceMgr.h"
+#include "core/FileHelper.h"
+#include "model/Calculation.h"
+#include "model/features/account/CalcSetting.h"
+#include "playerdata/PlayerUtil.h"
+#include "tables/Tables.h"
+#include "ui/shop/settings/Links.h"
+
+namespace {
+
+void Say(std::string_view key) { UIManager::I().ShowTip(BLocalization::Local(key)); }
+
+}  // namespace
+
+void ScorePop::OnInit() {
+    AddButtonEvent("btn_yes", &ScorePop::OnClickYes);
+    AddButtonEvent("btn_no", [this] { CloseSelf(); });
+}
+
+void ScorePop::OnShown() {
+    param = ParamOr<ScorePopParam>();
+    clickTime.reset();
+    ClickOtherToClose = !param.isGuide;
+    Child<PopFrame>("frame")->SetCloseBtnState(!param.isGuide);
+    auto* reward = Child<gui::Label>("label_reward");
+    reward->SetVisible(!param.isReviveReward);
+    reward->SetTitle(std::to_string(GameConfig::I().ScoreRewardDiamondCount));
+    Listen(SDKEvent::OnAppResume, &ScorePop::OnAppResume);
+}
+
+void ScorePop::OnClickYes() {
+    const std::string& page = GameConfig::I().GP_URL;
+    if (Links::IsSetUp(page)) {
+        clickTime = DateTime::Now();
+        return DeviceMgr::OpenURL(page);
+    }
+    // With no page to come back from, the promised reward could never be earned.
+    Say("07_setting_ScorePop_noPage");
+    PayAndClose();
+}
+
+void ScorePop::OnAppResume() {
+    if (param.isReviveReward || !clickTime) return;
+    if ((DateTime::Now() - *clickTime).TotalSeconds() >= GameConfig::I().AppStoreTime)
+        PayAndClose();
+    else
+        Say("07_setting_ScorePop_fail");
+}
+
+void ScorePop::PayAndClose() {
+    if (!param.isReviveReward) ActionUtil::LikeGame();
+    CloseSelf();
+}
+
+void RewardCodePop::OnInit() {
+    _txtInputCode = Child<gui::TextInput>("txt_code");
+    _txtInputCode->OnSubmit(this, &RewardCodePop::OnReceiveGift);
+    AddButtonEvent("btn_ok", &RewardCodePop::OnReceiveGift);
+}
+
+void RewardCodePop::OnShown() {
+    _txtInputCode->SetText("");
+    Listen(UserEvent::RecieveExchangeCode, [this](const std::any& payload) {
+        const auto answer = ActionUtil::NetObjToClient<ActionMessageBase>(payload);
+        if (answer && answer->Succeed()) _txtInputCode->SetText("");
+    });
+}
+
+void RewardCodePop::OnReceiveGift() {
+    const CalcSetting& codes = Calculation::I().Setting;
+    const auto found = std::ranges::find(codes.ExchangeCodeList, _txtInputCode->GetText(), &TableExchangeCode::Code);
+    if (found == codes.ExchangeCodeList.end()) return Say("07_setting_RewardCodePop_error");
+
+    const TableExchangeCode& code = **found;
+    if (std::ranges::count(codes.ReceivedCodeList, code.Id)) return Say("07_setting_RewardCodePop_one");
+    // A positive Enable switches the code off.
+    if (code.Enable > 0) return Say("07_setting_RewardCodePop_failure");
+    ActionUtil::ReceiveExchangeCode(code.Id);
+}
+
+void BugPop::OnReportBug() {
+    if (!PlayerUtil::I().OutPutData(true)) return Say("07_setting_BugPop_unwritten");
+
+    const GameConfig& config = GameConfig::I();
+    const std::string file = (std::filesystem::path(ResUtils::GetPersistentPath()) / config.CACHE_FILE).string();
+    if (Links::IsSetUp(config.EMAIL)) {
+        DeviceMgr::SendEmail(config.EMAIL, "BUG report " + std::string(applicationVersion),
+                             "Hello Downspire team, I ran into a problem:\n(Please describe it here. Thank you.)",
+                             file);
+    } else {
+        DeviceMgr::ShowTip(BLocalization::Local("07_setting_BugPop_noAddress", file));
+    }
+    CloseSelf();
+}

@@ -1,0 +1,141 @@
+#include "ui/shop/settings/SettingUI.h"
+
+#include "actions/ActionUtil.h"
+#include "app/Screen.h"
+#include "config/GameConfig.h"
+#include "contracts/DebugPort.h"
+#include "contracts/LocalKey.h"
+#include "contracts/SDKEvent.h"
+#include "core/AudioMgr.h"
+#include "core/BStorage.h"
+#include "model/Calculation.h"
+#include "online/services/GPGameCenter.h"
+#include "online/services/NotificationMgr.h"
+#include "playerdata/PlayerUtil.h"
+#include "playerdata/comps/CompGuide.h"
+#include "playerdata/comps/CompSetting.h"
+#include "ui/shop/settings/Links.h"
+
+namespace {
+
+constexpr int loudestStep = 5;
+
+bool RemindersOn() { return BStorage::I().getBool(LocalKey::PUSH, true); }
+bool LowFrameRate() { return DebugPort::I().CheckDebug(DebugType::LowQuality); }
+
+void AskCloud(void (GPGameCenter::*request)()) {
+    if (!GPGameCenter::I().Authenticated())
+        return UIManager::I().ShowTip(BLocalization::Local("07_setting_SettingRow_loginGoogle"));
+    (GPGameCenter::I().*request)();
+}
+
+}  // namespace
+
+void SettingRow::OnConstruct() {
+    if (auto* button = Find("btn_ok")) button->OnClick(this, &SettingRow::OnTouch);
+    if (auto* button = Find("btn_last")) button->OnClick(this, [this] { OnStep(false); });
+    if (auto* button = Find("btn_next")) button->OnClick(this, [this] { OnStep(true); });
+    if (auto* button = Find<gui::Button>("btn_check")) {
+        button->SetChangeOnClick(false);
+        button->OnClick(this, &SettingRow::OnClickBtnCheck);
+    }
+}
+
+void SettingRow::Refresh() {
+    if (name == "music" || name == "sound") {
+        SetVolume(name == "music");
+        SetSwitch(name == "music" ? BGMControllor::MusicState() : BGMControllor::SoundState());
+    } else if (name == "push") {
+        SetSwitch(RemindersOn());
+        GetController("muted")->SetIndex(!RemindersOn());
+    } else if (name == "language") {
+        const BLanguageInfo& language = BLocalization::LangList()[BLocalization::CurrentLanguageId() - 1];
+        Child<gui::Text>("txt_adjust")->SetText(language.LanguageName);
+    } else if (name == "level") {
+        SetSwitch(Calculation::I().IsUpToTenPower());
+    } else if (name == "fps") {
+        SetCheck(LowFrameRate(), LowFrameRate() ? "07_setting_SettingRow_30fps" : "07_setting_SettingRow_60fps");
+    } else if (name == "google") {
+        const bool signedIn = GPGameCenter::I().Authenticated();
+        SetCheck(signedIn, signedIn ? "07_setting_SettingRow_connected" : "07_setting_SettingRow_notConnected");
+    }
+}
+
+// The icon follows the volume, not the switch.
+void SettingRow::SetVolume(bool isMusic) {
+    const int step = PlayerUtil::I().GetComp<CompSetting>()->GetIndex(isMusic);
+    Child<gui::Text>("txt_adjust")->SetText(std::to_string(step));
+    Child("btn_last")->SetEnabled(step > 0);
+    Child("btn_next")->SetEnabled(step < loudestStep);
+    GetController("muted")->SetIndex(step == 0);
+}
+
+// A switch is selected while it is off.
+void SettingRow::SetSwitch(bool on) {
+    SetCheck(!on, on ? "07_setting_SettingRow_open1" : "07_setting_SettingRow_close");
+}
+
+void SettingRow::SetCheck(bool selected, std::string_view titleKey) {
+    auto* check = Child<gui::Button>("btn_check");
+    check->SetSelected(selected);
+    check->SetTitleKey(titleKey);
+}
+
+void SettingRow::OnTouch() {
+    UIManager& ui = UIManager::I();
+    if (name == "success") AskCloud(&GPGameCenter::ShowAchievement);
+    if (name == "rank") AskCloud(&GPGameCenter::ShowRank);
+    if (name == "cloud") AskCloud(&GPGameCenter::RequestCloadData);
+    if (name == "score") ui.ShowUI(UIId::ScorePop, ScorePopParam{PlayerUtil::I().GetComp<CompGuide>()->receiveReward});
+    if (name == "clause") Links::Open(GameConfig::I().CLAUSE_URL);
+    if (name == "privacy") Links::Open(GameConfig::I().PRIVACY_URL);
+    if (name == "cartoon") ui.ShowUI(UIId::CarToonUI, false);
+    if (name == "reward") ui.ShowUI(UIId::RewardCodePop);
+    if (name == "bug") ui.ShowUI(UIId::BugPop);
+}
+
+void SettingRow::OnClickBtnCheck() {
+    if (name == "music") BGMControllor::ChangeMusicState();
+    if (name == "sound") BGMControllor::ChangeSoundState();
+    if (name == "push") SwitchReminders();
+    if (name == "level") ActionUtil::SwitchLevelToTenPower();
+    if (name == "fps") DebugPort::I().SetDebugValue(DebugType::LowQuality, !LowFrameRate());
+    if (name == "google") UIManager::I().ShowUI(GPGameCenter::I().Authenticated() ? UIId::LogOutPop : UIId::LoginGPPop);
+    Refresh();
+}
+
+void SettingRow::OnStep(bool isNext) {
+    if (name == "language")
+        ChangeLanguage(isNext);
+    else
+        ActionUtil::VolumeChange(name == "music", isNext);
+}
+
+void SettingRow::ChangeLanguage(bool isNext) {
+    const int count = static_cast<int>(BLocalization::LangList().size());
+    const int index = BLocalization::CurrentLanguageId() - 1;
+    BLocalization::SetLanguage((index + (isNext ? 1 : count - 1)) % count + 1);
+    BEventMgr::I().dispatchEvent(UIEvent::LanguageChange);
+}
+
+void SettingRow::SwitchReminders() {
+    BStorage::I().setBool(LocalKey::PUSH, !RemindersOn());
+    if (RemindersOn())
+        NotificationMgr::I().RefreshNotice();
+    else
+        NotificationMgr::I().CancalAllNotice();
+}
+
+void SettingUI::OnInit() { settingRows = Child<gui::Component>("setting_info")->FindAll<SettingRow>(); }
+
+void SettingUI::OnShown() {
+    for (std::string_view event : {SDKEvent::GooglePlayLoginBack, SDKEvent::GooglePlayLogoutBack,
+                                   UserEvent::VolumeChange, UserEvent::SwitchLevelToTenPower}) {
+        Listen(event, &SettingUI::Refresh);
+    }
+    Refresh();
+}
+
+void SettingUI::Refresh() {
+    for (SettingRow* row : settingRows) row->Refresh();
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/ui/PopWindow.h"
+#include "engine/gui/Button.h"
+
+// One of the pedlar's offers.
+class DiamondShopCell : public gui::Button {
+public:
+    void SetInfo(const DiamondShopItemInfo& info, int curIndex);
+
+private:
+    void OnConstruct() override;
+    void OpenConfirmPurchasePop();
+
+    int _curIndex = -1;
+};
+
+// The six random offers for diamonds, the time to the next six, and the button that fetches them at once.
+class ShopDiamondNode : public Listening<gui::Component> {
+public:
+    void OnShow();
+    void OnHide() { StopListening(); }
+    void Update() { RefreshTimer(); }
+    void OnUpdateShopItem();
+
+private:
+    void OnConstruct() override;
+    void RefreshTimer();
+    void OnRefreshList();
+};
+
+// Asks before diamonds are spent on an offer or on eggs. Opened with a ConfirmPurchasePopParam.
+class ConfirmPurchasePop : public PopWindow {
+    void OnInit() override;
+    void OnShown() override;
+    void ShowEggs();
+    void ShowOffer();
+    void OnBuyItem();
+
+    ConfirmPurchasePopParam _param;
+    int _needCash = 0;
+};

@@ -1,0 +1,174 @@
+#include "ui/shop/tasks/DailyTaskPop.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "actions/ActionUtil.h"
+#include "app/Screen.h"
+#include "config/CalcUtil.h"
+#include "contracts/GameEvent.h"
+#include "core/NumberFormatter.h"
+#include "core/Utils.h"
+#include "model/Calculation.h"
+#include "model/features/tasks/CalcDailyTaskAll.h"
+#include "model/features/tasks/CalcMainTaskAll.h"
+#include "online/guild/UnionMgr.h"
+#include "tables/Tables.h"
+#include "ui/shop/rewards/RewardTile.h"
+
+namespace {
+
+int NumberIn(std::string_view text) { return Strings::ParseInt(text).value_or(0); }
+
+// Finished tasks first, collected ones last.
+auto PlaceOf(const CalcDailyTask* task) { return std::tuple(!task->IsFinished(), task->IsRecieved(), task->taskId); }
+
+}  // namespace
+
+void DailyTaskCell::OnConstruct() { OnClick(this, &DailyTaskCell::OnClickItem); }
+
+void DailyTaskCell::RefreshInfo(const CalcDailyTask& task) {
+    curTaskId = task.taskId;
+    GetController("state")->SetIndex(static_cast<int>(task.taskState));
+    GetController("video")->SetIndex(task.taskType == DailyTaskType::Video);
+    if (const auto* row = DataCache::GetById<TableDailyTask>(task.taskId)) {
+        SetIcon(row->Icon);
+        Child<gui::Text>("desc")->SetText(BLocalization::Local(row->Desc, task.cfgCondition));
+    }
+    auto* bar = Child<gui::ProgressBar>("bar");
+    bar->SetMax(task.cfgCondition);
+    bar->SetValue(task.IsRuning() ? task.curProgress : task.cfgCondition);
+    ShowReward(task);
+
+    GetController("union")->SetIndex(UnionMgr::I().HasUnion());
+    Child<gui::Text>("txt_unionexp")->SetText(Format("x{0}", CalcUtil::I().TaskAddUnionOnline));
+}
+
+void DailyTaskCell::ShowReward(const CalcDailyTask& task) {
+    RewardLook look = RewardLook::Of(task.rewardType, NumberIn(task.rewardValue1));
+    std::string caption = look.name;
+    if (task.rewardType == RewardType::Diamond || task.rewardType == RewardType::PetEgg) {
+        caption = "x" + task.rewardValue1;
+    } else if (task.rewardType == RewardType::Item) {
+        // So many seconds of an item, which is named by its type.
+        const auto* item =
+            DataCache::GetTableData<TableItem>([&](auto& row) { return row.ItemType == task.rewardValue1; });
+        look = RewardLook::Of(RewardType::Item, item ? item->ID : 0);
+        caption = look.name + " " + NumberFormatter::ConvertTimeToString(NumberIn(task.rewardValue2));
+    }
+    Child<RewardTile>("reward")->Show(look);
+    Child<gui::Text>("txt_reward")->SetText(caption);
+}
+
+void DailyTaskCell::OnClickItem() {
+    const CalcDailyTask* task = Calculation::I().GetDailyTask(curTaskId);
+    if (!task) return;
+    if (task->IsFinished()) return ActionUtil::RecieveDailyTaskReward(curTaskId);
+    if (!task->IsRuning() || task->taskType != DailyTaskType::Video) return;
+
+    // The cells change places as tasks finish, so the answer goes by the task.
+    const auto onVedioResult = [cell = engine::Weak(this), taskId = curTaskId](bool success) {
+        if (cell) cell->SetTouchable(true);
+        if (success)
+            Calculation::I().AddTaskProgress(taskId);
+        else
+            UIManager::I().ShowTip(BLocalization::Local("VideoPlayFailed"));
+    };
+    SetTouchable(false);
+    UIManager::I().ShowVideo(onVedioResult, "DailyTask");
+}
+
+void MainTaskCell::OnConstruct() { OnClick(this, &MainTaskCell::onClickItem); }
+
+void MainTaskCell::SetInfo(const CalcMainTask& task) {
+    taskId = task.taskId;
+    GetController("state")->SetIndex(static_cast<int>(task.taskState));
+    const std::string goal = task.conditionType == ConditionType::StageStart ? "stageStart" : "stageFinish";
+    Child<gui::Text>("desc")->SetText(BLocalization::Local("11_dailytask_MainCell_" + goal, task.conditionValue));
+    auto* bar = Child<gui::ProgressBar>("bar");
+    bar->SetMax(task.maxProgress);
+    bar->SetValue(task.IsReceive() ? task.maxProgress : task.curProgress);
+    bar->SetTitle(BLocalization::Local("11_dailytask_MainCellBar_" + goal, task.conditionValue));
+    ShowReward(task);
+}
+
+void MainTaskCell::ShowReward(const CalcMainTask& task) {
+    RewardLook look;
+    if (task.taskRewardType == MainTaskRewardType::Item) {
+        look = RewardLook::Of(Utils::GetEnum<RewardType>(task.rewardType), NumberIn(task.rewardValue1));
+        look.name += " x" + task.rewardValue2;
+    } else if (const auto* row = DataCache::GetById<TableMainTask>(task.taskId)) {
+        look = {row->Icon, row->Name()};
+    }
+    Child<RewardTile>("reward")->Show(look);
+    Child<gui::Text>("txt_reward")->SetText(look.name);
+}
+
+void MainTaskCell::onClickItem() {
+    const CalcMainTask* task = Calculation::I().GetMainTask(taskId);
+    if (task && task->IsFinish()) ActionUtil::RecieveMainTaskReward(taskId);
+}
+
+void MainTaskNode::OnConstruct() {
+    list = Child<gui::List>("list");
+    list->SetVirtual();
+    list->SetItemRenderer<MainTaskCell>([this](MainTaskCell& cell, int index) { cell.SetInfo(*datas[index]); });
+}
+
+void MainTaskNode::OnShown() {
+    for (std::string_view event : {GameEvent::StageChange, UserEvent::MainTaskReward}) {
+        Listen(event, [this] { UpdateList(true); });
+    }
+    UpdateList(true);
+}
+
+void MainTaskNode::UpdateList(bool needScroll) {
+    datas = Calculation::I().MainTask.GetShowMainTasks();
+    const int count = static_cast<int>(datas.size());
+    list->SetItemCount(count);
+    if (!needScroll || count == 0) return;
+    const int open = static_cast<int>(std::ranges::find_if_not(datas, &CalcMainTask::IsReceive) - datas.begin());
+    list->ScrollToItem(std::min(open, count - 1), true, true);
+}
+
+void DailyTaskPop::OnInit() {
+    list = Child<gui::List>("list");
+    mainTask = RegisterComp<MainTaskNode>("mainTask");
+    ctr_show = GetController("show_ctr");
+    ctr_show->OnChanged(this, &DailyTaskPop::OnTabChange);
+}
+
+void DailyTaskPop::OnShown() {
+    Listen(UIEvent::DailyTaskChange, &DailyTaskPop::OnTaskChange);
+    Listen(UserEvent::DailyTaskReward, &DailyTaskPop::UpdateList);
+    Listen(UserEvent::DayChange, &DailyTaskPop::UpdateList);
+    UpdateList();
+    list->ScrollToStart();
+    ctr_show->SetPage("main");
+    SetReddot("tab_daily", Calculation::I().HasDailyTaskReward());
+}
+
+void DailyTaskPop::UpdateList() {
+    std::vector<CalcDailyTask*> tasks = Calculation::I().DailyTask.GetTaskList();
+    std::ranges::sort(tasks, {}, PlaceOf);
+    list->Fill<DailyTaskCell>(tasks.size(), [&](DailyTaskCell& cell, int i) { cell.RefreshInfo(*tasks[i]); });
+    list->SetBounce(list->MaxScroll() > 0);
+}
+
+void DailyTaskPop::SetReddot(std::string_view tab, bool shown) {
+    Child<gui::Button>(tab)->GetController("tips")->SetIndex(shown);
+}
+
+// A dot goes when its tab is seen. The main tab is seen first, so it never has one.
+void DailyTaskPop::OnTabChange() {
+    if (ctr_show->Page() == "main")
+        mainTask->UpdateList(false);
+    else
+        SetReddot("tab_daily", false);
+}
+
+void DailyTaskPop::OnTaskChange(int taskId) {
+    UpdateList();
+    const CalcDailyTask* task = Calculation::I().GetDailyTask(taskId);
+    if (task && task->IsFinished()) list->ScrollToStart();
+}
