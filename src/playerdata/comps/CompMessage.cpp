@@ -12,14 +12,9 @@ namespace {
 bool ScreenIsFree() {
     using enum UIId;
     auto& ui = UiPort::I();
-<<<<<<< Updated upstream
     // The larder counts too: a meal's portrait would otherwise open in the same frame as the meal, and cover it.
-    for (UIId busy :
-         {CommonPop, PetPop, FoodPop, FeedSuccPop, RebornPop, EquipPop, SuitPackPop, SociatyTipsPop, Loading}) {
-=======
-    for (UIId busy :
-         {CommonPop, PetPop, FeedSuccPop, RebornEffectUI, RebornPop, EquipPop, SuitPackPop, SociatyTipsPop, Loading}) {
->>>>>>> Stashed changes
+    for (UIId busy : {CommonPop, PetPop, FoodPop, FeedSuccPop, RebornEffectUI, RebornPop, EquipPop, SuitPackPop,
+                      SociatyTipsPop, Loading}) {
         if (ui.CheckUIOpen(busy)) return false;
     }
     return ui.CheckUIOpen(Main);
