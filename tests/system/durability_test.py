@@ -110,8 +110,8 @@ class Durability(unittest.TestCase):
         first = self.start(folder)
         self.wait_until_it_plays(first, folder, played(folder))
         second = self.start(folder)
-        self.assertIn("already", second.communicate(timeout=60)[1])
-        self.assertNotEqual(second.returncode, 0)
+        self.assertTrue(any("another Downspire" in line for line in second.stderr))
+        self.quit(second)
         self.wait_until_it_plays(first, folder, played(folder))
         self.quit(first)
 

@@ -3,6 +3,8 @@
 #include "actions/ActionUtil.h"
 #include "contracts/DebugPort.h"
 #include "contracts/UiPort.h"
+#include "debug/CalcDebug.h"
+#include "engine/base/WallClock.h"
 #include "model/Calculation.h"
 #include "model/equip/CalcEquip.h"
 #include "playerdata/PlayerUtil.h"
@@ -59,6 +61,21 @@ const Register<Command> gm({"gm", "NAME [TEXT]", [](Session& session, Words& wor
                                 ActionUtil::SendGM(cmd, words.Rest());
                                 session.Wait(0.1);
                             }});
+
+// Sets the inspector's switches, if any are given, and prints all that it shows.
+const Register<Command> inspect({"inspect", "[JSON]", [](Session& session, Words& words) {
+                                     CalcDebug& inspector = CalcDebug::I();
+                                     if (!words.Done())
+                                         engine::ReadJson(engine::JsonValue::Parse(words.Rest()), inspector);
+                                     session.Wait(0.1);
+                                     Report("inspector", engine::ToJson(inspector));
+                                 }});
+
+// The player sets the device's clock while the game runs.
+const Register<Command> setClock({"clock", "SECONDS", [](Session& session, Words& words) {
+                                      engine::WallClock::I().Advance(words.Number());
+                                      session.Step();
+                                  }});
 
 }  // namespace
 
