@@ -4,6 +4,7 @@
 
 #include "actions/frame/ActionFrame.h"
 #include "contracts/GameEvent.h"
+#include "core/Format.h"
 #include "engine/frame/Frame.h"
 #include "engine/input/Input.h"
 #include "model/GameParamFormatter.h"
@@ -15,6 +16,7 @@
 #include "model/features/skills/CalcActiveSkillAll.h"
 #include "model/stage/CalcStage.h"
 #include "playerdata/comps/CompCash.h"
+#include "tables/TableLogic.h"
 
 using namespace action;
 
@@ -27,7 +29,8 @@ std::vector<std::string> Describe(const IBonusDic& source) {
     for (const auto& [name, type] : engine::EnumEntries<BonusType>()) {
         if (type == BonusType::None || int(type) >= IBonusDic::TypeCount) continue;
         const BigNumber value = source.GetStatBonus(type);
-        if (value != (IsMultiBonus(type) ? 1 : 0)) lines.push_back(Format("{0} : {1}", name, value.ToScientific()));
+        if (value != (TableLogic::IsMultiBonus(type) ? 1 : 0))
+            lines.push_back(Format("{0} : {1}", name, value.ToScientific()));
     }
     return lines;
 }

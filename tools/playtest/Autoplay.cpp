@@ -38,10 +38,12 @@ void Autoplay(const Arguments& arguments) {
     Calculation& game = Calculation::I();
 
     Milestone companion, stage20, artifact;
-    int stalls = 0, floor = 0;
+    int seconds = 0, stalls = 0, floor = 0;
     double floorSeconds = 0, firstHourMegabytes = 0;
     for (double nextReport = 0; session.SecondsPlayed() < arguments.Number("--hours") * 3600;) {
         player.PlayOneSecond();
+        // A frame now and then is really drawn, so that the memory measured includes the pictures.
+        if (++seconds % 30 == 0) session.Display().Render(session.StepDrawn());
         const double now = session.SecondsPlayed();
         companion.Note(game.GetUnlockedHeroCount() > 0, session);
         stage20.Note(game.CurrentStage() >= 20, session);

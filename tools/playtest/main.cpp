@@ -46,6 +46,7 @@ void Run(const Verb& verb, Arguments arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     CLI::App program("Plays the whole game without a display, on a simulated clock.", "playtest");
     program.set_version_flag("--version", applicationVersion);
     program.require_subcommand(1)->fallthrough();
