@@ -24,7 +24,7 @@ namespace {
 std::string InlineIcon(std::string_view picture) { return Format("<img src='{0}' width='30' height='30'/>", picture); }
 
 void ShowActivated(const std::string& name, const std::string& icon = {}) {
-    UiPort::I().ShowTip(icon + BLocalization::Local("04_game_FairyVideoPop_activity") + name);
+    UiPort::I().ShowTip(icon + BLocalization::Local("04_game_FairyVideoPop_activity") + " " + name);
 }
 
 void ForceUseActiveSkill(int skillId) {

@@ -66,6 +66,8 @@ void MainUI::OnInit() {
 
     auto* touchBg = Child<gui::Component>("touch_bg");
     touchBg->OnClick(this, &MainUI::OnTouchClick);
+    // A fairy may be passing over a button: the tap is for what the player sees.
+    AddButtonEvent("fairy", &MainUI::OnTouchClick);
     touchBg->OnTouchMove(this, [] { GameMgr::I().MoveScene(); });
     GuideArrowManager::I().SetGuideRoot(touchBg, Child<gui::Component>("guide"));
     MeasureAnchors();

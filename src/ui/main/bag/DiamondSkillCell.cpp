@@ -62,7 +62,7 @@ void DiamondSkillCell::RefreshUnlockButton(int diamonds) {
 void DiamondSkillCell::ShowButton(BtnState state, const std::string& title) {
     GetController("btn_state")->SetIndex(state);
     Child<gui::Button>("btn_use")->SetTitle(title);
-    const auto info = skill->IsUnlocked() ? "03_main_artifact_upgrade" : "03_main_hero_unlock";
+    const auto info = skill->IsUnlocked() ? "Upgrade" : "03_main_hero_unlock";
     Child<gui::Text>("txt_info")->SetText(state == LevelMax ? "" : BLocalization::Local(info));
 }
 

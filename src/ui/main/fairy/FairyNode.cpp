@@ -55,6 +55,7 @@ void FairyNode::ChangeState(FairyState state) {
     moveAction.Kill();
     curState = state;
     SetVisible(state != FairyState::None);
+    SetTouchable(state == FairyState::Flying);
     if (state == FairyState::None) spineNode->Clear();
     if (state == FairyState::Flying) spineNode->Show(SpineRes, "fly");
     if (state == FairyState::FlyAway) spineNode->Play("fly_out");

@@ -52,11 +52,12 @@ void FairyVideoPop::OnShown() {
 
     btnVideo->SetIsGuiding(Calculation::I().Fairy.IsFairyIndexGuiding(param.fairyIndex));
     if (btnVideo->IsGuiding()) {
-        GuideArrowManager::I().AddArrow(GuideArrowType::Pop_Btn_FairyVideo, btnVideo, nullptr, GuideArrowDir::Up, this);
+        GuideArrowManager::I().AddArrow(GuideArrowType::Pop_Btn_FairyVideo, btnVideo, nullptr, GuideArrowDir::Up,
+                                        ContentPane());
     }
 }
 
-void FairyVideoPop::OnHideEnd() { GuideArrowManager::I().HideArrowByRootNode(this); }
+void FairyVideoPop::OnHideEnd() { GuideArrowManager::I().HideArrowByRootNode(ContentPane()); }
 
 void FairyVideoPop::Answer(FairyRecieveType answer) {
     ActionUtil::RecieveFairyReward(answer, param.fairyIndex);
