@@ -14,6 +14,7 @@
 #include "battle/entities/HeroEntity.h"
 #include "battle/entities/PartnerEntity.h"
 #include "battle/map/FloorCtr.h"
+#include "battle/map/HeroPathLogic.h"
 #include "battle/map/MapScene.h"
 #include "config/CalcUtil.h"
 #include "contracts/DebugPort.h"
@@ -48,7 +49,11 @@ protected:
         struct NoTutorial : DebugPort {
             bool CheckDebug(DebugType type) override { return type == DebugType::CloseGuide; }
         };
+        struct Connected : OnlinePort {
+            bool NetTimeSuccess() override { return true; }
+        };
         DebugPort::Wire<NoTutorial>();
+        OnlinePort::Wire<Connected>();
         ActionPort::Wire<GameActionPort>();
         BattlePort::Wire<GameBattlePort>();
         BLocalization::Init("language/Language", "language/languageKV", "language", 10);
@@ -136,10 +141,9 @@ protected:
             EXPECT_TRUE(Until([&] { return partner->State == PartnerState::Attack && !partner->InSkill(); }, 20));
             EXPECT_TRUE(partner->Visible());
             EXPECT_EQ(partner->Scale(), partner->InitScale);
-            EXPECT_LE(engine::Distance(partner->Position(), Hero().Position()), partner->Param().PosX + 1.7f);
+            EXPECT_LE(HeroPathLogic::Lag(Hero(), *partner), 0.05f);
         }
         const BigNumber before = Target()->HP = Target()->MaxHp() / 1e90;
-        Model().BossUnDead = false;
         const EnemyRef target = Target()->Ref();
         EXPECT_TRUE(Until([&] { return !target || target->HP < before; }, 10));
     }

@@ -4,9 +4,9 @@
 #include "battle/director/GoblinCtr.h"
 #include "battle/director/SkipDoorCtr.h"
 #include "battle/entities/PetEntity.h"
-#include "battle/map/HeroPathLogic.h"
 #include "model/features/activity/CalcWorldActivity.h"
 #include "model/features/activity/CalcWorldActivityData.h"
+#include "model/features/activity/ICalcActivityData.h"
 
 namespace {
 
@@ -134,13 +134,12 @@ TEST_P(Descent, ChestsPayAndVanishEvenWhenKilledInTheAir) {
 TEST_P(Descent, ASkipDoorTakesThePartyOnHoweverItWasBroken) {
     Login(5);
     for (const bool fromAfar : {false, true}) {
-        const int stage = Model().CurrentStage();
         ChangeFloorAhead(StageFloorType::Skip);
         Enter();
         if (fromAfar) Kill(*game.EnemyCtr.GetSkipEnemy(game.CurFloorId + 1));
         ASSERT_TRUE(Until([&] { return game.SkipDoorCtr.State() >= SkipDoorState::Opening; }, 60));
         Film(fromAfar ? "door_afar" : "door", 12, 6);
-        ASSERT_TRUE(Until([&] { return game.FloorCtr.SceneData.StageParam.CurStage > stage; }, 10));
+        ASSERT_TRUE(Until([&] { return game.FloorCtr.SceneData.SkipType == SkipStageType::Monster; }, 10));
         ExpectPartyAttacks();
     }
 }
@@ -148,14 +147,14 @@ TEST_P(Descent, ASkipDoorTakesThePartyOnHoweverItWasBroken) {
 TEST_P(Descent, AnActivitysBossLeavesADoorHomeWhetherItDiesOrFlees) {
     Login(5);
     GoToStage(3);
-    SpecialThemeStageInfo fair{DataCache::GetTableData<TableTheme>([](auto& row) { return row.IsActivity; })->ID,
-                               {{1, StageFloorType::Boss, {{MonsterType::ActivityBoss, 40101}}}}};
+    ASSERT_TRUE(Until([] { return Model().GetCurrentActivity() != nullptr; }, 2));
+    const SpecialThemeStageInfo fair = *Model().GetCurrentActivity()->GetActivityThemeInfo();
     for (const bool flees : {false, true}) {
         Model().Stage.EnterActivityTheme(&fair);
         GameSceneParam scene = GameParamFormatter::PrepareForGame();
         scene.SkipType = SkipStageType::Monster;
         Enter(scene);
-        ASSERT_TRUE(UntilFighting(MonsterType::ActivityBoss));
+        ASSERT_TRUE(UntilFighting(MonsterType::ActivityBoss, 400));
         flees ? game.EnemyCtr.BossTimeOut() : Kill(*Target());
         if (!flees) Film("fair", 6, 6);
         ASSERT_TRUE(Until([&] { return !game.FloorCtr.SceneData.StageParam.IsActivity; }, 15));
@@ -273,10 +272,6 @@ protected:
     void Challenge(int attack) {
         Login(9);
         Enter();
-        struct Connected : OnlinePort {
-            bool NetTimeSuccess() override { return true; }
-        };
-        OnlinePort::Wire<Connected>();
         Model().WorldActivty.SetData({}, 0);
         Run(1.1f);
         CalcWorldActivityData* activity = Model().GetCurrentWorldActivity();

@@ -6,9 +6,9 @@ namespace {
 class Skills : public AtEverySpeed {
 protected:
     // A party of the eight who have suit skills, before a monster that will last. A skill fires at its first chance.
-    void Fight() {
+    void Fight(std::string_view onlyWhenForced = {}) {
         auto rows = DataCache::GetTable<TableSuitSkill>();
-        for (TableSuitSkill& row : rows) row.Chance = 1;
+        for (TableSuitSkill& row : rows) row.Chance = row.SkillType == onlyWhenForced ? 0 : 1;
         DataCache::SetTable(rows);
         Login(8);
         Enter();
@@ -98,16 +98,14 @@ TEST_P(Skills, ASkillsEndDoesNotWakeAStoppedScene) {
 }
 
 TEST_P(Skills, TheWizardCagesWhatTheMonkThrows) {
-    Fight();
+    Fight("DarkMaster");
     PartnerEntity& wizard = Wear(SuitSkillType::DarkMaster);
     const int wizardsSkill = Model().SuitSkill.GetSkillByType(SuitSkillType::DarkMaster)->skillId;
     Wear(SuitSkillType::Monk);
     ASSERT_TRUE(Until([&] { return game.Frozen(); }, 5));
     Model().SuitSkill.AddSkill(wizardsSkill, wizard.Id());
     ASSERT_TRUE(Until([&] { return wizard.InSkill(); }, 5));
-    if (speed == 1) {
-        EXPECT_EQ(wizard.GetSkillAnimate(), "skill2");
-    }
+    EXPECT_EQ(wizard.GetSkillAnimate(), "skill2");
     Film("cage", 6, 3);
     const EnemyRef victim = Target()->Ref();
     EXPECT_TRUE(Until([&] { return !victim->IsFlying(); }, 5));

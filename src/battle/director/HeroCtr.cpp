@@ -70,7 +70,7 @@ bool HeroCtr::HeroAlive() const { return _hero && _hero->Alive(); }
 // ---- Who is in it
 
 void HeroCtr::GenerateHero(const MapFloor& floor, const std::vector<GameHeroParam>& party) {
-    GenerateHero(party, floor.FloorId, floor.PosY());
+    CreateParty(party, floor.FloorId, floor.PosY());
     MoveOutCount = static_cast<int>(party.size());
     if (_hero) {
         WearIfActive(*_hero, ActiveSkillType::TapDamage);
@@ -79,7 +79,16 @@ void HeroCtr::GenerateHero(const MapFloor& floor, const std::vector<GameHeroPara
     for (PartnerEntity* partner : _partners) WearIfActive(*partner, ActiveSkillType::HeroDamage);
 }
 
-void HeroCtr::GenerateHero(const std::vector<GameHeroParam>& party, int floorId, float posY) {
+// The arena is deep and its boss takes up half of it, so the file closes up into a crowd.
+void HeroCtr::GenerateHero(std::vector<GameHeroParam> party, int floorId, float posY) {
+    for (GameHeroParam& param : party) {
+        param.PosX = std::min(param.PosX, 0.4f + param.PosX * 0.38f);
+        param.OffsetY = -0.5f + 0.17f * std::sqrt(static_cast<float>(std::max(param.Order, 0)));
+    }
+    CreateParty(party, floorId, posY);
+}
+
+void HeroCtr::CreateParty(const std::vector<GameHeroParam>& party, int floorId, float posY) {
     EntityFactory& factory = EntityFactory::I();
     for (const GameHeroParam& param : party) {
         const engine::Vec2 start{MapConfig::BornPosX - param.PosX, param.OffsetY + posY - MapUtil::LayerHarfH};

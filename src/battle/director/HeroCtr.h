@@ -28,7 +28,7 @@ public:
 
     // ---- Who is in it. A new party waits beyond the left edge of the screen.
     void GenerateHero(const MapFloor& floor, const std::vector<GameHeroParam>& party);
-    void GenerateHero(const std::vector<GameHeroParam>& party, int floorId, float posY);
+    void GenerateHero(std::vector<GameHeroParam> party, int floorId, float posY);
     void InsertHero(const GameHeroParam& param);
     void RemoveHero(int heroId);
     // Brings a companion who was left behind back to its place in the file. False when there is none.
@@ -70,6 +70,7 @@ private:
     template <class Visit>
     void ForEachMember(Visit visit);
 
+    void CreateParty(const std::vector<GameHeroParam>& party, int floorId, float posY);
     PartnerEntity* FindPartner(int heroId) const;
     void AddPartnerToFloor(const GameHeroParam& param, const InsertPartnerData& place);
     void InsertPet(const GameHeroParam& param, const PetEntity* clone);

@@ -89,7 +89,9 @@ void EffectCtr::AddClickEffect(engine::Vec2 world) {
 void EffectCtr::AddPetAtkEffect(const BullectParam& param) { PlayHit(param, MapConfig::HeroAniAtk1); }
 
 void EffectCtr::AddPartnerAtkEffect(const BullectParam& param) {
-    PlayHit(param, param.atkResAnimate).Complete.Connect(this, [] { GameMgr::I().EnemyCtr.RemoveLaoLongEffect(); });
+    PlayHit(param, param.atkResAnimate);
+    // The wizard's orb bursts the cage.
+    if (param.atkRes == MapConfig::Hero2SkillSpineRes) GameMgr::I().EnemyCtr.RemoveLaoLongEffect();
 }
 
 void EffectCtr::AddFireGunKillEffect(engine::Vec2 pos) { Play(_moveRoot, MapConfig::SplitSpineRes, pos, "animation"); }

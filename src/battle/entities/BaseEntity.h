@@ -109,6 +109,7 @@ public:
 
     void Recycle() override;
     void ShiftY(float by) override;
+    const std::vector<FloorPath>& Paths() const { return paths; }
     bool PathOver() const { return paths.empty(); }
 
     bool OnStair = false;

@@ -248,6 +248,8 @@ void EnemyEntity::BeAttackByMonk(const BaseEntity& partner) {
 void EnemyEntity::BeAttackByDarkMaster() {
     effectComp.PlayLaoLongEffect(IsBoss() ? CalcUtil::I().BossLaoLongScale : CalcUtil::I().NormalLaoLongScale);
     leap.Pause();
+    // In case the orb never comes.
+    engine::After(this, 3, [this] { RemoveLaoLongEffect(); });
 }
 
 void EnemyEntity::RemoveLaoLongEffect() {

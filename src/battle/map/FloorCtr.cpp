@@ -18,6 +18,7 @@
 #include "core/Util.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "model/Calculation.h"
 #include "model/features/activity/CalcActivity.h"
 #include "model/stage/StageLogic.h"
@@ -27,14 +28,20 @@
 
 namespace {
 
-constexpr float EntryDrop = 0.76f;
 constexpr char LeaderboardId[] = "best_stage";
+constexpr int DarkStoreys = 3;
 constexpr float ArrivalDoorX = 1 - MapUtil::ScreenHalfW;
 
 }  // namespace
 
-FloorCtr::FloorCtr(MapScene& map) : _map(map), mask(map.Root->Add<engine::Mask>("floor_mask")) {
+FloorCtr::FloorCtr(MapScene& map)
+    : _map(map), mask(map.Root->Add<engine::Mask>("floor_mask")), depths(map.BgRoot->Add("depths")) {
     mask->SetActive(false);
+    for (int storey = 0; storey < DarkStoreys; ++storey) {
+        auto* wall = depths->Add<engine::Sprite>("wall");
+        wall->position.y = -MapUtil::LayerHarfH * static_cast<float>(2 * storey + 1);
+        wall->color = (engine::White * (0.7f / static_cast<float>(storey + 1))).WithAlpha(1);
+    }
 }
 
 void FloorCtr::Clear() {
@@ -45,6 +52,7 @@ void FloorCtr::Clear() {
     _doorEffect.reset();
     _doorLight.reset();
     mask->SetActive(false);
+    depths->SetActive(false);
 }
 
 void FloorCtr::Update(float dt) {
@@ -90,14 +98,12 @@ void FloorCtr::Generate() {
         game.EnemyCtr.GenerateEnemys(floor, layer);
         if (floor.IsBoss) BossFloor = &floor;
     }
+    PlaceDepths();
     const MapFloor* first = GetFloor(partyFloorId);
     if (!first) return;
-    if (first == BossFloor) {
-        ResetBossLayerPosition(*first, 0);
-    } else {
-        // The first floor starts where the map will hold the later ones, clear of the top bar.
-        _map.MoveBy(_map.Position().y + EntryDrop, 0);
-    }
+    // The first fight takes place where all the others will, clear of the top bar.
+    _map.MoveBy(first->GroundY() + _map.Position().y - MapScene::FocusY, 0);
+    if (first == BossFloor) ResetBossLayerPosition(*first, 0);
     game.HeroCtr.MoveToFloor(*first);
 }
 
@@ -117,6 +123,16 @@ void FloorCtr::OnNextLayerRep(const GameStageParam& data) {
         BEventMgr::I().dispatchEvent(GameEvent::UIUpdateMap);
     }
     for (const GameLayerParam& layer : data.Layers) UpdateFloorData(layer);
+    PlaceDepths();
+}
+
+void FloorCtr::PlaceDepths() {
+    depths->SetActive(!_list.empty());
+    if (_list.empty()) return;
+    const MapFloor& last = *_list.back();
+    depths->position.y = last.PosY() - last.HalfHeight();
+    int floorId = last.FloorId;
+    for (const auto& wall : depths->Children()) static_cast<engine::Sprite&>(*wall).picture = _res.Wall(++floorId);
 }
 
 void FloorCtr::UpdateFloorData(const GameLayerParam& layer) {
@@ -174,6 +190,7 @@ void FloorCtr::PlayStageAction(int floorId, int index) {
 void FloorCtr::ShiftY(float by) {
     for (MapFloor* floor : _list) floor->SetY(floor->PosY() + by);
     mask->position.y += by;
+    PlaceDepths();
 }
 
 MapFloor* FloorCtr::GetFloor(int floorId) const {

@@ -70,6 +70,7 @@ private:
     MapFloor& AppendFloor(const GameLayerParam& layer);
     void UpdateFloorData(const GameLayerParam& layer);
     void UpdateNormalLayers(int bossFloorId);
+    void PlaceDepths();
     void OnFloorRemove(MapFloor* floor);
     void CheckSkipLayer(const MapFloor& floor);
     void EndArrival();
@@ -82,6 +83,7 @@ private:
     std::deque<MapFloor*> _list;
     bool _waitRefreshBossY = false;
     engine::Mask* mask;
+    engine::Node* depths;  // unlit storeys under the last floor, so that the tower never shows an end
     std::optional<SpineEffect> _doorEffect, _doorLight;
     int doorFloorId = 0;
 };

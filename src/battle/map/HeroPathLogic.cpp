@@ -7,15 +7,15 @@
 #include "online/services/Analytics.h"
 
 float HeroPathLogic::Lag(const HeroEntity& main, const FollowerEntity& follower) {
-    const int floorsBehind = main.FloorId - follower.FloorId;
-    const MapFloor* floor = floorsBehind > 0 ? GameMgr::I().FloorCtr.GetFloor(main.FloorId) : nullptr;
-    float way = engine::Distance(main.Position(), follower.Position());
-    if (floor && !follower.OnStair) {
-        // Out to the stair's side of the screen, down, and back in.
-        const float xs = follower.Position().x + main.Position().x;
-        way = MapUtil::StairPixW(true) + 2 * MapUtil::ScreenHalfW - MapUtil::Sign(floor->Direction) * xs;
+    // Height counts for little, so that few have to wait on a stair, half out of sight.
+    constexpr engine::Vec2 Weights{1, 0.35f};
+    engine::Vec2 at = follower.Position();
+    float way = 0;
+    const auto walkTo = [&](engine::Vec2 point) { way += ((point - std::exchange(at, point)) * Weights).Length(); };
+    for (const FloorPath& point : follower.Paths()) {
+        if (point.floorId <= main.FloorId) walkTo({point.x, point.y});
     }
-    if (floorsBehind > 1) way += 2 * MapUtil::ScreenHalfW;
+    walkTo(main.Position());
     return way - follower.Param().PosX;
 }
 

@@ -33,7 +33,7 @@ void MapFloor::RefreshFloor(const MapResource& mapRes, const GameLayerParam& par
     _floor->SetActive(!IsBoss);
     _floor->picture = mapRes.Floor;
     _stair->picture = IsBoss ? mapRes.BossStair : mapRes.Stair;
-    _wall->picture = IsBoss ? mapRes.BossLayerSprite : mapRes.Layers[std::abs(FloorId) % MapConfig::LayerCount];
+    _wall->picture = IsBoss ? mapRes.BossLayerSprite : mapRes.Wall(FloorId);
 
     UpdatePosition(preFloor);
     CheckSpecialEffect();

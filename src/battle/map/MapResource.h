@@ -15,6 +15,8 @@ struct Picture;
 class MapResource {
 public:
     void UpdateThemeRes(int themeId);
+    // The walls repeat down the tower.
+    const engine::Picture* Wall(int floorId) const { return Layers[std::abs(floorId) % MapConfig::LayerCount]; }
 
     const engine::Picture* Floor = nullptr;
     const engine::Picture* Stair = nullptr;

@@ -7,8 +7,6 @@
 
 namespace {
 
-// The world height at which the hero is held.
-constexpr float FocusY = 2.5f;
 // Any lower, and the top of the tower would show.
 constexpr float MinPosY = -MapUtil::LayerHarfH * (MapConfig::EmptyFloorCount - 1) * 2;
 

@@ -7,6 +7,9 @@
 // The tower as a whole: a root for each kind of content, which scroll up together as the party goes down.
 class MapScene : public engine::Owner {
 public:
+    // The world height at which the hero is held.
+    static constexpr float FocusY = 2.5f;
+
     MapScene();
 
     engine::Vec3 Position() const { return Root->position; }
