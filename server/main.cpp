@@ -2,9 +2,11 @@
 
 #include <CLI/CLI.hpp>
 #include <csignal>
+#include <ctime>
 
 #include "Version.h"
 #include "config/Constants.h"
+#include "core/DateTime.h"
 #include "server/HttpServer.h"
 #include "tables/DataCache.h"
 
@@ -15,6 +17,14 @@ constexpr int threads = 64;
 std::string Environment(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
+}
+
+// A clock that reads `date` now, and runs on from there.
+std::function<int64_t()> ClockFrom(const std::string& date) {
+    const auto start = DateTime::TryParse(date);
+    if (!start) throw std::runtime_error("--date takes \"YYYY-MM-DD HH:mm:ss\"");
+    const int64_t ahead = int64_t((*start - DateTime(1970, 1, 1)).TotalSeconds()) - std::time(nullptr);
+    return [ahead] { return std::time(nullptr) + ahead; };
 }
 
 int Serve(server::Settings settings, const std::string& address) {
@@ -60,6 +70,9 @@ int main(int argc, char** argv) try {
     options.add_option("--boss-hp", settings.bossHp, "Hit points of each world boss")
         ->capture_default_str()
         ->check(CLI::PositiveNumber);
+    options.add_option_function<std::string>(
+        "--date", [&](const std::string& date) { settings.clock = ClockFrom(date); },
+        "Starts the clock at \"YYYY-MM-DD HH:mm:ss\" (UTC) instead of now, to rehearse an event");
     CLI11_PARSE(options, argc, argv);
     return Serve(std::move(settings), address);
 } catch (const std::exception& error) {

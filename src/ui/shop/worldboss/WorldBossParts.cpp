@@ -3,10 +3,13 @@
 #include "actions/ActionUtil.h"
 #include "app/Screen.h"
 #include "app/widgets/SpineView.h"
+#include "battle/map/MapConfig.h"
 #include "model/Calculation.h"
 #include "model/features/activity/CalcWorldActivity.h"
 #include "tables/DataCache.h"
 #include "tables/Tables.h"
+
+void WorldBossBar::OnConstruct() { Child<SpineView>("arena")->Show(MapConfig::WorldSceneSpineRes, "animation"); }
 
 void WorldBossBar::OnShow(CalcWorldActivityData& activity) {
     const WorldBossClientData* live = activity.GetCurrentBoss();

@@ -10,6 +10,9 @@ struct TableWorldBossReward;
 class WorldBossBar : public gui::Component {
 public:
     void OnShow(CalcWorldActivityData& activity);
+
+private:
+    void OnConstruct() override;
 };
 
 class WorldBossSpecialSkill : public gui::Button {
