@@ -20,7 +20,8 @@ def fair_settings(fair):
     }
     return [
         {**shared, "SubType": "LuckyBag", "Chance": 0.02, "DropCount": 1, "DailyLimit": 60, "Desc": "Fair_Desc"},
-        {**shared, "SubType": "Boss", "Chance": 0.004, "DropCount": 15, "DailyLimit": 3, "Desc": "Fair_Boss_Desc"},
+        {**shared, "SubType": "Boss", "Chance": 0.004, "DropCount": 15, "DailyLimit": 3, "Desc": "Fair_Boss_Desc",
+         "Name": "Boss_luckycat"},
     ]
 
 

@@ -1,7 +1,8 @@
 #include "app/ui/UIManager.h"
+#include "model/Calculation.h"
+#include "model/features/account/CalcBase.h"
 #include "online/guild/UnionMgr.h"
 #include "online/net/NetMgr.h"
-#include "online/services/GPGameCenter.h"
 #include "tools/playtest/gallery/Exhibit.h"
 
 namespace playtest {
@@ -30,9 +31,7 @@ void Introduce(Session& session, const Neighbour& who) {
 }
 
 // Three guilds that other players have founded.
-void SignIn(Session& session) {
-    GPGameCenter::I().Login(false);
-    session.Wait(1);
+void Settle(Session& session) {
     for (int i = 0; i < std::ssize(founders); ++i) {
         Introduce(session, founders[i]);
         Ask(session, NetMsgType::CreateUnion,
@@ -42,7 +41,7 @@ void SignIn(Session& session) {
 
 // The player leads a guild of four, which has been busy.
 void Lead(Session& session) {
-    SignIn(session);
+    Settle(session);
     UnionMgr& client = UnionMgr::I();
     client.CreateUnion(7, "Dawn Patrol", "Down we go, every day. Finish your tasks and be kind.", 0, 0);
     session.Wait(0.2);
@@ -74,12 +73,12 @@ const std::string members = "click SociatyMainPop/tab_info\n";
 const std::string member = members + "click SociatyMainPop/node_info/memberlist/list/1\n";
 const std::string technologies = "click SociatyMainPop/tab_tech\n";
 
-const Register<Exhibit> menu({"guild_menu", Visiting(SignIn, "")});
-const Register<Exhibit> list({"guild_list", Visiting(SignIn, "click SociatyMenuPop/btn_rank")});
-const Register<Exhibit> find({"guild_find", Visiting(SignIn, "click SociatyMenuPop/btn_find")});
-const Register<Exhibit> preview({"guild_preview", Visiting(SignIn, "click SociatyMenuPop/btn_rank\nclick SociatyRankPop/list/0")});
-const Register<Exhibit> found({"guild_found", Visiting(SignIn, "click SociatyMenuPop/btn_create")});
-const Register<Exhibit> emblems({"guild_emblems", Visiting(SignIn, "click SociatyMenuPop/btn_create\nclick SociatySetPop/icon")});
+const Register<Exhibit> menu({"guild_menu", Visiting(Settle, "")});
+const Register<Exhibit> list({"guild_list", Visiting(Settle, "click SociatyMenuPop/btn_rank")});
+const Register<Exhibit> find({"guild_find", Visiting(Settle, "click SociatyMenuPop/btn_find")});
+const Register<Exhibit> preview({"guild_preview", Visiting(Settle, "click SociatyMenuPop/btn_rank\nclick SociatyRankPop/list/0")});
+const Register<Exhibit> found({"guild_found", Visiting(Settle, "click SociatyMenuPop/btn_create")});
+const Register<Exhibit> emblems({"guild_emblems", Visiting(Settle, "click SociatyMenuPop/btn_create\nclick SociatySetPop/icon")});
 const Register<Exhibit> chat({"guild_chat", Visiting(Lead, "")});
 const Register<Exhibit> settings({"guild_settings", Visiting(Lead, "click SociatyMainPop/btn_setting")});
 const Register<Exhibit> roster({"guild_members", Visiting(Lead, members)});
@@ -93,9 +92,9 @@ const Register<Exhibit> profile({"profile", [](Session& session) {
                                      Lead(session);
                                      UIManager::I().ShowUI(UIId::HeroInfoPop);
                                  }});
-const Register<Exhibit> portraits({"profile_portraits", [](Session& session) {
+const Register<Exhibit> portraits({"profile_portraits", [](Session&) {
                                        for (int id : {100002, 100004, 100007, 100012, 100015})
-                                           PlayScript(session, "gm AddHeadPortrait " + std::to_string(id));
+                                           Calculation::I().BaseInfo.AddNewHeadPortrait(id);
                                        UIManager::I().ShowUI(UIId::ChangeHeadPortraitPop);
                                    }});
 

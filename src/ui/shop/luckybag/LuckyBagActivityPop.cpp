@@ -27,6 +27,7 @@ void LuckyBagNode1::RefreshInfo(const CalcActivityLuckyBag& activity) {
     Child<gui::Image>("icon_activity")->SetSource(row.ActivityIcon);
     Child<gui::Text>("txt_num")->SetText(
         BLocalization::Local("12_activity_beatToday", activity.killBoss, row.DailyLimit));
+    Child<gui::Text>("txt_title")->SetText(row.Title());
     Child<gui::Text>("label_desc")->SetText(row.Desc());
 
     const auto* theme = DataCache::GetById<TableTheme>(row.ThemeId);
