@@ -58,7 +58,7 @@ def tables():
         settings += fair_settings(fair)
         prizes += fair_prizes(fair, season)
         events.append({"ActivityId": event, "ThemeId": WORLD_THEMES[season % 2], **when, "BossTime": 8 * HOUR,
-                       "ActivityIcon": "ui://50_resicon/activity_world"})
+                       "SuccessData": 30, "FailedData": 10, "ActivityIcon": "ui://50_resicon/activity_world"})
         trophies += world_prizes(event)
     return {
         "TableActivity": fairs, "TableLuckyBagMonster": settings, "TableLuckyBugReward": prizes,

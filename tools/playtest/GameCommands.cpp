@@ -132,6 +132,7 @@ void BecomeVeteran(Session& session) {
     Gm(GmType::AddEquipCoin, 3200);
     Gm(GmType::AddTalentPoint, 20);
     Gm(GmType::AddLuckyBagNum, 150);
+    session.Wait(0.1);
     session.Restart();
     WaitUntilReady(session);
 }

@@ -3,6 +3,7 @@
 #include "model/features/account/CalcBase.h"
 #include "online/guild/UnionMgr.h"
 #include "online/net/NetMgr.h"
+#include "online/services/GPGameCenter.h"
 #include "tools/playtest/gallery/Exhibit.h"
 
 namespace playtest {
@@ -30,8 +31,10 @@ void Introduce(Session& session, const Neighbour& who) {
     Ask(session, NetMsgType::SetUserInfo, SetUserInfoParam{who.id, who.name, who.portrait, "", who.stage, 46, 3, 21, 35});
 }
 
-// Three guilds that other players have founded.
+// Signs in, among three guilds that other players have founded.
 void Settle(Session& session) {
+    GPGameCenter::I().Login(false);
+    session.Wait(1);
     for (int i = 0; i < std::ssize(founders); ++i) {
         Introduce(session, founders[i]);
         Ask(session, NetMsgType::CreateUnion,

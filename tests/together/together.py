@@ -1,0 +1,45 @@
+"""Two players take turns on one real server: together.py SERVER PLAYTEST.
+
+A turn is a script beside this file, named ORDER_PLAYER_DEED.play. The server is killed after each turn and started
+again on the same database, so a player finds only what it has stored.
+"""
+
+import contextlib
+import os
+import pathlib
+import subprocess
+import sys
+import tempfile
+
+ENVIRONMENT = {**os.environ, "DOWNSPIRE_TOKEN": "2027_01_04", "DOWNSPIRE_DEBUG_TOKEN": "rehearsals"}
+# More than one party's attack, and less than two.
+BOSS_HP = "100000"
+
+
+@contextlib.contextmanager
+def serving(program, database, minute):
+    # Playtest always begins at nine on this morning, so both sides meet the same world boss.
+    date = f"2027-01-04 09:{minute:02}:00"
+    command = [program, "--listen", "127.0.0.1:0", "--db", database, "--date", date, "--boss-hp", BOSS_HP]
+    with subprocess.Popen(command, env=ENVIRONMENT, stdout=subprocess.PIPE, text=True) as server:
+        try:
+            yield server.stdout.readline().split()[-1]
+        finally:
+            server.kill()
+
+
+def main(server, playtest):
+    turns = sorted(pathlib.Path(__file__).parent.glob("*.play"))
+    with tempfile.TemporaryDirectory() as folder:
+        for number, turn in enumerate(turns):
+            print(turn.name, flush=True)
+            player = turn.name.split("_")[1]
+            with serving(server, f"{folder}/server.db", minute=5 * number) as url:
+                command = [playtest, "run", turn, "--server", url, "--data", f"{folder}/{player}"]
+                if subprocess.run(command, env=ENVIRONMENT).returncode != 0:
+                    return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:]))
