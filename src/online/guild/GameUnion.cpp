@@ -62,7 +62,7 @@ void GameUnion::InsertMembers(const std::vector<NetBaseMemberRep>& list) {
 }
 
 void GameUnion::RemoveMember(const std::string& userId) {
-    std::erase_if(_members, [&](const UnionMember& member) { return member.Id == userId; });
+    baseInfo.size -= int(std::erase_if(_members, [&](const UnionMember& member) { return member.Id == userId; }));
 }
 
 void GameUnion::AssignMember(const std::string& userId, UnionPosition position) {

@@ -58,7 +58,8 @@ const std::string prizes = "click MainUI/left/activity\nclick LuckyBagActivityPo
 
 const Register<Exhibit> boss({"world_boss", BossAfterDamage(45000)});
 const Register<Exhibit> slain({"world_boss_slain", BossAfterDamage(150000)});
-const Register<Exhibit> skill({"world_boss_skill", Holding("click MainUI/left/world_boss", "WorldBossUI/world_desc/skill_list/1")});
+const Register<Exhibit> skill({"world_boss_skill",
+                               Holding("click MainUI/left/world_boss", "WorldBossUI/world_desc/skill_list/1")});
 const Register<Exhibit> offline({"world_boss_offline", BossUnheardOf});
 
 const Register<Exhibit> festival({"festival_boss", Playing("click MainUI/left/activity")});
@@ -67,8 +68,9 @@ const Register<Exhibit> prize({"festival_prize_held", Holding(prizes, "LuckyBagA
 
 const Register<Exhibit> board({"bounties", BusyBoard("wait 2.4")});
 const Register<Exhibit> chances({"bounties_chances", BusyBoard("click RewardTaskPop/btn_tips")});
-const Register<Exhibit> party({"bounties_party", BusyBoard("click RewardTaskPop/list_info/2/state_cell/list_dispatch/0\n"
-                                                           "click DispatchHeroPop/list_choose/1")});
+const Register<Exhibit> party({"bounties_party",
+                               BusyBoard("click RewardTaskPop/list_info/2/state_cell/list_dispatch/0\n"
+                                         "click DispatchHeroPop/list_choose/1")});
 
 }  // namespace
 }  // namespace playtest

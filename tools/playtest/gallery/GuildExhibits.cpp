@@ -14,7 +14,8 @@ struct Neighbour {
     int portrait, stage;
 };
 
-constexpr Neighbour founders[] = {{"ann", "Annika", 100002, 640}, {"bo", "Bo the Bold", 100005, 415}, {"cy", "Cyrus", 100012, 290}};
+constexpr Neighbour founders[] = {
+    {"ann", "Annika", 100002, 640}, {"bo", "Bo the Bold", 100005, 415}, {"cy", "Cyrus", 100012, 290}};
 constexpr const char* guildNames[] = {"Bell Ringers", "The Deep End", "Moss & Mortar"};
 constexpr Neighbour recruits[] = {
     {"dee", "Dee", 100008, 388}, {"eli", "小灯笼", 100011, 251}, {"fox", "[b]Fox[/b]", 100020, 97}};
@@ -28,7 +29,8 @@ NetResponseData Ask(Session& session, NetMsgType kind, const auto& request) {
 }
 
 void Introduce(Session& session, const Neighbour& who) {
-    Ask(session, NetMsgType::SetUserInfo, SetUserInfoParam{who.id, who.name, who.portrait, "", who.stage, 46, 3, 21, 35});
+    Ask(session, NetMsgType::SetUserInfo,
+        SetUserInfoParam{who.id, who.name, who.portrait, "", who.stage, 46, 3, 21, 35});
 }
 
 // Signs in, among three guilds that other players have founded.
@@ -79,17 +81,21 @@ const std::string technologies = "click SociatyMainPop/tab_tech\n";
 const Register<Exhibit> menu({"guild_menu", Visiting(Settle, "")});
 const Register<Exhibit> list({"guild_list", Visiting(Settle, "click SociatyMenuPop/btn_rank")});
 const Register<Exhibit> find({"guild_find", Visiting(Settle, "click SociatyMenuPop/btn_find")});
-const Register<Exhibit> preview({"guild_preview", Visiting(Settle, "click SociatyMenuPop/btn_rank\nclick SociatyRankPop/list/0")});
+const Register<Exhibit> preview({"guild_preview",
+                                 Visiting(Settle, "click SociatyMenuPop/btn_rank\nclick SociatyRankPop/list/0")});
 const Register<Exhibit> found({"guild_found", Visiting(Settle, "click SociatyMenuPop/btn_create")});
-const Register<Exhibit> emblems({"guild_emblems", Visiting(Settle, "click SociatyMenuPop/btn_create\nclick SociatySetPop/icon")});
+const Register<Exhibit> emblems({"guild_emblems",
+                                 Visiting(Settle, "click SociatyMenuPop/btn_create\nclick SociatySetPop/icon")});
 const Register<Exhibit> chat({"guild_chat", Visiting(Lead, "")});
 const Register<Exhibit> settings({"guild_settings", Visiting(Lead, "click SociatyMainPop/btn_setting")});
 const Register<Exhibit> roster({"guild_members", Visiting(Lead, members)});
 const Register<Exhibit> details({"guild_member", Visiting(Lead, member)});
-const Register<Exhibit> appoint({"guild_appoint", Visiting(Lead, member + "click SociatyMemberInfoPop/btn_jobs/btn_open")});
+const Register<Exhibit> appoint({"guild_appoint",
+                                 Visiting(Lead, member + "click SociatyMemberInfoPop/btn_jobs/btn_open")});
 const Register<Exhibit> expel({"guild_question", Visiting(Lead, member + "click SociatyMemberInfoPop/btn_expel")});
 const Register<Exhibit> research({"guild_technologies", Visiting(Lead, technologies)});
-const Register<Exhibit> technology({"guild_technology", Visiting(Lead, technologies + "click SociatyMainPop/node_tech/group_skill/2")});
+const Register<Exhibit> technology({"guild_technology",
+                                    Visiting(Lead, technologies + "click SociatyMainPop/node_tech/group_skill/2")});
 
 const Register<Exhibit> profile({"profile", [](Session& session) {
                                      Lead(session);
