@@ -18,6 +18,10 @@ Widget* ChildOf(Component& from, std::string_view name) {
     for (Widget* namesake : from.FindAll(name)) {
         if (namesake->name == name && namesake->IsShown()) return namesake;
     }
+    // A window looks names up in its pane, which misses what was added beside the pane.
+    for (Widget* child : from.Children()) {
+        if (!first && child->name == name) return child;
+    }
     return first;
 }
 

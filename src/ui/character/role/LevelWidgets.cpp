@@ -20,7 +20,7 @@ void BtnLevel::Offer(State state, const std::string& action, const BigNumber& co
     GetController("tips")->SetIndex(able && state == State::Hire);
     SetTouchable(able);
     SetTitle(action);
-    Child<gui::Label>("label_cash")->SetTitle(WholeFigure(cost));
+    Child<gui::Label>("label_cash")->SetTitle(cost == 0 ? BLocalization::Local("Free") : WholeFigure(cost));
     Child<gui::Text>("txt_num")->SetText(note);
 }
 
