@@ -1,4 +1,6 @@
+#include "core/BLocalization.h"
 #include "debug/DebugTools.h"
+#include "engine/base/Log.h"
 #include "main/MainLoop.h"
 #include "model/Calculation.h"
 #include "playerdata/PlayerUtil.h"
@@ -7,8 +9,19 @@
 namespace playtest {
 namespace {
 
+// A player would see the key in place of the text, so a playtest counts it as an error.
+class CheckedGame : public MainLoop {
+public:
+    using MainLoop::MainLoop;
+
+    void Stop() override {
+        MainLoop::Stop();
+        for (const std::string& key : BLocalization::MissingKeys()) engine::LogError("there is no text {}", key);
+    }
+};
+
 std::unique_ptr<engine::Application> Create(const Arguments& arguments) {
-    return std::make_unique<MainLoop>(GameOptions{
+    return std::make_unique<CheckedGame>(GameOptions{
         .dataFolder = arguments.dataFolder,
         .serverUrl = arguments.serverUrl,
         .cloudFolder = arguments.cloudFolder,

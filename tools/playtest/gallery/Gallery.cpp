@@ -68,8 +68,6 @@ private:
             ++overflows;
             engine::LogError("{}: the text of {} does not fit", name, text->Path());
         }
-        for (const std::string& key : BLocalization::MissingKeys())
-            engine::LogError("{}: there is no text {}", name, key);
     }
 
     const Arguments& arguments;
