@@ -92,11 +92,11 @@ void PetInfoPop::OnShown() {
     petCompareNode->OnShow(*pet);
     Listen(UserEvent::PetSetToFight, &PetInfoPop::OnPetSetToFight);
     GuideArrowManager::I().RefreshArrow(GuideArrowType::Pop_Btn_PetInfo_Use, pet->isUsing ? nullptr : Child("btn_ok"),
-                                        nullptr, GuideArrowDir::Up, this);
+                                        nullptr, GuideArrowDir::Up, ContentPane());
 }
 
 void PetInfoPop::CloseSelf() {
-    GuideArrowManager::I().HideArrowByRootNode(this);
+    GuideArrowManager::I().HideArrowByRootNode(ContentPane());
     PopWindow::CloseSelf();
 }
 

@@ -123,6 +123,7 @@ void Node_Talent::OnClickUnlock() {
                                                 JumpToShopInfo{.MainUiTabType = MainUITabType::Shop,
                                                                .ShopGoodsType = ShopGoodsType::Diamond,
                                                                .JumpTabIndex = MainUIInnerPage::Shop_1,
+                                                               .CfgId = talentId,
                                                                .VipRightType = VipRightType::UnlockSkill});
         case AcquireType::LoginDay: return UIManager::I().ShowUI(UIId::SignInPop);
         default: return PlanLevel();
