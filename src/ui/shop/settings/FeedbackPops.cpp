@@ -21,6 +21,8 @@ namespace {
 
 void Say(std::string_view key) { UIManager::I().ShowTip(BLocalization::Local(key)); }
 
+bool VisitIsOver(DateTime start) { return (DateTime::Now() - start).TotalSeconds() >= GameConfig::I().AppStoreTime; }
+
 }  // namespace
 
 void ScorePop::OnInit() {
@@ -50,15 +52,17 @@ void ScorePop::OnClickYes() {
     PayAndClose();
 }
 
+// A desktop's browser opens beside the game, which is then never paused and never resumed.
+void ScorePop::UpdatePerSecond() {
+    if (!param.isReviveReward && clickTime && VisitIsOver(*clickTime)) PayAndClose();
+}
+
 void ScorePop::OnAppResume() {
-    if (param.isReviveReward || !clickTime) return;
-    if ((DateTime::Now() - *clickTime).TotalSeconds() >= GameConfig::I().AppStoreTime)
-        PayAndClose();
-    else
-        Say("07_setting_ScorePop_fail");
+    if (!param.isReviveReward && clickTime && !VisitIsOver(*clickTime)) Say("07_setting_ScorePop_fail");
 }
 
 void ScorePop::PayAndClose() {
+    clickTime.reset();
     if (!param.isReviveReward) ActionUtil::LikeGame();
     CloseSelf();
 }

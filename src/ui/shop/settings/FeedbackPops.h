@@ -17,6 +17,7 @@ public:
 private:
     void OnInit() override;
     void OnShown() override;
+    void UpdatePerSecond() override;
     void OnClickYes();
     void OnAppResume();
     void PayAndClose();
