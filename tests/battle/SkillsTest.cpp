@@ -62,6 +62,9 @@ TEST_P(Skills, EverySuitSkillHandsTheSceneBack) {
             EXPECT_TRUE(game.FloorCtr.GetGrass(*Target()));
         }
         Film(name, 6, 1.8f);
+        if (type == SuitSkillType::ExtraBuff) {
+            EXPECT_TRUE(Hero().SpineNode()->FindChild("effect")->FindChild(MapConfig::SpriteBuffRes));
+        }
         ExpectPartyAttacks();
     }
     EXPECT_GT(hud.hits[HurtSource::SuitSkillAtk], 1);

@@ -1,5 +1,7 @@
 #include "battle/director/CameraCtr.h"
 
+#include <utility>
+
 #include "battle/map/MapUtil.h"
 #include "config/CalcUtil.h"
 #include "engine/scene/Scene.h"

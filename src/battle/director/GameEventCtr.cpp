@@ -1,6 +1,7 @@
 #include "battle/director/GameEventCtr.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "actions/ActionUtil.h"
 #include "battle/director/CameraCtr.h"

@@ -1,6 +1,7 @@
 #include "battle/director/GameMgr.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "actions/ActionUtil.h"
 #include "battle/BattleHud.h"

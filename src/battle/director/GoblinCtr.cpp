@@ -1,5 +1,7 @@
 #include "battle/director/GoblinCtr.h"
 
+#include <utility>
+
 #include "battle/director/GameMgr.h"
 #include "battle/entities/EntityFactory.h"
 #include "battle/entities/GoblinEntity.h"

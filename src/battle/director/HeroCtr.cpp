@@ -1,6 +1,7 @@
 #include "battle/director/HeroCtr.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "battle/director/GameMgr.h"
 #include "battle/director/GoblinCtr.h"

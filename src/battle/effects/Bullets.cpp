@@ -1,5 +1,7 @@
 #include "battle/effects/Bullets.h"
 
+#include <utility>
+
 #include "battle/director/GameMgr.h"
 #include "engine/scene/Sprite.h"
 #include "tables/MusicLogic.h"

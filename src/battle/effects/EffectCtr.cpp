@@ -17,8 +17,7 @@
 EffectCtr::EffectCtr(MapScene& map)
     : _moveRoot(map.EffectRoot),
       _singleRoot(MapUtil::CreateObject(nullptr, "EffectObject", {0, 0, MapConfig::ItemLayerOrder})) {
-    map.onGameMapMoved.Connect(this,
-                               [this](float y) { BattleHud::I().SetOverlayY(-y * engine::PixelsPerUnit * ScaleY); });
+    map.onGameMapMoved.Connect(this, [this](float y) { BattleHud::I().SetOverlayY(-y * engine::PixelsPerUnit); });
 }
 
 void EffectCtr::Clear() {

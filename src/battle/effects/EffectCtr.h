@@ -49,8 +49,6 @@ public:
     // In the main window.
     void AddRebornTailEffect(engine::Vec2 from, engine::Vec2 to);
 
-    float ScaleY = 1;  // the overlay's scrolling over the map's
-
 private:
     template <class T, class... Args>
     T& Add(Args&&... args);

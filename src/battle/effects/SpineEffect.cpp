@@ -1,5 +1,7 @@
 #include "battle/effects/SpineEffect.h"
 
+#include <utility>
+
 #include "core/SpineFactory.h"
 #include "engine/scene/NodeTweens.h"
 

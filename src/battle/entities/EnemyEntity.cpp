@@ -1,5 +1,7 @@
 #include "battle/entities/EnemyEntity.h"
 
+#include <utility>
+
 #include "actions/ActionUtil.h"
 #include "battle/director/CameraCtr.h"
 #include "battle/director/EnemyCtr.h"

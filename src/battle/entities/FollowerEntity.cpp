@@ -1,5 +1,7 @@
 #include "battle/entities/FollowerEntity.h"
 
+#include <utility>
+
 #include "battle/director/EnemyCtr.h"
 #include "battle/director/GameMgr.h"
 #include "battle/entities/EnemyEntity.h"

@@ -1,5 +1,7 @@
 #include "battle/entities/GoblinEntity.h"
 
+#include <utility>
+
 #include "battle/director/GameMgr.h"
 #include "battle/effects/EffectCtr.h"
 #include "battle/entities/EntityFactory.h"

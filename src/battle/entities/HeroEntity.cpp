@@ -1,5 +1,7 @@
 #include "battle/entities/HeroEntity.h"
 
+#include <utility>
+
 #include "battle/director/EnemyCtr.h"
 #include "battle/director/GameEventCtr.h"
 #include "battle/director/GameMgr.h"

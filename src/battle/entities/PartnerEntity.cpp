@@ -1,5 +1,7 @@
 #include "battle/entities/PartnerEntity.h"
 
+#include <utility>
+
 #include "battle/director/GameMgr.h"
 #include "battle/director/SkipDoorCtr.h"
 #include "battle/entities/EnemyEntity.h"

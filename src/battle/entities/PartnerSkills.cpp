@@ -1,5 +1,7 @@
 #include "battle/entities/PartnerSkills.h"
 
+#include <utility>
+
 #include "battle/director/EnemyCtr.h"
 #include "battle/director/GameMgr.h"
 #include "battle/director/HeroCtr.h"
@@ -10,6 +12,7 @@
 #include "config/CalcUtil.h"
 #include "engine/time/Timer.h"
 #include "model/Calculation.h"
+#include "model/features/suits/CalcSuitSkillAll.h"
 #include "tables/EquipTables.h"
 
 namespace {
@@ -156,12 +159,18 @@ class SpritePartnerSkill : public BasePartnerSkill {
 public:
     using BasePartnerSkill::BasePartnerSkill;
 
-    void Update(float dt) override { _timer -= dt; }
+    void Update(float dt) override {
+        _timer -= dt;
+        // The rules draw the bonus a moment after the skill has begun.
+        const CalcSuitSkill* running = Calculation::I().SuitSkill.GetSkill(suitSkill.skillId);
+        if (running && running->skillBuff.isActive && !std::exchange(shown, true))
+            Game().HeroCtr.AddSpriteBuff(running->skillBuff.bonusType);
+    }
+
     bool IsOver() const override { return performed && _timer <= 0; }
 
     bool OnAnimationEvent(const std::string& event) override {
         if (event != MapConfig::SpineEventBuff) return !performed;
-        Game().HeroCtr.AddSpriteBuff(suitSkill.skillBuff.bonusType);
         Unfreeze();
         return true;
     }
@@ -177,6 +186,7 @@ public:
     }
 
 private:
+    bool shown = false;
     float _timer = static_cast<float>(suitSkill.skillCfg->SkillTime);
 };
 

@@ -1,6 +1,7 @@
 #include "battle/map/FloorCtr.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "battle/BattleHud.h"
 #include "battle/director/EnemyCtr.h"

@@ -1,5 +1,7 @@
 #include "battle/map/HeroPathLogic.h"
 
+#include <utility>
+
 #include "battle/director/GameMgr.h"
 #include "battle/entities/FollowerEntity.h"
 #include "battle/entities/HeroEntity.h"

@@ -2,7 +2,6 @@
 
 #include "battle/BattleHud.h"
 #include "battle/director/GameMgr.h"
-#include "battle/effects/EffectCtr.h"
 #include "battle/map/MapFloor.h"
 #include "battle/map/MapScene.h"
 #include "engine/scene/Scene.h"
@@ -38,9 +37,8 @@ engine::Vec2 MapUtil::GetFireBallPos(const MapFloor& floor, int count, int index
 engine::Vec2 MapUtil::ConvertWorldToUI(engine::Vec2 world) { return engine::Scene::I().camera.WorldToScreen(world); }
 
 engine::Vec2 MapUtil::MapToOverlay(engine::Vec2 mapPoint) {
-    const GameMgr& game = GameMgr::I();
-    const engine::Vec2 scrolled{0, game.Map.Position().y};
-    return ConvertWorldToUI(mapPoint + scrolled) + scrolled * (engine::PixelsPerUnit * game.EffectCtr.ScaleY);
+    const engine::Vec2 scrolled{0, GameMgr::I().Map.Position().y};
+    return ConvertWorldToUI(mapPoint + scrolled) + scrolled * engine::PixelsPerUnit;
 }
 
 engine::Node* MapUtil::CreateObject(engine::Node* parent, std::string_view name, engine::Vec3 pos) {
