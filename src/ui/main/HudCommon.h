@@ -6,9 +6,12 @@
 #include "contracts/UIEvent.h"
 #include "contracts/UIParams.h"
 #include "core/BEventMgr.h"
+#include "model/Calculation.h"
 
 // What the parts of the main screen share.
 namespace hud {
+
+inline bool IsOpen(FuncType function) { return Calculation::I().CheckFuncOpen(function); }
 
 inline std::string Short(BigNumber value) { return value.Round().MinifyFormat(3); }
 

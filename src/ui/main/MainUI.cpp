@@ -24,7 +24,7 @@
 
 namespace {
 
-bool IsOpen(FuncType function) { return Calculation::I().CheckFuncOpen(function); }
+using hud::IsOpen;
 
 bool TeachesTapping(GuideType guide) { return guide == GuideType::ClickScene || guide == GuideType::ClickSceneMore; }
 

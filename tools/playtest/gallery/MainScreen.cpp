@@ -2,9 +2,11 @@
 #include "app/ui/UIManager.h"
 #include "battle/BattleHud.h"
 #include "battle/entities/HeroEntity.h"
+#include "contracts/DebugPort.h"
 #include "model/Calculation.h"
 #include "model/features/fairy/CalcFairy.h"
 #include "model/features/items/CalcItemAll.h"
+#include "tables/Tables.h"
 #include "tools/playtest/gallery/Exhibit.h"
 #include "ui/main/fairy/FairyVideoPop.h"
 
@@ -33,6 +35,14 @@ void BossFight(Session& session) {
                            wait 3)");
 }
 
+void VipRights(Session& session) {
+    DebugPort::I().SetDebugValue(DebugType::ShopBuySuccess, true);
+    for (const TableGoods& goods : DataCache::GetTable<TableGoods>()) {
+        if (goods.ShopGoodsType == "Diamond") ActionUtil::BuyGoods(goods.ProductId);
+    }
+    PlayScript(session, "restart\nready\nclick MainUI/vip/btn");
+}
+
 void FairyOffer(Session&) {
     CalcFairy& fairies = Calculation::I().Fairy;
     fairies.RandFairyData();
@@ -49,6 +59,7 @@ const Register<Exhibit> exhibits[] = {
     Register<Exhibit>({"main_battle", BusyBattle}),
     Register<Exhibit>({"main_banners", Banners}),
     Register<Exhibit>({"main_boss", BossFight}),
+    Register<Exhibit>({"main_vip", VipRights}),
     Register<Exhibit>({"main_bag", Playing("click MainUI/tabs/bag")}),
     Register<Exhibit>({"main_bag_tall",
                        [](Session& session) {

@@ -25,7 +25,7 @@ namespace {
 constexpr int compensationStage = 60;
 constexpr int longestCountdownDays = 99;
 
-bool IsOpen(FuncType function) { return Calculation::I().CheckFuncOpen(function); }
+using hud::IsOpen;
 
 void Toast(std::string_view key) { UIManager::I().ShowTip(BLocalization::Local(key)); }
 

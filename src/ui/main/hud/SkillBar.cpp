@@ -32,7 +32,7 @@ void GameSkillItem::UpdateSkillInfo() {
     if (skill->state == SkillState::NONE) return stateCtr->SetIndex(Locked);
 
     if (skill->state == SkillState::READY) {
-        stateCtr->SetIndex(skill->mpCost <= Calculation::I().Mp.mp ? Ready : ShortOfMana);
+        stateCtr->SetIndex(ReadyPage());
     } else {
         stateCtr->SetIndex(skill->state == SkillState::USING ? Using : CoolingDown);
         TimerCtr.SetEndTime(skill->stateStartTime.AddSeconds(skill->stateNeedTime));
@@ -50,8 +50,11 @@ void GameSkillItem::HideBuffEffect() const {
 }
 
 void GameSkillItem::CheckSkillMp() {
-    if (stateCtr->Index() != Ready && stateCtr->Index() != ShortOfMana) return;
-    stateCtr->SetIndex(skill->mpCost <= Calculation::I().Mp.mp ? Ready : ShortOfMana);
+    if (stateCtr->Index() == Ready || stateCtr->Index() == ShortOfMana) stateCtr->SetIndex(ReadyPage());
+}
+
+GameSkillItem::Page GameSkillItem::ReadyPage() const {
+    return skill->mpCost <= Calculation::I().Mp.mp ? Ready : ShortOfMana;
 }
 
 void GameSkillItem::Update() {

@@ -22,6 +22,7 @@ protected:
 private:
     enum Page { Locked, Ready, Using, CoolingDown, ShortOfMana };
 
+    Page ReadyPage() const;
     void OnClickItem();
     void HideBuffEffect() const;
 

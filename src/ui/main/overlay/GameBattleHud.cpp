@@ -29,8 +29,11 @@ struct MapSceneEffectUI {
     }
 };
 
-// Numbers rise along these slants in turn, so that a burst of hits can still be read.
-constexpr float damageSlants[] = {0, -17, 11, -8, 19};
+// Numbers take these lanes in turn, so that a burst of hits can still be read.
+struct Lane {
+    float slant, lift;
+};
+constexpr Lane damageLanes[] = {{0, 0}, {-19, 22}, {18, 30}, {-3, 56}, {-17, -26}, {19, -18}, {4, -44}};
 
 // Where in the overlay the walkway under that point of the map is.
 Vec2 GetFloorPos(Vec2 pos) { return MapUtil::MapToOverlay({pos.x, GameMgr::I().FloorCtr.GetClickFloorPosY(pos)}); }
@@ -88,7 +91,9 @@ void GameBattleHud::ShowDamage(Vec2 pos, BigNumber value, HurtSource type, bool 
 
     auto* number = Overlay().AddChild(UIFactory::CreateDamage<DamageAnimate>());
     number->SetPosition(MapUtil::MapToOverlay(pos) + lift + Vec2{damageRadX, damageRadX});
-    number->SetRotation(damageSlants[numbersShown++ % std::size(damageSlants)]);
+    const Lane lane = damageLanes[numbersShown++ % std::size(damageLanes)];
+    number->SetRotation(lane.slant);
+    number->SetOffset({0, -lane.lift});
     number->OnShow(value, type, crit);
     _uiEffects.push_back(number);
 }
