@@ -56,7 +56,8 @@ void Widget::SetOnStage(bool value) {
     if (onStage == value) return;
     onStage = value;
     for (const auto& transition : transitions) {
-        if (!onStage) transition->Stop();
+        // Left halfway, a flash would still be there when its window opens again.
+        if (!onStage) transition->Finish();
         if (onStage && transition->automatic) transition->Play();
     }
     if (const Component* component = AsComponent()) {
