@@ -1,6 +1,7 @@
 #include "tools/playtest/Autoplayer.h"
 
 #include "actions/ActionUtil.h"
+#include "app/ui/UIManager.h"
 #include "contracts/UIParams.h"
 #include "model/Calculation.h"
 #include "model/artifacts/CalcArtifactAll.h"
@@ -175,6 +176,8 @@ void Autoplayer::DismissWindows() {
                          UIId::RebornEffectUI}) {
         open.erase(passing);
     }
+    // The request for a rating does not give way to the back key.
+    if (open.erase(UIId::ScorePop)) UIManager::I().HideUI(UIId::ScorePop);
     if (!open.empty()) session.PressKey(engine::Key::Escape);
 }
 
