@@ -83,8 +83,8 @@ struct TableWorldActivity {
     int BossTime = 0;          // seconds one fight lasts
     int DailyLimit = 0;        // unused (the daily limit is CalcUtil.AtkBossLimit)
     std::string RewardType;    // unused
-    int SuccessData = 0;       // unused
-    int FailedData = 0;        // unused
+    int SuccessData = 0;       // diamonds for a fight won
+    int FailedData = 0;        // diamonds for a fight lost
     std::string ActivityIcon;  // icon of the activity's button
 
     int Key() const { return ActivityId; }
