@@ -176,8 +176,10 @@ void Autoplayer::DismissWindows() {
                          UIId::RebornEffectUI}) {
         open.erase(passing);
     }
-    // The request for a rating does not give way to the back key.
-    if (open.erase(UIId::ScorePop)) UIManager::I().HideUI(UIId::ScorePop);
+    // These do not give way to the back key.
+    for (UIId insistent : {UIId::ScorePop, UIId::LoginGPPop, UIId::FairyPop, UIId::RebornPop}) {
+        if (open.erase(insistent)) UIManager::I().HideUI(insistent);
+    }
     if (!open.empty()) session.PressKey(engine::Key::Escape);
 }
 
