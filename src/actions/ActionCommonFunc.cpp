@@ -61,9 +61,8 @@ void GrantItem(int itemId, int count, Things& things) {
 }
 
 bool GrantTalentLevel(int talentId) {
-    CalcTalent* talent = Model().GetTalent(talentId);
-    if (!talent) return false;
-    talent->AddLevel(1);
+    if (!Model().GetTalent(talentId)) return false;
+    Model().ApplyTalent({{talentId, 1}});
     PlayerUtil::I().UpdateTalent(Model().TalentAll);
     return Answer(UserEvent::DiamondSkillUnlock, S2CDiamondSkillUpdate{{}, talentId});
 }

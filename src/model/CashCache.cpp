@@ -61,16 +61,18 @@ void CashCacheController::ForEachListener(Call call) {
 }
 
 void CashCacheController::UpdatePerFrame(double dt) {
-    if (std::exchange(needCallUpdate, false)) {
-        ForEachListener([this](const CashChangeListenerBridge& bridge) {
-            if (bridge.updateCallBack) bridge.updateCallBack(cashType, currentNum);
-        });
-    }
+    if (std::exchange(needCallUpdate, false)) CallUpdate();
     if (changeCoolDown <= 0) return;
 
     changeCoolDown = std::max(0.0, changeCoolDown - dt);
     changingNum = currentNum + (changingStartNum - currentNum) * (changeCoolDown / CHANGE_TIME);
     CallTurning();
+}
+
+void CashCacheController::CallUpdate() {
+    ForEachListener([this](const CashChangeListenerBridge& bridge) {
+        if (bridge.updateCallBack) bridge.updateCallBack(cashType, currentNum);
+    });
 }
 
 void CashCacheController::CallTurning() {

@@ -44,6 +44,7 @@ private:
     };
 
     void StartChange();
+    void CallUpdate();
     void CallTurning();
     template <class Call>
     void ForEachListener(Call call);

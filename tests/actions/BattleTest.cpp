@@ -78,7 +78,8 @@ TEST_F(Battle, DroppedGoldIsSavedAtOnceButSpentOnlyOnceCollected) {
     const auto drops = Heard(GameEvent::MonsterDrop,
                              [&] { ActionUtil::KillMonster(floor.monsters[0].identity, {}, SuitSkillType::None); });
     const DropIconInfo drop = std::any_cast<GameDropIconParam>(drops.at(0)).dropInfo;
-    EXPECT_EQ(Gold(), drop.bigValue);
+    ActionUtil::KillMonster(floor.monsters[0].identity, {}, SuitSkillType::None);
+    EXPECT_EQ(Gold(), drop.bigValue) << "a death that is reported twice pays once";
     EXPECT_ANSWER(GoldLimit, HeroUpgrade, DoHeroUpgrade(0, 1, false));
     ActionCommonFunc::RecieveDrop(drop, false);
     EXPECT_ANSWER(Succeed, HeroUpgrade, DoHeroUpgrade(0, 1, false));

@@ -1,11 +1,17 @@
+#include <fmt/format.h>
+
+#include <map>
+
 #include "ActionFixture.h"
 #include "engine/base/Random.h"
 #include "model/artifacts/CalcArtifactAll.h"
 #include "model/characters/CalcHeroAll.h"
+#include "model/characters/CalcMp.h"
 #include "model/characters/CalcPlayer.h"
 #include "model/equip/CalcEquipAll.h"
 #include "model/features/activity/ICalcActivityData.h"
 #include "model/features/fairy/CalcFairy.h"
+#include "model/features/skills/CalcActiveSkillAll.h"
 #include "model/features/talents/CalcTalent.h"
 #include "tables/Tables.h"
 
@@ -42,6 +48,17 @@ protected:
     int Monster() { return Coin() ? Number() : OneOf(Model().Stage.GetCurrentFloor()->monsters).identity; }
     int Product() { return Coin() ? Id<TableGoodsPackage>() : Id<TableGoodsDiamond>(); }
 
+    // Every one-time reward comes with a gain notice, so a second notice for the same claim is a second payment.
+    template <class... Args>
+    void Once(std::string_view reward, void (*claim)(Args...), std::type_identity_t<Args>... args) {
+        const int notices = Saved<CompMessage>().messageId;
+        claim(args...);
+        if (Saved<CompMessage>().messageId == notices) return;
+        std::string key(reward);
+        ((key += fmt::format(" {}", args)), ...);
+        EXPECT_TRUE(paid.insert(key).second) << key << " was paid twice";
+    }
+
     std::vector<Request> Requests() {
         using A = ActionUtil;
         return {
@@ -67,7 +84,7 @@ protected:
             [&] {
                 A::GetChallengeBossReward({Number(), Coin(), Amount(), Number() % 100}, Coin());
             },
-            [&] { A::GetWorldReward(Id<TableWorldActivity>(), Number()); },
+            [&] { Once("world milestone", A::GetWorldReward, Id<TableWorldActivity>(), Number()); },
             [&] { A::ArtifactUpgrade(Id<TableArtifact>(), Amount()); },
             [&] { A::ArtifactRecover(Id<TableArtifact>()); },
             [&] { A::ArtifactReOpen(Id<TableArtifact>()); },
@@ -101,21 +118,22 @@ protected:
             [&] { A::PetSetToFight(Id<TablePet>()); },
             [&] { A::UseFood(Id<TableHero>(), Id<TableFood>()); },
             [&] { A::RecieveDailyTaskReward(Id<TableDailyTask>()); },
-            [&] { A::RecieveMainTaskReward(Id<TableMainTask>()); },
-            [&] { A::RecieveActivityReward(Activity(), Number()); },
+            [&] { Once("main task", A::RecieveMainTaskReward, Id<TableMainTask>()); },
+            [&] { Once("activity milestone", A::RecieveActivityReward, Activity(), Number()); },
             [&] { A::LookActivity(Activity()); },
             [&] { A::StartWanted(Number(), Several([&] { return Id<TableHero>(); })); },
             [&] { A::RecieveWanted(Number()); },
             [&] { A::ChangePlayerName(Coin() ? "" : "\"\\\n\xff"); },
             [&] { A::ChangeHeadPortrait(Id<TableHeadPortrait>()); },
-            [&] { A::AddHeadPortrait(Id<TableHeadPortrait>()); },
+            [&] { Once("portrait", A::AddHeadPortrait, Id<TableHeadPortrait>()); },
             [&] { A::ClearHeadPortraitTips(Id<TableHeadPortrait>()); },
             [&] { A::CreateUnion(Number(), "", "", Number(), Number()); },
             [&] { A::VolumeChange(Coin(), Coin()); },
-            [&] { A::ReceiveExchangeCode(Id<TableExchangeCode>()); },
-            [&] { A::ReceiveVersionUpdateCompensate(Coin() ? "" : "1.0.0"); },
+            [&] { Once("code", A::ReceiveExchangeCode, Id<TableExchangeCode>()); },
+            [&] { Once("update gift", A::ReceiveVersionUpdateCompensate, Coin() ? "" : "1.0.0"); },
+            [&] { Once("sign-in gift", A::GetLoginGPReward); },
+            [&] { Once("rating gift", A::LikeGame); },
             A::ChallengeBoss,
-            A::GetLoginGPReward,
             A::DoChangeAddLevel,
             A::SwitchAutoLevelUp,
             A::SwitchLevelToTenPower,
@@ -127,7 +145,6 @@ protected:
             A::RecievePetEgg,
             A::SignIn,
             A::FreshWantedList,
-            A::LikeGame,
             A::ResetStageRecord,
         };
     }
@@ -157,6 +174,30 @@ protected:
         return text;
     }
 
+    // What follows from those possessions: kept current change by change during play, worked out afresh by a login.
+    static std::map<std::string, BigNumber> Strength() {
+        auto& model = Model();
+        std::map<std::string, BigNumber> numbers{{"tap", model.CurrentPlayerDamage()},
+                                                 {"party", model.CurrentHeroTotalDps()},
+                                                 {"pet", model.UsingPetDamage()},
+                                                 {"mana recovery", model.Mp.mpRecover},
+                                                 {"revive reward", model.CurrentReviveReward()},
+                                                 {"speed", model.WorldSpeed()},
+                                                 {"automatic levels", model.AutoLevelUpOpened() ? 1 : 0}};
+        for (const auto& type : engine::EnumEntries<BonusType>()) {
+            if (type.value == BonusType::None) continue;
+            numbers[std::string(engine::EnumName(type.value))] = model.GetStatBonus(type.value);
+        }
+        for (const CalcActiveSkill* skill : model.Skills.GetSkillList()) {
+            numbers[fmt::format("value of {}", skill->skillId)] = skill->skillValue;
+            numbers[fmt::format("mana for {}", skill->skillId)] = skill->mpCost;
+            numbers[fmt::format("length of {}", skill->skillId)] = skill->activeTime;
+        }
+        for (const CalcHero& hero : model.Heros.Heros)
+            numbers[fmt::format("price of {}", hero.intId)] = hero.nextLevelCost;
+        return numbers;
+    }
+
     // Time passes, and the purse is sometimes full and sometimes empty.
     void ChangeCircumstances() {
         Away(OneOf(std::array{0, 0, 60, 4 * 3600, -3600}));
@@ -171,10 +212,12 @@ protected:
         }
         if (random.Unit() < 0.02) ActionUtil::DoHeroRevive();
         ActionCommonFunc::GainReward(RewardType::TalentPoint, 0, 1, false);
+        ActionCommonFunc::GainReward(RewardType::ActivityCoin, 0, 50, false);
         ui.shown.clear();
     }
 
     engine::Random random{5};
+    std::set<std::string> paid;
 };
 
 }  // namespace
@@ -228,10 +271,18 @@ TEST_F(Hostile, AHundredThousandActionsNeverChargeForARefusalOrPartTheModelFromT
     for (int i = 1; i <= 100'000; ++i) {
         if (i % 100 == 0) ChangeCircumstances();
         if (i % 2000 == 0) {
+            // A running skill keeps the strength it was cast with, so all of them run out first.
+            Away(24 * 3600);
+            Play(2);
             const std::string possessions = Possessions();
+            const auto strength = Strength();
             Player().ForceSave();
             Login();
             ASSERT_EQ(Possessions(), possessions) << "after action " << i;
+            for (const auto& [name, number] : Strength()) {
+                EXPECT_TRUE(number == strength.at(name)) << name << " was " << strength.at(name).ToString()
+                                                         << " and is " << number.ToString() << " after action " << i;
+            }
         }
         BEventMgr::I().Update();
         failures = successes = 0;
@@ -249,6 +300,7 @@ TEST_F(Hostile, AHundredThousandActionsNeverChargeForARefusalOrPartTheModelFromT
             << "request " << request << ", action " << i;
     }
     EXPECT_GT(refusals, 10'000);
+    EXPECT_GT(paid.size(), 50u);
     EXPECT_GT(Model().OwnArtifactCount(), 5);
 }
 

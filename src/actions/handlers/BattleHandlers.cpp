@@ -93,6 +93,9 @@ ThemeInfo ThemeOf(const Activity* activity) {
     return activity ? activity->GetActivityThemeInfo() : std::nullopt;
 }
 
+// The arena has one floor, so there any report means that one.
+bool IsLayerError(int curLayer) { return curLayer != Model().Stage.currentFloorFlag && !Model().Stage.isWorldActivity; }
+
 void DealWithNormalThemeFloor(bool succeed) {
     CalcStage& stage = Model().Stage;
     const CalcFloor& floor = *stage.GetCurrentFloor();
@@ -154,7 +157,7 @@ bool ActionTap::TakeAction(const MessageData& request) {
 
 bool ActionKillMonster::TakeAction(const MessageData& request) {
     const auto [floor, monster] = Model().Stage.GetFloorMonster(request.monsterId);
-    if (!monster || monster->monType == MonsterType::None) return false;
+    if (!monster || std::exchange(monster->killed, true)) return false;
 
     const MonsterType type = monster->monType;
     Model().AddTaskProgress(DailyTaskType::Kill, std::string(engine::EnumName(type)));
@@ -175,7 +178,7 @@ bool ActionKillMonster::TakeAction(const MessageData& request) {
 bool ActionClearFloor::TakeAction(const MessageData& request) {
     auto& model = Model();
     const CalcStage& stage = model.Stage;
-    if (request.curLayer != stage.currentFloorFlag && !stage.isWorldActivity) {
+    if (IsLayerError(request.curLayer)) {
         // A late or repeated report. The reply lets the scene find its place again.
         SendLayers({});
         return false;

@@ -14,7 +14,13 @@ namespace {
 // Bounds the pricing of a talent that has no cap of its own.
 constexpr int HighestTalentLevel = 100'000;
 
-void SaveTalents() { PlayerUtil::I().UpdateTalent(Model().TalentAll); }
+// Any change to the trees may start or stop the two automations.
+void OnTalentsChanged() {
+    auto& model = Model();
+    model.UpdateTalentSpeedState(model.TalentAll.CheckSpecialIsRun(BonusType::TimeSpeedUp));
+    model.AutoLevelUp.SetOpenStatus(model.TalentAll.CheckSpecialIsRun(BonusType::AutoLevelUp));
+    PlayerUtil::I().UpdateTalent(model.TalentAll);
+}
 
 // Nothing for a purchase that could not be carried out as it is priced.
 std::optional<int64_t> PriceOf(const std::vector<TalentAddInfo>& purchase) {
@@ -29,10 +35,6 @@ std::optional<int64_t> PriceOf(const std::vector<TalentAddInfo>& purchase) {
         price += talent->IsUnlock() ? talent->GetLvToLvPoint(level, level + levels) : talent->GetExpendPoint(levels);
     }
     return price;
-}
-
-void FollowSpeedTalent() {
-    Model().UpdateTalentSpeedState(Model().TalentAll.CheckSpecialIsRun(BonusType::TimeSpeedUp));
 }
 
 // Takes the price, where the skill has one.
@@ -56,7 +58,7 @@ bool ActionTalentUp::TakeAction(const MessageData& request) {
     if (!price || *price > Model().GetNowTalentPoint()) return Refuse(UserEvent::ApplyTalent);
 
     Model().ApplyTalent(request.list);
-    SaveTalents();
+    OnTalentsChanged();
     return Answer(UserEvent::ApplyTalent, S2CApplyTalent{});
 }
 
@@ -67,10 +69,7 @@ bool ActionTalentSpecialUnlock::TakeAction(const MessageData& request) {
         return Refuse(UserEvent::UnlockSpecialTalent);
 
     model.ApplyTalent({{request.id, 1}});
-    if (talent->bonusType == BonusType::TimeSpeedUp) FollowSpeedTalent();
-    if (talent->bonusType == BonusType::AutoLevelUp)
-        model.AutoLevelUp.SetOpenStatus(model.TalentAll.CheckSpecialIsRun(BonusType::AutoLevelUp));
-    SaveTalents();
+    OnTalentsChanged();
     return Answer(UserEvent::UnlockSpecialTalent, S2CApplyTalent{});
 }
 
@@ -79,9 +78,8 @@ bool ActionTalentOnOff::TakeAction(const MessageData& request) {
     if (!talent || !talent->IsUnlock()) return Refuse(UserEvent::SwitchTalent);
 
     Model().SwitchTalent(request.talentId);
-    if (talent->IsSpecial() && talent->bonusType == BonusType::TimeSpeedUp) FollowSpeedTalent();
     if (talent->IsSpecial() && talent->bonusType == BonusType::AutoLevelUp) ActionUtil::SwitchAutoLevelUp();
-    SaveTalents();
+    OnTalentsChanged();
     return Answer(UserEvent::SwitchTalent, S2CSwitchTalent{});
 }
 
@@ -91,7 +89,7 @@ bool ActionTalentReset::TakeAction() {
     if (price > 0 && !PayDiamonds(price)) return Refuse(UserEvent::ResetTalent, ErrorCode::DiamondLimit);
 
     Model().ResetTalent();
-    SaveTalents();
+    OnTalentsChanged();
     return Answer(UserEvent::ResetTalent, S2CResetTalent{});
 }
 

@@ -10,9 +10,16 @@ public:
     // Empties every source but the base values and the items.
     void Reset();
 
-    // Reads one source from its model again and recombines every type.
-    void Parse(BonusSource& source);
+    // Each reads one source from its model again and recombines every type.
     void ParseAllVipRights(bool hasCharged, const std::vector<int>& rightIds, const std::vector<int>& productIds);
+    void ParseAllSociaty() { Parse(BonusBySociaty); }
+    void ParseAllTalent() { Parse(BonusByTalent); }
+    void ParseAllArtifacts() { Parse(BonusByArtifact); }
+    void ParseAllEquips() { Parse(BonusByEquip); }
+    void ParseAllSuits() { Parse(BonusBySuit); }
+    void ParseAllPets() { Parse(BonusByPet); }
+    void ParseAllActiveSkills() { Parse(BonusByActiveSkill); }
+    void ParseAllHeros() { Parse(BonusByHero); }
     void ParseAllItems();
     void UpdateArtifactTotalDamage();
 
@@ -39,4 +46,7 @@ public:
     TalentBonus BonusByTalent;
     SociatyBonus BonusBySociaty;
     GlobalBonus Global;
+
+private:
+    void Parse(BonusSource& source);
 };

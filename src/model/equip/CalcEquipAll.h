@@ -47,6 +47,9 @@ public:
     int RandOneEquipByQuality(int quality) const { return CalcEquipDrop::DropByQuality(quality); }
     int DailyDropCount() const { return DropLogic.dailyDropCount; }
     bool StageDropAble(int stage) const { return DropLogic.StageDropAble(stage); }
+    void OnHistoryStageChange(int hisStage, int reviveNum) { DropLogic.UpdateEquipStage(hisStage, reviveNum); }
+    void OnRevive(int hisStage, int reviveNum) { DropLogic.OnRevive(hisStage, reviveNum); }
+    void OnDayChange() { DropLogic.OnDayChange(); }
 
     void RefreshEquipBagNum();
     void RefreshAllEquipMainProp();

@@ -109,7 +109,7 @@ void Calculation::SetData(UserData* user) {
         if (CheckFuncOpen(function)) LoadActivity(function, *user);
     }
     LoadStage(user->GetComp<CompStage>());
-    Equip.DropLogic.UpdateEquipStage(Stage.historyStage, Stage.reviveNum);
+    Equip.OnHistoryStageChange(Stage.historyStage, Stage.reviveNum);
     LoadParty(*user);
     LoadTalents(*user);
     LoadFeatures(*user);
@@ -259,18 +259,18 @@ void Calculation::RefreshAllData(bool isFirstIn) {
     const CompShop& shop = *PlayerUtil::I().GetComp<CompShop>();
     bonus.Reset();
     bonus.ParseAllVipRights(shop.Bought, shop.unlockedRights, shop.boughtProducts);
-    bonus.Parse(bonus.BonusBySociaty);
-    bonus.Parse(bonus.BonusByTalent);
-    bonus.Parse(bonus.BonusByArtifact);
+    bonus.ParseAllSociaty();
+    bonus.ParseAllTalent();
+    bonus.ParseAllArtifacts();
     Equip.RefreshAllEquipMainProp();
-    bonus.Parse(bonus.BonusByEquip);
-    bonus.Parse(bonus.BonusBySuit);
+    bonus.ParseAllEquips();
+    bonus.ParseAllSuits();
     Pet.RefreshAllPetSubProps();
-    bonus.Parse(bonus.BonusByPet);
+    bonus.ParseAllPets();
     Skills.UpdateStats();
-    bonus.Parse(bonus.BonusByActiveSkill);
+    bonus.ParseAllActiveSkills();
     Heros.UpdateHeroSkills();
-    bonus.Parse(bonus.BonusByHero);
+    bonus.ParseAllHeros();
     Items.RefreshAll();
     bonus.ParseAllItems();
     Artifacts.UpdateArtifactStats();
@@ -342,7 +342,7 @@ void Calculation::OnDayChange(UserData& user) {
     DailyTask.SetData(daily.lastRefreshTime, daily.tasks);
     SignIn.OnDayChange();
     Activity.OnDayChange();
-    Equip.DropLogic.OnDayChange();
+    Equip.OnDayChange();
     Shop.OnDayChange();
     LimitGoods.OnDayChange();
     Wanted.OnDayChange();
@@ -379,7 +379,7 @@ void Calculation::Revive() {
     Items.ResetUseCount();
 
     LoadStage(*PlayerUtil::I().GetComp<CompStage>());
-    Equip.DropLogic.OnRevive(Stage.historyStage, Stage.reviveNum);
+    Equip.OnRevive(Stage.historyStage, Stage.reviveNum);
     RefreshAllData(true);
 
     Cash.RecieveAll();

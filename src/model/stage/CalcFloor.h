@@ -16,6 +16,7 @@ struct FloorMonsterInfo {
     BigNumber hp{};
     BigNumber gold{};       // Not rounded until it is paid.
     double extraRatio = 0;  // Factor on an activity boss's hit points.
+    bool killed = false;    // It has paid its rewards.
 };
 
 // One floor: what stands on it, and how tough and how rich each monster is.

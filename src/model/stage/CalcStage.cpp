@@ -76,14 +76,12 @@ int CalcStage::ScrollToNextFloor(bool succeed) {
 
     const int leftIndex = static_cast<int>(left - floors.begin());
     const StageFloorType leftType = (*left)->floorType;
-    const int skipTarget = currentStage + std::min(StageLogic::GetSkipStageNum(), historyStage - currentStage);
     ++currentFloorFlag;
     if (leftType == StageFloorType::Boss) {
         ScrollFloorWithBoss(leftIndex, succeed);
-    } else if (leftType == StageFloorType::Skip && skipTarget > currentStage) {
-        JumpToStage(skipTarget);
+    } else if (leftType == StageFloorType::Skip) {
+        ScrollFloorWithJump(leftIndex);
     } else {
-        // Also the door of an activity that has ended meanwhile, on ground where there is nothing to skip.
         ScrollFloorWithNormal(leftIndex);
     }
     RefreshCurrentFloor();
@@ -315,6 +313,13 @@ void CalcStage::ScrollFloorWithNormal(int leftIndex) {
     for (int recycled = 0; recycled <= leftIndex; ++recycled) {
         SpawnOneFloor(ScrollOneFloorData(), isEndless ? maxFloor - 1 : ++number, StageLogic::NextFloorIdentity());
     }
+}
+
+void CalcStage::ScrollFloorWithJump(int leftIndex) {
+    const int stages = std::min(StageLogic::GetSkipStageNum(), historyStage - currentStage);
+    // The door of an activity that has ended meanwhile may stand on ground where there is nothing to skip.
+    if (stages <= 0) return ScrollFloorWithNormal(leftIndex);
+    JumpToStage(currentStage + stages);
 }
 
 void CalcStage::ScrollFloorWithBoss(int leftIndex, bool succeed) {

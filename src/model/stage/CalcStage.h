@@ -101,6 +101,7 @@ private:
     void SpawnOneActivityFloorData(CalcFloor& floor, const SpecialThemeStageInfo& themeInfo, int index);
     CalcFloor& ScrollOneFloorData();
     void ScrollFloorWithNormal(int leftIndex);
+    void ScrollFloorWithJump(int leftIndex);
     void ScrollFloorWithBoss(int leftIndex, bool succeed);
 
     bool IsAhead(const CalcFloor& floor) const { return floor.identity >= currentFloorFlag; }

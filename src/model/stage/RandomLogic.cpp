@@ -34,6 +34,12 @@ auto RandFromList(const List& randList) {
     return randList.back();
 }
 
+void ChangeRandWeight(auto& randList, auto type, MonsterType extraType, double chance) {
+    for (auto& entry : randList) {
+        if (entry.type == type && entry.extraType == extraType) entry.chance = chance;
+    }
+}
+
 }  // namespace
 
 bool RandomLogic::Random(double range) {
@@ -86,17 +92,11 @@ void RandomLogic::ResetMonsterRandWeight() {
 }
 
 void RandomLogic::RefreshFloorRandChance(StageFloorType floorType, MonsterType extraType) {
-    for (auto& entry : CurrentOdds().FloorRandList) {
-        if (entry.type == floorType && entry.extraType == extraType) {
-            entry.chance = GetFloorTypeChance(floorType, extraType);
-        }
-    }
+    ChangeRandWeight(CurrentOdds().FloorRandList, floorType, extraType, GetFloorTypeChance(floorType, extraType));
 }
 
 void RandomLogic::RefreshMonsterRandChance(MonsterType monType) {
-    for (auto& entry : CurrentOdds().MonsterRandList) {
-        if (entry.type == monType) entry.chance = GetMonsterTypeChance(monType);
-    }
+    ChangeRandWeight(CurrentOdds().MonsterRandList, monType, MonsterType::None, GetMonsterTypeChance(monType));
 }
 
 void RandomLogic::OnFunctionOpen(FuncType funcType) {

@@ -132,7 +132,8 @@ protected:
         Rows<TableWorldActivity>(R"(
             {"ActivityId": 1, "StartTime": "2026-06-15 08:00:00", "Duration": 86400, "BossTime": 0},
             {"ActivityId": 2, "ThemeId": 1001, "StartTime": "2026-06-15 10:00:00", "PreDuration": 3600,
-             "Duration": 3600, "CloseDuration": 600, "BossTime": 1000})");
+             "Duration": 3600, "CloseDuration": 600, "BossTime": 1000},
+            {"ActivityId": 3, "StartTime": "2026-06-16 10:00:00", "Duration": 3600, "BossTime": 1000})");
         Rows<TableWorldBossAtk>(R"({"BossIndex": 4, "Attack": 300}, {"BossIndex": 2, "Attack": 100})");
         server.now = At(8, 30);
         Begin(At(23));
@@ -183,6 +184,17 @@ TEST_F(WorldBoss, MirrorsTheServersRecordAndSurvivesBadOnes) {
         EXPECT_EQ(boss.Hp(), 600);
     }
     EXPECT_EQ(ServerReaches(At(10, 17))->currentBoss->LeftAtk(), 3);
+}
+
+TEST_F(WorldBoss, TheNextActivityInheritsNoKillsAndNoDamage) {
+    ServerReaches(At(10, 1));
+    calc.WorldActivty.OnNetDataBack({"1", "1e+3", "1e+3"});
+    calc.WorldActivty.killCount = 4;
+    ServerReaches(At(12));
+    const auto* next = ServerReaches(At(10, 1).AddDays(1));
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->KillCount(), 0);
+    EXPECT_TRUE(next->currentBoss->Alive());
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "contracts/BattlePort.h"
 #include "contracts/DebugPort.h"
 #include "contracts/GameEvent.h"
 #include "model/features/FeatureTest.h"
@@ -52,10 +53,19 @@ TEST_F(Guide, GoldLeadsFromTheFirstLevelToTheFirstHero) {
 }
 
 TEST_F(Guide, LaterStepsWaitUntilThereIsSomethingToPointAt) {
+    struct ClearField : BattlePort {
+        bool IsFieldClearOfEquipDrops() override { return true; }
+    };
+    BattlePort::Wire<ClearField>();
     Rows<TableFood>(R"({"ID": 1})");
+    Rows<TableWantedRandom>(R"({"WantedChance1": 1, "WantedDailyNum": 1})");
+    Rows<TableWantedQuality>(R"({"Quality": 1, "HeroNum": 1})");
+    Rows<TableOpenFunc>(R"({"FuncType": "Sociaty", "ConditionType": "StageStart", "ConditionValue": ["30"]})");
     Rows<TableGuide>(R"({"GuideStep": "EquipPutOn"}, {"GuideStep": "PetEgg", "ForceStartStage": [3]},
                         {"GuideStep": "PetUse"}, {"GuideStep": "HeroFavor"}, {"GuideStep": "WantedTask"},
-                        {"GuideStep": "ChallengeBoss", "ExtraValue": ["1e9"]}, {"GuideStep": "Revive"})");
+                        {"GuideStep": "ChallengeBoss", "ExtraValue": ["1e9"]}, {"GuideStep": "Revive"},
+                        {"GuideStep": "EquipDrop"}, {"GuideStep": "EquipRecieve"}, {"GuideStep": "WantedReward"},
+                        {"GuideStep": "Sociaty"}, {"GuideStep": "BuyArtifact"})");
     Begin(At(10));
     const struct {
         GuideType step;
@@ -70,6 +80,13 @@ TEST_F(Guide, LaterStepsWaitUntilThereIsSomethingToPointAt) {
         {GuideType::ChallengeBoss, [&] { calc.Stage.isEndless = true, calc.Stage.hasBoss = false; },
          GuideActType::ChallengeBoss},
         {GuideType::Revive, [&] { ReachStage(calc.CurrentReviveLimit()); }, GuideActType::Revive},
+        {GuideType::EquipRecieve, [&] { calc.DealWithGuideAct(GuideActType::EquipDrop); }, GuideActType::EquipRecieve},
+        {GuideType::WantedReward, [&] { calc.StartWanted(1, {fixture::Warrior}), Tick(); },
+         GuideActType::RecieveWanted},
+        {GuideType::Sociaty, [&] { ReachStage(30); }, GuideActType::ClickSociaty},
+        {GuideType::BuyArtifact,
+         [&] { calc.Stage.reviveNum = 1, Saved<CompCash>().Add(CashType::ArtifactPoint, 1, true); },
+         GuideActType::BuyArtifact},
     };
     for (const auto& [step, cause, act] : cases) {
         SCOPED_TRACE(engine::EnumName(step));

@@ -1,3 +1,5 @@
+#include "contracts/BattleParams.h"
+#include "contracts/GameEvent.h"
 #include "contracts/UIParams.h"
 #include "model/features/FeatureTest.h"
 #include "model/features/pets/CalcPetAll.h"
@@ -59,6 +61,15 @@ TEST_F(Pets, TheFirstPetFightsAndAllAddToItsDamage) {
     EXPECT_TRUE(calc.ChangeUsingPet(140002));
     EXPECT_NEAR(calc.UsingPetDamage().ToDouble() / alone, (12.0 + 2000) / 1200, 1e-3);
     EXPECT_NEAR(calc.GetAllGoldBonus().ToDouble(), 1.015, 1e-6);
+}
+
+TEST_F(Pets, TheSceneHearsOfBonusesThatOnlyItsRecordCarries) {
+    calc.AddPet(140001, 1);
+    Frame(0);
+    for (BonusType type : {BonusType::DamageBoss, BonusType::DamageMinion, BonusType::MoveSpeed}) {
+        const auto change = [&] { calc.RefreshDataByBonusChange(type), Frame(0); };
+        EXPECT_THAT(Raised<GameHeroParam>(GameEvent::PetPropertyChange, change), SizeIs(1)) << engine::EnumName(type);
+    }
 }
 
 }  // namespace

@@ -27,6 +27,9 @@ void CalcWorldActivity::UpdatePerSecond() {
     currentActivity->UpdatePerSecond();
     if (!currentActivity->IsEnd()) return;
     currentActivity.reset();
+    // Bosses are numbered from 1 in every activity, so the next one would take these for its own.
+    netBoss.reset();
+    killCount = atkCount = 0;
     isDirty = true;
 }
 

@@ -138,15 +138,30 @@ private:
 };
 
 // A step that is nothing but a condition to begin and an act to end.
+template <GuideActType Act, bool (*Due)()>
 class GuideWhen final : public IGuideData {
 public:
-    GuideWhen(const TableGuide& row, GuideActType act, bool (*due)()) : IGuideData(row, act), due(due) {}
+    explicit GuideWhen(const TableGuide& row) : IGuideData(row, Act) {}
 
 private:
-    bool IsDue() const override { return due(); }
-
-    bool (*due)();
+    bool IsDue() const override { return Due(); }
 };
+
+bool DropHasLeftTheField() {
+    return Calc().IsGuideFinished(GuideType::EquipDrop) && BattlePort::I().IsFieldClearOfEquipDrops();
+}
+bool OwnsPet() { return Calc().GetPetCount() > 0; }
+bool CanFeedHero() { return Calc().HasHeroFoods() && Calc().CheckFuncOpen(FuncType::HeroBook); }
+bool CanSendHero() { return Calc().GetUnlockedHeroCount() > 0 && Calc().CheckFuncOpen(FuncType::Wanted); }
+bool WantedRewardWaits() { return Calc().HasWantedRewardItem(); }
+bool GuildIsOpen() { return Calc().CheckFuncOpen(FuncType::Sociaty); }
+
+using GuideEquipRecieve = GuideWhen<GuideActType::EquipRecieve, DropHasLeftTheField>;
+using GuidePetUse = GuideWhen<GuideActType::PetUse, OwnsPet>;
+using GuideHeroFavor = GuideWhen<GuideActType::FoodUse, CanFeedHero>;
+using GuideWantedTask = GuideWhen<GuideActType::StartWanted, CanSendHero>;
+using GuideWantedReward = GuideWhen<GuideActType::RecieveWanted, WantedRewardWaits>;
+using GuideSociaty = GuideWhen<GuideActType::ClickSociaty, GuildIsOpen>;
 
 }  // namespace
 
@@ -167,7 +182,6 @@ GuideEquipDrop::GuideEquipDrop(const TableGuide& row)
 }
 
 std::unique_ptr<IGuideData> IGuideData::Create(const TableGuide& row) {
-    const auto when = [&row](GuideActType act, bool (*due)()) { return std::make_unique<GuideWhen>(row, act, due); };
     switch (Utils::GetEnum<GuideType>(row.GuideStep)) {
         case GuideType::ClickScene: return std::make_unique<GuideClickScene>(row);
         case GuideType::ClickSceneMore: return std::make_unique<GuideClickSceneMore>(row);
@@ -184,21 +198,12 @@ std::unique_ptr<IGuideData> IGuideData::Create(const TableGuide& row) {
         case GuideType::EquipDrop: return std::make_unique<GuideEquipDrop>(row);
         case GuideType::EquipPutOn: return std::make_unique<GuideEquipPutOn>(row);
         case GuideType::PetEgg: return std::make_unique<GuidePetEgg>(row);
-        case GuideType::EquipRecieve:
-            return when(GuideActType::EquipRecieve, [] {
-                return Calc().IsGuideFinished(GuideType::EquipDrop) && BattlePort::I().IsFieldClearOfEquipDrops();
-            });
-        case GuideType::PetUse: return when(GuideActType::PetUse, [] { return Calc().GetPetCount() > 0; });
-        case GuideType::HeroFavor:
-            return when(GuideActType::FoodUse,
-                        [] { return Calc().HasHeroFoods() && Calc().CheckFuncOpen(FuncType::HeroBook); });
-        case GuideType::WantedTask:
-            return when(GuideActType::StartWanted,
-                        [] { return Calc().GetUnlockedHeroCount() > 0 && Calc().CheckFuncOpen(FuncType::Wanted); });
-        case GuideType::WantedReward:
-            return when(GuideActType::RecieveWanted, [] { return Calc().HasWantedRewardItem(); });
-        case GuideType::Sociaty:
-            return when(GuideActType::ClickSociaty, [] { return Calc().CheckFuncOpen(FuncType::Sociaty); });
+        case GuideType::EquipRecieve: return std::make_unique<GuideEquipRecieve>(row);
+        case GuideType::PetUse: return std::make_unique<GuidePetUse>(row);
+        case GuideType::HeroFavor: return std::make_unique<GuideHeroFavor>(row);
+        case GuideType::WantedTask: return std::make_unique<GuideWantedTask>(row);
+        case GuideType::WantedReward: return std::make_unique<GuideWantedReward>(row);
+        case GuideType::Sociaty: return std::make_unique<GuideSociaty>(row);
         case GuideType::None: break;
     }
     return nullptr;

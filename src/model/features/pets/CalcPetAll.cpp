@@ -135,6 +135,8 @@ void CalcPetAll::RefreshDataByBonusChange(BonusType type) {
         case BonusType::PetDamage: return UpdateCurrentPetDamage();
         case BonusType::PetEnergy: return RefreshPetAttackEnergy();
         case BonusType::PetSubSkill: return RefreshAllPetSubProps();
+        case BonusType::DamageBoss:
+        case BonusType::DamageMinion:
         case BonusType::MoveSpeed: isDirty = true; break;
         default: break;
     }

@@ -8,6 +8,15 @@
 #include "playerdata/comps/CompTalent.h"
 #include "tables/Tables.h"
 
+namespace {
+
+const TableDiamondSkillToTalent* GetSkillToTalent(int id, int level) {
+    return DataCache::GetTableData<TableDiamondSkillToTalent>(
+        [&](const auto& rule) { return rule.IdOld == id && rule.LevelOld == level; });
+}
+
+}  // namespace
+
 void CalcTalentAll::InitTalentList() {
     Reset();
     if (!Talents.empty()) return;
@@ -19,8 +28,7 @@ void CalcTalentAll::SyncDiamondSkill(const std::vector<DiamondSkillInfo>& skills
     SetData(*PlayerUtil::I().GetComp<CompTalent>());
     const int spentBefore = SpentPoints();
     for (const auto& skill : skills) {
-        const auto* row = DataCache::GetTableData<TableDiamondSkillToTalent>(
-            [&](const auto& rule) { return rule.IdOld == skill.skillId && rule.LevelOld == skill.level; });
+        const auto* row = GetSkillToTalent(skill.skillId, skill.level);
         if (!row || skill.level <= 0) continue;
         GrantMigratedLevel(row->IdNew1, row->LevelNew1);
         GrantMigratedLevel(row->IdNew2, row->LevelNew2);
