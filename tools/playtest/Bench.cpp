@@ -20,17 +20,31 @@ Timings MeasureBattle(Session& session, int stage) {
     return timings;
 }
 
-void Bench(const Arguments& arguments) {
-    Session session(arguments);
+void Muster(Session& session, int companions, int levels) {
     PlayScript(session, "flag CloseGuide\nrestart\ngm AddPet 140001");
-    HireParty(session, 25, 400);
-    PlayScript(session, "restart\nready\nclick MainUI/tabs/role\nwait 1");
+    HireParty(session, companions, levels);
+    PlayScript(session, "reopen\nclick MainUI/tabs/role\nclick MainUI/bottom/role_node/list_type/party");
+}
 
-    const Timings early = MeasureBattle(session, 50);
-    const Timings late = MeasureBattle(session, 5000);
-    Report("cpu_ms_p50", std::max(early.Percentile(0.5), late.Percentile(0.5)));
-    Report("cpu_ms_p99", std::max(early.Percentile(0.99), late.Percentile(0.99)));
-    Report("late_over_early", late.Percentile(0.5) / early.Percentile(0.5));
+// The two ends of the tower are compared on the same work: a party too weak for either hammers at one monster.
+double LateOverEarly(Arguments arguments) {
+    arguments.dataFolder /= "weak";
+    std::filesystem::create_directories(arguments.dataFolder);
+    Session session(arguments);
+    Muster(session, 6, 80);
+    const double early = MeasureBattle(session, 50).Percentile(0.5);
+    return MeasureBattle(session, 5000).Percentile(0.5) / early;
+}
+
+void Bench(const Arguments& arguments) {
+    Report("late_over_early", LateOverEarly(arguments));
+
+    // The whole party, first killing as fast as it walks and then all striking at once. The dearer of the two counts.
+    Session session(arguments);
+    Muster(session, 25, 400);
+    const Timings descent = MeasureBattle(session, 120), siege = MeasureBattle(session, 5000);
+    Report("cpu_ms_p50", std::max(descent.Percentile(0.5), siege.Percentile(0.5)));
+    Report("cpu_ms_p99", std::max(descent.Percentile(0.99), siege.Percentile(0.99)));
 
     const engine::DrawList& frame = session.StepDrawn();
     const double renderTime = RenderTime(session.Display(), frame);

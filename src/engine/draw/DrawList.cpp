@@ -78,6 +78,12 @@ void DrawList::DrawFan(const Picture& picture, std::span<const Vertex> vertices)
 
 void DrawList::BlurBehind() { batches.push_back({quads.size(), state.clip, state.shine, true}); }
 
+void DrawList::OccludeBelow(float y) {
+    if (state.tint.a < 1) return;
+    const float edge = state.transform.Apply({0, y}).y;
+    for (Batch& batch : batches) batch.clip.height = std::min(batch.clip.height, std::max(0.f, edge - batch.clip.y));
+}
+
 float DrawList::Overdraw() const {
     float covered = 0;
     for (size_t i = 0; i < batches.size(); ++i) {

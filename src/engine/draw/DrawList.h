@@ -76,6 +76,8 @@ public:
     void DrawTriangles(const Picture& picture, std::span<const Vertex> vertices);
     // A convex polygon, or any fan about the first vertex.
     void DrawFan(const Picture& picture, std::span<const Vertex> vertices);
+    // A promise that all from this height down is about to be painted over, so what lies there already is not drawn.
+    void OccludeBelow(float y);
     // Blurs all that has been drawn so far.
     void BlurBehind();
 

@@ -91,6 +91,8 @@ void Image::PaintSector(DrawList& list, const Rect& area) const {
 
 void Graph::Paint(DrawList& list) { list.FillRect(Area(), color); }
 
+void Occluder::Paint(DrawList& list) { list.OccludeBelow(0); }
+
 void Holder::SetContent(engine::Node* node) {
     content = node;
     contentLife = node ? node->Activity() : engine::Lease();

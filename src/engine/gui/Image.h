@@ -54,6 +54,12 @@ protected:
     bool CatchesPress() const override { return true; }
 };
 
+// Marks the height from which a panel and those after it fill the screen to its foot, to save drawing what they hide.
+class Occluder : public Widget {
+protected:
+    void Paint(DrawList& list) override;
+};
+
 // Shows a node of the scene inside the interface, with the node's origin at the holder's pivot.
 class Holder : public Widget {
 public:

@@ -35,6 +35,7 @@ constexpr Kind kinds[] = {
     {"input", New<TextInput>},
     {"image", New<Image>},
     {"rect", New<Graph>},
+    {"occluder", New<Occluder>},
     {"holder", New<Holder>},
     {"label", New<Label>},
     {"button", New<Button>},
