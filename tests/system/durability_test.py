@@ -27,7 +27,7 @@ HEADLESS = os.environ | {"SDL_VIDEODRIVER": "offscreen", "SDL_AUDIODRIVER": "dum
 def saved(folder):
     """The components of the save as they stand on disk."""
     with closing(sqlite3.connect(f"file:{folder}/prefs.db?mode=rw", uri=True, timeout=10)) as prefs:
-        (text,) = prefs.execute("SELECT value FROM prefs WHERE key = 'hero_data_key'").fetchone()
+        (text,) = prefs.execute("SELECT value FROM prefs WHERE key GLOB 'hero_data_key*'").fetchone()
     return {name: json.loads(component) for name, component in json.loads(text).items()}
 
 
@@ -49,7 +49,7 @@ class Durability(unittest.TestCase):
     def start(self, folder, limits=None, **environment):
         game = subprocess.Popen([BIN / "downspire", "--data", folder], env=HEADLESS | environment, text=True,
                                 stderr=subprocess.PIPE, preexec_fn=limits)
-        self.addCleanup(game.communicate)
+        self.enterContext(game)
         self.addCleanup(game.kill)
         return game
 
@@ -94,6 +94,8 @@ class Durability(unittest.TestCase):
         with ThreadPoolExecutor(2) as pool:
             lost = sum(pool.map(kill_repeatedly, [KILLS // 2] * 2), [0])
         print(f"most_seconds_lost={max(lost):.2f}")
+        if KILLS >= 100:  # the short run shares the machine with every other test, so it is not timed
+            self.assertLessEqual(max(lost), 2)
 
     def test_a_damaged_file_is_set_aside_and_the_good_copy_played(self):
         folder = self.copy_of_save()

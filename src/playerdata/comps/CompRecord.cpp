@@ -10,8 +10,6 @@
 
 namespace {
 
-// An idle game with nothing happening is still saved this often.
-constexpr int SaveEverySeconds = 10;
 
 template <class Int>
 int64_t CountOne(Int& counter) {
@@ -77,5 +75,7 @@ void CompRecord::FreshOnLogin() {
 
 void CompRecord::UpdatePerSecond() {
     SetDirty(true);
-    if (AddToCounter(GameTime, 1) % SaveEverySeconds == 0) PlayerUtil::I().Save();
+    AddToCounter(GameTime, 1);
+    // Every second, so that a game that is killed loses no more than that.
+    PlayerUtil::I().Save();
 }
