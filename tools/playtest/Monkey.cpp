@@ -2,6 +2,7 @@
 #include "engine/base/Random.h"
 #include "engine/gui/Gui.h"
 #include "tools/playtest/GameCommands.h"
+#include "tools/playtest/Neighbours.h"
 
 namespace playtest {
 
@@ -15,7 +16,7 @@ public:
     Monkey(Session& session, uint64_t seed) : session(session), chance(seed) {}
 
     void Act() {
-        const int roll = chance.Range(0, 10000);
+        const int roll = gui::Root::I().FocusedInput() && chance.Range(0, 2) ? typing : chance.Range(0, 10000);
         if (roll < 5500) return session.Tap(Pressable());
         if (roll < 7300) return session.Tap(Anywhere());
         if (roll < 8000) return session.Drag(Anywhere(), Anywhere(), chance.Range(0.05, 0.3));
@@ -31,6 +32,8 @@ public:
     }
 
 private:
+    static constexpr int typing = 8900;
+
     template <class T>
     T OneOf(std::initializer_list<T> choices) {
         return choices.begin()[chance.Range(0, int(choices.size()))];
@@ -45,7 +48,7 @@ private:
         if (targets.empty()) return Anywhere();
         const auto draw = [&] { return targets[chance.Range(0, int(targets.size()))]; };
         gui::Widget* target = draw();
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 8; ++i) {
             if (gui::Widget* other = draw(); presses[other->Path()] < presses[target->Path()]) target = other;
         }
         ++presses[target->Path()];
@@ -67,18 +70,31 @@ private:
     std::map<std::string, int> presses;
 };
 
+// A monkey soon spends and sells all it has, so the events come in rounds, each on a game of its own: a new player's,
+// then a veteran's without a guild, then a guildmaster's.
 void Run(const Arguments& arguments) {
     const auto events = int64_t(arguments.Number("--events"));
-    Session session(arguments);
-    Monkey monkey(session, arguments.seed);
+    const int64_t roundLength = std::clamp<int64_t>(events / 3, 1, 5000);
     std::set<UIId> seen;
     int64_t done = 0;
-    for (; done < events && engine::LoggedErrors() == 0; ++done) {
-        if (done == events / 4) BecomeVeteran(session);
-        monkey.Act();
-        seen.merge(OpenWindows());
-        // Drawing has faults of its own to find.
-        if (done % 16 == 0) session.StepDrawn();
+    for (int round = 0; done < events && engine::LoggedErrors() == 0; ++round) {
+        Arguments own = arguments;
+        own.dataFolder /= "round";
+        own.seed += uint64_t(round) << 16;
+        std::filesystem::remove_all(own.dataFolder);
+        Session session(own);
+        if (round % 3 != 0) BecomeVeteran(session);
+        if (round % 3 == 1) SettleAmongGuilds(session);
+        if (round % 3 == 2) LeadAGuild(session);
+
+        Monkey monkey(session, own.seed);
+        for (const int64_t end = std::min(events, done + roundLength); done < end && engine::LoggedErrors() == 0;
+             ++done) {
+            monkey.Act();
+            seen.merge(OpenWindows());
+            // Drawing has faults of its own to find.
+            if (done % 16 == 0) session.StepDrawn();
+        }
     }
 
     std::string unseen;

@@ -10,7 +10,6 @@
 
 namespace {
 
-
 template <class Int>
 int64_t CountOne(Int& counter) {
     const Int before = counter;

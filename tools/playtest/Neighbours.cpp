@@ -1,0 +1,69 @@
+#include "tools/playtest/Neighbours.h"
+
+#include "online/guild/UnionMgr.h"
+#include "online/net/NetMgr.h"
+#include "online/services/GPGameCenter.h"
+
+namespace playtest {
+
+namespace {
+
+struct Neighbour {
+    const char *id, *name;
+    int portrait, stage;
+};
+
+constexpr Neighbour founders[] = {
+    {"ann", "Annika", 100002, 640}, {"bo", "Bo the Bold", 100005, 415}, {"cy", "Cyrus", 100012, 290}};
+constexpr const char* guildNames[] = {"Bell Ringers", "The Deep End", "Moss & Mortar"};
+constexpr Neighbour recruits[] = {
+    {"dee", "Dee", 100008, 388}, {"eli", "小灯笼", 100011, 251}, {"fox", "[b]Fox[/b]", 100020, 97}};
+
+// Speaks to the game's own server in another player's name, and gives its reply.
+NetResponseData Ask(Session& session, NetMsgType kind, const auto& request) {
+    std::optional<NetResponseData> answer;
+    NetMgr::I().ReqUnion(kind, request, [&](const NetResponseData& reply) { answer = reply; });
+    if (!session.WaitUntil([&] { return answer.has_value(); }, 1)) throw std::runtime_error("the server refuses");
+    return *answer;
+}
+
+void Introduce(Session& session, const Neighbour& who) {
+    Ask(session, NetMsgType::SetUserInfo,
+        SetUserInfoParam{who.id, who.name, who.portrait, "", who.stage, 46, 3, 21, 35});
+}
+
+}  // namespace
+
+void SettleAmongGuilds(Session& session) {
+    GPGameCenter::I().Login(false);
+    session.Wait(1);
+    for (int i = 0; i < std::ssize(founders); ++i) {
+        Introduce(session, founders[i]);
+        Ask(session, NetMsgType::CreateUnion,
+            CreateUnionParam{guildNames[i], "We ring at dawn. Bring your own rope.", i + 1, 100, 0, founders[i].id});
+    }
+}
+
+void LeadAGuild(Session& session) {
+    SettleAmongGuilds(session);
+    UnionMgr& client = UnionMgr::I();
+    client.CreateUnion(7, "Dawn Patrol", "Down we go, every day. Finish your tasks and be kind.", 0, 0);
+    session.Wait(0.2);
+    const std::string guild = client.Union()->Id();
+    for (const Neighbour& who : recruits) {
+        Introduce(session, who);
+        Ask(session, NetMsgType::JoinUnion, JoinUnionParam{guild, who.id, who.stage});
+        Ask(session, NetMsgType::FinishTask, FinishTaskParam{guild, who.id, 1});
+    }
+    Ask(session, NetMsgType::SendUnionChatMsg,
+        SendChatMsgParam{guild, "Does anyone know how to get past the Rat King? He ate my archer.", "dee", 0});
+    client.GetUnionMembers();
+    session.Wait(0.2);
+    client.AssignMember("dee", UnionPosition::Vice_president);
+    client.AddUnionExp(450);
+    session.Wait(0.2);
+    client.SentChatMsg("Bring cheese!");
+    session.Wait(4);
+}
+
+}  // namespace playtest
