@@ -15,6 +15,7 @@
 #include "core/AudioMgr.h"
 #include "core/BLocalization.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/frame/Frame.h"
 #include "engine/gui/Root.h"
 #include "main/DataFolder.h"
@@ -48,7 +49,10 @@ void DeliverEvents() {
 
 void MainLoop::Start() {
     LastTickTime = DateTime::Now();
-    if (!options.simulated) platform::Device::I().SetLauncher(platform::Device::Spawn);
+    if (!options.simulated) {
+        engine::Random::I().SeedFromSystem();
+        platform::Device::I().SetLauncher(platform::Device::Spawn);
+    }
     const std::optional<StartObstacle> obstacle = OpenDataFolder(options);
     LoadSettings();
     WirePorts();

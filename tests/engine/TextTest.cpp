@@ -54,6 +54,10 @@ TEST(Text, InlinePicturesTakeRoomAndScaleWithTheText) {
     EXPECT_LT(Distance(TextLayout(runs, {.scale = 0.5f}).Size(), size / 2), 0.01f);
 }
 
+TEST(Text, InvisibleMarksTakeNoRoom) {
+    EXPECT_EQ(TextLayout("\ufeffH\u2060\u00ad\x7f", Body()).Size(), TextLayout("H", Body()).Size());
+}
+
 TEST(Text, IsDrawnForTheRealPixelsAndSurvivesBrokenBytes) {
     const TextLayout layout("H∞→金\xff\xe9", Body());
     auto glyphHeight = [&](float pixelScale) {

@@ -88,6 +88,15 @@ TEST_F(Layout, OnlyKnownTagsAreMarkup) {
     }
 }
 
+TEST_F(Layout, ATagCannotMakeLettersOfAnySize) {
+    Show("<text name='t' text='=H'/>");
+    const Vec2 plain = The("t")->Size();
+    for (const char* markup : {"[size=90000]H", "[size=-5]H", "<font size='nan'>H", "[/size][/size]H"}) {
+        The<gui::Text>("t")->SetText(markup);
+        EXPECT_EQ(The("t")->Size(), plain) << markup;
+    }
+}
+
 TEST_F(Layout, AnUnchangedScreenDoesNoLayoutOrTextWork) {
     gui::Root::I().AddChild(gui::Create("00_debug", "ThemeSheet"));
     Screenshot("theme");

@@ -103,6 +103,18 @@ TEST_F(Lists, TenThousandVirtualRowsCostNoMoreThanTwenty) {
     EXPECT_EQ(TitleAt({150, 250}), "2");
 }
 
+TEST_F(Lists, AVirtualRowThatDisposesOfItselfIsMadeAnew) {
+    ShowList()->SetVirtual();
+    list->SetItemCount(50);
+    gui::Widget* row = list->ItemAt(1);
+    row->OnClick(this, [row] { row->Dispose(); });
+    Click(row);
+    DrawnFrame();
+    EXPECT_EQ(TitleAt({150, 150}), "1");
+    list->ScrollToEnd();
+    EXPECT_EQ(TitleAt({150, 450}), "49");
+}
+
 TEST_F(Lists, VirtualRowsOfUnevenLengthReachTheEnd) {
     uneven = true;
     ShowList("gap='10'")->SetVirtual();

@@ -78,6 +78,10 @@ TEST_F(Transitions, AWidgetMayBeDisposedOfInsideItsOwnCallbacks) {
             b->OnLongPress(this, [b] { b->Parent()->Dispose(); }, {.delay = 0.1f, .repeat = 0.1f});
             Hold(b->RootBounds().Center(), 0.5f);
         },
+        [this](gui::Button* b) {
+            b->GetController("button")->OnChanged(this, [b] { b->Parent()->Dispose(); });
+            Click(b);
+        },
         [](gui::Button* b) { b->TweenFade(0, 0.1f).OnComplete([b] { b->Parent()->Dispose(); }); },
         [this](gui::Button* b) { b->Animate("pop_out")->Then(this, [b] { b->Parent()->Dispose(); }); },
         [this](gui::Button* b) {

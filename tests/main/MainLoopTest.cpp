@@ -11,6 +11,7 @@
 #include "debug/DebugTools.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/base/WallClock.h"
 #include "engine/frame/Frame.h"
 #include "model/Calculation.h"
@@ -62,6 +63,14 @@ protected:
     const fs::path folder = fs::temp_directory_path() / ("downspire-main-" + std::to_string(getpid()));
     std::optional<engine::FrameDriver> driver;
 };
+
+TEST_F(Game, EverySittingHasItsOwnLuck) {
+    const auto firstDraw = [this] {
+        const engine::FrameDriver sitting([this] { return std::make_unique<MainLoop>(GameOptions{folder}); });
+        return engine::Random::I().Unit();
+    };
+    EXPECT_NE(firstDraw(), firstDraw());
+}
 
 TEST_F(Game, EveryWindowHasItsClassAndItsItem) {
     Enter();

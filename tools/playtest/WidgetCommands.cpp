@@ -3,6 +3,7 @@
 #include "engine/gui/Controller.h"
 #include "engine/gui/Inspection.h"
 #include "engine/gui/List.h"
+#include "engine/gui/Packages.h"
 #include "engine/gui/Root.h"
 #include "engine/gui/package/Value.h"
 #include "tools/playtest/Script.h"
@@ -15,6 +16,13 @@ namespace {
 constexpr double patienceSeconds = 1;
 
 gui::Widget* Find(std::string_view path) { return gui::Locate(gui::Root::I(), path); }
+
+// A window is named after its item.
+bool IsClosedWindow(std::string_view name) {
+    gui::Packages& packages = gui::Packages::I();
+    const auto hasIt = [&](const std::string& package) { return packages.HasItem(gui::ItemUrl(package, name)); };
+    return !Find(name) && std::ranges::any_of(packages.Names(), hasIt);
+}
 
 // An item of a virtual list exists only once it is in view.
 void ScrollIntoView(std::string_view path) {
@@ -64,8 +72,8 @@ void Await(Words& words, auto wait) {
         gui::Widget* widget = Find(path);
         if (!widget) {
             found = "there is no such widget";
-            // A closed window is not in the tree at all; a misspelt child of an open one is a mistake.
-            return property == "visible" && wanted == "false" && !Find(gui::Cut(path, '/').first);
+            // A closed window is not in the tree at all; a misspelt one, or child of an open one, is a mistake.
+            return property == "visible" && wanted == "false" && IsClosedWindow(gui::Cut(path, '/').first);
         }
         const auto actual = gui::PropertyOf(*widget, property);
         found = actual ? fmt::format("it is \"{}\"", *actual) : "it has no such property";

@@ -162,6 +162,10 @@ void List::Link(Controller& controller) {
 void List::ChildMoved(int from, int to) {
     // An item takes presses all over, even where it draws nothing.
     if (Widget* item = ChildAt(to)) item->solid = item->solid.value_or(true);
+    // An item may dispose of itself; its slot is filled anew.
+    if (std::erase_if(slots, [this](const auto& slot) { return slot.second->Parent() != this; }) > 0) {
+        engine::After(this, 0, [this] { UpdateSlots(); });
+    }
     if (lines || selected.empty()) return;
     if (linked) return ShowSelection();
 

@@ -15,6 +15,13 @@ std::string_view AttributeOf(std::string_view tag, std::string_view name) {
     return tag.substr(0, tag.find_first_of(" /"));
 }
 
+// A length that cannot be meant is ignored: a letter thousands of pixels high would not even fit the atlas.
+float LengthOf(std::string_view tag, std::string_view name, float otherwise) {
+    constexpr float longest = 300;
+    const float length = ParseNumber(AttributeOf(tag, name)).value_or(0);
+    return length > 0 && length <= longest ? length : otherwise;
+}
+
 class MarkupReader {
 public:
     explicit MarkupReader(const engine::TextStyle& base) : styles{base} {}
@@ -33,7 +40,7 @@ public:
         if (name == "color" || name == "font" || name == "size") {
             engine::TextStyle style = styles.back();
             style.color = Color::Parse(AttributeOf(tag, "color")).value_or(style.color);
-            style.size = ParseNumber(AttributeOf(tag, "size")).value_or(style.size);
+            style.size = LengthOf(tag, "size", style.size);
             styles.push_back(style);
         } else if (name == "/color" || name == "/font" || name == "/size") {
             if (styles.size() > 1) styles.pop_back();
@@ -56,8 +63,8 @@ public:
 
 private:
     void AddPicture(std::string_view tag) {
-        const float height = ParseNumber(AttributeOf(tag, "height")).value_or(styles.back().size * 1.2f);
-        const float width = ParseNumber(AttributeOf(tag, "width")).value_or(height);
+        const float height = LengthOf(tag, "height", styles.back().size * 1.2f);
+        const float width = LengthOf(tag, "width", height);
         runs.push_back({{}, styles.back(), engine::LoadPicture(AttributeOf(tag, "src")), {width, height}});
     }
 

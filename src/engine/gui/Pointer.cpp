@@ -54,8 +54,9 @@ void Pointer::Down(Vec2 at) {
         }
     }
     for (const auto& link : pressed) {
-        if (mayClick && !sunken && link->HandlePress(true)) sunken = link;
-        if (mayClick && !longPressed && !link->longPressed.Empty()) {
+        if (mayClick && !sunken && link && link->HandlePress(true)) sunken = link;
+        // A button's change of page may have disposed of any of them.
+        if (mayClick && !longPressed && link && !link->longPressed.Empty()) {
             longPressed = link;
             untilLongPress = link->longPress.delay;
         }

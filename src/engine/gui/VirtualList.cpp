@@ -26,20 +26,14 @@ Room List::ItemRoom() const { return ContentRoom(Room::Exactly(size - Total(padd
 void List::ResetLines(int count) {
     EnsureLayout();
     // Items that stay in view keep their widgets, so that a press on one survives a refresh.
-    std::erase_if(slots, [&](const auto& slot) {
-        const bool stays = (endless ? count == virtualCount : slot.first < count);
-        if (!stays) RemoveChildToPool(slot.second);
-        return !stays;
-    });
-    virtualCount = count;
+    const int countBefore = std::exchange(virtualCount, count);
     for (const auto& [slot, item] : std::map(slots)) {
-        if (item->Url() == UrlOf(IndexInSlot(slot))) {
-            Render(item, slot);
-        } else {
-            slots.erase(slot);
-            RemoveChildToPool(item);
-        }
+        const bool stays = endless ? count == countBefore : slot < count;
+        if (stays && item->Url() == UrlOf(IndexInSlot(slot))) continue;
+        slots.erase(slot);
+        RemoveChildToPool(item);
     }
+    for (const auto& [slot, item] : std::map(slots)) Render(item, slot);
 
     const Axis axis = ScrollAxis(), cross = Across(axis);
     Widget* sample = count == 0 ? nullptr : slots.empty() ? Occupy(0) : slots.begin()->second;

@@ -55,7 +55,9 @@ void Widget::Walk(const std::function<void(Widget&)>& visit) {
 void Widget::SetOnStage(bool value) {
     if (onStage == value) return;
     onStage = value;
-    for (const auto& transition : transitions) {
+    // By index: a step may turn a page, whose listener may give the widget another transition.
+    for (size_t i = 0; i < transitions.size(); ++i) {
+        Transition* transition = transitions[i].get();
         // Left halfway, a flash would still be there when its window opens again.
         if (!onStage) transition->Finish();
         if (onStage && transition->automatic) transition->Play();

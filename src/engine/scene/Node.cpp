@@ -32,6 +32,8 @@ void Node::Destroy() {
 void Node::MarkDestroyed() {
     destroyed = true;
     activeInHierarchy = false;
+    // A lease that is first asked for after this must be void too.
+    Life();
     EndLife();
     for (const auto& child : children) child->MarkDestroyed();
 }

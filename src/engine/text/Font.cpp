@@ -6,7 +6,9 @@
 #include FT_OUTLINE_H
 #include FT_STROKER_H
 
+#include <algorithm>
 #include <map>
+#include <span>
 
 #include "engine/Handle.h"
 #include "engine/ResourceCache.h"
@@ -61,24 +63,19 @@ public:
         const auto file = isContent ? FindContentFile(name, {".ttf", ".otf"}) : std::nullopt;
         Face* face = file ? Open(*file, 0) : nullptr;
         if (isContent && !face) fonts.ReportMissing("font", name);
-        if (!face) face = FindInstalled(isContent ? "sans-serif" : std::string(name), 0);
+        if (!face) face = FindInstalled(isContent ? "sans-serif" : std::string(name), 'H');
         if (!face) throw std::runtime_error("no font is installed");
         return fonts.Add(name, std::make_unique<Font>(face));
     }
 
-    // Those found earlier come first: the search is slow, and a text should not mix more fonts than it must.
     Face* FallbackFor(char32_t code) {
         const bool chinese = code >= 0x2e80;
-        auto& known = chinese ? chineseFallbacks : otherFallbacks;
-        for (Face* face : known) {
-            if (FT_Get_Char_Index(face->Get(), code) != 0) return face;
-        }
-        Face* face = FindInstalled(chinese ? "WenQuanYi Micro Hei,sans:lang=zh-cn" : "DejaVu Sans,sans:bold", code);
-        if (!face || FT_Get_Char_Index(face->Get(), code) == 0) return nullptr;
-        return known.emplace_back(face);
+        return FindInstalled(chinese ? "WenQuanYi Micro Hei,sans:lang=zh-cn" : "DejaVu Sans,sans:bold", code);
     }
 
 private:
+    using FontSet = Handle<FcFontSet*, FcFontSetDestroy>;
+
     Face* Open(const std::string& file, int index) {
         auto& face = faces[{file, index}];
         FT_Face opened = nullptr;
@@ -86,34 +83,51 @@ private:
         return face && FT_IS_SCALABLE(face->Get()) ? face.get() : nullptr;
     }
 
-    Face* FindInstalled(const std::string& description, char32_t having) {
-        using Pattern = Handle<FcPattern*, FcPatternDestroy>;
-        if (!installed) installed.reset(FcInitLoadConfigAndFonts());
-        const Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>(description.c_str())));
-        if (!wanted) return nullptr;
-        if (having != 0) {
-            const Handle<FcCharSet*, FcCharSetDestroy> characters(FcCharSetCreate());
-            FcCharSetAddChar(characters.get(), having);
-            FcPatternAddCharSet(wanted.get(), FC_CHARSET, characters.get());
+    // The installed fonts, the most alike first. Ranked only once: that is slow, and a chat line may hold a hundred
+    // characters that no font has.
+    std::span<FcPattern*> Ranking(const std::string& description) {
+        FontSet& ranking = rankings[description];
+        if (!ranking) {
+            if (!installed) installed.reset(FcInitLoadConfigAndFonts());
+            const Handle<FcPattern*, FcPatternDestroy> wanted(
+                FcNameParse(reinterpret_cast<const FcChar8*>(description.c_str())));
+            if (!wanted) return {};
+            FcConfigSubstitute(installed.get(), wanted.get(), FcMatchPattern);
+            FcDefaultSubstitute(wanted.get());
+            FcResult result{};
+            ranking.reset(FcFontSort(installed.get(), wanted.get(), FcFalse, nullptr, &result));
         }
-        FcConfigSubstitute(installed.get(), wanted.get(), FcMatchPattern);
-        FcDefaultSubstitute(wanted.get());
+        return ranking ? std::span(ranking->fonts, static_cast<size_t>(ranking->nfont)) : std::span<FcPattern*>();
+    }
 
-        FcResult result{};
-        const Pattern match(FcFontMatch(installed.get(), wanted.get(), &result));
-        FcChar8* file = nullptr;
-        int index = 0;
-        if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch) return nullptr;
-        FcPatternGetInteger(match.get(), FC_INDEX, 0, &index);
-        return Open(reinterpret_cast<const char*>(file), index);
+    Face* FindInstalled(const std::string& description, char32_t having) {
+        for (const FcPattern* font : Ranking(description)) {
+            FcCharSet* characters = nullptr;
+            FcChar8* file = nullptr;
+            int index = 0;
+            FcPatternGetCharSet(font, FC_CHARSET, 0, &characters);
+            if (!characters || !FcCharSetHasChar(characters, having)) continue;
+            if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch) continue;
+            FcPatternGetInteger(font, FC_INDEX, 0, &index);
+            if (Face* face = Open(reinterpret_cast<const char*>(file), index)) return face;
+        }
+        return nullptr;
     }
 
     Handle<FT_Library, FT_Done_FreeType> freetype;
     Handle<FcConfig*, FcConfigDestroy> installed;
     std::map<std::pair<std::string, int>, std::unique_ptr<Face>> faces;
-    std::vector<Face*> chineseFallbacks, otherFallbacks;
+    std::map<std::string, FontSet> rankings;
     ResourceCache<Font> fonts;
 };
+
+// Line breaks, soft hyphens, joiners, marks of direction and variation selectors.
+bool TakesNoRoom(char32_t code) {
+    constexpr std::pair<char32_t, char32_t> ranges[] = {{0, 0x1f},        {0x7f, 0x9f},     {0xad, 0xad},
+                                                        {0x200b, 0x200f}, {0x2028, 0x202e}, {0x2060, 0x206f},
+                                                        {0xfe00, 0xfe0f}, {0xfeff, 0xfeff}};
+    return std::ranges::any_of(ranges, [code](auto range) { return code >= range.first && code <= range.second; });
+}
 
 using Shape = Handle<FT_Glyph, FT_Done_Glyph>;
 
@@ -213,8 +227,7 @@ const Glyph& Font::GlyphFor(char32_t code) const {
     if (!isNew) return glyph;
 
     glyph.face = face;
-    // Line breaks, joiners and variation selectors take no room.
-    glyph.blank = code < ' ' || (code >= 0x200b && code <= 0x200f) || (code >= 0xfe00 && code <= 0xfe0f);
+    glyph.blank = TakesNoRoom(code);
     if (glyph.blank) return glyph;
 
     if (FT_Get_Char_Index(face->Get(), code) == 0) {

@@ -1,0 +1,82 @@
+"""Sees that playtest fails when it should: every other script and the lint rely on that.
+
+usage: playtest_test.py PLAYTEST CONTENT_FOLDER
+"""
+import json
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+PLAYTEST, CONTENT = map(Path, sys.argv[1:3])
+
+IN_SETTINGS = "flag CloseGuide\nready\ntap 375 600\nrestart\nready\nclick MainUI/btn_set\nwait 1\n"
+# The last line of each must fail, for that reason.
+WRONG_SCRIPTS = [
+    ("jump", "no such command"),
+    ("wait", "a word is missing"),
+    ("wait 1 2", "too many words"),
+    ("key Hyper", "no such key"),
+    ("type hello", "no text field has the focus"),
+    ("click Nowhere/button", "there is no such widget"),
+    ("expect SettingUl visible false", "there is no such widget"),
+    (IN_SETTINGS + "expect SettingUI/nothing visible false", "there is no such widget"),
+    (IN_SETTINGS + "expect SettingUI visible false", 'it is "true"'),
+    (IN_SETTINGS + "expect SettingUI flavour sweet", "it has no such property"),
+    (IN_SETTINGS + "hold MainUI/tabs/shop 1", "the press would reach"),
+]
+
+WRONG_PACKAGE = """<package>
+  <component name="Broken">
+    <image src="no_such_picture"/>
+    <text text="no_such_text" flavour="sweet"/>
+  </component>
+</package>"""
+
+
+class Playtest(unittest.TestCase):
+    def setUp(self):
+        self.scratch = Path(self.enterContext(tempfile.TemporaryDirectory()))
+
+    def play(self, script):
+        file = self.scratch / "script.play"
+        file.write_text(script)
+        return subprocess.run([PLAYTEST, "run", file], capture_output=True, text=True)
+
+    def test_a_wrong_line_fails_with_its_number_and_the_reason(self):
+        for script, reason in WRONG_SCRIPTS:
+            lines = script.splitlines()
+            with self.subTest(lines[-1]):
+                done = self.play(script)
+                self.assertEqual(done.returncode, 1)
+                self.assertIn(f"script.play:{len(lines)}: {lines[-1]}: {reason}", done.stderr)
+
+    def test_tree_and_shot_show_the_screen(self):
+        done = self.play(f"{IN_SETTINGS}tree SettingUI\nshot {self.scratch}/a.png\nkey back\nexpect SettingUI visible false")
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertIn("setting_info [", done.stdout)
+        self.assertGreater((self.scratch / "a.png").stat().st_size, 20_000)
+
+    def test_the_lint_finds_each_kind_of_mistake(self):
+        # A program finds the content beside its own folder.
+        content = shutil.copytree(CONTENT, self.scratch / "content")
+        (self.scratch / "bin").mkdir()
+        playtest = shutil.copy(PLAYTEST, self.scratch / "bin")
+
+        (content / "ui/03_main/broken.xml").write_text(WRONG_PACKAGE)
+        (content / "sound/upgrade.wav").unlink()
+        (content / "hero/wren.skeleton.json").write_text("{}")
+        heroes = json.loads((content / "data/TableHero.json").read_text())
+        heroes["list"][0] |= {"Name": "Hero_nobody", "Flavour": 1}
+        (content / "data/TableHero.json").write_text(json.dumps(heroes))
+
+        done = subprocess.run([playtest, "lint"], capture_output=True, text=True)
+        self.assertEqual(done.returncode, 1)
+        for complaint in ["broken.xml:3", "broken.xml:4", 'no text "no_such_text"', 'no sound "sound/upgrade"',
+                          "hero/wren lacks", 'no text "Hero_nobody"', "has no column Flavour"]:
+            self.assertIn(complaint, done.stderr)
+
+
+unittest.main(argv=sys.argv[:1])
