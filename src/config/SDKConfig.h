@@ -9,10 +9,10 @@
 struct SDKConfig : Constants<SDKConfig> {
     static constexpr std::string_view Section = "SDKConfig";
 
-    float LoadMaxTime = 6;                    // seconds a video load may take before it counts as failed (timed out)
-    int ReloadMaxCount = 5;                   // retries after a failed load
-    float ReloadSpace = 30;                   // seconds between two retries
-    std::vector<std::string> AndroidVideoId;  // rewarded-video unit ids, one video slot each
+    float LoadMaxTime = 6;  // seconds
+    int ReloadMaxCount = 5;
+    float ReloadSpace = 30;                   // seconds between retries
+    std::vector<std::string> AndroidVideoId;  // one slot for each
     std::vector<std::string> IOSVideoId;      // unused
 
     RECORD_FIELDS(LoadMaxTime, ReloadMaxCount, ReloadSpace, AndroidVideoId, IOSVideoId)

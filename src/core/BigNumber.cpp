@@ -197,13 +197,14 @@ std::string BigNumber::ToScientific() const {
 }
 
 std::string BigNumber::GetSuffixes(int sufNum) {
+    constexpr std::string_view FirstUnit = "KMBT", CircleUnit = "abcdefghijklmnopqrstuvwxyz";
     if (sufNum < 1) return {};
-    if (sufNum <= 4) return {"KMBT"[sufNum - 1]};
+    if (sufNum <= std::ssize(FirstUnit)) return {FirstUnit[sufNum - 1]};
     int n = sufNum + 21;
-    std::string name{static_cast<char>('a' + n % 26)};
+    std::string name{CircleUnit[n % 26]};
     while (n >= 26) {
         n /= 26;
-        name.insert(name.begin(), static_cast<char>('a' + (n - 1) % 26));
+        name.insert(name.begin(), CircleUnit[(n - 1) % 26]);
     }
     return name;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BLocalization.h"
 #include "platform/Device.h"
 
 #include <string>
@@ -11,7 +12,9 @@ public:
     // A brief message over the whole game.
     static void ShowTip(const std::string& msg) { platform::Device::I().toast.Emit(msg); }
     static void SendEmail(std::string_view to, std::string_view title, std::string_view body, std::string_view file) {
-        platform::Device::I().SendEmail(to, title, body, file);
+        platform::Device::I().SendEmail(to, title, body, file, BLocalization::Local("Device_NoMail", to, file));
     }
-    static void OpenURL(std::string_view url) { platform::Device::I().OpenUrl(url); }
+    static void OpenURL(std::string_view url) {
+        platform::Device::I().OpenUrl(url, BLocalization::Local("Device_NoBrowser", url));
+    }
 };

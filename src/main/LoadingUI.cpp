@@ -147,10 +147,12 @@ void LoadingUI::StartLoadGame() {
     LogEvent(LoadingLogType::PrepareSceneData);
     GameSceneParam scene = GameParamFormatter::PrepareForGame();
     LogEvent(LoadingLogType::StartLoadScene);
-    GameMgr::I().EnterMap(std::move(scene), [this](bool) {
-        LogEvent(LoadingLogType::EndLoadScene);
-        GoTo(LoadingStep::AllEnd, SPEED_MAX);
-    });
+    GameMgr::I().EnterMap(std::move(scene), [this](bool) { EnterGameCallBack(); });
+}
+
+void LoadingUI::EnterGameCallBack() {
+    LogEvent(LoadingLogType::EndLoadScene);
+    GoTo(LoadingStep::AllEnd, SPEED_MAX);
 }
 
 void LoadingUI::OnAllEnd() {

@@ -38,6 +38,7 @@ class LoadingUI : public UIWindow {
     void OnClickLogin();
     void OnNetLoginBack(const std::any& result);
     void StartLoadGame();
+    void EnterGameCallBack();
     void OnAllEnd();
     void CheckNoticePermission();
     void TryEnterGame();

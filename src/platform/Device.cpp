@@ -2,6 +2,7 @@
 
 #include "engine/base/Global.h"
 #include "engine/base/Log.h"
+#include "platform/Errands.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -37,6 +38,8 @@ std::string_view FirstVariable(std::initializer_list<const char*> names) {
 }  // namespace
 
 Device& Device::I() { return engine::Global<Device>(); }
+
+Device::Device() = default;
 
 Device::~Device() {
     std::error_code error;
@@ -97,19 +100,30 @@ bool Device::Spawn(const std::vector<std::string>& arguments) {
     return true;
 }
 
-void Device::OpenUrl(std::string_view url) {
-    if (!url.starts_with("https://") && !url.starts_with("http://"))
-        return engine::LogInfo("not a web link: \"{}\"", url);
-    if (!Launch({"xdg-open", std::string(url)})) toast.Emit(std::string(url));
+void Device::LaunchOrToast(std::vector<std::string> arguments, std::string apology) {
+    if (!errands) errands = std::make_unique<Errands>();
+    errands->Run([this, arguments = std::move(arguments), apology = std::move(apology)]() -> Errands::Report {
+        if (Launch(arguments)) return {};
+        return [this, apology] { toast.Emit(apology); };
+    });
 }
 
-void Device::SendEmail(std::string_view to, std::string_view title, std::string_view body, std::string_view file) {
+void Device::OpenUrl(std::string_view url, std::string apology) {
+    if (!url.starts_with("https://") && !url.starts_with("http://"))
+        return engine::LogInfo("not a web link: \"{}\"", url);
+    LaunchOrToast({"xdg-open", std::string(url)}, std::move(apology));
+}
+
+void Device::SendEmail(std::string_view to, std::string_view title, std::string_view body, std::string_view file,
+                       std::string apology) {
     std::vector<std::string> arguments = {"xdg-email",        "--utf8", "--subject",
                                           std::string(title), "--body", std::string(body)};
     if (!file.empty()) arguments.insert(arguments.end(), {"--attach", std::string(file)});
     // With the scheme in front, no address can pass for an option.
     arguments.push_back(fmt::format("mailto:{}", to));
-    if (!Launch(arguments)) toast.Emit(fmt::format("{}\n{}", to, file));
+    LaunchOrToast(std::move(arguments), std::move(apology));
 }
+
+void Device::Share(const fs::path& file) { LaunchOrToast({"xdg-open", fs::absolute(file).parent_path()}, file); }
 
 }  // namespace platform

@@ -4,19 +4,23 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace platform {
 
+class Errands;
+
 // What the game needs of the machine around it: a folder, a language, a browser, a mail program and a toast.
 class Device {
 public:
-    // Starts a program by its argument list; false if there is no such program.
+    // Starts a program by its argument list; false if there is no such program. It may take a moment to find out.
     using Launcher = std::function<bool(const std::vector<std::string>& arguments)>;
 
     static Device& I();
+    Device();
     ~Device();
 
     // The player's folder. Until one is set it is a scratch folder, which is removed again with this object.
@@ -33,17 +37,15 @@ public:
     void SetLauncher(Launcher value) { launcher = std::move(value); }
     static bool Spawn(const std::vector<std::string>& arguments);
 
-    // Web links only. Without a browser the link is shown as a toast.
-    void OpenUrl(std::string_view url);
-    // Without a mail program a toast shows where the file is and where to send it.
-    void SendEmail(std::string_view to, std::string_view title, std::string_view body, std::string_view file);
+    // These return at once. Where the desktop has no program for the job, `apology` comes as a toast a moment later.
+    // Web links only.
+    void OpenUrl(std::string_view url, std::string apology);
+    void SendEmail(std::string_view to, std::string_view title, std::string_view body, std::string_view file,
+                   std::string apology);
+    // Opens the folder that holds the file, or else shows its path.
+    void Share(const std::filesystem::path& file);
 
-    // Opens the folder that holds the file.
-    void Share(const std::filesystem::path& file) const {
-        Launch({"xdg-open", std::filesystem::absolute(file).parent_path()});
-    }
-
-    // By the desktop's notifier, from any thread. False when there is none.
+    // By the desktop's notifier, from any thread, which it holds up for a moment. False when there is none.
     bool Notify(const std::string& title, const std::string& text) const {
         return Launch({"notify-send", "--", title, text});
     }
@@ -53,11 +55,13 @@ public:
 
 private:
     bool Launch(const std::vector<std::string>& arguments) const { return launcher && launcher(arguments); }
+    void LaunchOrToast(std::vector<std::string> arguments, std::string apology);
 
     std::filesystem::path dataFolder;
     std::filesystem::path scratchFolder;
     std::string locale;
     Launcher launcher;
+    std::unique_ptr<Errands> errands;
 };
 
 }  // namespace platform

@@ -156,20 +156,17 @@ Preferences::OpenResult Preferences::Open(const fs::path& folder) {
     const fs::path file = folder / FileName, copy = folder / CopyName;
     PreferenceMap stored;
     bool restored = false;
-    if (fs::exists(file, error)) {
-        const auto health = PreferenceFile(file).Read(stored);
-        // Better not to start than to start from nothing on top of progress we merely cannot reach.
-        if (health == Unreachable) return OpenResult::Unusable;
-        if (health == Damaged) {
-            const auto copyHealth = fs::exists(copy, error) ? PreferenceFile(copy).Read(stored) : Damaged;
-            restored = copyHealth == Good;
-            if (copyHealth == Unreachable || !SetAside(file)) return OpenResult::Unusable;
-            if (!restored) SetAside(copy);
-            notice = restored ? Notice::RestoredFromCopy : Notice::StartedAfresh;
-        }
-    } else if (fs::exists(copy, error) && PreferenceFile(copy).Read(stored) == Good) {
-        restored = true;
-        notice = Notice::RestoredFromCopy;
+    const bool hasFile = fs::exists(file, error), hasCopy = fs::exists(copy, error);
+    // A copy without its file means that the file was lost.
+    const auto health = hasFile ? PreferenceFile(file).Read(stored) : hasCopy ? Damaged : Good;
+    // Better not to start than to start from nothing on top of progress we merely cannot reach.
+    if (health == Unreachable) return OpenResult::Unusable;
+    if (health == Damaged) {
+        const auto copyHealth = hasCopy ? PreferenceFile(copy).Read(stored) : Damaged;
+        restored = copyHealth == Good;
+        if (copyHealth == Unreachable || (hasFile && !SetAside(file))) return OpenResult::Unusable;
+        if (!restored) SetAside(copy);
+        notice = restored ? Notice::RestoredFromCopy : Notice::StartedAfresh;
     }
 
     values = std::move(stored);

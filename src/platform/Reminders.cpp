@@ -1,5 +1,6 @@
 #include "platform/Reminders.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/base/Global.h"
@@ -40,21 +41,25 @@ std::vector<Reminder> Reminders::Scheduled() const {
 
 void Reminders::Watch(std::stop_token stop) {
     std::unique_lock lock(mutex);
-    while (!wake.wait_for(lock, stop, watchInterval, [&] { return stop.stop_requested(); })) NotifyDue();
+    while (!wake.wait_for(lock, stop, watchInterval, [&] { return stop.stop_requested(); })) NotifyDue(lock);
 }
 
-// With the mutex held.
-void Reminders::NotifyDue() {
-    std::erase_if(scheduled, [&](const Reminder& reminder) {
-        if (reminder.unixTicks > clock.UnixTicks()) return false;
-        if (!device.Notify(reminder.title, reminder.text)) toasts.push_back(reminder.text);
-        return true;
-    });
+// The notifier is slow and every frame needs the lock, so it is let go meanwhile.
+void Reminders::NotifyDue(std::unique_lock<std::mutex>& lock) {
+    const auto isDue = [&](const Reminder& reminder) { return reminder.unixTicks <= clock.UnixTicks(); };
+    for (auto next = scheduled.end(); (next = std::ranges::find_if(scheduled, isDue)) != scheduled.end();) {
+        const Reminder due = std::move(*next);
+        scheduled.erase(next);
+        lock.unlock();
+        const bool shown = device.Notify(due.title, due.text);
+        lock.lock();
+        if (!shown) toasts.push_back(due.text);
+    }
 }
 
 void Reminders::ShowToasts() {
     std::unique_lock lock(mutex);
-    if (!watcher.joinable()) NotifyDue();
+    if (!watcher.joinable()) NotifyDue(lock);
     const std::vector<std::string> due = std::exchange(toasts, {});
     lock.unlock();
     for (const std::string& text : due) device.toast.Emit(text);

@@ -34,7 +34,7 @@ public:
 
 private:
     void Watch(std::stop_token stop);
-    void NotifyDue();
+    void NotifyDue(std::unique_lock<std::mutex>& lock);
     void ShowToasts();
 
     Device& device;

@@ -37,7 +37,7 @@ void CloudDataSaver::LogOut() {
     OnlinePort::I().LogoutGameCenter();
     // Forgotten, or the next login would compare with it and believe itself signed in.
     account.reset();
-    cloudUserData.reset();
+    CloudUserData.reset();
 
     auto& local = LocalAccount();
     local.LogutGP = true;
@@ -50,17 +50,17 @@ void CloudDataSaver::LogOut() {
 void CloudDataSaver::ParseCloudData() {
     if (!_enabled || !account) return;
 
-    cloudUserData = std::make_shared<UserData>();
-    if (cloudUserData->Load(account->data)) {
-        const auto& stage = cloudUserData->GetComp<CompStage>();
-        figures = {.syncTime = cloudUserData->GetComp<CompBase>().SendCloudTime,
+    CloudUserData = std::make_shared<UserData>();
+    if (CloudUserData->Load(account->data)) {
+        const auto& stage = CloudUserData->GetComp<CompStage>();
+        figures = {.syncTime = CloudUserData->GetComp<CompBase>().SendCloudTime,
                    .maxStage = std::max(stage.CurrentStage, stage.HistoryStage),
                    .curStage = stage.CurrentStage,
-                   .gameTime = cloudUserData->GetComp<CompRecord>().GameTime};
+                   .gameTime = CloudUserData->GetComp<CompRecord>().GameTime};
     } else {
         // It is never taken, and an upload may overwrite it.
         BackUpSave("cloud_" + account->id, account->data);
-        cloudUserData.reset();
+        CloudUserData.reset();
         figures = {.syncTime = DateTime::MinValue()};
     }
     CompareCloudData();
@@ -97,12 +97,13 @@ void CloudDataSaver::CheckPlayerState(UserAccountState userState) {
 }
 
 bool CloudDataSaver::SynchronizeCloudData() {
-    if (!cloudUserData) return false;
+    if (!CloudUserData) return false;
 
     BLog::Log("使用存档数据");
-    cloudUserData->GetComp<CompBase>().BindID = account->id;
-    PlayerUtil::I().BindCloudData(cloudUserData);
+    CloudUserData->GetComp<CompBase>().BindID = account->id;
+    PlayerUtil::I().BindCloudData(CloudUserData);
 
+    OnlinePort::I().ClearUnion();
     BattlePort::I().Clear();
     UiPort::I().HideAllUI();
     UiPort::I().ClearRedDots();
@@ -116,7 +117,7 @@ void CloudDataSaver::SynchronizeLocalData() {
 
     BLog::Log("使用本地数据完全覆盖云端数据！！");
     // The save takes a new identity on the server, which drops that of the overwritten copy.
-    const CompBase overwritten = cloudUserData ? cloudUserData->GetComp<CompBase>() : CompBase();
+    const CompBase overwritten = CloudUserData ? CloudUserData->GetComp<CompBase>() : CompBase();
     auto& local = LocalAccount();
     local.BindID = account->id;
     local.DbUuid.clear();
@@ -128,7 +129,7 @@ void CloudDataSaver::SynchronizeLocalData() {
 }
 
 void CloudDataSaver::UpdatePerSecond(UserAccountState userState) {
-    if (!_enabled || !dirty) return;
+    if (!_enabled || !Dirty) return;
     _syncTimeInterval += 1;
     if (_syncTimeInterval < GameConfig::I().CloudDataSaveTime) return;
     ResetTime();
@@ -148,6 +149,6 @@ void CloudDataSaver::Upload() {
 }
 
 void CloudDataSaver::ResetTime() {
-    dirty = false;
+    Dirty = false;
     _syncTimeInterval = 0;
 }

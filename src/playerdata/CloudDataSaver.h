@@ -45,7 +45,7 @@ public:
     int64_t CloudCurStage() const { return figures.curStage; }
     int64_t CloudGameTime() const { return figures.gameTime; }
 
-    void SetDirty(bool state) { dirty = state; }
+    void SetDirty(bool state) { Dirty = state; }
     void UpdatePerSecond(UserAccountState userState);
     void DoSave();
 
@@ -63,9 +63,9 @@ private:
     void ResetTime();
 
     bool _enabled = false;
-    bool dirty = false;
+    bool Dirty = false;
     double _syncTimeInterval = 0;
     std::optional<::CloudUserInfo> account;
-    std::shared_ptr<UserData> cloudUserData;  // null when it could not be read
+    std::shared_ptr<UserData> CloudUserData;  // null when it could not be read
     Figures figures;
 };

@@ -86,10 +86,10 @@ void PlayerUtil::LogoutUser() {
 void PlayerUtil::Update(float dt) {
     if (HasUser()) {
         Calculation::I().UpdatePerFrame();
-        deltaPerSecond += dt;
-        if (deltaPerSecond >= 1) {
+        DeltaPerSecond += dt;
+        if (DeltaPerSecond >= 1) {
             // A long frame counts as one second: time away is paid for separately.
-            deltaPerSecond = 0;
+            DeltaPerSecond = 0;
             UpdatePerSecond();
         }
         UiPort::I().UpdateLongPressTip();
@@ -129,7 +129,7 @@ void PlayerUtil::ForceSave() {
 
 void PlayerUtil::OnCloudDataSaved() {
     if (!HasUser()) return;
-    data->GetComp<CompBase>().SendCloudTime = DateTime::Now();
+    data->GetComp<CompBase>().SetCloudSyncTime(DateTime::Now());
     ForceSave();
 }
 

@@ -108,6 +108,6 @@ private:
     std::string currentKey;
     bool needSave = false;
     double saveTimeInterval = 0;  // seconds since the last write
-    float deltaPerSecond = 0;
+    float DeltaPerSecond = 0;
     std::vector<int> shownHeros;
 };

@@ -2,7 +2,6 @@
 #include "contracts/UserEvent.h"
 #include "core/BEventMgr.h"
 #include "model/features/account/CalcSignIn.h"
-#include "model/features/shop/CalcSuitPack.h"
 #include "playerdata/Comps.h"
 #include "playerdata/PlayerUtil.h"
 
@@ -37,11 +36,11 @@ void PlayerUtil::UpdateSignInData(const CalcSignIn& signIn) {
 
 void PlayerUtil::UpdatePetEggData(int num, DateTime time) { Edit<CompPet>().UpdateEgg(num, time); }
 
-void PlayerUtil::UpdatePetRandTimes(int num) { Edit<CompPet>().randEggs = num; }
+void PlayerUtil::UpdatePetRandTimes(int num) { Edit<CompPet>().UpdateRand(num); }
 
 void PlayerUtil::UpdateUsingPet(int petId) { Edit<CompPet>().usingId = petId; }
 
-void PlayerUtil::UpdatePetShownUpState(bool state) { Edit<CompPet>().shownUp = state; }
+void PlayerUtil::UpdatePetShownUpState(bool state) { Edit<CompPet>().UpdateShownUpState(state); }
 
 void PlayerUtil::FinishActivity(int activityId) { Edit<CompActivity>().FinishActivity(activityId); }
 
@@ -77,11 +76,7 @@ void PlayerUtil::UpdateWantedInfo(const CalcWanted& wanted) { Edit<CompWanted>()
 
 void PlayerUtil::UpdateTalent(const CalcTalentAll& talentAll) { Edit<CompTalent>().SyncTalent(talentAll); }
 
-void PlayerUtil::UpdateSuitPack(const CalcSuitPack& suitPack) {
-    auto& saved = Edit<CompSuitPack>();
-    saved.suitId = suitPack.suitId;
-    saved.startTime = suitPack.startTime;
-}
+void PlayerUtil::UpdateSuitPack(const CalcSuitPack& suitPack) { Edit<CompSuitPack>().SyncData(suitPack); }
 
 void PlayerUtil::SaveChat(std::vector<GuildMessage>& list) { Edit<CompSociaty>().SaveChat(list); }
 

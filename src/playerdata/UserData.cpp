@@ -107,6 +107,9 @@ void UserData::LogOut() {
 void UserData::Revive(int stage) { RunHook(&IUserComp::OnRevive, stage); }
 
 void UserData::UpdatePerSecond() {
+    // A save taken from the cloud waits for its login. A tick would count as a new day, and erase the time away.
+    if (_loginTime == DateTime::MinValue()) return;
+
     for (const auto& [key, comp] : _comps) comp->UpdatePerSecond();
     if (!IsLaterDayThan(_loginTime)) return;
 

@@ -16,13 +16,13 @@ struct TableActivity {
 
     int ActivityId = 0;
     std::string ActivityType;  // an ActivityType name
-    std::string Etc;           // designers' note
-    int Open = 0;              // greater than 0: the activity may run
-    std::string StartTime;     // date and time the activity opens
-    int Duration = 0;          // seconds from opening to closing
-    int PreDuration = 0;       // seconds before opening during which it is announced
-    int CloseDuration = 0;     // seconds after closing during which its rewards can still be taken
-    std::string ActivityIcon;  // icon of the activity's button
+    std::string Etc;
+    int Open = 0;  // 0 switches it off
+    std::string StartTime;
+    int Duration = 0;       // seconds
+    int PreDuration = 0;    // announced this long before
+    int CloseDuration = 0;  // rewards wait this long after
+    std::string ActivityIcon;
 
     int Key() const { return ActivityId; }
     RECORD_FIELDS(ActivityId, ActivityType, Etc, Open, StartTime, Duration, PreDuration, CloseDuration, ActivityIcon)
@@ -32,22 +32,22 @@ struct TableActivity {
 struct TableLuckyBagMonster {
     static constexpr std::string_view TableName = "TableLuckyBagMonster";
 
-    int ActivityId = 0;   // TableActivity.ActivityId
+    int ActivityId = 0;
     std::string SubType;  // a SubActivityLuckyBagType name
     std::string Name1;    // unused
-    float Chance = 0;     // chance of the activity monster and of the activity door
-    int DropCount = 0;    // activity coins dropped each time
-    int DailyLimit = 0;   // most drops per day
-    int DoorId = 0;       // monster id of the activity door
-    int ThemeId = 0;      // TableTheme.ID of the activity's map
+    float Chance = 0;
+    int DropCount = 0;
+    int DailyLimit = 0;
+    int DoorId = 0;  // a monster
+    int ThemeId = 0;
     TextKey Name;
     TextKey Title;
     TextKey Desc;
     TextKey PreDesc;
-    std::string ActivityBg1;   // background picture
-    std::string ActivityBg2;   // background picture
-    std::string ActivityIcon;  // icon of the activity coin
-    TextKey ActivityCashName;  // name of the activity coin
+    std::string ActivityBg1;
+    std::string ActivityBg2;
+    std::string ActivityIcon;
+    TextKey ActivityCashName;
 
     int Key() const { return ActivityId; }
     RECORD_FIELDS(ActivityId, SubType, Name1, Chance, DropCount, DailyLimit, DoorId, ThemeId, Name, Title, Desc,
@@ -59,10 +59,10 @@ struct TableLuckyBugReward {
     static constexpr std::string_view TableName = "TableLuckyBugReward";
 
     int ActivityId = 0;
-    int RewardIndex = 0;     // position of the reward
+    int RewardIndex = 0;
     int Progress = 0;        // coins needed
     std::string RewardType;  // a RewardType name
-    int RewardId = 0;        // id within the reward kind
+    int RewardId = 0;
     int RewardCount = 0;
 
     int Key() const { return ActivityId; }
@@ -74,18 +74,18 @@ struct TableWorldActivity {
     static constexpr std::string_view TableName = "TableWorldActivity";
 
     int ActivityId = 0;
-    int ThemeId = 0;           // TableTheme.ID of the fight's map
-    int Open = 0;              // unused
-    std::string StartTime;     // date and time it opens
-    int PreDuration = 0;       // seconds of announcement before opening
-    int CloseDuration = 0;     // seconds after closing for taking rewards
-    int Duration = 0;          // seconds it is open
-    int BossTime = 0;          // seconds one fight lasts
-    int DailyLimit = 0;        // unused (the daily limit is CalcUtil.AtkBossLimit)
-    std::string RewardType;    // unused
-    int SuccessData = 0;       // diamonds for a fight won
-    int FailedData = 0;        // diamonds for a fight lost
-    std::string ActivityIcon;  // icon of the activity's button
+    int ThemeId = 0;
+    int Open = 0;  // unused
+    std::string StartTime;
+    int PreDuration = 0;     // announced this long before
+    int CloseDuration = 0;   // rewards wait this long after
+    int Duration = 0;        // seconds
+    int BossTime = 0;        // seconds that each boss stays
+    int DailyLimit = 0;      // unused
+    std::string RewardType;  // unused
+    int SuccessData = 0;
+    int FailedData = 0;
+    std::string ActivityIcon;
 
     int Key() const { return ActivityId; }
     RECORD_FIELDS(ActivityId, ThemeId, Open, StartTime, PreDuration, CloseDuration, Duration, BossTime, DailyLimit,
@@ -97,13 +97,13 @@ struct TableWorldBossReward {
     static constexpr std::string_view TableName = "TableWorldBossReward";
 
     int Id = 0;
-    int ActivityId = 0;       // TableWorldActivity.ActivityId
-    int RewardIndex = 0;      // position of the reward
-    int KillCount = 0;        // kills needed
+    int ActivityId = 0;
+    int RewardIndex = 0;
+    int KillCount = 0;
     std::string RewardType1;  // a RewardType name
-    int ItemData1 = 0;        // its amount or id
+    int ItemData1 = 0;
     std::string RewardType2;  // a RewardType name
-    int ItemData2 = 0;        // its amount or id
+    int ItemData2 = 0;
 
     int Key() const { return Id; }
     RECORD_FIELDS(Id, ActivityId, RewardIndex, KillCount, RewardType1, ItemData1, RewardType2, ItemData2)
@@ -125,10 +125,10 @@ struct TableSociatyHead {
 struct TableSociatyLevel {
     static constexpr std::string_view TableName = "TableSociatyLevel";
 
-    int Level = 0;         // guild level, also the technology's id
-    int Cost = 0;          // guild experience needed for the level
-    std::string Type;      // a BonusType name
-    double Magnitude = 0;  // value of the technology's bonus
+    int Level = 0;
+    int Cost = 0;      // experience to the next level; 0 at the top
+    std::string Type;  // a BonusType name
+    double Magnitude = 0;
     TextKey Name;
     TextKey Desc;
     std::string Icon;

@@ -15,15 +15,15 @@ struct TableNotification {
     static constexpr std::string_view TableName = "TableNotification";
 
     int Id = 0;
-    int NoticeType = 0;  // 1 sign-in, 2 offline income, 3 record stage regained, 4 wanted task done
+    int NoticeType = 0;  // a NotificationType number
     std::string ChannelId;
     std::string ChannelName;
-    std::string ChanneDesc;  // channel description
+    std::string ChanneDesc;
     TextKey Title;
     TextKey Desc;
-    std::string SmallIcon;  // small icon name
-    std::string LargeIcon;  // large icon name
-    std::string Bg;         // unused
+    std::string SmallIcon;
+    std::string LargeIcon;
+    std::string Bg;  // unused
 
     int Key() const { return Id; }
     RECORD_FIELDS(Id, NoticeType, ChannelId, ChannelName, ChanneDesc, Title, Desc, SmallIcon, LargeIcon, Bg)
@@ -35,9 +35,9 @@ struct TableMusic {
 
     int ID = 0;
     std::string MusicType;  // a MusicType name
-    std::string Desc;       // designers' note
-    std::string ResPath;    // resource path of the clip
-    bool Loop = false;      // the clip loops
+    std::string Desc;       // a note to ourselves
+    std::string ResPath;
+    bool Loop = false;
 
     int Key() const { return ID; }
     RECORD_FIELDS(ID, MusicType, Desc, ResPath, Loop)
@@ -47,12 +47,12 @@ struct TableMusic {
 struct TableEvent {
     static constexpr std::string_view TableName = "TableEvent";
 
-    int Id = 0;                          // event id; each event is sent once per player
-    std::string Name;                    // event name sent to the analytics service
-    std::string Desc;                    // designers' note
+    int Id = 0;
+    std::string Name;
+    std::string Desc;                    // a note to ourselves
     int Repeat = 0;                      // unused
     std::vector<std::string> EventData;  // a RecordType number, then its parameters
-    int AppsFlyer = 0;                   // greater than 0: the event also goes to the attribution service
+    int AppsFlyer = 0;                   // above 0: counts for attribution too
 
     int Key() const { return Id; }
     RECORD_FIELDS(Id, Name, Desc, Repeat, EventData, AppsFlyer)
@@ -63,10 +63,10 @@ struct TableGameAchievement {
     static constexpr std::string_view TableName = "TableGameAchievement";
 
     int Id = 0;
-    int AchieveType = 0;     // a GameAchieveType number
-    int Value = 0;           // value to reach
-    std::string Desc;        // designers' note
-    std::string GPEventId;   // achievement id in the platform's game services
+    int AchieveType = 0;  // a GameAchieveType number
+    int Value = 0;
+    std::string Desc;  // a note to ourselves
+    std::string GPEventId;
     std::string IOSEventId;  // unused
 
     int Key() const { return Id; }

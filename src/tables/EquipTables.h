@@ -15,12 +15,12 @@ struct TableEquipment {
     static constexpr std::string_view TableName = "TableEquipment";
 
     int ID = 0;
-    int Quality = 0;   // quality grade (TableEquipQuality.Quality)
-    int Position = 0;  // slot 1 to 4 the item is worn in
+    int Quality = 0;
+    int Position = 0;  // 1 to 4
     TextKey Name;
     std::string Icon;
-    std::string DropIcon;  // picture of the item when it drops in the battle scene
-    bool IsSuit = false;   // the item is part of a suit
+    std::string DropIcon;
+    bool IsSuit = false;
 
     int Key() const { return ID; }
     RECORD_FIELDS(ID, Quality, Position, Name, Icon, DropIcon, IsSuit)
@@ -32,16 +32,12 @@ struct TableEquipProp {
 
     int ID = 0;
     std::string Type;  // a BonusType name
-    // A main (base) property: its value is further multiplied by the quality's Ratio and by the slot's main-property
-    // bonus.
     bool isMainType = false;
-    // Value of the property by equipment quality (entry quality - 1); a single entry of 0 or less means the value
-    // grows with the property level instead, as EffectBonus to the power of the level.
-    std::vector<float> isEquipQuality;
-    double EffectBonus = 0;  // base of that power
-    double MaxBonus = 0;     // unused
-    int Digit = 0;           // decimal places kept when the value is below 10,000,000
-    TextKey Desc;            // name of the property
+    std::vector<float> isEquipQuality;  // a value for each quality, or a lone 0 for EffectBonus ^ level
+    double EffectBonus = 0;
+    double MaxBonus = 0;  // unused
+    int Digit = 0;        // decimals kept
+    TextKey Desc;
     std::string ShowSymbolLeft;
     std::string ShowSymbolRight;
 
@@ -54,15 +50,12 @@ struct TableEquipProp {
 struct TableEquipQuality {
     static constexpr std::string_view TableName = "TableEquipQuality";
 
-    int Quality = 0;  // quality grade
-    // Weight of this quality in the drop draw (the drop code adds the bonuses EquipDropChance2, EquipDropChance3 and
-    // EquipDropChance4 to qualities 2, 3 and 4).
-    float DropChance = 0;
-    // After this many drops without this quality the next drop has it (0 or less: no guarantee).
-    int DropGuaranteed = 0;
-    int PropCount = 0;  // number of extra properties an item of this quality gets
-    float Ratio = 0;    // factor of the main property
-    int Price = 0;      // price paid out when an item of this quality is sold from the bag
+    int Quality = 0;
+    float DropChance = 0;    // a weight
+    int DropGuaranteed = 0;  // certain after so many misses; 0 is never
+    int PropCount = 0;       // besides the main one
+    float Ratio = 0;         // scales the main property
+    int Price = 0;           // when sold
 
     int Key() const { return Quality; }
     RECORD_FIELDS(Quality, DropChance, DropGuaranteed, PropCount, Ratio, Price)
@@ -72,8 +65,8 @@ struct TableEquipQuality {
 struct TableEquipPosition {
     static constexpr std::string_view TableName = "TableEquipPosition";
 
-    int Position = 0;    // slot 1 to 4
-    int BasePropId = 0;  // TableEquipProp.ID of the slot's main property
+    int Position = 0;
+    int BasePropId = 0;
 
     int Key() const { return Position; }
     RECORD_FIELDS(Position, BasePropId)
@@ -84,18 +77,15 @@ struct TableSuit {
     static constexpr std::string_view TableName = "TableSuit";
 
     int SuitId = 0;
-    int BelongId = 0;       // TableHero.ID of the hero the suit belongs to
-    std::string BonusType;  // a BonusType name
-    // Equipment counts that activate the steps of the suit (one entry per step).
-    std::vector<int> ActiveEquipNum;
-    // Value of each step (for a "SpecialSkill" suit: the TableSuitSkill.SuitSkillId); a step beyond the array takes
-    // its last entry, and an empty array gives 0.
-    std::vector<float> ActiveValue;
-    std::vector<int> Equips;  // TableEquipment.ID values that make up the suit
+    int BelongId = 0;                 // a hero
+    std::string BonusType;            // a BonusType name
+    std::vector<int> ActiveEquipNum;  // pieces needed for each step
+    std::vector<float> ActiveValue;   // each step's bonus, or its suit skill; the last repeats
+    std::vector<int> Equips;
     TextKey Name;
     std::string ShowSymbolLeft;
     std::string ShowSymbolRight;
-    TextKey PropDesc;  // name of the suit's bonus
+    TextKey PropDesc;
     TextKey Desc;
 
     int Key() const { return SuitId; }
@@ -113,11 +103,11 @@ struct TableSuitSkill {
     std::string SkillIcon;   // unused
     float Chance = 0;
     float SkillValue = 0;
-    int CDTime = 0;       // seconds of cool-down
-    int SkillTime = 0;    // seconds the effect lasts
-    float PreTime = 0;    // seconds before the effect starts
-    float AfterTime = 0;  // seconds after the effect ends
-    std::string Etc;      // designers' note
+    int CDTime = 0;  // seconds, like the three below
+    int SkillTime = 0;
+    float PreTime = 0;
+    float AfterTime = 0;
+    std::string Etc;
 
     int Key() const { return SuitSkillId; }
     RECORD_FIELDS(SuitSkillId, ActiveType, SkillType, SkillIcon, Chance, SkillValue, CDTime, SkillTime, PreTime,
@@ -129,19 +119,19 @@ struct TableItem {
     static constexpr std::string_view TableName = "TableItem";
 
     int ID = 0;
-    int ShowIndex = 0;        // display order in the bag
+    int ShowIndex = 0;
     std::string ItemType;     // an ItemType name
     std::string AcquireType;  // an AcquireType name
-    int StorageAble = 0;      // 1: the item can be kept in the bag (and offered by the random shop)
-    int Locked = 0;           // 1: the item starts locked
-    std::vector<int> Price;   // diamond prices (a "Revive" item has one price per use)
-    int ActiveTime = 0;       // seconds the effect lasts
+    int StorageAble = 0;      // 1: can wait in the bag
+    int Locked = 0;
+    std::vector<int> Price;  // diamonds, for each use in turn
+    int ActiveTime = 0;      // seconds
     double Value = 0;
     TextKey Name;
     std::string Icon;
-    std::string Spine;  // animation shown on the item's cell (empty: none)
+    std::string Spine;
     TextKey Desc;
-    std::string Etc;  // designers' note
+    std::string Etc;
 
     int Key() const { return ID; }
     RECORD_FIELDS(ID, ShowIndex, ItemType, AcquireType, StorageAble, Locked, Price, ActiveTime, Value, Name, Icon,

@@ -14,38 +14,32 @@
 struct TableHero {
     static constexpr std::string_view TableName = "TableHero";
 
-    int ID = 0;  // hero id (the player hero is UserDefault.PlayerHeroId)
-    // The hero's rank in the hero progression: an exponent in its unlock-cost and base-damage formulas; the handbook
-    // lists heroes by it.
-    int CalculateLevel = 0;
-    int LevelRatioId = 0;  // id of the level-ratio curve in TableHeroLevel
+    int ID = 0;
+    int CalculateLevel = 0;  // its rank, which drives price and damage
+    int LevelRatioId = 0;    // a curve of TableHeroLevel
     TextKey Name;
-    // 1 or more: the hero is in the game (a companion model is made for it); the handbook lists the heroes whose
-    // CalculateLevel is above 0 and whose Opened is exactly 1.
-    int Opened = 0;
-    float SpinePos = 0;         // vertical placement of the hero's animation in interface previews
-    std::string HeroType;       // a HeroType name
-    std::string BulletDirType;  // a BulletDirType name
-    // Base prices as BigNumber texts (mantissa, the letter E, decimal exponent), one per rebirth count starting with
-    // 0; a count beyond the array takes the last entry.
-    std::vector<std::string> PurchaseCost;
-    double DPS = 0;         // base damage per second
-    double AtkTime = 0;     // seconds between attacks
-    double AtkPreTime = 0;  // seconds from attack start to hit
-    int Layer = 0;          // drawing order in the battle scene
-    float OffsetY = 0;      // vertical offset on normal floors
-    float BossOffSetY = 0;  // vertical offset on boss floors
+    int Opened = 0;                         // 0 keeps it out of the game
+    float SpinePos = 0;                     // its height in windows
+    std::string HeroType;                   // a HeroType name
+    std::string BulletDirType;              // a BulletDirType name
+    std::vector<std::string> PurchaseCost;  // big numbers, one for each rebirth; the last repeats
+    double DPS = 0;
+    double AtkTime = 0;     // seconds between blows
+    double AtkPreTime = 0;  // the wind-up
+    int Layer = 0;          // drawing order
+    float OffsetY = 0;
+    float BossOffSetY = 0;
     float Scale = 0;
-    int Index = 0;      // horizontal slot (multiplied by the scene's pixel scale)
-    double Speed = 0;   // walking speed (multiplied by the world move speed)
-    float EffectS = 0;  // scale of the attack effect
-    float RootY = 0;    // vertical root of the animation
+    int Index = 0;  // its place in the line
+    double Speed = 0;
+    float EffectS = 0;  // the scale of AtkEffect
+    float RootY = 0;
     std::string Icon;
-    std::string AtkEffect;  // attack effect resource
-    std::string BulletRes;  // projectile resource
-    std::string HeroSpine;  // skeletal animation name
-    int RewardHeadId = 0;   // head portrait granted when feeding raises the hero's favour above level 1
-    std::string MVPHead;    // head picture in the world-boss damage list
+    std::string AtkEffect;
+    std::string BulletRes;
+    std::string HeroSpine;
+    int RewardHeadId = 0;  // the portrait that favour earns
+    std::string MVPHead;   // its face in the world boss's damage list
     TextKey Desc;
 
     int Key() const { return ID; }
@@ -58,10 +52,8 @@ struct TableHero {
 struct TableHeroLevel {
     static constexpr std::string_view TableName = "TableHeroLevel";
 
-    int ID = 0;     // curve id (TableHero.LevelRatioId)
-    int Level = 0;  // level from which this step counts
-    // Factor of the step; the ratio of a curve at a step is the product of the Ratio values of that curve's rows in
-    // file order up to and including it.
+    int ID = 0;
+    int Level = 0;
     float Ratio = 0;
 
     int Key() const { return ID; }
@@ -73,11 +65,11 @@ struct TablePassiveSkill {
     static constexpr std::string_view TableName = "TablePassiveSkill";
 
     int ID = 0;
-    int Owner = 0;              // TableHero.ID of the hero that has the skill
-    int RequriedLevel = 0;      // hero level that unlocks it
-    double ThisHeroDamage = 0;  // damage factor for the owning hero (skills of type "ThisHeroDamage")
-    std::string Type;           // a BonusType name
-    double Magnitude = 0;       // value of that bonus
+    int Owner = 0;  // a hero
+    int RequriedLevel = 0;
+    double ThisHeroDamage = 0;
+    std::string Type;  // a BonusType name
+    double Magnitude = 0;
     TextKey Name;
     std::string Icon;
     TextKey Desc;
@@ -95,23 +87,22 @@ struct TableActiveSkill {
 
     int ID = 0;
     int Owner = 0;
-    int RequriedLevel = 0;  // player level that unlocks it
-    std::string Type;       // an ActiveSkillType name
-    // An instant skill may start while another skill is running, and a running instant skill does not block another.
-    bool Instant = false;
-    double Magnitude = 0;            // effect value at level 1
-    double UpgradeMagnitude = 0;     // effect increase per level
-    int ActiveTime = 0;              // seconds the effect lasts
-    double UnlockCost = 0;           // price to unlock
-    double UpgradeCost = 0;          // cost factor of upgrades
-    double CostMp = 0;               // mana per use
-    double CostMpIncreasePerLv = 0;  // mana cost increase per level
-    std::string SkillAction;         // animation played by the hero
-    std::string DamageBox;           // hit area of the skill's attack
+    int RequriedLevel = 0;
+    std::string Type;      // an ActiveSkillType name
+    bool Instant = false;  // neither waits for another skill nor blocks one
+    double Magnitude = 0;
+    double UpgradeMagnitude = 0;
+    int ActiveTime = 0;  // seconds
+    double UnlockCost = 0;
+    double UpgradeCost = 0;
+    double CostMp = 0;
+    double CostMpIncreasePerLv = 0;
+    std::string SkillAction;  // an animation
+    std::string DamageBox;
     TextKey Name;
     std::string Icon;
-    TextKey Desc1;  // effect description (formatted with the value)
-    TextKey Desc2;  // long description
+    TextKey Desc1;  // takes the value as {0}
+    TextKey Desc2;
 
     int Key() const { return ID; }
     RECORD_FIELDS(ID, Owner, RequriedLevel, Type, Instant, Magnitude, UpgradeMagnitude, ActiveTime, UnlockCost,
@@ -125,25 +116,25 @@ struct TableDiamondSkill {
     int ID = 0;
     int ShowIndex = 0;
     std::string AcquireType;  // an AcquireType name
-    int UnlockCost = 0;       // price to unlock
-    std::string Type;         // a DiamondSkillType name
+    int UnlockCost = 0;
+    std::string Type;  // a DiamondSkillType name
     int MaxLevel = 0;
-    float TimeLimit = 0;  // seconds that must pass after a trigger before the skill can trigger again
+    float TimeLimit = 0;  // cool-down in seconds
     double Chance = 0;
     double Range = 0;
-    double Damage = 0;                    // damage at level 1
-    double DamagePerLevel = 0;            // damage increase per level
-    int DiamondPerLevel = 0;              // diamonds per upgrade level
-    std::vector<int> SpecialLevel;        // levels that bring a special step
-    std::vector<int> SpecialUpgradeCost;  // cost of each special step
-    std::vector<float> ChanceAtSpecial;   // chance at each special step
-    std::vector<float> RangAtSpecial;     // range at each special step
+    double Damage = 0;
+    double DamagePerLevel = 0;
+    int DiamondPerLevel = 0;
+    std::vector<int> SpecialLevel;  // milestones; the next three go with them
+    std::vector<int> SpecialUpgradeCost;
+    std::vector<float> ChanceAtSpecial;
+    std::vector<float> RangAtSpecial;
     TextKey Name;
     std::string Icon;
     TextKey Desc;
     TextKey Desc1;
-    TextKey Desc2;    // text of the upgrade button
-    std::string Etc;  // designers' note
+    TextKey Desc2;
+    std::string Etc;
 
     int Key() const { return ID; }
     RECORD_FIELDS(ID, ShowIndex, AcquireType, UnlockCost, Type, MaxLevel, TimeLimit, Chance, Range, Damage,
@@ -156,12 +147,12 @@ struct TableDiamondSkillToTalent {
     static constexpr std::string_view TableName = "TableDiamondSkillToTalent";
 
     int IdOld = 0;
-    std::string Name;   // note (plain text)
-    int LevelOld = 0;   // level of the old skill
-    int IdNew1 = 0;     // first talent id it becomes
-    int LevelNew1 = 0;  // level of that talent
+    std::string Name;
+    int LevelOld = 0;
+    int IdNew1 = 0;
+    int LevelNew1 = 0;
     int IdNew2 = 0;
-    int LevelNew2 = 0;  // level of the second talent
+    int LevelNew2 = 0;
 
     RECORD_FIELDS(IdOld, Name, LevelOld, IdNew1, LevelNew1, IdNew2, LevelNew2)
 };
@@ -171,30 +162,30 @@ struct TableTalent {
     static constexpr std::string_view TableName = "TableTalent";
 
     int ID = 0;
-    std::string Note;  // designers' note
+    std::string Note;
     TextKey Name;
     std::string Icon;
     TextKey Desc;
     TextKey Desc1;
     TextKey Desc2;
     TextKey Desc3;
-    int Tab = 0;              // tree (tab) the talent belongs to
-    int Front = 0;            // id of the talent that must come first (0: none)
+    int Tab = 0;              // its tree
+    int Front = 0;            // the talent it grows from, or 0
     std::string AcquireType;  // an AcquireType name
-    int UnlockCost = 0;       // talent points to unlock
-    int Bouns = 0;            // a TalentBounsType number
+    int UnlockCost = 0;
+    int Bouns = 0;  // a TalentBounsType number
     std::string ShowSymbolLeft;
     std::string ShowSymbolRight;
-    std::string Type;               // for kind 2 an enum name of DiamondSkillType, otherwise an enum name of BonusType
-    int MaxLevel = 0;               // highest level (0 or less: no limit)
-    std::string CostType;           // decimal number naming the cost curve in TableTalentCostType
-    double Initial = 0;             // value at level 1
+    std::string Type;      // a DiamondSkillType name for a skill, else a BonusType name
+    int MaxLevel = 0;      // 0 for no limit
+    std::string CostType;  // a curve of TableTalentCostType
+    double Initial = 0;
     int GrowType = 0;               // a TalentGrowType number
-    double Value = 0;               // growth per level
-    std::vector<int> SpecialLevel;  // levels with a special step
-    std::vector<float> ChanceAtSpecial;  // chance at each special step
-    std::vector<float> RangAtSpecial;    // range at each special step
-    float TimeLimit = 0;                 // seconds between triggers (skill talents)
+    double Value = 0;               // added by each level
+    std::vector<int> SpecialLevel;  // milestones; the next two go with them
+    std::vector<float> ChanceAtSpecial;
+    std::vector<float> RangAtSpecial;
+    float TimeLimit = 0;  // cool-down in seconds
     double Chance = 0;
     double Range = 0;
 
@@ -208,9 +199,9 @@ struct TableTalent {
 struct TableTalentCostType {
     static constexpr std::string_view TableName = "TableTalentCostType";
 
-    int CostType = 0;  // cost curve id (TableTalent.CostType)
-    int Level = 0;     // level reached
-    int Cost = 0;      // talent points for that level
+    int CostType = 0;
+    int Level = 0;
+    int Cost = 0;
 
     int Key() const { return CostType; }
     RECORD_FIELDS(CostType, Level, Cost)
@@ -220,9 +211,9 @@ struct TableTalentCostType {
 struct TableAutoLevelUp {
     static constexpr std::string_view TableName = "TableAutoLevelUp";
 
-    int Level = 0;     // talent level
-    int Cost = 0;      // cost of that level
-    double Value = 0;  // effect at that level
+    int Level = 0;
+    int Cost = 0;
+    double Value = 0;
 
     int Key() const { return Level; }
     RECORD_FIELDS(Level, Cost, Value)
@@ -234,14 +225,14 @@ struct TableArtifact {
 
     int ID = 0;
     int MaxLevel = 0;
-    int Quality = 0;                // quality grade (display)
-    std::string BonusType;          // a BonusType name
-    double EffectPerLevel = 0;      // special bonus per level
-    double EffectPerLevelExpo = 0;  // exponent of the special bonus over level
-    double DamageBonus = 0;         // damage bonus per level (adds to the total artifact damage)
-    double CostBase = 0;            // base of the level cost
-    double CostExpo = 0;            // exponent of the level cost
-    int RandomWeight = 0;           // weight in the draw of the next artifact offered
+    int Quality = 0;
+    std::string BonusType;  // a BonusType name
+    double EffectPerLevel = 0;
+    double EffectPerLevelExpo = 0;
+    double DamageBonus = 0;  // per level
+    double CostBase = 0;
+    double CostExpo = 0;
+    int RandomWeight = 0;
     TextKey Name;
     std::string Icon;
     TextKey Desc1;
@@ -261,10 +252,10 @@ struct TablePassiveProp {
     std::string ExtraPropType;  // a BonusType name
     std::string LeftSymbol_1;   // unused
     std::string RightSymbol_1;  // unused
-    std::string LeftSymbol_2;   // text before the value in pet property lines
-    std::string RightSymbol_2;  // text after the value in pet property lines
-    TextKey Desc;               // name of the bonus in property lines
-    float BaseBonus = 0;        // base value of the bonus before any source
+    std::string LeftSymbol_2;
+    std::string RightSymbol_2;
+    TextKey Desc;
+    float BaseBonus = 0;  // before any source adds to it
 
     RECORD_FIELDS(ExtraPropType, LeftSymbol_1, RightSymbol_1, LeftSymbol_2, RightSymbol_2, Desc, BaseBonus)
 };
@@ -275,26 +266,26 @@ struct TablePet {
 
     int ID = 0;
     TextKey Name;
-    int Opened = 0;                // greater than 0: the pet can come out of eggs
-    std::string BulletDirType;     // a BulletDirType name
-    double AttackValue = 0;        // main property (damage) at level 1
-    double AttackIncrease = 0;     // main property increase per level
-    std::string ExtraPropType;     // a BonusType name
-    double ExtraPropIncrease = 0;  // extra property increase per level
-    int Index = 0;                 // horizontal slot in the battle scene
-    double AtkTime = 0;            // seconds between attacks
+    int Opened = 0;             // 0 never hatches
+    std::string BulletDirType;  // a BulletDirType name
+    double AttackValue = 0;
+    double AttackIncrease = 0;
+    std::string ExtraPropType;  // a BonusType name
+    double ExtraPropIncrease = 0;
+    int Index = 0;       // its place in the line
+    double AtkTime = 0;  // seconds between blows
     int Layer = 0;
-    float SpinePos = 0;     // vertical position of the animation in interface views
-    float OffsetY = 0;      // vertical offset on normal floors
-    float BossOffSetY = 0;  // vertical offset on boss floors
+    float SpinePos = 0;  // its height in windows
+    float OffsetY = 0;
+    float BossOffSetY = 0;
     float Scale = 0;
     double Speed = 0;
-    float UIScale = 0;    // animation scale in windows
-    float UIOffSetY = 0;  // vertical offset in windows
+    float UIScale = 0;
+    float UIOffSetY = 0;
     std::string Icon;
-    std::string AtkEffect;  // attack effect resource
-    std::string BulletRes;  // projectile resource
-    std::string SpineRes;   // skeletal animation resource
+    std::string AtkEffect;
+    std::string BulletRes;
+    std::string SpineRes;
     TextKey Desc;
 
     int Key() const { return ID; }
@@ -308,7 +299,7 @@ struct TableFood {
     static constexpr std::string_view TableName = "TableFood";
 
     int ID = 0;
-    int Quality = 0;  // food quality (TableFoodQuality.Quality)
+    int Quality = 0;
     TextKey Name;
     std::string Icon;
 
@@ -320,8 +311,8 @@ struct TableFood {
 struct TableFoodQuality {
     static constexpr std::string_view TableName = "TableFoodQuality";
 
-    int Quality = 0;       // food quality
-    int GiftFavorEXP = 0;  // favour experience a food of this quality gives
+    int Quality = 0;
+    int GiftFavorEXP = 0;
 
     int Key() const { return Quality; }
     RECORD_FIELDS(Quality, GiftFavorEXP)
@@ -331,9 +322,9 @@ struct TableFoodQuality {
 struct TableFavor {
     static constexpr std::string_view TableName = "TableFavor";
 
-    int FavorLevel = 0;   // favour level
-    int FavorEXP = 0;     // experience of the level's ladder step
-    int EffectBonus = 0;  // damage multiplier of a hero at this level (read as at least 1)
+    int FavorLevel = 0;
+    int FavorEXP = 0;
+    int EffectBonus = 0;  // damage factor
 
     int Key() const { return FavorLevel; }
     RECORD_FIELDS(FavorLevel, FavorEXP, EffectBonus)
@@ -343,11 +334,11 @@ struct TableFavor {
 struct TableHeroFavor {
     static constexpr std::string_view TableName = "TableHeroFavor";
 
-    int ID = 0;         // TableHero.ID
-    int GiftLove1 = 0;  // TableFood.ID of a liked food
-    int GiftLove2 = 0;  // second liked food
-    int GiftLove3 = 0;  // third liked food
-    int GiftHate = 0;   // TableFood.ID of the disliked food
+    int ID = 0;         // a hero
+    int GiftLove1 = 0;  // foods
+    int GiftLove2 = 0;
+    int GiftLove3 = 0;
+    int GiftHate = 0;
 
     int Key() const { return ID; }
     RECORD_FIELDS(ID, GiftLove1, GiftLove2, GiftLove3, GiftHate)
@@ -357,11 +348,11 @@ struct TableHeroFavor {
 struct TableHeadPortrait {
     static constexpr std::string_view TableName = "TableHeadPortrait";
 
-    int Id = 0;  // head id (UserDefault.HeadId and UserDefault.VipHeadId are two of them)
+    int Id = 0;
     TextKey Name;
     std::string Icon;
     TextKey Desc;
-    std::string Etc;  // designers' note
+    std::string Etc;
 
     int Key() const { return Id; }
     RECORD_FIELDS(Id, Name, Icon, Desc, Etc)

@@ -14,19 +14,16 @@
 struct TableGoods {
     static constexpr std::string_view TableName = "TableGoods";
 
-    int GoodsId = 0;  // goods id (TableVipRight.BelongGoodsId refers to it)
-    float Price = 0;  // price shown in the shop
-    // Product id in one platform's store.
+    int GoodsId = 0;
+    float Price = 0;
     std::string AppStoreID;
-    // Product id in the other platform's store.
     std::string GooglePlayId;
-    // Id kept in the save's list of bought products; TableGoodsDiamond.ProductId refers to it.
-    int ProductId = 0;
+    int ProductId = 0;          // what the save remembers
     std::string ShopGoodsType;  // a ShopGoodsType name
-    float Discount = 0;         // discount shown
-    std::string Name;           // plain name, unused
-    bool Enable = false;        // for the store
-    std::string Etc;            // designers' note
+    float Discount = 0;
+    std::string Name;  // unused
+    bool Enable = false;
+    std::string Etc;
 
     int Key() const { return GoodsId; }
     RECORD_FIELDS(GoodsId, Price, AppStoreID, GooglePlayId, ProductId, ShopGoodsType, Discount, Name, Enable, Etc)
@@ -36,11 +33,11 @@ struct TableGoods {
 struct TableGoodsDiamond {
     static constexpr std::string_view TableName = "TableGoodsDiamond";
 
-    int ProductId = 0;         // TableGoods.ProductId
-    int Diamond = 0;           // diamonds granted by one purchase
-    int ExtraDiamond = 0;      // unused
-    bool MostPopular = false;  // shows the badge for the most popular offer
-    bool BestValue = false;    // shows the badge for the best offer
+    int ProductId = 0;
+    int Diamond = 0;
+    int ExtraDiamond = 0;  // unused
+    bool MostPopular = false;
+    bool BestValue = false;
     std::string Icon;
 
     int Key() const { return ProductId; }
@@ -51,16 +48,16 @@ struct TableGoodsDiamond {
 struct TableGoodsPackage {
     static constexpr std::string_view TableName = "TableGoodsPackage";
 
-    int Id = 0;           // package id (also the id recorded when it is bought)
-    int PreId = 0;        // package that must have been bought before this one is offered (0: none)
+    int Id = 0;
+    int PreId = 0;        // to be bought first, or 0
     int NextId = 0;       // unused
     int GoodsId = 0;      // unused
-    int ItemPackage = 0;  // TableGoodsRewardItems.Id of the contents
+    int ItemPackage = 0;  // a row of TableGoodsRewardItems
     std::string Name1;    // unused
     TextKey Name;
-    bool Forever = false;     // unused
-    bool Loop = false;        // the offer repeats
-    int Periodicity = 0;      // seconds of one repetition of a repeating offer
+    bool Forever = false;  // unused
+    bool Loop = false;
+    int Periodicity = 0;      // seconds, if it loops
     std::string Bg1;          // unused
     std::string Bg2;          // unused
     std::string Bg3;          // unused
@@ -71,25 +68,22 @@ struct TableGoodsPackage {
     std::string StartType;    // an ActivityStartType name
     std::string StartValue;   // an activity id or a FuncType name, by StartType
     int HideTip = 0;          // unused
-    // For "Tier" offers: the revive count and the lowest stage at which the offer is made.
-    std::vector<int> Extra;
-    int ShowPop = 0;        // above 0: announced in a window
-    std::string startTime;  // date and time text at which a "Date" offer starts
-    int endTime = 0;        // seconds an offer lasts after its start (0 or less: no end)
-    // Greater than 0: the offer shows a timer, and its button on the main screen is shown once no more than this many
-    // seconds remain.
-    int countDown = 0;
+    std::vector<int> Extra;   // for Tier: revives, then stage
+    int ShowPop = 0;          // above 0: announced in a window
+    std::string startTime;    // for Date
+    int endTime = 0;          // its length in seconds; 0 for no end
+    int countDown = 0;        // its button appears with this many seconds left
     int Order = 0;
     int jumpTo = 0;  // unused
     std::string Icon;
-    int showNeedDays = 0;  // days added to the start time of the offer whenever it is started or restarted
+    int showNeedDays = 0;  // delays each start
     int popNeedDays = 0;   // unused
     int buyBtn = 0;        // unused
     float oldPrice = 0;    // unused
-    float realPrice = 0;   // price shown
+    float realPrice = 0;
     TextKey Desc1;
-    float discount = 0;    // unused
-    TextKey discountDesc;  // discount label
+    float discount = 0;  // unused
+    TextKey discountDesc;
     int discountType = 0;  // unused
 
     int Key() const { return Id; }
@@ -103,12 +97,10 @@ struct TableGoodsPackage {
 struct TableGoodsRewardItems {
     static constexpr std::string_view TableName = "TableGoodsRewardItems";
 
-    int Id = 0;  // contents id (TableGoodsPackage.ItemPackage)
-    // Seven reward slots, read in order 1 to 7; each holds a RewardType name, or "-1" or nothing for an empty slot.
-    std::string RewardType1;
-    // The data of the slot of the same number; an empty array makes the slot empty.
+    int Id = 0;
+    std::string RewardType1;  // a RewardType name, or "-1" for an empty slot
     std::vector<int> ItemData1;
-    TextKey Desc1;  // label of the slot of the same number
+    TextKey Desc1;
     std::string RewardType2;
     std::vector<int> ItemData2;
     TextKey Desc2;
@@ -138,12 +130,12 @@ struct TableGoodsRewardItems {
 struct TableVipRight {
     static constexpr std::string_view TableName = "TableVipRight";
 
-    int RightId = 0;         // right id (kept in the save's list of unlocked rights)
-    int BelongGoodsId = 0;   // TableGoods.GoodsId whose purchase grants the right
+    int RightId = 0;
+    int BelongGoodsId = 0;
     std::string RightType;   // a VipRightType name
-    std::string RightValue;  // always a decimal number
+    std::string RightValue;  // always a number
     TextKey Describe;
-    std::string Etc;  // designers' note
+    std::string Etc;
 
     int Key() const { return RightId; }
     RECORD_FIELDS(RightId, BelongGoodsId, RightType, RightValue, Describe, Etc)
@@ -155,8 +147,8 @@ struct TableShopDiamondItem {
 
     int ID = 0;
     std::string Type;  // a RewardType name
-    int Extra = 0;     // parameter of that kind
-    double Rand = 0;
+    int Extra = 0;     // its meaning goes by Type
+    double Rand = 0;   // a weight
     int Price = 0;
     int ShowIndex = 0;
 
@@ -170,9 +162,9 @@ struct TableShopDiamondBox {
 
     int ID = 0;
     TextKey Name;
-    std::string Type;  // "Video" or "Diamond": how the box is paid
+    std::string Type;  // "Video" or "Diamond"
     int Price = 0;
-    std::string Spine;  // opening animation
+    std::string Spine;
     std::string Icon;
 
     int Key() const { return ID; }
@@ -183,9 +175,9 @@ struct TableShopDiamondBox {
 struct TableShopDiamondBoxReward {
     static constexpr std::string_view TableName = "TableShopDiamondBoxReward";
 
-    int BoxId = 0;           // TableShopDiamondBox.ID
+    int BoxId = 0;
     std::string RewardType;  // a RewardType name
-    int RewardId = 0;        // id within that kind
+    int RewardId = 0;
     int RewardCount = 0;
     TextKey Name;
     int ShowIndex = 0;
@@ -200,7 +192,7 @@ struct TableShopEgg {
 
     int ID = 0;
     std::string Type;  // an AcquireType name
-    int EggNum = 0;    // eggs granted
+    int EggNum = 0;
     int Price = 0;
     std::string Icon;
 
@@ -212,11 +204,11 @@ struct TableShopEgg {
 struct TableExchangeCode {
     static constexpr std::string_view TableName = "TableExchangeCode";
 
-    int Id = 0;                  // code id (kept in the save's list of used codes)
-    std::string Code;            // the code text, compared exactly
-    int Enable = 0;              // greater than 0: the code is switched off and refused
-    std::string RewardType1;     // reward kind of the code's only slot
-    std::vector<int> ItemData1;  // data of that slot
+    int Id = 0;
+    std::string Code;
+    int Enable = 0;  // above 0 switches the code OFF
+    std::string RewardType1;
+    std::vector<int> ItemData1;
 
     int Key() const { return Id; }
     RECORD_FIELDS(Id, Code, Enable, RewardType1, ItemData1)
@@ -227,13 +219,13 @@ struct TableUpdateCompensation {
     static constexpr std::string_view TableName = "TableUpdateCompensation";
 
     int Id = 0;
-    std::string EndTime;     // date and time text until which the gift is offered
-    std::string Version;     // application version the gift belongs to
+    std::string EndTime;
+    std::string Version;
     std::string RewardType;  // a RewardType name
-    int RewardId = 0;        // id of the reward group (TableUpdateVersion.RewardId)
+    int RewardId = 0;        // ties it to a row of TableUpdateVersion
     double RewardValue = 0;
     TextKey Description;
-    TextKey Paragraph1;  // lines of the message, shown in order 1 to 9
+    TextKey Paragraph1;
     TextKey Paragraph2;
     TextKey Paragraph3;
     TextKey Paragraph4;
@@ -252,9 +244,9 @@ struct TableUpdateCompensation {
 struct TableUpdateVersion {
     static constexpr std::string_view TableName = "TableUpdateVersion";
 
-    int VersionID = 0;           // unused
-    std::string CurrentVersion;  // application version text
-    int RewardId = 0;            // compensation group granted for that version
+    int VersionID = 0;  // unused
+    std::string CurrentVersion;
+    int RewardId = 0;
 
     RECORD_FIELDS(VersionID, CurrentVersion, RewardId)
 };

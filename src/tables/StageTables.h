@@ -18,7 +18,7 @@ struct TableMonster {
     TextKey Name;
     int IdleRange = 0;  // unused
     float Scale = 0;
-    std::string Res;  // skeletal animation resource
+    std::string Res;
 
     int Key() const { return ID; }
     RECORD_FIELDS(ID, Name, IdleRange, Scale, Res)
@@ -31,9 +31,9 @@ struct TableBoss {
     int ID = 0;
     TextKey Name;
     float Scale = 0;
-    std::string Res;  // skeletal animation resource
-    int Skill_1 = 0;  // first skill (TableBossSkill.ID) of the world boss
-    int Skill_2 = 0;  // second skill
+    std::string Res;
+    int Skill_1 = 0;  // as the world boss
+    int Skill_2 = 0;
 
     int Key() const { return ID; }
     RECORD_FIELDS(ID, Name, Scale, Res, Skill_1, Skill_2)
@@ -44,15 +44,14 @@ struct TableBossSkill {
     static constexpr std::string_view TableName = "TableBossSkill";
 
     int ID = 0;
-    std::string Type;     // a BossKill name
-    int DamageCount = 0;  // when 2 or more, the damage dealt is the total divided by it, rounded down
-    float Value_1 = 0;    // share of the struck hero's hit points in the total damage
-    // Factor of the boss's attack in the total damage (total = hero hit points * Value_1 + DamageScale * boss attack).
-    float DamageScale = 0;
-    float ControlTime = 0;    // seconds the hero and its partners are held by a "ControlDamage" skill
-    std::string SkillAction;  // boss animation
+    std::string Type;       // a BossKill name
+    int DamageCount = 0;    // blows that share the damage
+    float Value_1 = 0;      // damage is this share of the hero's hit points
+    float DamageScale = 0;  // plus this much of the boss's attack
+    float ControlTime = 0;  // seconds of stun
+    std::string SkillAction;
     TextKey Name;
-    std::string AtkEffect;  // effect on the struck heroes
+    std::string AtkEffect;
     std::string Icon;
     TextKey Desc2;
 
@@ -65,13 +64,12 @@ struct TableTheme {
     static constexpr std::string_view TableName = "TableTheme";
 
     int ID = 0;
-    // Non-zero: an activity theme, left out of the themes that normal stages cycle through.
-    int IsActivity = 0;
+    int IsActivity = 0;  // keeps it out of the cycle
     TextKey Name;
-    int Scene = 0;              // background scene number
-    int BossId = 0;             // TableBoss.ID of the theme's boss
-    std::vector<int> Monsters;  // TableMonster.ID values that may appear
-    std::string Icon;           // mini-map icon
+    int Scene = 0;  // its backdrop
+    int BossId = 0;
+    std::vector<int> Monsters;
+    std::string Icon;
 
     int Key() const { return ID; }
     RECORD_FIELDS(ID, IsActivity, Name, Scene, BossId, Monsters, Icon)
@@ -94,8 +92,8 @@ struct TableHeroSpecialSkill {
 struct TableWorldBossAtk {
     static constexpr std::string_view TableName = "TableWorldBossAtk";
 
-    int BossIndex = 0;  // index of the world boss
-    int Attack = 0;     // its attack value
+    int BossIndex = 0;
+    int Attack = 0;
 
     int Key() const { return BossIndex; }
     RECORD_FIELDS(BossIndex, Attack)
@@ -106,18 +104,16 @@ struct TableFairyReward {
     static constexpr std::string_view TableName = "TableFairyReward";
 
     int ID = 0;
-    std::string RewardType;  // a FairyType name
-    // Parameters of the reward; the first is a number or, for Skill, UseItem and DiamondSkill, the name of an
-    // ActiveSkillType, ItemType or DiamondSkillType member.
-    std::vector<std::string> RewardValue;
-    bool IsVideo = false;  // the reward is offered for watching a video
-    int TimeLast = 0;      // seconds the reward lasts
+    std::string RewardType;                // a FairyType name
+    std::vector<std::string> RewardValue;  // an amount, or the name of a skill or an item
+    bool IsVideo = false;
+    int TimeLast = 0;  // seconds
     int Weight = 0;
-    std::string PicRes;   // picture of the video offer
-    std::string ItemRes;  // item picture of the offer
+    std::string PicRes;
+    std::string ItemRes;
     TextKey Describe;
-    std::string Etc;       // designers' note
-    std::string ExtraEtc;  // designers' note
+    std::string Etc;
+    std::string ExtraEtc;
 
     int Key() const { return ID; }
     RECORD_FIELDS(ID, RewardType, RewardValue, IsVideo, TimeLast, Weight, PicRes, ItemRes, Describe, Etc, ExtraEtc)

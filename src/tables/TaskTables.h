@@ -15,17 +15,16 @@ struct TableDailyTask {
     static constexpr std::string_view TableName = "TableDailyTask";
 
     int TaskId = 0;
-    std::string Type;           // a DailyTaskType name
-    std::string ConditionType;  // extra condition text kept with the task
-    int ConditionValue = 0;     // count to reach
-    std::string RewardType;     // a RewardType name
-    std::string RewardValue1;   // first reward parameter
-    std::string RewardValue2;   // second reward parameter
-    std::string Name;           // localisation key of the name (localised by the interface)
+    std::string Type;  // a DailyTaskType name
+    std::string ConditionType;
+    int ConditionValue = 0;
+    std::string RewardType;  // a RewardType name
+    std::string RewardValue1;
+    std::string RewardValue2;
+    std::string Name;  // a text key
     std::string Icon;
-    // Localisation key of the description; the text takes the count to reach as its argument {0}.
-    std::string Desc;
-    std::string Etc;  // designers' note
+    std::string Desc;  // a text key; {0} is ConditionValue
+    std::string Etc;
 
     int Key() const { return TaskId; }
     RECORD_FIELDS(TaskId, Type, ConditionType, ConditionValue, RewardType, RewardValue1, RewardValue2, Name, Icon, Desc,
@@ -36,18 +35,16 @@ struct TableDailyTask {
 struct TableMainTask {
     static constexpr std::string_view TableName = "TableMainTask";
 
-    // Task id; the previous task of the chain has id - 1, and the progress shown is this task's ConditionValue minus
-    // the previous one's.
-    int TaskId = 0;
+    int TaskId = 0;              // follows TaskId - 1
     std::string ConditionType;   // a ConditionType name
     std::string TaskRewardType;  // a MainTaskRewardType name
-    int ConditionValue = 0;      // value to reach
-    std::string RewardType;      // a RewardType name
-    std::string RewardValue1;    // first reward parameter
-    std::string RewardValue2;    // second reward parameter
+    int ConditionValue = 0;
+    std::string RewardType;  // a RewardType name
+    std::string RewardValue1;
+    std::string RewardValue2;
     TextKey Name;
     std::string Icon;
-    std::string Etc;  // designers' note
+    std::string Etc;
 
     int Key() const { return TaskId; }
     RECORD_FIELDS(TaskId, ConditionType, TaskRewardType, ConditionValue, RewardType, RewardValue1, RewardValue2, Name,
@@ -58,8 +55,8 @@ struct TableMainTask {
 struct TableNoviceSignIn {
     static constexpr std::string_view TableName = "TableNoviceSignIn";
 
-    int Day = 0;       // day of the calendar
-    int RewardId = 0;  // id within the reward kind
+    int Day = 0;
+    int RewardId = 0;
     double Number = 0;
     std::string Type;  // a RewardType name
     TextKey Tips1;
@@ -73,8 +70,8 @@ struct TableNoviceSignIn {
 struct TableDailySignIn {
     static constexpr std::string_view TableName = "TableDailySignIn";
 
-    int Day = 0;       // day of the calendar
-    int RewardId = 0;  // id within the reward kind
+    int Day = 0;
+    int RewardId = 0;
     int Number = 0;
     std::string Type;  // a RewardType name
     TextKey Tips1;
@@ -88,15 +85,15 @@ struct TableDailySignIn {
 struct TableWantedRandom {
     static constexpr std::string_view TableName = "TableWantedRandom";
 
-    int HeartNum = 0;         // total favour level from which the row applies
-    float WantedChance1 = 0;  // chance of a task of quality 1 to 7
+    int HeartNum = 0;         // from this much favour on
+    float WantedChance1 = 0;  // by quality
     float WantedChance2 = 0;
     float WantedChance3 = 0;
     float WantedChance4 = 0;
     float WantedChance5 = 0;
     float WantedChance6 = 0;
     float WantedChance7 = 0;
-    int WantedDailyNum = 0;  // wanted tasks offered per day
+    int WantedDailyNum = 0;
 
     RECORD_FIELDS(HeartNum, WantedChance1, WantedChance2, WantedChance3, WantedChance4, WantedChance5, WantedChance6,
                   WantedChance7, WantedDailyNum)
@@ -106,14 +103,14 @@ struct TableWantedRandom {
 struct TableWantedQuality {
     static constexpr std::string_view TableName = "TableWantedQuality";
 
-    int Quality = 0;                 // task quality
-    int Duration = 0;                // seconds a dispatch takes
-    int HeroNum = 0;                 // heroes to send
-    int WantedFavorEXP = 0;          // favour experience earned by each hero sent
-    std::vector<int> WantedGiftNum;  // food rewards of the task
+    int Quality = 0;
+    int Duration = 0;  // seconds
+    int HeroNum = 0;
+    int WantedFavorEXP = 0;          // for each hero sent
+    std::vector<int> WantedGiftNum;  // food
     TextKey Name;
     std::string Color;   // unused
-    std::string Beizhu;  // designers' note
+    std::string Beizhu;  // a note to ourselves
 
     int Key() const { return Quality; }
     RECORD_FIELDS(Quality, Duration, HeroNum, WantedFavorEXP, WantedGiftNum, Name, Color, Beizhu)
@@ -123,8 +120,8 @@ struct TableWantedQuality {
 struct TableWantedDailyRefresh {
     static constexpr std::string_view TableName = "TableWantedDailyRefresh";
 
-    int RefreshNum = 0;      // unused
-    int DiamondConsume = 0;  // diamonds the refresh costs
+    int RefreshNum = 0;  // unused
+    int DiamondConsume = 0;
 
     RECORD_FIELDS(RefreshNum, DiamondConsume)
 };
@@ -134,7 +131,7 @@ struct TableWantedTips {
     static constexpr std::string_view TableName = "TableWantedTips";
 
     int ID = 0;
-    TextKey Desc;  // tip shown in the chances window
+    TextKey Desc;
 
     int Key() const { return ID; }
     RECORD_FIELDS(ID, Desc)
@@ -144,8 +141,8 @@ struct TableWantedTips {
 struct TableWantedHeroLayer {
     static constexpr std::string_view TableName = "TableWantedHeroLayer";
 
-    int ID = 0;
-    int Layer = 0;  // drawing order of the hero in the wanted-task scene
+    int ID = 0;     // a hero
+    int Layer = 0;  // drawing order
 
     int Key() const { return ID; }
     RECORD_FIELDS(ID, Layer)
@@ -155,14 +152,12 @@ struct TableWantedHeroLayer {
 struct TableGuide {
     static constexpr std::string_view TableName = "TableGuide";
 
-    std::string GuideStep;                // a GuideType name
-    std::vector<std::string> ExtraValue;  // parameters of the step
-    // Stage and floor at which the step is forced to start (missing entries read as 0).
-    std::vector<int> ForceStartStage;
-    // Stage and floor at which it is forced to finish (missing entries read as 0).
-    std::vector<int> ForceFinishStage;
-    std::string Etc;       // designers' note
-    std::string ExtraEtc;  // designers' note
+    std::string GuideStep;  // a GuideType name
+    std::vector<std::string> ExtraValue;
+    std::vector<int> ForceStartStage;   // stage and floor
+    std::vector<int> ForceFinishStage;  // the same
+    std::string Etc;
+    std::string ExtraEtc;
 
     RECORD_FIELDS(GuideStep, ExtraValue, ForceStartStage, ForceFinishStage, Etc, ExtraEtc)
 };
@@ -171,14 +166,14 @@ struct TableGuide {
 struct TableOpenFunc {
     static constexpr std::string_view TableName = "TableOpenFunc";
 
-    std::string FuncType;                     // a FuncType name
-    std::string ConditionType;                // a ConditionType name
-    std::vector<std::string> ConditionValue;  // parameters of the condition
-    int PoporNot = 0;                         // non-zero: the unlocking is announced in a window
-    std::string PopIcon;                      // icon of that window
-    TextKey PopDesc;                          // text of that window
-    std::string Etc1;                         // designers' note
-    std::string Etc2;                         // designers' note
+    std::string FuncType;       // a FuncType name
+    std::string ConditionType;  // a ConditionType name
+    std::vector<std::string> ConditionValue;
+    int PoporNot = 0;  // announces the unlocking
+    std::string PopIcon;
+    TextKey PopDesc;
+    std::string Etc1;
+    std::string Etc2;
 
     RECORD_FIELDS(FuncType, ConditionType, ConditionValue, PoporNot, PopIcon, PopDesc, Etc1, Etc2)
 };

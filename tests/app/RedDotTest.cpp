@@ -1,9 +1,11 @@
 #include "AppTest.h"
 #include "app/tips/TipMgr.h"
 #include "contracts/GameEvent.h"
+#include "contracts/UserEvent.h"
 #include "model/characters/CalcHeroAll.h"
+#include "model/equip/CalcEquip.h"
 #include "model/features/items/CalcItem.h"
-#include "playerdata/comps/CompCash.h"
+#include "playerdata/Comps.h"
 #include "tables/Tables.h"
 
 namespace {
@@ -66,6 +68,38 @@ TEST_F(RedDots, ACompanionCountsFromTheVeryCoinThatPaysForHer) {
     Saved<CompCash>().Add(CashType::Gold, 1, true);
     Pass();
     EXPECT_EQ(tips.GetMainTabTipCount(MainUITabType::Role), 1);
+}
+
+TEST_F(RedDots, NewEquipmentAndEggsCountUntilTheyAreDealtWith) {
+    Saved<CompEquip>().AddEquip(1, 1, 1, {});  // too common to be news
+    Saved<CompEquip>().AddEquip(2, 2, 1, {});
+    Saved<CompPet>().eggNum = 2;
+    Reload();
+    tips.InitCfg();
+    Pass();
+    EXPECT_EQ(tips.GetInnerPageTipCount(Page::Equip_1), 1);
+    EXPECT_EQ(tips.GetInnerPageTipCount(Page::Pet), 2);
+
+    calc.GetEquip(2)->SetNew(false);
+    Frame();
+    calc.RecievePetEgg();
+    BEventMgr::I().dispatchEvent(UserEvent::PetRecieveEgg);
+    Pass();
+    EXPECT_FALSE(tips.MainShowTip(MainUITabType::Equip));
+    EXPECT_FALSE(tips.MainShowTip(MainUITabType::Pet));
+}
+
+TEST_F(RedDots, TheShopsDotGoesWithAnyVisitAndComesBackWithTheNextFreeEgg) {
+    Pass();
+    EXPECT_TRUE(tips.MainShowTip(MainUITabType::Shop));
+    Visit(Page::Shop_1);
+    EXPECT_FALSE(tips.MainShowTip(MainUITabType::Shop));
+
+    ASSERT_TRUE(calc.RecieveDiamondShopVideoEgg());
+    Pass();
+    JumpClock(CalcUtil::I().ShopDailyVideoEggTimeInterval + 1);
+    Pass();
+    EXPECT_TRUE(tips.MainShowTip(MainUITabType::Shop));
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "online/services/GPGameCenter.h"
 #include "platform/Device.h"
 #include "platform/Http.h"
-#include "playerdata/comps/CompCash.h"
+#include "playerdata/Comps.h"
 #include "server/HttpServer.h"
 #include "support/GameFixture.h"
 
@@ -96,6 +96,25 @@ TEST_F(Online, AGuildIsPaidOnceGrowsAndIsFoundAgainAfterALogin) {
     std::vector<ChatMsgType> kinds;
     for (const UnionMsg& line : guild.Union()->Chat.GetMsgs()) kinds.push_back(line.Type());
     EXPECT_THAT(kinds, testing::ElementsAre(ChatMsgType::MemberIn, ChatMsgType::Chat, ChatMsgType::UnionLvUp));
+}
+
+TEST_F(Online, ASaveThatNamesAnotherGuildLosesThatGuildsChat) {
+    Found();
+    Saved<CompBase>().UnionId = "7";
+    Saved<CompSociaty>().chatList = {{.id = "900", .msg = "from the old guild"}};
+    Reload();
+    Run(2);
+    ASSERT_EQ(guild.State(), UnionState::InUnion);
+    ASSERT_EQ(guild.Union()->Chat.GetMsgs().size(), 1u);
+    EXPECT_EQ(guild.Union()->Chat.GetMsgs()[0].Type(), ChatMsgType::MemberIn);
+}
+
+TEST_F(Online, ASaveThatHasForgottenItsServerRecordFindsItsGuildAgain) {
+    Found();
+    Saved<CompBase>().DbUuid.clear();
+    GPGameCenter::I().LoadData();
+    Run(2);
+    EXPECT_EQ(guild.State(), UnionState::InUnion);
 }
 
 TEST_F(Online, ALateReplyDoesNotBringBackAGuildJustLeft) {

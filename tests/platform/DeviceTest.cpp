@@ -1,7 +1,12 @@
 #include "engine/base/Log.h"
+#include "engine/base/WallClock.h"
+#include "engine/frame/FrameDriver.h"
 #include "platform/Device.h"
 
 #include <gmock/gmock.h>
+
+#include <atomic>
+#include <thread>
 
 using platform::Device;
 using testing::ElementsAre;
@@ -16,25 +21,30 @@ TEST(Device, ReadsTheLanguageOfTheLocale) {
     }
 }
 
-TEST(Device, MailGoesByArgumentListOrElseSaysWhereTheFileIs) {
+TEST(Device, MailGoesByArgumentListOffTheFrameOrElseApologises) {
+    engine::WallClock::I().Simulate(0);
     engine::Owner listener;
     engine::LogCapture log;
     std::vector<std::string> toasts, launched;
-    bool installed = true;
+    std::atomic<bool> installed = true;
     Device::I().toast.Connect(&listener, [&](const std::string& text) { toasts.push_back(text); });
-    Device::I().SetLauncher([&](const auto& arguments) {
+    Device::I().SetLauncher([&, frameThread = std::this_thread::get_id()](const auto& arguments) {
+        EXPECT_NE(std::this_thread::get_id(), frameThread);
         launched = arguments;
-        return installed;
+        return installed.load();
     });
 
-    Device::I().OpenUrl("file:///etc/passwd");
+    Device::I().OpenUrl("file:///etc/passwd", "no browser");
+    engine::StepFrame();
     EXPECT_TRUE(launched.empty());
-    Device::I().SendEmail("help@example.org", "a; $(b)", "body", "/data/report");
+    for (bool hasMailProgram : {true, false}) {
+        installed = hasMailProgram;
+        Device::I().SendEmail("help@example.org", "a; $(b)", "body", "/data/report", "no mail");
+        engine::StepFrame();
+    }
     EXPECT_THAT(launched, ElementsAre("xdg-email", "--utf8", "--subject", "a; $(b)", "--body", "body", "--attach",
                                       "/data/report", "mailto:help@example.org"));
-    installed = false;
-    Device::I().SendEmail("help@example.org", "title", "body", "/data/report");
-    EXPECT_THAT(toasts, ElementsAre("help@example.org\n/data/report"));
+    EXPECT_THAT(toasts, ElementsAre("no mail"));
 }
 
 TEST(Device, SpawnNoticesAMissingProgram) {

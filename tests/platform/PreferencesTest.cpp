@@ -82,6 +82,15 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndTheGoodCopyUsed) {
     EXPECT_TRUE(exists(folder / "prefs.good.db.damaged-1"));
 }
 
+TEST_F(PreferencesTest, ALostFileIsReportedAndItsDamagedCopyKept) {
+    Store("progress");
+    remove(folder / "prefs.db");
+    engine::WriteFileAtomically(folder / "prefs.good.db", std::string(5000, 'x'));
+    EXPECT_EQ(Reopened(), "");
+    EXPECT_EQ(prefs.TakeNotice(), StartedAfresh);
+    EXPECT_TRUE(exists(folder / "prefs.good.db.damaged-1"));
+}
+
 TEST_F(PreferencesTest, AFullDiskIsReportedOnceAndTheChangeWaits) {
     Store("old");
     ASSERT_EQ(prefs.Open(folder), Opened);

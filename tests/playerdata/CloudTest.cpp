@@ -77,6 +77,20 @@ TEST_F(Cloud, TakingTheCloudCopyReplacesTheSaveAndStartsAgain) {
     EXPECT_EQ(Player().AccountState(), SignGameCenter_Bind_Same);
 }
 
+TEST_F(Cloud, TheCloudCopyStandsStillUntilItsLogin) {
+    LoginBoundTo("me");
+    Saved<CompDailyTask>().SetTaskInfo(1, 5, TaskStateType::Recieved);
+    const std::string anHourOld = Player().CurrentUser()->ToJson();
+    Away(3600);
+    Saver().BindGameCenter({.id = "me", .data = anHourOld});
+    ASSERT_TRUE(Saver().SynchronizeCloudData());
+
+    Play(1);
+    Player().ForceSave();
+    EXPECT_EQ(Stored<CompDailyTask>().tasks.size(), 1u) << "today's reward could be taken again";
+    EXPECT_GE(Stored<CompStage>().GetOfflineSeconds(), 3600);
+}
+
 TEST_F(Cloud, KeepingTheLocalSaveOverwritesTheCloudForGood) {
     LoginBoundTo("me");
     Saver().BindGameCenter({.id = "me", .data = CloudSave(500)});

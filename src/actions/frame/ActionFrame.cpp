@@ -51,7 +51,7 @@ void EnterSavedStage() {
 void RefreshStageGoods() {
     auto& shop = Saved<CompShop>();
     shop.RefreshStageGoods();
-    Model().LimitGoods.SetLimitActiviyGoods(shop.limitActiviyGoods);
+    Model().LimitGoods.SetLimitActiviyGoods(shop.GetLimitActivityGoods());
 }
 
 }  // namespace action

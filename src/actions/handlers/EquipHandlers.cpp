@@ -126,12 +126,12 @@ bool ActionEquipRandProp::TakeAction(const MessageData& request) {
 }
 
 bool ActionChangeSellQualityEquip::TakeAction(const MessageData& request) {
-    Saved<CompEquip>().SellQualityList = request.EquipQualityList;
+    Saved<CompEquip>().ChangeSellQualityList(request.EquipQualityList);
     return true;
 }
 
 bool ActionChangeSuitChooseTabIndex::TakeAction(const MessageData& request) {
-    Saved<CompEquip>().LastChooseTabIndex = request.CurIndex;
+    Saved<CompEquip>().ChangeChooseIndex(request.CurIndex);
     return true;
 }
 

@@ -73,7 +73,7 @@ bool ActionClearHeadPortraitTips::TakeAction(const MessageData& request) {
 
 // The guild client takes the diamonds, once the server has agreed.
 bool ActionCreateUnion::TakeAction(const MessageData& request) {
-    if (Saved<CompCash>().diamondCash < CalcUtil::I().CreateUnionPrice)
+    if (Saved<CompCash>().GetDiamondCash() < CalcUtil::I().CreateUnionPrice)
         return Complain(BLocalization::Local("13_equip_RefineEquipPop_tip2"));
     OnlinePort::I().CreateUnion(request.icon, request.name, request.desc, request.stage, request.kick);
     return true;

@@ -72,15 +72,21 @@ RoleTip::RoleTip()
     : TipBase(MainUITabType::Role,
               {Page::Role_Hero, Page::Role_Partner, Page::Role_WantedTask, Page::Role_HeadPortrait},
               {.refreshOnShow = true}) {
-    AddDirtyEvents({UserEvent::HeroUpgrade, UserEvent::FriendUnlock, UserEvent::UpdateCash, UIEvent::UpdateWantedItem,
-                    UserEvent::RecieveWanted, UserEvent::AddHeadPortrait, UserEvent::ClearHeadPortraitTips,
-                    UserEvent::HeroRevive});
-    Listen(UIEvent::TabInnerPageShow, [this](Page page) {
-        if (page == Page::Role_WantedTask) InsertPage(page, Calculation::I().WantedTipAble());
-    });
-    Listen(UIEvent::UpdateWantedCount, [this] {
-        if (_oldPages.erase(Page::Role_WantedTask) > 0) UpdateTipCount();
-    });
+    for (std::string_view event : {UserEvent::HeroUpgrade, UserEvent::FriendUnlock, UserEvent::UpdateCash,
+                                   UIEvent::UpdateWantedItem, UserEvent::RecieveWanted, UserEvent::AddHeadPortrait,
+                                   UserEvent::ClearHeadPortraitTips, UserEvent::HeroRevive})
+        AddDirtyEvent(event);
+    Listen(UIEvent::TabInnerPageShow, &RoleTip::OnCheckTabState);
+    Listen(UIEvent::UpdateWantedCount, &RoleTip::OnChangeWantedCount);
+}
+
+// Once the board has been seen, only a finished bounty counts, until there are new ones.
+void RoleTip::OnCheckTabState(Page page) {
+    if (page == Page::Role_WantedTask) InsertPage(page, Calculation::I().WantedTipAble());
+}
+
+void RoleTip::OnChangeWantedCount() {
+    if (RemoveOldPage(Page::Role_WantedTask)) UpdateTipCount();
 }
 
 void RoleTip::UpdateTipCount() {
@@ -107,8 +113,9 @@ int RoleTip::WantedCount() const {
 
 EquipTip::EquipTip()
     : TipBase(MainUITabType::Equip, {Page::Equip_1, Page::Equip_2, Page::Equip_3, Page::Equip_4, Page::Equip_5}, {}) {
-    AddDirtyEvents({UIEvent::UpdateEquipment, UserEvent::EquipDelete, UserEvent::RecieveMapEquip,
-                    UserEvent::ClearSuitNotice, UserEvent::RecieveMultipleMapEquip});
+    for (std::string_view event : {UIEvent::UpdateEquipment, UserEvent::EquipDelete, UserEvent::RecieveMapEquip,
+                                   UserEvent::ClearSuitNotice, UserEvent::RecieveMultipleMapEquip})
+        AddDirtyEvent(event);
 }
 
 void EquipTip::UpdateTipCount() {
@@ -126,7 +133,7 @@ void EquipTip::UpdateTipCount() {
 }
 
 PetTip::PetTip() : TipBase(MainUITabType::Pet, {Page::Pet}, {}) {
-    AddDirtyEvents({UserEvent::PetRecieveEgg, UIEvent::PetEggCountChange});
+    for (std::string_view event : {UserEvent::PetRecieveEgg, UIEvent::PetEggCountChange}) AddDirtyEvent(event);
 }
 
 void PetTip::UpdateTipCount() {

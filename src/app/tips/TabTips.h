@@ -12,7 +12,7 @@ public:
 
 private:
     void UpdateTipCount() override;
-    void ResetOldPage(MainUIInnerPage page) override { _oldPages.erase(page); }
+    void ResetOldPage(MainUIInnerPage page) override { RemoveOldPage(page); }
 
     std::vector<int> _itemIds, _skillIds;
 };
@@ -25,6 +25,8 @@ public:
 private:
     void UpdateTipCount() override;
     int WantedCount() const;
+    void OnCheckTabState(MainUIInnerPage page);
+    void OnChangeWantedCount();
 };
 
 // New pieces for each slot, and suits that have grown.
@@ -49,9 +51,9 @@ private:
 class ShopTip : public TipBase {
 public:
     ShopTip();
-    bool HasTip() const override { return _oldPages.empty() && TipBase::HasTip(); }
+    bool HasTip() const override { return !OpendAnyPage() && TipBase::HasTip(); }
 
 private:
     void UpdateTipCount() override;
-    void ResetOldPage(MainUIInnerPage) override { _oldPages.clear(); }
+    void ResetOldPage(MainUIInnerPage) override { ClearOldPage(); }
 };

@@ -22,10 +22,6 @@ int TipBase::GetTipCount() const {
     return total;
 }
 
-void TipBase::AddDirtyEvents(std::initializer_list<std::string_view> events) {
-    for (std::string_view event : events) Listen(event, &TipBase::UpdateTipCount);
-}
-
 void TipBase::InsertPage(MainUIInnerPage page, int count) {
     if (count > GetInnerTipCount(page)) ResetOldPage(page);
     if (StoreCount(page, count)) DispatchTip(page);

@@ -35,17 +35,21 @@ protected:
     // That page's count has risen.
     virtual void ResetOldPage(MainUIInnerPage) {}
 
-    void AddDirtyEvents(std::initializer_list<std::string_view> events);
+    // That event recounts at once.
+    void AddDirtyEvent(std::string_view event) { Listen(event, &TipBase::UpdateTipCount); }
     // Announces a change.
     void InsertPage(MainUIInnerPage page, int count);
     // True for a change, which is the caller's to announce.
     bool StoreCount(MainUIInnerPage page, int count) { return std::exchange(_tipDic.at(page), count) != count; }
     void DispatchTip(MainUIInnerPage page) const;
     bool OnceOpen(MainUIInnerPage page) const { return _oldPages.contains(page); }
-
-    std::set<MainUIInnerPage> _oldPages;
+    bool OpendAnyPage() const { return !_oldPages.empty(); }
+    // True if it had been seen.
+    bool RemoveOldPage(MainUIInnerPage page) { return _oldPages.erase(page) > 0; }
+    void ClearOldPage() { _oldPages.clear(); }
 
 private:
+    std::set<MainUIInnerPage> _oldPages;
     std::map<MainUIInnerPage, int> _tipDic;
     MainUITabType _mainType;
     Style style;

@@ -21,6 +21,7 @@
 #include "model/features/suits/CalcSuit.h"
 #include "model/features/talents/CalcTalent.h"
 #include "model/stage/StageLogic.h"
+#include "online/guild/ChatMgr.h"
 #include "playerdata/PlayerUtil.h"
 #include "tables/DataCache.h"
 #include "tables/EquipTables.h"
@@ -225,14 +226,7 @@ double UICommonFunc::GetAdCdTimeLeft(DateTime startTime, int cdTime) {
     return PlayerUtil::I().NoAds() ? 0 : cdTime - TimeUtil::GetDiffSeconds(startTime);
 }
 
-std::string UICommonFunc::GetUnionJobString(UnionPosition position) {
-    switch (position) {
-        case UnionPosition::Elite: return BLocalization::Local("Sociaty_Leader");
-        case UnionPosition::Vice_president: return BLocalization::Local("Sociaty_ViceBoss");
-        case UnionPosition::President: return BLocalization::Local("Sociaty_Boss");
-        default: return BLocalization::Local("Sociaty_Member");
-    }
-}
+std::string UICommonFunc::GetUnionJobString(UnionPosition position) { return UnionJobString(position); }
 
 std::string UICommonFunc::ParseChatTime(DateTime dateTime) {
     constexpr int hour = 60, day = 24 * hour;

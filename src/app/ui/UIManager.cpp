@@ -25,6 +25,11 @@ CommonTip* TipWindow(UIManager& manager) {
     return FGUIConfig::FindWindow(UIId::CommonTip) ? dynamic_cast<CommonTip*>(manager.GetUI(UIId::CommonTip)) : nullptr;
 }
 
+void WatchVideoResult(const VideoCallBack& callback, const std::string& pos, bool succeed) {
+    if (callback) callback(succeed);
+    if (succeed) ActionUtil::OnWatchVideoSucceed(pos);
+}
+
 }  // namespace
 
 void UIManager::Init() {
@@ -108,11 +113,8 @@ void UIManager::HideNetLoading() {
 }
 
 void UIManager::ShowVideo(VideoCallBack callback, const std::string& pos, bool isGuide) {
-    const auto watchVideoResult = [callback = std::move(callback), pos](bool succeed) {
-        if (callback) callback(succeed);
-        if (succeed) ActionUtil::OnWatchVideoSucceed(pos);
-    };
-    if (!isGuide && !PlayerUtil::I().NoAds()) return SDKMgr::I().WatchVideo(watchVideoResult, pos);
-    watchVideoResult(true);
+    const auto answer = std::bind_front(WatchVideoResult, std::move(callback), pos);
+    if (!isGuide && !PlayerUtil::I().NoAds()) return SDKMgr::I().WatchVideo(answer, pos);
+    answer(true);
     FireBaseSDK::I().LogAdPos(pos, isGuide ? "GuideFree" : "noAds");
 }

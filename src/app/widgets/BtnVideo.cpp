@@ -17,9 +17,13 @@ bool BtnVideo::SetAttribute(std::string_view key, const gui::Value& value) {
 void BtnVideo::OnShown() {
     AdMgr::I().PreloadVideo();
     for (std::string_view event : {SDKEvent::VideoLoadSuccess, SDKEvent::VideoLoadFailed, SDKEvent::OnNetChanged}) {
-        Listen(event, &BtnVideo::UpdateButtonStatus);
+        Listen(event, &BtnVideo::OnSdkEvent);
     }
     UpdateButtonStatus();
+}
+
+void BtnVideo::OnSdkEvent() {
+    if (eventAble) UpdateButtonStatus();
 }
 
 void BtnVideo::OnHide() {

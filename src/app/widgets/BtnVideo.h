@@ -45,6 +45,7 @@ protected:
 
 private:
     std::string GetCurrentString() const;
+    void OnSdkEvent();
     void OnTouchButton();
     void OnVedioResult(bool watched);
 

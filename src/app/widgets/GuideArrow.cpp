@@ -18,7 +18,10 @@ void GuideArrow::RefreshTarget(gui::Widget* positionTarget, gui::ScrollPane* scr
 
 void GuideArrow::UpdatePerFrame() {
     if (!Parent() || !targetComp || !targetComp->IsShown()) return SetVisible(false);
+    RefreshArrowPosition();
+}
 
+void GuideArrow::RefreshArrowPosition() {
     const gui::Vec2 size = targetComp->Size();
     const gui::Vec2 tip = targetComp->LocalToRoot({size.x / 2, Scale().y < 0 ? size.y : 0});
     SetPosition(Parent()->RootToLocal(tip));

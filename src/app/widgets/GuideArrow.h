@@ -19,6 +19,8 @@ public:
     GuideArrowType arrowType = GuideArrowType::None;
 
 private:
+    void RefreshArrowPosition();
+
     engine::Weak<gui::Widget> targetComp;
     engine::Weak<gui::ScrollPane> targetScroll;
 };

@@ -380,7 +380,7 @@ void GameMgr::CheckScorePop() {
     const std::vector here{calc.CurrentStage(), calc.CurrentFloor()};
     const GameConfig& config = GameConfig::I();
     if (here != config.ShowScoreStage1 && here != config.ShowScoreStage2) return;
-    if (!PlayerUtil::I().GetComp<CompGuide>()->receiveReward)
+    if (!PlayerUtil::I().GetComp<CompGuide>()->GetReceiveReward())
         UiPort::I().ShowUI(UIId::ScorePop, ScorePopParam{.isGuide = true});
 }
 

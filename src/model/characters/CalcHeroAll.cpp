@@ -79,7 +79,7 @@ BigNumber CalcHeroAll::GetTotalBaseDps() const { return SumOfHired<BigNumber>(He
 
 bool CalcHeroAll::HasBookData(int heroId) const { return RecordLists::Contains(HandbookList, heroId); }
 
-NewHeroInfo& CalcHeroAll::NewHeroInfo() { return PlayerUtil::I().GetComp<CompHero>()->NewHeroInfo; }
+NewHeroInfo& CalcHeroAll::NewHeroInfo() { return PlayerUtil::I().GetComp<CompHero>()->GetNewHeroId(); }
 
 void CalcHeroAll::OpenHandbookPop() { NewHeroInfo().IsOpen = true; }
 

@@ -44,7 +44,7 @@ void CalcEquipAll::SetData(const CompEquip& equip) {
     EquipCoin = equip.EquipCoin;
     DropLogic.SetData(equip);
     for (const EquipInfo& info : equip.MapEquipList) InsertUserEquip(MapEquipList, info);
-    for (const EquipInfo& info : equip.EquipList) InsertUserEquip(HoldEquipList, info);
+    for (const EquipInfo& info : equip.GetEquipList()) InsertUserEquip(HoldEquipList, info);
     for (const auto& held : HoldEquipList) {
         if (held->dressed) PutOnEquip(held->identityId);
     }

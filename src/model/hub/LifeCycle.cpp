@@ -97,11 +97,11 @@ void Calculation::SetData(UserData* user) {
     InitTables();
 
     const auto& guide = user->GetComp<CompGuide>();
-    Guide.SetData(guide.finishedGuide, guide.openedFunc);
+    Guide.SetData(guide.GetFinishedGuideList(), guide.GetOpenedFuncList());
 
     const auto& cash = user->GetComp<CompCash>();
     Cash.Gold.ForceSyncTrulyNum(cash.GetCash(CashType::Gold));
-    Cash.Diamond.ForceSyncTrulyNum(cash.diamondCash);
+    Cash.Diamond.ForceSyncTrulyNum(cash.GetDiamondCash());
     Cash.ArtifactPoint.ForceSyncTrulyNum(cash.GetCash(CashType::ArtifactPoint));
 
     LoadEquipment(user->GetComp<CompEquip>());
@@ -118,9 +118,9 @@ void Calculation::SetData(UserData* user) {
     RefreshAllData(true);
     UnDirtyAll();
 
-    Setting.SetData(user->GetComp<CompSetting>().ReceivedCodeList);
+    Setting.SetData(user->GetComp<CompSetting>().GetReceivedCodeList());
     const auto& account = user->GetComp<CompBase>();
-    BaseInfo.SetData(account.AccountInfo, account.HeadPortraitList, account.UpdateCompensateList);
+    BaseInfo.SetData(account.GetAccountInfo(), account.GetHeadPortraitList(), account.GetUpdateCompensateList());
     PayPendingDiamonds(*user);
 }
 
@@ -170,11 +170,11 @@ void Calculation::LoadStage(const CompStage& saved) {
 
 void Calculation::LoadParty(UserData& user) {
     const auto& player = user.GetComp<CompPlayer>();
-    Player.SetData(player.heroInfo);
+    Player.SetData(player.GetPlayerInfo());
     Mp.SetData(player.currentMp);
 
     const auto& heroes = user.GetComp<CompHero>();
-    Heros.SetData(heroes.friendList);
+    Heros.SetData(heroes.GetFriendList());
     Heros.SetBookData(heroes.HandbookList);
 
     const auto& pets = user.GetComp<CompPet>();
@@ -191,11 +191,11 @@ void Calculation::LoadParty(UserData& user) {
     Artifacts.TotalRelicsCost = artifacts.relicsCost;
 
     const auto& items = user.GetComp<CompItem>();
-    Items.SetData(items.itemList, items.unlockedItem);
+    Items.SetData(items.itemList, items.GetUnlockedItemList());
 
     OtherProperty.upToTenPower = user.GetComp<CompSetting>().upToTenPower;
-    OtherProperty.curHeroLevelAddType = player.selectAddLevel;
-    OtherProperty.curArtifactLevelAddType = artifacts.artifactSelectAddLevel;
+    OtherProperty.curHeroLevelAddType = player.GetSelectAddLevel();
+    OtherProperty.curArtifactLevelAddType = artifacts.GetArtifactAddLevel();
 }
 
 void Calculation::LoadTalents(UserData& user) {
@@ -233,7 +233,7 @@ void Calculation::LoadFeatures(UserData& user) {
     Shop.SetUserDailyFreshData(shop.dailyFreshNum, shop.dailyFreshTime);
     Shop.SetDailyEggData(shop.dailyEggNum, shop.dailyEggTime);
     Shop.SetShopIsClickTab(shop.IsClickShopTab);
-    LimitGoods.SetLimitActiviyGoods(user.GetComp<CompShop>().limitActiviyGoods);
+    LimitGoods.SetLimitActiviyGoods(user.GetComp<CompShop>().GetLimitActivityGoods());
 
     auto& favor = user.GetComp<CompHeroFavor>();
     favor.UpdateHandBook(Heros.HandbookList);
@@ -258,7 +258,7 @@ void Calculation::RefreshAllData(bool isFirstIn) {
     CalcAllBonus& bonus = CurrentBonus;
     const CompShop& shop = *PlayerUtil::I().GetComp<CompShop>();
     bonus.Reset();
-    bonus.ParseAllVipRights(shop.Bought, shop.unlockedRights, shop.boughtProducts);
+    bonus.ParseAllVipRights(shop.GetBought(), shop.GetUnlockedRight(), shop.GetBoughtProductIds());
     bonus.ParseAllSociaty();
     bonus.ParseAllTalent();
     bonus.ParseAllArtifacts();

@@ -30,7 +30,7 @@ std::string UnionMsg::ToString() const {
                                 UnionJobString(Notice()->pos));
 }
 
-ChatMgr::ChatMgr() {
+void ChatMgr::InitLocalChat() {
     const CompSociaty& saved = *PlayerUtil::I().GetComp<CompSociaty>();
     for (const auto& line : saved.chatList) Insert(line);
     for (const auto& notice : saved.sysList) Insert(notice);

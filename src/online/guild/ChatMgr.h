@@ -35,16 +35,20 @@ private:
 // The guild's chat, oldest line first. It starts with the lines that the save has kept.
 class ChatMgr {
 public:
-    ChatMgr();
+    ChatMgr() { InitLocalChat(); }
 
     // A line that is there already is ignored.
-    void Insert(GuildMessage message);
+    void InsertChatMsg(const NetChatMsgRep& line) { Insert(line); }
+    void InsertSysMsg(const NetSysMsgRep& notice) { Insert(notice); }
     const std::vector<UnionMsg>& GetMsgs() const { return _msgs; }
     int MaxMsgId() const { return maxMsgId; }
 
     void SaveChat() const;
 
 private:
+    void InitLocalChat();
+    void Insert(GuildMessage message);
+
     std::vector<UnionMsg> _msgs;
     int maxMsgId = 0;
 };

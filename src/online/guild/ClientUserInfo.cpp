@@ -5,8 +5,12 @@
 #include "playerdata/PlayerUtil.h"
 
 void ClientUserInfo::UpdateNetInfo(NetUserInfoRep info) {
-    using enum ChatMsgType;
     _info = std::move(info);
+    CheckUserState();
+}
+
+void ClientUserInfo::CheckUserState() {
+    using enum ChatMsgType;
     const bool removed = _info.status == MemberOutSys || _info.status == MemberOutAdm || _info.status == UnionOffSys;
     hasSysMsg = hasSysMsg || removed || _info.status == PositionDown;
     if (hasSysMsg) PlayerUtil::I().PushMessage(PropertyType::Union, 0, int(_info.status));

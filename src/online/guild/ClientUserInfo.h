@@ -16,6 +16,8 @@ public:
     bool HasSysMsg() const { return hasSysMsg; }
 
 private:
+    void CheckUserState();
+
     NetUserInfoRep _info;
     bool hasSysMsg = false;
 };

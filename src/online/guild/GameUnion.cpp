@@ -78,5 +78,5 @@ void GameUnion::RefreshMemberDetail(const NetUserInfoRep& user) {
 }
 
 void GameUnion::FinishTask() {
-    if (UnionMember* self = GetMember()) self->Online += CalcUtil::I().TaskAddUnionOnline;
+    if (UnionMember* self = GetMember()) self->AddOnline(CalcUtil::I().TaskAddUnionOnline);
 }

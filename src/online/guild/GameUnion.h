@@ -9,6 +9,8 @@
 struct UnionMember {
     explicit UnionMember(const NetBaseMemberRep& info);
 
+    void AddOnline(int points) { Online += points; }
+
     std::string Name;
     std::string Id;
     int Icon;

@@ -71,7 +71,7 @@ void UnionMgr::OnGpLogout() {
 }
 
 void UnionMgr::OnServerBack() {
-    const bool signedIn = selfInfo && state != UnionState::ReqUserInfo && state != UnionState::ReqUnionInfo;
+    const bool signedIn = SelfInfo && state != UnionState::ReqUserInfo && state != UnionState::ReqUnionInfo;
     if (!uuid.empty() && LoginGP() && !signedIn) OnGpLogin();
     lastAsked = {};
 }
@@ -84,7 +84,7 @@ void UnionMgr::ResetNetUserInfo(const std::string& uid, const std::string& union
 void UnionMgr::Clear() {
     state = UnionState::NoUnion;
     uuid.clear();
-    selfInfo.reset();
+    SelfInfo.reset();
     current.reset();
     lastAsked = {};
     ++era;
@@ -100,7 +100,11 @@ void UnionMgr::Update(DateTime now) {
 
 void UnionMgr::GetUnionList() {
     Ask(NetMsgType::GetRdmUnions, GetUnionListParam{Calculation::I().HistoryStage()}, Wait::Yes,
-        [](Reply reply) { Announce(NetEvent::UnionList, reply.Read<std::vector<NetBaseUnionRep>>()); });
+        &UnionMgr::OnUnionListBack);
+}
+
+void UnionMgr::OnUnionListBack(Reply reply) {
+    Announce(NetEvent::UnionList, reply.Read<std::vector<NetBaseUnionRep>>());
 }
 
 void UnionMgr::FindUnion(const std::string& unionId) {
@@ -117,11 +121,14 @@ void UnionMgr::GetUnionMembers(const std::string& unionId) {
     const bool own = unionId.empty();
     if (own && !current) return;
     if (own) lastAsked.members = NetMgr::Time();
-    Ask(NetMsgType::GetUnionMembers, own ? current->Id() : unionId, Wait::No, [this, own](Reply reply) {
-        const auto members = reply.Read<std::vector<NetBaseMemberRep>>();
-        if (own) current->InsertMembers(members);
-        Announce(NetEvent::MemberList, members);
-    });
+    Ask(NetMsgType::GetUnionMembers, own ? current->Id() : unionId, Wait::No,
+        [this, own](Reply reply) { OnUnionMembersBack(reply, own); });
+}
+
+void UnionMgr::OnUnionMembersBack(Reply reply, bool own) {
+    const auto members = reply.Read<std::vector<NetBaseMemberRep>>();
+    if (own) current->InsertMembers(members);
+    Announce(NetEvent::MemberList, members);
 }
 
 void UnionMgr::GetUserInfo(const std::string& id, const std::string& unionId) {
@@ -158,11 +165,13 @@ void UnionMgr::JoinUnion(const std::string& unionId) {
 
 void UnionMgr::QuitUnion() {
     if (!current) return;
-    Ask(NetMsgType::QuitUnion, QuitUnionParam{current->Id(), uuid}, Wait::Yes, [this] {
-        ShowTip("UITips_QuitSucc");
-        PlayerUtil::I().SaveQuitTime(NetMgr::Time());
-        OnUnionDestory();
-    });
+    Ask(NetMsgType::QuitUnion, QuitUnionParam{current->Id(), uuid}, Wait::Yes, &UnionMgr::OnQuitUnionBack);
+}
+
+void UnionMgr::OnQuitUnionBack() {
+    ShowTip("UITips_QuitSucc");
+    PlayerUtil::I().SaveQuitTime(NetMgr::Time());
+    OnUnionDestory();
 }
 
 void UnionMgr::OnUnionDestory() {
@@ -183,52 +192,63 @@ void UnionMgr::OnUnionDestory() {
 void UnionMgr::ChangeUnionInfo(int icon, const std::string& name, const std::string& desc, int stage, int kick) {
     if (!current) return;
     const SetUnionInfoParam charter{name, desc, icon, stage, kick, current->Id(), uuid};
-    Ask(NetMsgType::ChangeUnionInfo, charter, Wait::Yes, [this, charter] {
-        current->OnInfoUpdate(charter);
-        Announce(NetEvent::UnionBaseInfoRefresh, charter);
-    });
+    Ask(NetMsgType::ChangeUnionInfo, charter, Wait::Yes, [this, charter] { OnChangeUnionInfoBack(charter); });
+}
+
+void UnionMgr::OnChangeUnionInfoBack(const SetUnionInfoParam& charter) {
+    current->OnInfoUpdate(charter);
+    Announce(NetEvent::UnionBaseInfoRefresh, charter);
 }
 
 void UnionMgr::KickMember(const std::string& userId) {
     if (!current) return;
-    Ask(NetMsgType::KickMember, KickMemberParam{current->Id(), uuid, userId}, Wait::Yes, [this, userId] {
-        current->RemoveMember(userId);
-        needRefreshChat = true;
-        GetSelfUnion();
-        Announce(NetEvent::KickMember, userId);
-    });
+    Ask(NetMsgType::KickMember, KickMemberParam{current->Id(), uuid, userId}, Wait::Yes,
+        [this, userId] { OnKickMemberBack(userId); });
+}
+
+void UnionMgr::OnKickMemberBack(const std::string& userId) {
+    current->RemoveMember(userId);
+    needRefreshChat = true;
+    GetSelfUnion();
+    Announce(NetEvent::KickMember, userId);
 }
 
 void UnionMgr::AssignMember(const std::string& userId, UnionPosition position) {
     if (!current) return;
     Ask(NetMsgType::AssignMember, AssignMemberParam{current->Id(), uuid, userId, position}, Wait::Yes,
-        [this, userId, position] {
-            if (position == UnionPosition::President) current->AssignMember(uuid, UnionPosition::Vice_president);
-            current->AssignMember(userId, position);
-            needRefreshChat = true;
-            Announce(NetEvent::AssignMember, UIParam::AssignMemberResp{userId, position});
-        });
+        [this, userId, position] { OnAssginMemberBack(userId, position); });
+}
+
+void UnionMgr::OnAssginMemberBack(const std::string& userId, UnionPosition position) {
+    if (position == UnionPosition::President) current->AssignMember(uuid, UnionPosition::Vice_president);
+    current->AssignMember(userId, position);
+    needRefreshChat = true;
+    Announce(NetEvent::AssignMember, UIParam::AssignMemberResp{userId, position});
 }
 
 void UnionMgr::GetChatList() {
     if (!current) return;
     lastAsked.chat = NetMgr::Time();
     Ask(NetMsgType::GetUnionChatMsg, GetUnioMsgParam{current->Id(), uuid, current->Chat.MaxMsgId()}, Wait::No,
-        [this](Reply reply) {
-            OnChatBack(reply);
-            current->Chat.SaveChat();
-            needRefreshChat = false;
-            Announce(NetEvent::ChatList);
-        });
+        &UnionMgr::OnChatListBack);
+}
+
+void UnionMgr::OnChatListBack(Reply reply) {
+    TakeChat(reply);
+    current->Chat.SaveChat();
+    needRefreshChat = false;
+    Announce(NetEvent::ChatList);
 }
 
 void UnionMgr::SentChatMsg(const std::string& msg) {
     if (!current) return;
     Ask(NetMsgType::SendUnionChatMsg, SendChatMsgParam{current->Id(), msg, uuid, current->Chat.MaxMsgId()}, Wait::No,
-        [this](Reply reply) {
-            OnChatBack(reply);
-            Announce(NetEvent::SendChatMsg);
-        });
+        &UnionMgr::OnSendChatMsgBack);
+}
+
+void UnionMgr::OnSendChatMsgBack(Reply reply) {
+    TakeChat(reply);
+    Announce(NetEvent::SendChatMsg);
 }
 
 void UnionMgr::FinishDailyTask(int taskId) {
@@ -267,11 +287,13 @@ void UnionMgr::UploadUserInfo(bool empty) {
 }
 
 void UnionMgr::ReadSelfMsg() {
-    if (selfInfo) selfInfo->ReadMsg();
+    if (SelfInfo) SelfInfo->ReadMsg();
 }
 
 void UnionMgr::OnUnionInit(Reply reply) {
     const auto record = reply.Read<NetGameUnionRep>();
+    // The player has changed guilds on another device: the chat and the members we hold are the old one's.
+    if (HasUnion() && Account().UnionId != record.id) OnUnionDestory();
     Account().UnionId = record.id;
     if (current) {
         current->RefreshBaseInfo(record);
@@ -285,8 +307,8 @@ void UnionMgr::OnUnionInit(Reply reply) {
 }
 
 void UnionMgr::OnUserInfoBack(const NetUserInfoRep& self) {
-    selfInfo.emplace(self);
-    if (!selfInfo->HasUnion()) return OnUnionDestory();
+    SelfInfo.emplace(self);
+    if (!SelfInfo->HasUnion()) return OnUnionDestory();
     state = UnionState::ReqUnionInfo;
     Ask(NetMsgType::FinishTask, FinishTaskParam{self.unionId, uuid}, Wait::No, &UnionMgr::OnUnionInit);
 }
@@ -294,10 +316,10 @@ void UnionMgr::OnUserInfoBack(const NetUserInfoRep& self) {
 void UnionMgr::OnSynUserInfoBack(const NetUserInfoRep& self) {
     Account().DbUuid = Account().BindID;
     // The server may know of a guild that this save has never heard of.
-    if (!current) return OnUserInfoBack(self);
-    selfInfo ? selfInfo->UpdateNetInfo(self) : void(selfInfo.emplace(self));
+    if (state != UnionState::InUnion) return OnUserInfoBack(self);
+    SelfInfo ? SelfInfo->UpdateNetInfo(self) : void(SelfInfo.emplace(self));
     current->RefreshMemberDetail(self);
-    if (!selfInfo->HasUnion()) OnUnionDestory();
+    if (!SelfInfo->HasUnion()) OnUnionDestory();
 }
 
 void UnionMgr::OnFinishTaskBack(Reply reply) {
@@ -311,16 +333,18 @@ void UnionMgr::OnFinishTaskBack(Reply reply) {
 void UnionMgr::OnUnionLvChange(int lv) {
     Announce(NetEvent::UnionLvChange);
     PlayerUtil::I().SaveUnionLv(lv);
-    Ask(NetMsgType::UnionLvUp, UnionLevelUpParam{current->Id(), lv}, Wait::No, [this](Reply reply) {
-        current->Chat.Insert(reply.Read<NetSysMsgRep>());
-        Announce(NetEvent::SendChatMsg);
-    });
+    Ask(NetMsgType::UnionLvUp, UnionLevelUpParam{current->Id(), lv}, Wait::No, &UnionMgr::UnionLvBack);
 }
 
-void UnionMgr::OnChatBack(Reply reply) {
+void UnionMgr::UnionLvBack(Reply reply) {
+    current->Chat.InsertSysMsg(reply.Read<NetSysMsgRep>());
+    Announce(NetEvent::SendChatMsg);
+}
+
+void UnionMgr::TakeChat(Reply reply) {
     const auto news = reply.Read<NetUnionMsgRep>();
-    for (const auto& line : news.chatMsg) current->Chat.Insert(line);
-    for (const auto& notice : news.sysMsg) current->Chat.Insert(notice);
+    for (const auto& line : news.chatMsg) current->Chat.InsertChatMsg(line);
+    for (const auto& notice : news.sysMsg) current->Chat.InsertSysMsg(notice);
     CheckDataRefresh(news.sysMsg);
 }
 

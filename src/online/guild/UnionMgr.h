@@ -77,15 +77,24 @@ private:
     void OnUnionInit(const NetResponseData& reply);
     void OnUserInfoBack(const NetUserInfoRep& self);
     void OnSynUserInfoBack(const NetUserInfoRep& self);
+    void OnUnionListBack(const NetResponseData& reply);
+    void OnUnionMembersBack(const NetResponseData& reply, bool own);
+    void OnQuitUnionBack();
+    void OnChangeUnionInfoBack(const SetUnionInfoParam& charter);
+    void OnKickMemberBack(const std::string& userId);
+    void OnAssginMemberBack(const std::string& userId, UnionPosition position);
     void OnFinishTaskBack(const NetResponseData& reply);
     void OnUnionLvChange(int lv);
-    void OnChatBack(const NetResponseData& reply);
+    void UnionLvBack(const NetResponseData& reply);
+    void OnChatListBack(const NetResponseData& reply);
+    void OnSendChatMsgBack(const NetResponseData& reply);
+    void TakeChat(const NetResponseData& reply);
     void CheckDataRefresh(const std::vector<NetSysMsgRep>& notices);
 
     std::unique_ptr<GameUnion> current;
     UnionState state = UnionState::NoUnion;
     std::string uuid;
-    std::optional<ClientUserInfo> selfInfo;
+    std::optional<ClientUserInfo> SelfInfo;
     bool needRefreshChat = false;
     PollTimes lastAsked;
     // Counts the guilds lost and the logouts. A reply to a request from before the last one is out of date.

@@ -52,18 +52,22 @@ void NetMgr::GetTime() {
     I().SendRequest(std::string(NetPath::Time) + "?format=YYYY-MM-DD%20HH:mm:ss", NetMsgType::GetTime);
 }
 
-void NetMgr::GetBossInfo(int id) { I().SendRequest(NetPath::Boss, NetMsgType::GetBoss, id); }
-void NetMgr::GetKillInfo() { I().SendRequest(NetPath::Boss, NetMsgType::GetKills); }
+void NetMgr::ReqBoss(NetMsgType kind, int id, std::string extra) {
+    SendRequest(NetPath::Boss, kind, id, std::move(extra));
+}
+
+void NetMgr::GetBossInfo(int id) { I().ReqBoss(NetMsgType::GetBoss, id); }
+void NetMgr::GetKillInfo() { I().ReqBoss(NetMsgType::GetKills); }
 
 void NetMgr::AtkBoss(int id, BigNumber damage) {
     if (id < 0 || damage <= 0) return;
     // Only the debug token lifts the server's limit.
     if (I().address.debugToken.empty()) damage = BigNumber::Min(damage, CalcUtil::I().AtkBossMaxDamage);
-    I().SendRequest(NetPath::Boss, NetMsgType::AtkBoss, id, damage.ToScientific());
+    I().ReqBoss(NetMsgType::AtkBoss, id, damage.ToScientific());
 }
 
 void NetMgr::GMClear(DBClearMode mode) {
-    if (mode != DBClearMode::None) I().SendRequest(NetPath::Boss, NetMsgType::GMClearBoss, -1, engine::ToJson(mode));
+    if (mode != DBClearMode::None) I().ReqBoss(NetMsgType::GMClearBoss, -1, engine::ToJson(mode));
 }
 
 void NetMgr::ReqUnion(NetMsgType kind, const std::string& extra, NetCallBack callback) {

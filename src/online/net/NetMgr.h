@@ -59,6 +59,7 @@ private:
     };
 
     void SendRequest(std::string_view path, NetMsgType kind, int id = -1, std::string extra = {}, NetCallBack = {});
+    void ReqBoss(NetMsgType kind, int id = -1, std::string extra = {});
     void Send(const Request& request);
     void OnNetError(const Request& request, std::string_view error);
     void OnNetResponse(const Request& request, const std::string& text);

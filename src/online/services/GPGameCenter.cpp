@@ -38,7 +38,7 @@ void GPGameCenter::Login(bool checkPermission) {
 }
 
 void GPGameCenter::Logout() {
-    needShowPop = false;
+    NeedShowPop = false;
     Service().SignOut();
     BEventMgr::I().dispatchEvent(SDKEvent::GooglePlayLogoutBack);
 }
@@ -48,20 +48,24 @@ void GPGameCenter::LoadData() {
     Service().Load(File_Name, [this](std::optional<std::string> text) {
         if (!Authenticated() || !PlayerUtil::I().HasUser()) return;
         if (text) return ParseCloudData(std::move(*text));
-        needShowPop = false;
+        NeedShowPop = false;
         UiPort::I().ShowTip(BLocalization::Local("Cloud_Unreadable"));
     });
 }
 
 void GPGameCenter::RequestCloadData() {
-    needShowPop = true;
+    NeedShowPop = true;
     LoadData();
 }
 
 void GPGameCenter::ParseCloudData(std::string text) {
     const platform::Profile& profile = *Service().SignedIn();
     CloudDataSaver::I().BindGameCenter({.id = profile.id, .name = profile.name, .data = std::move(text)});
-    if (!std::exchange(needShowPop, false)) return;
+    CheckPopCould();
+}
+
+void GPGameCenter::CheckPopCould() {
+    if (!std::exchange(NeedShowPop, false)) return;
     // By then the comparison has opened the window itself, if it found a conflict.
     engine::After(this, 0.5f, [] {
         if (!UiPort::I().CheckUIOpen(UIId::CloudPop)) BEventMgr::I().dispatchEvent(UserEvent::PopCloudSync);

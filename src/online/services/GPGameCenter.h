@@ -29,7 +29,8 @@ public:
 
 private:
     void ParseCloudData(std::string text);
+    void CheckPopCould();
 
     bool authenticating = false;
-    bool needShowPop = false;
+    bool NeedShowPop = false;
 };

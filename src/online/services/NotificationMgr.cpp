@@ -87,6 +87,10 @@ void NotificationMgr::SendNotification(const TableNotification& cfg, DateTime ti
     if (!debug) return Schedule(cfg, InDaytime(time));
 
     _debugMsgs.push_back({InDaytime(time), &cfg});
+    SendDebugMsgs();
+}
+
+void NotificationMgr::SendDebugMsgs() {
     std::erase_if(_debugMsgs, [](const NoticeMsg& test) { return test.time <= DateTime::Now(); });
     platform::Reminders::I().CancelAll();
     for (const NoticeMsg& test : _debugMsgs) Schedule(*test.cfg, test.time);

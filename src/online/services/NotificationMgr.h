@@ -36,6 +36,7 @@ private:
     };
 
     void OnBonusChange(BonusType type);
+    void SendDebugMsgs();
     std::vector<DateTime> TimesOf(NotificationType type) const;
 
     std::vector<NoticeMsg> _debugMsgs;

@@ -5,6 +5,15 @@
 #include "tables/ActivityTables.h"
 #include "tables/DataCache.h"
 
+namespace {
+
+// What was stored when a reward was taken is never changed.
+void AddRecievedReward(std::vector<ActivityRecievedRewardInfo>& taken, const ActivityRecievedRewardInfo& reward) {
+    if (!RecordLists::FindBy(taken, &ActivityRecievedRewardInfo::id, reward.id)) taken.push_back(reward);
+}
+
+}  // namespace
+
 void CompActivity::AfterLoad() {
     if (!currentActivity) return;
     const auto* row = DataCache::GetById<TableActivity>(currentActivity->activityId);
@@ -25,10 +34,7 @@ void CompActivity::UpdateActivity(const ICalcActivityData& data) {
     saved.killBoss = luckyBag->killBoss;
     saved.killMonster = luckyBag->killMonster;
     saved.dailyDrop = luckyBag->dailyDrop;
-    for (const auto& reward : luckyBag->recieved) {
-        if (!RecordLists::FindBy(saved.recieved, &ActivityRecievedRewardInfo::id, reward.id))
-            saved.recieved.push_back(reward);
-    }
+    for (const auto& reward : luckyBag->recieved) AddRecievedReward(saved.recieved, reward);
 }
 
 void CompActivity::FinishActivity(int id) {

@@ -38,7 +38,7 @@ void CompArtifact::UpdateArtifact(int artifactId, BigNumber level, BigNumber cos
 
 void CompArtifact::RecoverArtifact(int artifactId) {
     RecordLists::RemoveBy(artifactList, &ArtifactInfo::artifactId, artifactId);
-    RecordLists::AddOnce(rubishBag, artifactId);
+    AddRubish(artifactId);
 }
 
 void CompArtifact::ReOpenArtifact(int artifactId) {

@@ -24,9 +24,11 @@ public:
     // Into the smelter, and out of it again.
     void RecoverArtifact(int artifactId);
     void ReOpenArtifact(int artifactId);
+    int GetArtifactAddLevel() const { return artifactSelectAddLevel; }
     void UpdateTotalCost(BigNumber cost) { relicsCost = cost; }
 
 private:
     void FillDefaults() override { artifactSelectAddLevel = 1; }
     void AfterLoad() override;
+    void AddRubish(int id) { RecordLists::AddOnce(rubishBag, id); }
 };

@@ -23,12 +23,12 @@ void CompBase::FreshOnLogin() {
 
 void CompBase::ChangeName(std::string name) {
     AccountInfo.Name = std::move(name);
-    AccountInfo.ChangeTime = DateTime::Now();
+    OnChangeAccountInfo();
 }
 
 void CompBase::ChangeHeadPortraitId(int headId) {
     AccountInfo.HeadPortraitId = headId;
-    AccountInfo.ChangeTime = DateTime::Now();
+    OnChangeAccountInfo();
 }
 
 void CompBase::ChangeHeadPortraitState(int id) {

@@ -22,12 +22,18 @@ public:
     RECORD_FIELDS(BindID, LogutGP, DbUuid, UnionId, RegisterTime, LoginTime, SendCloudTime, LoginCount, LoginDayNum,
                   AccountInfo, HeadPortraitList, UpdateCompensateList)
 
+    const ::AccountInfo& GetAccountInfo() const { return AccountInfo; }
+    const std::vector<HeadPortraitInfo>& GetHeadPortraitList() const { return HeadPortraitList; }
+    const std::vector<int>& GetUpdateCompensateList() const { return UpdateCompensateList; }
+    int GetDayNum() const { return LoginDayNum; }
+
     void ChangeName(std::string name);
     void ChangeHeadPortraitId(int headId);
     void AddHeadPortrait(int id) { HeadPortraitList.push_back({id, true}); }
     // These two clear new marks.
     void ChangeHeadPortraitState(int id);
     void ChangeAllHeadPortraitState();
+    void SetCloudSyncTime(DateTime time) { SendCloudTime = time; }
     void AddUpdateCompensateId(int id) { RecordLists::AddOnce(UpdateCompensateList, id); }
 
     void FreshOnLogin() override;
@@ -35,4 +41,5 @@ public:
 private:
     void FillDefaults() override;
     void AfterLoad() override;
+    void OnChangeAccountInfo() { AccountInfo.ChangeTime = DateTime::Now(); }
 };

@@ -13,6 +13,7 @@ public:
     RECORD_FIELDS(cashDic, diamondCash)
 
     BigNumber GetCash(CashType type) const { return cashDic.ValueOr(type); }
+    double GetDiamondCash() const { return diamondCash; }
 
     // Without autoRecieve the displayed amount follows later, when the drop is collected.
     bool Add(CashType type, BigNumber value, bool autoRecieve);

@@ -11,9 +11,9 @@ public:
     std::vector<DailyTaskInfo> tasks;
     RECORD_FIELDS(lastRefreshTime, tasks)
 
-    void SetTaskInfo(int id, int progress, TaskStateType state) {
-        RecordLists::FindOrAdd(tasks, &DailyTaskInfo::id, id) = {id, progress, state};
-    }
+    // Adds the record when there is none.
+    DailyTaskInfo& GetTaskInfo(int id) { return RecordLists::FindOrAdd(tasks, &DailyTaskInfo::id, id); }
+    void SetTaskInfo(int id, int progress, TaskStateType state) { GetTaskInfo(id) = {id, progress, state}; }
 
     void OnDayChange() override {
         lastRefreshTime = DateTime::Now();

@@ -25,6 +25,7 @@ public:
     RECORD_FIELDS(EquipCoin, DropCount, DailyDropCount, LastDropStage, LastRefreshTime, DropLevelInterval, EquipList,
                   MapEquipList, SellQualityList, HisEquipList, NoticeSuit, LastChooseTabIndex)
 
+    const std::vector<EquipInfo>& GetEquipList() const { return EquipList; }
     EquipInfo* GetEquipInfo(int uniqueId) { return RecordLists::FindBy(EquipList, &EquipInfo::id, uniqueId); }
     EquipInfo* GetMapEquipInfo(int uniqueId) { return RecordLists::FindBy(MapEquipList, &EquipInfo::id, uniqueId); }
 
@@ -50,6 +51,12 @@ public:
     void AddNoticeSuit(int suitId, int step) {
         RecordLists::FindOrAdd(NoticeSuit, &SuitNoticeInfo::id, suitId).step = step;
     }
+
+    // What the player last chose in the batch sale and in the suit window.
+    const std::vector<int>& GetSellQualityList() const { return SellQualityList; }
+    void ChangeSellQualityList(std::vector<int> qualityList) { SellQualityList = std::move(qualityList); }
+    int GetLastChooseTabIndex() const { return LastChooseTabIndex; }
+    void ChangeChooseIndex(int curIndex) { LastChooseTabIndex = curIndex; }
 
 private:
     void AfterLoad() override;

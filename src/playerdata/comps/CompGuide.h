@@ -16,6 +16,11 @@ public:
     std::vector<int> eventIds;                // milestones reported to analytics
     RECORD_FIELDS(hasLike, receiveReward, receiveGpReward, finishedGuide, openedFunc, noticeVersions, eventIds)
 
+    const std::vector<int>& GetFinishedGuideList() const { return finishedGuide; }
+    const std::vector<int>& GetOpenedFuncList() const { return openedFunc; }
+    bool GetReceiveReward() const { return receiveReward; }
+    bool HasReceiveGpReward() const { return receiveGpReward; }
+
     void FinishGuide(GuideType guide) { RecordLists::AddOnce(finishedGuide, static_cast<int>(guide)); }
     void OpenFunc(FuncType func) { RecordLists::AddOnce(openedFunc, static_cast<int>(func)); }
 

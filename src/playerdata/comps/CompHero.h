@@ -14,6 +14,7 @@ public:
     RECORD_FIELDS(friendList, shownList, HandbookList, NewHeroInfo)
 
     HeroInfo* GetFriendInfo(int friendId) { return RecordLists::FindBy(friendList, &HeroInfo::heroId, friendId); }
+    const std::vector<HeroInfo>& GetFriendList() const { return friendList; }
     int GetFriendCount() const { return static_cast<int>(friendList.size()); }
 
     // The caller makes sure that the hero is not hired yet.
@@ -29,6 +30,7 @@ public:
     // Clears every new mark.
     void ShowAllHero();
     bool AddShownHero(int heroId) { return RecordLists::AddOnce(shownList, heroId); }
+    ::NewHeroInfo& GetNewHeroId() { return NewHeroInfo; }
     void OpenHandbook() { NewHeroInfo.IsOpen = true; }
 
     void OnRevive(int stage) override;

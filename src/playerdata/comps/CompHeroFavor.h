@@ -12,6 +12,9 @@ public:
     engine::OrderedMap<int, int> foodMap;  // by food, the number held
     RECORD_FIELDS(heroFavorInfos, foodMap)
 
+    const std::vector<HeroFavorInfo>& GetHeroFavorInfos() const { return heroFavorInfos; }
+    const engine::OrderedMap<int, int>& GetFoods() const { return foodMap; }
+
     void UnlockHeroFavor(int heroId) { RecordLists::FindOrAdd(heroFavorInfos, &HeroFavorInfo::HeroId, heroId); }
     void UpdateHandBook(const std::vector<int>& handbookList);
     void AddFood(int giftId, int giftNum) { AddToCounter(foodMap[giftId], giftNum); }

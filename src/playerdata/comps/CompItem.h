@@ -18,6 +18,7 @@ public:
     void UpdateItemState(int itemId, bool isActive, DateTime startTime, int activeTime);
 
     void UnlockItem(int id) { RecordLists::AddOnce(unlockedItem, id); }
+    const std::vector<int>& GetUnlockedItemList() const { return unlockedItem; }
     bool IsItemUnlocked(int id) const { return RecordLists::Contains(unlockedItem, id); }
 
     void OnRevive(int stage) override;

@@ -18,6 +18,8 @@ public:
     void AddPet(int id, int num) { AddToCounter(RecordLists::FindOrAdd(petList, &PetInfo::id, id).level, num); }
     void RemovePet(int petId) { RecordLists::RemoveBy(petList, &PetInfo::id, petId); }
 
+    void UpdateRand(int randTimes) { randEggs = randTimes; }
+    void UpdateShownUpState(bool state) { shownUp = state; }
     void UpdateEgg(int eggs, DateTime time) {
         eggNum = eggs;
         eggTime = time;

@@ -14,6 +14,10 @@ public:
     DateTime lastReviveTime;
     RECORD_FIELDS(heroInfo, currentMp, selectAddLevel, isAutoLevelUp, lastReviveTime)
 
+    const HeroInfo& GetPlayerInfo() const { return heroInfo; }
+    int GetSelectAddLevel() const { return selectAddLevel; }
+    DateTime GetLastReviveTime() const { return lastReviveTime; }
+
     void Upgrade(int addLevel) { AddToCounter(heroInfo.level, addLevel); }
     void AddSkill(int skillId);
     void SwitchAutoLevelUp() { isAutoLevelUp = !isAutoLevelUp; }

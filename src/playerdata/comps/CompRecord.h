@@ -27,6 +27,7 @@ public:
     // Counts one event and returns the count before it. The exceptions return the count after: KilledBossCount,
     // ArtifactCount (set to `count`) and HeroLevels (raised by it). AllGold grows by `gold` and returns 0.
     int64_t UpdateGameData(RecordGameDataType type, int count, BigNumber gold);
+    BigNumber GetAllGold() const { return AllGold; }
     int64_t GetAppointCount(RecordGameDataType type) const;
 
     void FreshOnLogin() override;

@@ -20,6 +20,7 @@ public:
     float GetVolume(int curIndex) const;
 
     void SwitchLevelToTenPower() { upToTenPower = !upToTenPower; }
+    const std::vector<int>& GetReceivedCodeList() const { return ReceivedCodeList; }
     void ReceiveCodeReward(int id) { RecordLists::AddOnce(ReceivedCodeList, id); }
 
     void FreshOnLogin() override;

@@ -13,6 +13,11 @@ public:
     bool Bought = false;
     RECORD_FIELDS(unlockedRights, boughtProducts, limitActiviyGoods, Bought)
 
+    bool GetBought() const { return Bought; }
+    const std::vector<int>& GetBoughtProductIds() const { return boughtProducts; }
+    const std::vector<int>& GetUnlockedRight() const { return unlockedRights; }
+    const std::vector<GoodsInfo>& GetLimitActivityGoods() const { return limitActiviyGoods; }
+
     void BuyProduct(int productId);
     // False when it was unlocked already.
     bool UnlockRight(int id) { return RecordLists::AddOnce(unlockedRights, id); }

@@ -2,6 +2,8 @@
 
 #include "playerdata/IUserComp.h"
 
+class CalcSuitPack;
+
 // The timed offer of a suit.
 class CompSuitPack : public UserComp<CompSuitPack> {
 public:
@@ -10,4 +12,6 @@ public:
     int suitId = 0;
     DateTime startTime;
     RECORD_FIELDS(suitId, startTime)
+
+    void SyncData(const CalcSuitPack& calc);
 };

@@ -8,8 +8,8 @@ CalcFood::CalcFood(int id) : giftId(id), tableFood(DataCache::GetById<TableFood>
 
 void CalcFoodAll::SetData(const CompHeroFavor& comp) {
     Reset();
-    for (const auto& info : comp.heroFavorInfos) HeroFavors.Add(info);
-    for (const auto& [foodId, count] : comp.foodMap) AddFood(foodId, count);
+    for (const auto& info : comp.GetHeroFavorInfos()) HeroFavors.Add(info);
+    for (const auto& [foodId, count] : comp.GetFoods()) AddFood(foodId, count);
     RefreshCurTotalFavor();
 }
 

@@ -127,7 +127,7 @@ void EquipTypeNode::OnConstruct() {
     _listType->OnItemClick(this, [](int index) { BEventMgr::I().dispatchEvent(UIEvent::ChangeEquipTab, index + 1); });
     Child("btn_head")->OnClick(this, [] { UIManager::I().ShowUI(UIId::EquipInfoOverviewPop); });
     Child("btn_suit")->OnClick(this, [] {
-        UIManager::I().ShowUI(UIId::SuitPop, PlayerUtil::I().GetComp<CompEquip>()->LastChooseTabIndex);
+        UIManager::I().ShowUI(UIId::SuitPop, PlayerUtil::I().GetComp<CompEquip>()->GetLastChooseTabIndex());
     });
 }
 

@@ -42,7 +42,7 @@ void EquipNode::OnConstruct() {
     _list = Child<gui::List>("list_arms");
     _equipTypeNode = Child<EquipTypeNode>("equip_node");
     Child("btn_sell")->OnClick(this, [] {
-        UIManager::I().ShowUI(UIId::BatchSellEquipPop, PlayerUtil::I().GetComp<CompEquip>()->SellQualityList);
+        UIManager::I().ShowUI(UIId::BatchSellEquipPop, PlayerUtil::I().GetComp<CompEquip>()->GetSellQualityList());
     });
 }
 

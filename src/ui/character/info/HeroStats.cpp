@@ -45,7 +45,7 @@ Lines Lifetime() {
     const auto count = [&](RecordGameDataType type) { return std::to_string(record.GetAppointCount(type)); };
     const std::string values[] = {
         std::to_string(Calculation::I().HistoryStage()),
-        WholeFigure(record.AllGold),
+        WholeFigure(record.GetAllGold()),
         count(ClickCount),
         count(KilledEnemyCount),
         count(KilledBossCount),
@@ -56,7 +56,7 @@ Lines Lifetime() {
         std::to_string(Calculation::I().ReviveNum()),
         count(ArtifactCount),
         count(ClickFairyCount),
-        std::to_string(PlayerUtil::I().GetComp<CompBase>()->LoginDayNum),
+        std::to_string(PlayerUtil::I().GetComp<CompBase>()->GetDayNum()),
         NumberFormatter::ConvertTimeToString(static_cast<double>(record.GetAppointCount(AllGameTime))),
     };
     Lines lines;

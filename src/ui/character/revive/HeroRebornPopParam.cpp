@@ -6,6 +6,6 @@
 
 HeroRebornPopParam HeroRebornPopParam::Current() {
     const Calculation& model = Calculation::I();
-    return {model.CurrentReviveReward(), PlayerUtil::I().GetComp<CompPlayer>()->lastReviveTime,
+    return {model.CurrentReviveReward(), PlayerUtil::I().GetComp<CompPlayer>()->GetLastReviveTime(),
             model.GetReviveStage(model.CurrentStage())};
 }

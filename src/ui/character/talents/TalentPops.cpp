@@ -119,7 +119,7 @@ void TalentResetPop::OnLanguageChange() {
 }
 
 void TalentResetPop::Confirm() {
-    if (PlayerUtil::I().GetComp<CompCash>()->diamondCash < Calculation::I().GetResetCostDiamond())
+    if (PlayerUtil::I().GetComp<CompCash>()->GetDiamondCash() < Calculation::I().GetResetCostDiamond())
         return UIManager::I().ShowTip(BLocalization::Local("13_equip_RefineEquipPop_tip2"));
     ActionUtil::ResetTalent();
     CloseSelf();

@@ -13,7 +13,7 @@
 
 namespace {
 
-bool LoginRewardDue() { return !PlayerUtil::I().GetComp<CompGuide>()->receiveGpReward; }
+bool LoginRewardDue() { return !PlayerUtil::I().GetComp<CompGuide>()->HasReceiveGpReward(); }
 
 void ShowAchievement(gui::Label& cell, const TableGameAchievement& row, bool earned) {
     const auto type = static_cast<GameAchieveType>(row.AchieveType);

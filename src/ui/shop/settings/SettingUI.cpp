@@ -86,7 +86,8 @@ void SettingRow::OnTouch() {
     if (name == "success") AskCloud(&GPGameCenter::ShowAchievement);
     if (name == "rank") AskCloud(&GPGameCenter::ShowRank);
     if (name == "cloud") AskCloud(&GPGameCenter::RequestCloadData);
-    if (name == "score") ui.ShowUI(UIId::ScorePop, ScorePopParam{PlayerUtil::I().GetComp<CompGuide>()->receiveReward});
+    if (name == "score")
+        ui.ShowUI(UIId::ScorePop, ScorePopParam{PlayerUtil::I().GetComp<CompGuide>()->GetReceiveReward()});
     if (name == "clause") Links::Open(GameConfig::I().CLAUSE_URL);
     if (name == "privacy") Links::Open(GameConfig::I().PRIVACY_URL);
     if (name == "cartoon") ui.ShowUI(UIId::CarToonUI, false);
