@@ -3,6 +3,7 @@
 #include "battle/director/GameEventCtr.h"
 #include "battle/director/GoblinCtr.h"
 #include "battle/director/SkipDoorCtr.h"
+#include "battle/entities/EntityFactory.h"
 #include "battle/entities/PetEntity.h"
 #include "model/features/activity/CalcWorldActivity.h"
 #include "model/features/activity/CalcWorldActivityData.h"
@@ -163,6 +164,19 @@ TEST_P(Descent, AnActivitysBossLeavesADoorHomeWhetherItDiesOrFlees) {
     }
 }
 
+TEST_P(Descent, AnActivityWhoseDoorIsMissingFromTheTablesStillEnds) {
+    Login(5);
+    GoToStage(3);
+    ASSERT_TRUE(Until([] { return Model().GetCurrentActivity() != nullptr; }, 2));
+    const SpecialThemeStageInfo fair = *Model().GetCurrentActivity()->GetActivityThemeInfo();
+    Model().Stage.EnterActivityTheme(&fair);
+    Enter();
+    ASSERT_TRUE(UntilFighting(MonsterType::ActivityBoss, 400));
+    game.FloorCtr.SkipDoorId = 1;
+    Kill(*Target());
+    EXPECT_TRUE(Until([&] { return !game.FloorCtr.SceneData.StageParam.IsActivity; }, 15));
+}
+
 TEST_P(Descent, AGoblinSpillsAllItCarries) {
     Login(2);
     Enter();
@@ -247,6 +261,20 @@ TEST_F(Battle, ASecondEntryAbandonsTheFirstAndALateHireComesAlong) {
     Run(1);
     EXPECT_EQ(finished, 10);
     EXPECT_EQ(game.HeroCtr.Partners().size(), 2u);
+}
+
+TEST_F(Battle, AFigureFromThePoolHasTheSizeAndTheClassOfItsNewRecord) {
+    Login();
+    Enter();
+    const std::string res = game.GetNextTarget(true)->SpineRes;
+    for (const auto& [type, scale] :
+         {std::pair{MonsterType::Normal, 0.5f}, {MonsterType::Elite, 2.f}, {MonsterType::WorldBoss, 3.f}}) {
+        EnemyEntity* enemy =
+            EntityFactory::I().CreateEnemy(game.Map.EnemyRoot, {.Type = type, .Hp = 1, .Res = res, .Scale = scale}, 0);
+        EXPECT_EQ(enemy->Scale(), scale);
+        EXPECT_EQ(enemy->State == MonsterState::WorldBossWait, type == MonsterType::WorldBoss);
+        enemy->Recycle();
+    }
 }
 
 TEST_F(Battle, AMapThatLastsStaysNearTheOrigin) {

@@ -115,6 +115,28 @@ TEST_P(Skills, TheWizardCagesWhatTheMonkThrows) {
     ExpectPartyAttacks();
 }
 
+TEST_P(Skills, TheWizardWaitsWhileAnotherSkillHoldsTheScene) {
+    Fight("DarkMaster");
+    PartnerEntity& wizard = Wear(SuitSkillType::DarkMaster);
+    const int wizardsSkill = Model().SuitSkill.GetSkillByType(SuitSkillType::DarkMaster)->skillId;
+    Wear(SuitSkillType::SuperArrow);
+    ASSERT_TRUE(Until([&] { return game.Frozen(); }, 5));
+    Model().SuitSkill.AddSkill(wizardsSkill, wizard.Id());
+    game.HeroCtr.OnEnemyFlyTop();
+    EXPECT_FALSE(wizard.InSkill());
+    EXPECT_TRUE(Until([&] { return game.IsRuning(); }, 5));
+}
+
+TEST_P(Skills, ALeapWithNoTimeInTheAirStillLands) {
+    auto rows = DataCache::GetTable<TableSuitSkill>();
+    for (TableSuitSkill& row : rows) row.PreTime = 0;
+    DataCache::SetTable(rows);
+    Fight();
+    const PartnerEntity& leaper = Wear(SuitSkillType::JumpUp);
+    ASSERT_TRUE(Until([&] { return leaper.InSkill(); }, 5));
+    EXPECT_TRUE(Until([&] { return !leaper.InSkill() && leaper.Visible(); }, 10));
+}
+
 TEST_P(Skills, ASplitShotFinishesAWeakMonsterOnce) {
     Fight();
     PartnerEntity& gunner = Wear(SuitSkillType::FireGun);

@@ -56,17 +56,10 @@ void GameEventCtr::ListenToMap() {
         Game().OnNextLayer(stage);
         PostAchieveType(GameAchieveType::Stage, stage.CurStage);
     });
-    bus.addEvent(GameEvent::GameRevive, this, [](const GameSceneParam& scene) {
-        Game().OnRevive();
-        UiPort::I().ShowUI(UIId::RebornEffectUI, scene);
-    });
-    bus.addEvent(GameEvent::GameSceneChange, this, [](const GameSceneParam& arena) {
-        UiPort::I().ShowUI(UIId::ChangeSceneUI);
-        Game().EnterMap(arena);
-    });
-    bus.addEvent(GameEvent::SpeedChange, this, [](double speed) { Game().OnSpeedChange(static_cast<float>(speed)); });
-    bus.addEvent(GameEvent::UpdateEnemyProperty, this,
-                 [](const std::vector<GameMonsterParam>& monsters) { Game().EnemyCtr.RefreshEnmeyProperty(monsters); });
+    bus.addEvent(GameEvent::GameRevive, this, &GameEventCtr::OnGameRevive);
+    bus.addEvent(GameEvent::GameSceneChange, this, &GameEventCtr::OnGameSceneChange);
+    bus.addEvent(GameEvent::SpeedChange, this, &GameEventCtr::OnWorldSpeedChange);
+    bus.addEvent(GameEvent::UpdateEnemyProperty, this, &GameEventCtr::OnUpdateEnemyProperty);
     bus.addEvent(GameEvent::UpdateBossTimer, this, &GameEventCtr::OnBossTimeChange);
     bus.addEvent(GameEvent::WorldBossOver, this, &GameEventCtr::OnWorldBossBattleOver);
     bus.addEvent(UIEvent::LanguageChange, this, [] { Game().EnemyCtr.OnLanguageChange(); });
@@ -75,47 +68,83 @@ void GameEventCtr::ListenToMap() {
 
 void GameEventCtr::ListenToParty() {
     BEventMgr& bus = BEventMgr::I();
-    bus.addEvent(GameEvent::HeroUnlocked, this, [](const GameHeroParam& hero) {
-        Game().HeroCtr.InsertHero(hero);
-        Game().FloorCtr.InsertHero(hero);
-    });
-    bus.addEvent(GameEvent::RemoveHero, this, [](int heroId) {
-        Game().HeroCtr.RemoveHero(heroId);
-        Game().FloorCtr.RemoveHero(heroId);
-    });
-    bus.addEvent(GameEvent::PetPropertyChange, this, [](const GameHeroParam& pet) {
-        if (pet.HeroType != HeroType::Pet) return;
-        Game().HeroCtr.RefreshPet(pet);
-        Game().FloorCtr.InsertHero(pet);
-    });
-    bus.addEvent(GameEvent::UpdateHeroProperty, this, [](const std::vector<GameHeroParam>& heroes) {
-        Game().HeroCtr.RefreshHeroProperty(heroes);
-        Game().FloorCtr.UpdateHeroProperty(heroes);
-    });
+    bus.addEvent(GameEvent::HeroUnlocked, this, &GameEventCtr::OnHeroUnlocked);
+    bus.addEvent(GameEvent::RemoveHero, this, &GameEventCtr::OnHeroRemove);
+    bus.addEvent(GameEvent::PetPropertyChange, this, &GameEventCtr::OnPetPropertyChange);
+    bus.addEvent(GameEvent::UpdateHeroProperty, this, &GameEventCtr::OnUpdateHeroProperty);
     bus.addEvent(UserEvent::UseSkill, this, &GameEventCtr::OnUseSkill);
     bus.addEvent(GameEvent::DiamondSkill, this, &GameEventCtr::OnDiamondSkill);
-    bus.addEvent(GameEvent::SuitSkillChange, this, [](const std::any& payload) {
-        const auto& skill = std::any_cast<const CalcSuitSkill&>(payload);
-        if (skill.skillType == SuitSkillType::ExtraBuff && skill.curState == SuitSkillState::USING_AFTER)
-            Game().HeroCtr.RemoveSpriteBuff();
-    });
-    bus.addEvent(GameEvent::ShowMpEffect, this, [] {
-        if (HeroEntity* hero = HeroEntity::MainHero()) hero->effectComp.ShowMpRecover();
-    });
-    bus.addEvent(GameEvent::HeroHPIncrease, this, [](double hp) { Game().HeroCtr.AddHeroHp(hp); });
+    bus.addEvent(GameEvent::SuitSkillChange, this, &GameEventCtr::OnSuitSkillChange);
+    bus.addEvent(GameEvent::ShowMpEffect, this, &GameEventCtr::OnShowMpEffect);
+    bus.addEvent(GameEvent::HeroHPIncrease, this, &GameEventCtr::OnHeroHpIncrease);
 }
 
 void GameEventCtr::ListenToRewards() {
     BEventMgr& bus = BEventMgr::I();
-    bus.addEvent(GameEvent::DropGold, this, [](const GameDropGoldParam& drop) {
-        Game().EffectCtr.DropCoins(drop.position, drop.dropType, drop.goldNum, drop.monType);
-    });
-    bus.addEvent(GameEvent::MonsterDrop, this, [](const GameDropIconParam& drop) {
-        Game().EffectCtr.DropIcons(drop.position, drop.monType, drop.dropInfo);
-    });
-    bus.addEvent(GameEvent::GoldRain, this, [](const GameGoldRainParam& rain) { Game().GoblinCtr.OnCoinRain(rain); });
+    bus.addEvent(GameEvent::DropGold, this, &GameEventCtr::OnDropGold);
+    bus.addEvent(GameEvent::MonsterDrop, this, &GameEventCtr::OnMonsterDrop);
+    bus.addEvent(GameEvent::GoldRain, this, &GameEventCtr::OnGoldRain);
     bus.addEvent(GameEvent::ShowFairyRewardEffect, this, &GameEventCtr::OnFairyReward);
 }
+
+void GameEventCtr::OnGameRevive(const GameSceneParam& scene) {
+    Game().OnRevive();
+    UiPort::I().ShowUI(UIId::RebornEffectUI, scene);
+}
+
+void GameEventCtr::OnGameSceneChange(const GameSceneParam& arena) {
+    UiPort::I().ShowUI(UIId::ChangeSceneUI);
+    Game().EnterMap(arena);
+}
+
+void GameEventCtr::OnWorldSpeedChange(double speed) { Game().OnSpeedChange(static_cast<float>(speed)); }
+
+void GameEventCtr::OnUpdateEnemyProperty(const std::vector<GameMonsterParam>& monsters) {
+    Game().EnemyCtr.RefreshEnmeyProperty(monsters);
+}
+
+void GameEventCtr::OnHeroUnlocked(const GameHeroParam& hero) {
+    Game().HeroCtr.InsertHero(hero);
+    Game().FloorCtr.InsertHero(hero);
+}
+
+void GameEventCtr::OnHeroRemove(int heroId) {
+    Game().HeroCtr.RemoveHero(heroId);
+    Game().FloorCtr.RemoveHero(heroId);
+}
+
+void GameEventCtr::OnPetPropertyChange(const GameHeroParam& pet) {
+    if (pet.HeroType != HeroType::Pet) return;
+    Game().HeroCtr.RefreshPet(pet);
+    Game().FloorCtr.InsertHero(pet);
+}
+
+void GameEventCtr::OnUpdateHeroProperty(const std::vector<GameHeroParam>& heroes) {
+    Game().HeroCtr.RefreshHeroProperty(heroes);
+    Game().FloorCtr.UpdateHeroProperty(heroes);
+}
+
+void GameEventCtr::OnSuitSkillChange(const std::any& payload) {
+    const auto& skill = std::any_cast<const CalcSuitSkill&>(payload);
+    if (skill.skillType == SuitSkillType::ExtraBuff && skill.curState == SuitSkillState::USING_AFTER)
+        Game().HeroCtr.RemoveSpriteBuff();
+}
+
+void GameEventCtr::OnShowMpEffect() {
+    if (HeroEntity* hero = HeroEntity::MainHero()) hero->effectComp.ShowMpRecover();
+}
+
+void GameEventCtr::OnHeroHpIncrease(double hp) { Game().HeroCtr.AddHeroHp(hp); }
+
+void GameEventCtr::OnDropGold(const GameDropGoldParam& drop) {
+    Game().EffectCtr.DropCoins(drop.position, drop.dropType, drop.goldNum, drop.monType);
+}
+
+void GameEventCtr::OnMonsterDrop(const GameDropIconParam& drop) {
+    Game().EffectCtr.DropIcons(drop.position, drop.monType, drop.dropInfo);
+}
+
+void GameEventCtr::OnGoldRain(const GameGoldRainParam& rain) { Game().GoblinCtr.OnCoinRain(rain); }
 
 void GameEventCtr::OnSkipStage(const GameSkipStageParam& param) {
     UiPort::I().ShowUI(UIId::ChangeMapEffect);

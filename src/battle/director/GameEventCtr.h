@@ -28,6 +28,20 @@ private:
     void ListenToParty();
     void ListenToRewards();
 
+    void OnGameRevive(const GameSceneParam& scene);
+    void OnGameSceneChange(const GameSceneParam& arena);
+    void OnWorldSpeedChange(double speed);
+    void OnUpdateEnemyProperty(const std::vector<GameMonsterParam>& monsters);
+    void OnHeroUnlocked(const GameHeroParam& hero);
+    void OnHeroRemove(int heroId);
+    void OnPetPropertyChange(const GameHeroParam& pet);
+    void OnUpdateHeroProperty(const std::vector<GameHeroParam>& heroes);
+    void OnSuitSkillChange(const std::any& payload);
+    void OnShowMpEffect();
+    void OnHeroHpIncrease(double hp);
+    void OnDropGold(const GameDropGoldParam& drop);
+    void OnMonsterDrop(const GameDropIconParam& drop);
+    void OnGoldRain(const GameGoldRainParam& rain);
     void OnSkipStage(const GameSkipStageParam& param);
     void OnBossTimeChange(const GameBossTimeParam& param);
     void OnWorldBossBattleOver(const EnemyRef& boss);

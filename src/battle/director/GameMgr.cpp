@@ -86,7 +86,7 @@ void GameMgr::Init() { engine::Frame::I().update.Connect(this, &GameMgr::Update)
 
 void GameMgr::AddEventLisenter() { GameEventCtr.AddEvent(); }
 
-void GameMgr::EnterMap(GameSceneParam param, std::function<void(bool)> callback) {
+void GameMgr::EnterMap(GameSceneParam param, BoolCallback callback) {
     entry.Stop();
     earlyReplies.clear();
     _scenceState = ScenceState::Init;
@@ -106,7 +106,7 @@ void GameMgr::EnterMap(GameSceneParam param, std::function<void(bool)> callback)
     }
 }
 
-engine::Routine GameMgr::StartEnterMap(std::function<void(bool)> callback) {
+engine::Routine GameMgr::StartEnterMap(BoolCallback callback) {
     co_await engine::NextFrame{};
     ClearScene();
 
@@ -123,7 +123,7 @@ engine::Routine GameMgr::StartEnterMap(std::function<void(bool)> callback) {
     FinishEntry(::MapState::Normal, callback);
 }
 
-engine::Routine GameMgr::StartEnterWorldMap(GameSceneParam param, std::function<void(bool)> callback) {
+engine::Routine GameMgr::StartEnterWorldMap(GameSceneParam param, BoolCallback callback) {
     co_await engine::NextFrame{};
     ClearScene();
 
@@ -141,7 +141,7 @@ engine::Routine GameMgr::StartEnterWorldMap(GameSceneParam param, std::function<
     FinishEntry(::MapState::WorldBoss, callback);
 }
 
-void GameMgr::FinishEntry(::MapState state, const std::function<void(bool)>& callback) {
+void GameMgr::FinishEntry(::MapState state, const BoolCallback& callback) {
     entry = {};
     if (BattleHud::I().IsMainShown()) _scenceState = ScenceState::Run;
     MapState = state;

@@ -19,6 +19,8 @@ enum class BossState { None, Idle, Runing, RunAway, Dead };
 
 enum class WorldBattleState { None, Running, Settlement };
 
+using BoolCallback = std::function<void(bool)>;
+
 // The director of the battle scene. It enters maps, ticks the controllers in every frame, turns taps into attacks and
 // asks the rules for the next floor. To reach into a controller, include that controller's header as well.
 class GameMgr : public BMonoSingleton<GameMgr> {
@@ -36,7 +38,7 @@ public:
     // Once the tables are loaded, and before the first map.
     void AddEventLisenter();
     // Takes a few frames, and then calls back with true. An unfinished entry is abandoned.
-    void EnterMap(GameSceneParam param, std::function<void(bool)> callback = {});
+    void EnterMap(GameSceneParam param, BoolCallback callback = {});
     void Clear();
     void OnMainUIShown();
     void StartRevive() { _scenceState = ScenceState::WaitRevive; }
@@ -113,9 +115,9 @@ public:
     double DebugDamgeScale = 1;  // for developers: multiplies the hits on the world boss
 
 private:
-    engine::Routine StartEnterMap(std::function<void(bool)> callback);
-    engine::Routine StartEnterWorldMap(GameSceneParam param, std::function<void(bool)> callback);
-    void FinishEntry(::MapState state, const std::function<void(bool)>& callback);
+    engine::Routine StartEnterMap(BoolCallback callback);
+    engine::Routine StartEnterWorldMap(GameSceneParam param, BoolCallback callback);
+    void FinishEntry(::MapState state, const BoolCallback& callback);
     void ClearScene();
 
     void Update();

@@ -12,6 +12,9 @@ public:
     virtual bool IsOver() const = 0;
 };
 
+using SpineAnimateEnd = engine::Signal<const std::string&>;                        // animation
+using SpineAnimateEvent = engine::Signal<const std::string&, const std::string&>;  // animation, event
+
 // One animated effect, on a skeleton borrowed from the pool. A listener may recycle or destroy it.
 class SpineEffect : public IGameEffect {
 public:
@@ -36,8 +39,8 @@ public:
     void SetVisible(bool visible) { _spine->SetActive(visible); }
 
     // Both are silent while it loops.
-    engine::Signal<const std::string&> Complete;                        // animation
-    engine::Signal<const std::string&, const std::string&> SpineEvent;  // animation, event
+    SpineAnimateEnd Complete;
+    SpineAnimateEvent SpineEvent;
 
 private:
     void StopListening();

@@ -28,6 +28,15 @@ constexpr TrailLook Looks[] = {
 // Long enough for the last particles to die down.
 constexpr float Afterglow = 0.5f;
 
+std::string_view GetTailRes(DropIconType type) {
+    switch (type) {
+        case DropIconType::Diamond: return "ColorTailDiamond";
+        case DropIconType::Equip: return "ColorTailEquip";
+        case DropIconType::Activity: return "ColorTailActivity";
+        default: return "ColorTailGold";
+    }
+}
+
 }  // namespace
 
 engine::Trail* PrefabFactory::createFromPrefab(std::string_view name) {
@@ -44,13 +53,7 @@ engine::Trail* PrefabFactory::createFromPrefab(std::string_view name) {
     return engine::Scene::I().Backstage().Add<engine::Trail>(style, std::string(name));
 }
 
-TrailEffect::Flight TrailEffect::Icon(DropIconType type) {
-    const std::string_view prefab = type == DropIconType::Diamond    ? "ColorTailDiamond"
-                                    : type == DropIconType::Equip    ? "ColorTailEquip"
-                                    : type == DropIconType::Activity ? "ColorTailActivity"
-                                                                     : "ColorTailGold";
-    return {prefab, 0.8f, 200, 400};
-}
+TrailEffect::Flight TrailEffect::Icon(DropIconType type) { return {GetTailRes(type), 0.8f, 200, 400}; }
 
 TrailEffect::TrailEffect(const Flight& flight, gui::Component& parent, engine::Vec2 from, engine::Vec2 to, float side,
                          bool bottom)

@@ -216,10 +216,10 @@ void EnemyEntity::React(const BaseEntity* hero, SuitSkillType killType) {
     } else if (flinches && !IsFlying()) {
         Play(MapConfig::AniBeAttack);
     }
-    ShowHp();
+    DispatchBeAttack();
 }
 
-void EnemyEntity::ShowHp() {
+void EnemyEntity::DispatchBeAttack() {
     hpPrpgress.ShowProgress((HP / MaxHp()).ToDouble());
     if (Game().EnemyCtr.NearestTarget() == this) Announce();
 }
@@ -310,11 +310,13 @@ void EnemyEntity::RunFlyAction() {
         if (IsFlying()) Game().HeroCtr.OnEnemyFlyTop();
     });
     leapStart = Position();
-    Leap({0, 0.5f}, {}, seconds).OnComplete([this] {
-        EndFlight();
-        Idle();
-    });
+    Leap({0, 0.5f}, {}, seconds).OnComplete([this] { OnFlyEnd(); });
     Announce();
+}
+
+void EnemyEntity::OnFlyEnd() {
+    EndFlight();
+    Idle();
 }
 
 void EnemyEntity::EndFlight() {
@@ -366,6 +368,7 @@ void EnemyEntity::RunAway() {
     SetDicrection(MapUtil::ReverseDir(floor ? floor->Direction : CurDirection));
     if (Type() == MonsterType::ActivityBoss) Game().SkipDoorCtr.OnActivityBossDeadStart(*this);
     ShowVerdict(false);
+    Announce();
 }
 
 void EnemyEntity::PlayOpenDoor() {
@@ -404,7 +407,7 @@ void EnemyEntity::SetDeadPath() {
     }
     const float back = -Facing() * 0.5f;
     leapStart = Position();
-    Leap({back / 2, 1}, {back, 0}, DeathSeconds / pace).OnComplete([this] { AfterDead(Position()); });
+    Leap({back / 2, 1}, {back, 0}, DeathSeconds / pace).OnComplete([this] { OnDeadActionOver(); });
     FadeTo(DeathAlpha, DeathSeconds / pace);
 }
 

@@ -105,7 +105,7 @@ protected:
     bool Engaged() const { return State == MonsterState::IdleToBeAtack || State == MonsterState::BeAttack; }
     void ReportHit(const BaseEntity* hero) const;
     void RunDeadAction(SuitSkillType killType);
-    void ShowHp();
+    void DispatchBeAttack();
     void Announce();
 
     GameMonsterParam param;
@@ -123,8 +123,10 @@ private:
 
     engine::Tween Leap(engine::Vec2 peak, engine::Vec2 landing, float seconds);
     void RunFlyAction();
+    void OnFlyEnd();
     void EndFlight();
     void SetDeadPath();
+    void OnDeadActionOver() { AfterDead(Position()); }
     void CheckDeadBuff();
     void AfterDead(engine::Vec2 doorPlace);
 

@@ -42,6 +42,7 @@ void GoblinEntity::MoveToFloor(const MapFloor& floor) {
 void GoblinEntity::Update(float dt) {
     const float step = GoblinParam.Speed * dt;
     if (State == GoblinState::RunAway) return UpdateRunOut(step);
+    UpdateLife(dt);
     UpdateDrop(dt);
     if (!PathOver()) {
         UpdatePath(step);
@@ -50,16 +51,18 @@ void GoblinEntity::Update(float dt) {
     }
 }
 
+void GoblinEntity::UpdateLife(float dt) {
+    sumTime -= dt;
+    if (sumTime > 0) return;
+    State = GoblinState::RunAway;
+    Drop(carried);
+}
+
 void GoblinEntity::UpdateDrop(float dt) {
     timer += dt;
-    sumTime -= dt;
-    if (sumTime <= 0) {
-        State = GoblinState::RunAway;
-        Drop(carried);
-    } else if (timer >= dtTime) {
-        timer = 0;
-        Drop(BigNumber::Min(GoblinParam.Value / static_cast<double>(Drops), carried));
-    }
+    if (timer < dtTime) return;
+    timer = 0;
+    Drop(BigNumber::Min(GoblinParam.Value / static_cast<double>(Drops), carried));
 }
 
 void GoblinEntity::Drop(BigNumber gold) {

@@ -22,6 +22,7 @@ public:
     bool OnBossFloor = false;  // it can go no further, and runs to and fro
 
 private:
+    void UpdateLife(float dt);
     void UpdateDrop(float dt);
     void Drop(BigNumber gold);
     void RepeatBossLayer(float step);

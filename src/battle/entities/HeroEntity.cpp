@@ -73,7 +73,7 @@ void HeroEntity::Update(float dt) {
     } else if (skipEnemy) {
         UpdateSkipEnmey(step);
     } else if (Game().SkipDoorCtr.State() == SkipDoorState::Opend) {
-        MoveByX(Facing() * step);
+        MoveToSkipDoor(step);
     } else {
         TryToIdle();
     }
@@ -142,7 +142,10 @@ void HeroEntity::UpdateEnemy(float step) {
     if (!enemy || !enemy->CanTrace()) return TryToIdle();
     if (enemy->State == MonsterState::BossToCrazy || enemy->State == MonsterState::WorldBossWait)
         return CheckCrazyDistance(step);
+    CheckFollowDistance(step);
+}
 
+void HeroEntity::CheckFollowDistance(float step) {
     const float distance = enemy->IsWorldBoss() ? MapConfig::FollowWorldBossDistance
                            : enemy->IsBoss()    ? MapConfig::FollowBossDistance
                                                 : MapConfig::FollowDistance;
@@ -172,13 +175,17 @@ void HeroEntity::UpdateSkipEnmey(float step) {
 // ---- Attacks
 
 void HeroEntity::ClickAttack() {
-    if (!SkillCtr.CanStopAction(State, false)) return;
+    if (NormalAttack()) HeroAttack();
+}
+
+bool HeroEntity::NormalAttack() {
+    if (!SkillCtr.CanStopAction(State, false)) return false;
     SkillCtr.curCfg = nullptr;
     State = HeroState::Attack;
     const HeroAtkActionParam& stroke = SkillCtr.NextStroke();
     Play(stroke.name);
     Body().PlayAtk(stroke.name, stroke.layer);
-    HeroAttack();
+    return true;
 }
 
 void HeroEntity::HeroAttack() {

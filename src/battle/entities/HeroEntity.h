@@ -77,12 +77,16 @@ private:
     MainHeroSpine& Body() const { return static_cast<MainHeroSpine&>(*spineComp); }
     bool Striking() const { return State == HeroState::Attack || State == HeroState::SkillAttack; }
     void TryToIdle();
+    // Swings the sword, unless he is too busy.
+    bool NormalAttack();
     void HeroAttack();
     void EndSkill();
 
     void OnMoveFloorEnd();
     void UpdateEnemy(float step);
     void UpdateSkipEnmey(float step);
+    void MoveToSkipDoor(float step) { MoveByX(Facing() * step); }
+    void CheckFollowDistance(float step);
     void CheckCrazyDistance(float step);
     void SelectEnemy();
 

@@ -119,16 +119,20 @@ public:
         orb.resType = BulletResType::Spine;
         orb.res = MapConfig::Hero2BulletSpineRes;
         orb.atkRes = MapConfig::Hero2SkillSpineRes;
-        orb.atkResAnimate = caged ? "animation2" : "animation";
+        orb.atkResAnimate = EffectAnimations[caged];
         if (!caged) orb.from.y = partner.Position().y + 1.5f;
         // A record of its own, which his next ordinary shot cannot overwrite while the orb is in the air.
         Game().BulletCtr.AddBullet(std::make_shared<BullectParam>(orb));
         return true;
     }
 
-    std::string_view SkillAnimateName() const override { return caged ? "skill2" : "skill1"; }
+    std::string_view SkillAnimateName() const override { return AtkSkills[caged]; }
 
 private:
+    // On the ground, and caged.
+    static constexpr std::string_view AtkSkills[] = {"skill1", "skill2"},
+                                      EffectAnimations[] = {"animation", "animation2"};
+
     bool caged = false;
 };
 

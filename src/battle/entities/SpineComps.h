@@ -35,8 +35,8 @@ public:
     engine::Skeleton* Skeleton() const { return skeleton; }
 
     // Both are silent while it loops.
-    engine::Signal<const std::string&> Complete;                   // animation
-    engine::Signal<const std::string&, const std::string&> Event;  // animation, event
+    SpineAnimateEnd Complete;
+    SpineAnimateEvent Event;
 
 protected:
     void PlayOnSkeleton(std::string_view name, bool loop, int frame = 0);

@@ -65,10 +65,16 @@ void WorldBossEntity::MoveToPoint(float dt) {
 // A few blows, its first skill, a few more, its second. With one skill only it never casts.
 void WorldBossEntity::UpdateAI() {
     const int blows = skillIndex == 0 ? Tuning().SkillAtkCount_1 : Tuning().SkillAtkCount_2;
-    if (skillList.size() < 2 || atkIndex < std::max(blows, 1)) {
-        ++atkIndex;
-        return StartAttack(MonsterState::Attack, Util::RandomInt(0, 1, true) == 0 ? "atk1" : "atk2");
-    }
+    skillList.size() < 2 || atkIndex < std::max(blows, 1) ? NormalAtk() : SkillAtk();
+}
+
+void WorldBossEntity::NormalAtk() {
+    constexpr std::string_view AtkActions[] = {"atk1", "atk2"};
+    ++atkIndex;
+    StartAttack(MonsterState::Attack, AtkActions[Util::RandomInt(0, 1, true)]);
+}
+
+void WorldBossEntity::SkillAtk() {
     atkIndex = 0;
     curSkillCfg = skillList[skillIndex];
     skillIndex = (skillIndex + 1) % skillList.size();
@@ -114,5 +120,5 @@ void WorldBossEntity::TakeSkillHit(const BaseEntity* hero, BigNumber damage) {
         State = MonsterState::BeAttack;
         Play(MapConfig::AniBeAttack);
     }
-    ShowHp();
+    DispatchBeAttack();
 }

@@ -29,6 +29,8 @@ private:
     void SetBossNetInfo();
     void MoveToPoint(float dt);
     void UpdateAI();
+    void NormalAtk();
+    void SkillAtk();
     void StartAttack(MonsterState state, std::string_view animation);
 
     std::vector<const TableBossSkill*> skillList;

@@ -51,8 +51,7 @@ void FloorCtr::Clear() {
     BossFloor = nullptr;
     _waitRefreshBossY = false;
     _doorEffect.reset();
-    _doorLight.reset();
-    mask->SetActive(false);
+    DisableMask();
     depths->SetActive(false);
 }
 
@@ -255,9 +254,13 @@ void FloorCtr::CheckSkipLayer(const MapFloor& floor) {
 }
 
 void FloorCtr::EndArrival() {
+    DisableMask();
+    GameMgr::I().HeroCtr.SetShadeVisible(true);
+}
+
+void FloorCtr::DisableMask() {
     _doorLight.reset();
     mask->SetActive(false);
-    GameMgr::I().HeroCtr.SetShadeVisible(true);
 }
 
 void FloorCtr::EnableMask(const MapFloor& floor, float doorX, Direction side) {

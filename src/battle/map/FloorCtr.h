@@ -74,6 +74,7 @@ private:
     void OnFloorRemove(MapFloor* floor);
     void CheckSkipLayer(const MapFloor& floor);
     void EndArrival();
+    void DisableMask();
     bool RefreshProperty(const GameHeroParam& param);
     static float PropertyY();
 

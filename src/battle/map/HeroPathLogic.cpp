@@ -51,7 +51,7 @@ std::optional<InsertPartnerData> HeroPathLogic::GetInsertPartnerData(const GameH
     if (beyond < 0 || !cameByStair) return standing(*floor, x);
     if (beyond < stairWidth) {
         const Direction down = back < 0 ? Direction::RightBottom : Direction::LeftBottom;
-        return InsertPartnerData{floor->StairMiddle(), down, above->FloorId, true};
+        return InsertPartnerData{floor->GetStairPos(), down, above->FloorId, true};
     }
     return standing(*above, back * (MapUtil::ScreenHalfW - (beyond - stairWidth)));
 }

@@ -30,18 +30,25 @@ void MapFloor::RefreshFloor(const MapResource& mapRes, const GameLayerParam& par
 
     _root->SetActive(true);
     _wall->SetActive(true);
+    SetSprite(mapRes);
+    UpdatePosition(preFloor);
+    CheckSpecialEffect();
+}
+
+void MapFloor::SetSprite(const MapResource& mapRes) {
     _floor->SetActive(!IsBoss);
     _floor->picture = mapRes.Floor;
     _stair->picture = IsBoss ? mapRes.BossStair : mapRes.Stair;
     _wall->picture = IsBoss ? mapRes.BossLayerSprite : mapRes.Wall(FloorId);
-
-    UpdatePosition(preFloor);
-    CheckSpecialEffect();
 }
 
 void MapFloor::UpdatePosition(const MapFloor* preFloor) {
     if (preFloor) SetY(preFloor->PosY() - preFloor->HalfHeight() - HalfHeight());
     PreFloorIsBoss = preFloor && preFloor->IsBoss;
+    ResetPosition();
+}
+
+void MapFloor::ResetPosition() {
     _floor->position = {0, -HalfHeight(), -1};
     _stair->position = {StairPosX(), MapUtil::StairPosY(IsBoss), -3};
     _stair->flipX = _floor->flipX = Direction == ::Direction::Right;
@@ -77,7 +84,7 @@ float MapFloor::GroundY() const {
 
 float MapFloor::WalkY() const { return IsBoss ? GroundY() : PosY() - HalfHeight(); }
 
-engine::Vec2 MapFloor::StairMiddle() const {
+engine::Vec2 MapFloor::GetStairPos() const {
     return {StairPosX() - MapUtil::Sign(Direction) * MapUtil::StairPixW(true) / 4, PosY()};
 }
 

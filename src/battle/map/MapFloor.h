@@ -46,7 +46,8 @@ public:
     // Where the party walks, before each member's own offset.
     float WalkY() const;
     float StairPosX() const { return MapUtil::StairPosX(Direction); }
-    engine::Vec2 StairMiddle() const;
+    // Halfway down its stair.
+    engine::Vec2 GetStairPos() const;
     std::vector<FloorPath> GetPathInfo() const;
     // False once it has scrolled far enough out at the top.
     bool InScene(float mapY) const;
@@ -68,6 +69,8 @@ public:
     ::Direction Direction = ::Direction::Left;  // the side of its stair; the party walks away from it
 
 private:
+    void SetSprite(const MapResource& mapRes);
+    void ResetPosition();
     void CheckSpecialEffect();
 
     engine::Node* _root;

@@ -15,6 +15,13 @@ constexpr int mostFlyingCoins = 10;
 
 void Log(IdleCashLogType step) { FireBaseSDK::I().LogIdleCash(step); }
 
+bool OnClickAdBtn() {
+    Log(IdleCashLogType::ClickAd);
+    return true;
+}
+
+void OnAdFailed() { Log(IdleCashLogType::AdFailed); }
+
 }  // namespace
 
 void IdleCashPop::OnInit() {
@@ -22,12 +29,9 @@ void IdleCashPop::OnInit() {
     AddButtonEvent("btn_collect", &IdleCashPop::OnClickCollect);
 
     auto* btnVideo = RegisterComp<BtnVideo>("btn_video");
-    btnVideo->OnClickWatchCallBack = [] {
-        Log(IdleCashLogType::ClickAd);
-        return true;
-    };
+    btnVideo->OnClickWatchCallBack = OnClickAdBtn;
     btnVideo->OnWatchSucceedCallBack = [this] { OnWarchSuc(); };
-    btnVideo->OnWatchFailCallBack = [] { Log(IdleCashLogType::AdFailed); };
+    btnVideo->OnWatchFailCallBack = OnAdFailed;
 }
 
 void IdleCashPop::OnShown() {

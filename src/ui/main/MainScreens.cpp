@@ -33,11 +33,13 @@ void RegisterMainScreens() {
     FGUIConfig::AddComp<BtnMainUITab>("03_main", "BtnMainUITab");
     FGUIConfig::AddComp<MainUILeft>("03_main", "MainUILeft");
     FGUIConfig::AddComp<BtnVipRight>("03_main", "BtnVipRight");
+    FGUIConfig::AddComp<VipCell>("03_main", "VipCell");
     FGUIConfig::AddComp<MainEquipBag>("03_main", "MainEquipBag");
     FGUIConfig::AddComp<BuffList>("03_main", "BuffList");
     FGUIConfig::AddComp<ItemActiveIcon>("03_main", "ItemActiveIcon");
     FGUIConfig::AddComp<FullEffectNode>("03_main", "FullEffectNode");
     FGUIConfig::AddComp<HeroPropertyUI>("03_main", "HeroPropertyUI");
+    FGUIConfig::AddComp<AtkInfoItem>("03_main", "AtkInfoItem");
     FGUIConfig::AddComp<HeroInfoPanel>("03_main", "HeroInfoPanel");
     FGUIConfig::AddComp<GameSkillItem>("03_main", "GameSkillItem");
     FGUIConfig::AddComp<SkilEnergyProgress>("03_main", "SkilEnergyProgress");
@@ -45,10 +47,13 @@ void RegisterMainScreens() {
     FGUIConfig::AddComp<HeroHpProgress>("03_main", "HeroHpProgress");
     FGUIConfig::AddComp<ItemNode>("03_main", "ItemNode");
     FGUIConfig::AddComp<ItemCell>("03_main", "ItemCell");
+    FGUIConfig::AddComp<TalentCell>("03_main", "TalentCell");
     FGUIConfig::AddComp<DiamondSkillCell>("03_main", "DiamondSkillCell");
 
     FGUIConfig::AddComp<GameTopUI>("04_game", "GameTopUI");
     FGUIConfig::AddComp<MiniMapInfo>("04_game", "MiniMapInfo");
+    FGUIConfig::AddComp<MiniMapIcon>("04_game", "MiniMapIcon");
+    FGUIConfig::AddComp<GameBuffIcon>("04_game", "GameBuffIcon");
     FGUIConfig::AddComp<BossHpProgress>("04_game", "BossHpProgress");
     FGUIConfig::AddComp<DamageAnimate>("04_game", "DamageAnimate");
     FGUIConfig::AddComp<DropIcon>("04_game", "DropIcon");

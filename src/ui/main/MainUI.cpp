@@ -83,11 +83,8 @@ void MainUI::MeasureAnchors() {
 
 void MainUI::OnShown() {
     IsShowIdleCashPop = false;
-    SelectTabType = MainUITabType::None;
-    BottomSize = MainUIBottomSizeType::Half;
     GetController("ui_type")->SetIndex(0);
-    ChangeBottomSize(MainUIBottomSizeType::None);
-    tabMenu->SetBtnDefault();
+    SetTabDefault();
     fairyCtrl->OnShown();
 
     Listen(UIEvent::MainMenuTabOpenAll, &MainUI::OnSlide);
@@ -195,14 +192,26 @@ MainUI::Destination MainUI::GetDropDestination(DropIconType iconType, bool recie
 MainUIBottomSizeType MainUI::ShownSize() const { return static_cast<MainUIBottomSizeType>(bottomTypeCtr->Index()); }
 
 void MainUI::OnTabChange(const ChangeMainUITabInfo& change) {
-    SelectTabType = change.MainUiTabType;
-    if (SelectTabType == MainUITabType::None) {
-        ChangeBottomSize(MainUIBottomSizeType::None);
-        _bottom->HideGuideArrows();
-    } else {
-        ChangeBottomSize(SelectTabType == MainUITabType::Shop ? MainUIBottomSizeType::Height : BottomSize);
-        RefreshBtnTopStatus();
-    }
+    change.MainUiTabType == MainUITabType::None ? HideBottom() : ShowBottom(change.MainUiTabType);
+}
+
+void MainUI::ShowBottom(MainUITabType type) {
+    SelectTabType = type;
+    ChangeBottomSize(type == MainUITabType::Shop ? MainUIBottomSizeType::Height : BottomSize);
+    RefreshBtnTopStatus();
+}
+
+void MainUI::HideBottom() {
+    SelectTabType = MainUITabType::None;
+    ChangeBottomSize(MainUIBottomSizeType::None);
+    _bottom->HideGuideArrows();
+}
+
+void MainUI::SetTabDefault() {
+    SelectTabType = MainUITabType::None;
+    BottomSize = MainUIBottomSizeType::Half;
+    ChangeBottomSize(MainUIBottomSizeType::None);
+    tabMenu->SetBtnDefault();
 }
 
 void MainUI::OnSlide(float upwards) {

@@ -71,6 +71,9 @@ private:
     // The bottom panel.
     MainUIBottomSizeType ShownSize() const;
     void OnTabChange(const ChangeMainUITabInfo& change);
+    void ShowBottom(MainUITabType type);
+    void HideBottom();
+    void SetTabDefault();
     void OnSlide(float upwards);
     void SwitchBottomSize();
     void ChangeBottomSize(MainUIBottomSizeType to);

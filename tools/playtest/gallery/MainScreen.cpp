@@ -6,6 +6,7 @@
 #include "model/Calculation.h"
 #include "model/features/fairy/CalcFairy.h"
 #include "model/features/items/CalcItemAll.h"
+#include "model/features/skills/CalcDiamondSkillAll.h"
 #include "tables/Tables.h"
 #include "tools/playtest/gallery/Exhibit.h"
 #include "ui/main/fairy/FairyVideoPop.h"
@@ -55,7 +56,47 @@ void Banners(Session&) {
     BattleHud::I().ShowBossWarning(y - 3.5f);
 }
 
+void DoubledOfflineGold(Session& session) {
+    PlayScript(session, R"(away 7200
+                           wait 0.5
+                           click IdleCashPop/btn_video
+                           wait 16
+                           click InternalAdUI/end/btn_close
+                           expect IdleCashPop state doubled)");
+}
+
+// The shipped tables have none, so the bag is shown one of each kind.
+void DiamondSkills(Session& session) {
+    std::vector<TableDiamondSkill> rows;
+    for (const char* acquired : {"Diamond", "Diamond", "Video", "VipRight", "LoginDay"}) {
+        const TableTalent& look = DataCache::GetTable<TableTalent>()[1 + rows.size() * 2];
+        TableDiamondSkill& row = rows.emplace_back();
+        row.ID = look.ID;
+        row.AcquireType = acquired;
+        row.Type = "StarRain";
+        row.UnlockCost = row.MaxLevel = row.DiamondPerLevel = 5;
+        row.Name = look.Name;
+        row.Desc2 = DataCache::GetTable<TableItem>().front().Name;
+        row.Icon = look.Icon;
+    }
+    DataCache::SetTable(rows);
+    Calculation::I().DiamondSkills.InitDiamondSkillList();
+    PlayScript(session, R"(click MainUI/tabs/bag
+                           wait 0.5
+                           click MainUI/btn_top
+                           click MainUI/bottom/item_node/tab_skill
+                           wait 0.5
+                           click MainUI/bottom/item_node/list_skill/0/btn_use
+                           wait 1
+                           click CommonPop
+                           wait 1
+                           click MainUI/bottom/item_node/list_skill/0/btn_use
+                           expect MainUI/bottom/item_node/list_skill/0/txt_lv text ~2)");
+}
+
 const Register<Exhibit> exhibits[] = {
+    Register<Exhibit>({"main_diamond_skills", DiamondSkills}),
+    Register<Exhibit>({"main_offline_gold_doubled", DoubledOfflineGold, 1.5}),
     Register<Exhibit>({"main_battle", BusyBattle}),
     Register<Exhibit>({"main_banners", Banners}),
     Register<Exhibit>({"main_boss", BossFight}),

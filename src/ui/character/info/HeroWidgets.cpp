@@ -24,7 +24,7 @@ void FriendCell::UpdateHeroInfo(const CalcHero& hero) {
     Child<gui::Text>("txt_name")->SetText(row.Name());
     Child<gui::Text>("txt_desc")->SetText(row.Desc());
     Child<gui::Text>("txt_lv")->SetText(hero.IsUnlocked() ? BLocalization::Local("Level", hero.currentLevel)
-                                                          : BLocalization::Local("Locked"));
+                                                          : BLocalization::Local("03_main_friend_forHire"));
     Child<gui::Label>("label_atk")->SetTitle(WholeFigure(hero.Dps()));
 }
 

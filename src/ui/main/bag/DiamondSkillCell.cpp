@@ -7,6 +7,7 @@
 #include "model/Calculation.h"
 #include "model/features/account/CalcSignIn.h"
 #include "model/features/skills/CalcDiamondSkill.h"
+#include "model/features/talents/CalcTalentAll.h"
 #include "tables/Tables.h"
 #include "ui/main/HudCommon.h"
 
@@ -15,6 +16,18 @@ namespace {
 std::string Price(int diamonds) { return BLocalization::Local("03_main_ItemCell_diamondCount", diamonds); }
 
 }  // namespace
+
+void TalentCell::OnConstruct() { Child("btn")->OnClick(this, &TalentCell::OnShowTalentPop); }
+
+void TalentCell::SetTips(bool on) { GetController("tips")->SetIndex(on); }
+
+void TalentCell::OnShowTalentPop() {
+    SetTips(false);
+    Calculation::I().TalentAll.IsNewOpen = false;
+    UIManager::I().ShowUI(UIId::TalentPop);
+}
+
+int DiamondSkillCell::CurDiamondSkillId() const { return skill->diamondSkillId; }
 
 void DiamondSkillCell::OnConstruct() {
     Child("btn_use")->OnClick(this, &DiamondSkillCell::OnClickBtn);

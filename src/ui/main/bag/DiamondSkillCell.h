@@ -4,11 +4,23 @@
 
 class CalcDiamondSkill;
 
+// The way into the talent trees.
+class TalentCell : public gui::Component {
+public:
+    void SetTips(bool on);
+
+protected:
+    void OnConstruct() override;
+
+private:
+    void OnShowTalentPop();
+};
+
 // One diamond skill, with the one action that fits its state.
 class DiamondSkillCell : public gui::Component {
 public:
     void Bind(const CalcDiamondSkill& shown);
-    const CalcDiamondSkill& Skill() const { return *skill; }
+    int CurDiamondSkillId() const;
 
     void RefreshBtnStatus();
     // Reports a new skill as seen.

@@ -29,11 +29,10 @@ int ItemCell::RingSeconds(const CalcItem& item) {
 }
 
 void ItemCell::OnConstruct() {
-    const auto use = [this] { ActionUtil::UseItem(item->itemId); };
-    Child("btn_use")->OnClick(this, use);
+    Child("btn_use")->OnClick(this, &ItemCell::OnClickBtnUse);
     btnVideo = Child<BtnVideo>("btn_video");
     btnVideo->WatchPosition = "Item";
-    btnVideo->OnWatchSucceedCallBack = use;
+    btnVideo->OnWatchSucceedCallBack = [this] { OnClickBtnUse(); };
     btnVideo->OnNotPlayAdCallBack = [this] { OnShowTips(); };
 }
 
@@ -42,6 +41,10 @@ void ItemCell::Bind(const CalcItem& shown) {
     name = item->tableCfg->ItemType;
     Child<gui::Image>("icon_item")->SetSource(item->tableCfg->Icon);
 }
+
+int ItemCell::CurItemId() const { return item->itemId; }
+
+ItemType ItemCell::CurItemType() const { return item->itemType; }
 
 void ItemCell::OnShow() {
     btnVideo->OnShown();
@@ -113,6 +116,10 @@ void ItemCell::RefreshEffect() {
 void ItemCell::Update() {
     if (item->isActive && item->acquireType != AcquireType::Diamond) RefreshVideoBtnStatus();
 }
+
+void ItemCell::SetGuidingStatus(bool guiding) { btnVideo->SetIsGuiding(guiding); }
+
+void ItemCell::OnClickBtnUse() { ActionUtil::UseItem(CurItemId()); }
 
 void ItemCell::PlayUseAni() { GetTransition("t0")->Play(); }
 

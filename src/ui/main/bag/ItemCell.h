@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/gui/Component.h"
+#include "tables/TableEnums.h"
 
 class BtnVideo;
 class CalcItem;
@@ -12,7 +13,8 @@ public:
     static int RingSeconds(const CalcItem& item);
 
     void Bind(const CalcItem& shown);
-    const CalcItem& Item() const { return *item; }
+    int CurItemId() const;
+    ItemType CurItemType() const;
     BtnVideo* VideoButton() const { return btnVideo; }
 
     void OnShow();
@@ -21,6 +23,8 @@ public:
     // The countdown, once a second.
     void Update();
     void PlayUseAni();
+    // The tutorial's video is free.
+    void SetGuidingStatus(bool guiding);
 
 protected:
     void OnConstruct() override;
@@ -29,6 +33,7 @@ private:
     void RefreshDiamondBtnStatus();
     void RefreshVideoBtnStatus();
     void RefreshEffect();
+    void OnClickBtnUse();
     void OnShowTips();
     double AdCoolDown() const;
 

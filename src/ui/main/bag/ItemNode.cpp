@@ -9,13 +9,15 @@
 #include "model/Calculation.h"
 #include "model/features/items/CalcItemAll.h"
 #include "model/features/skills/CalcDiamondSkillAll.h"
-#include "model/features/talents/CalcTalentAll.h"
+
 #include "tables/Tables.h"
 #include "ui/main/HudCommon.h"
 #include "ui/main/bag/DiamondSkillCell.h"
 #include "ui/main/bag/ItemCell.h"
 
 namespace {
+
+enum InnerTab { Tab_Item, Tab_DiamondSkill };
 
 // A cell for each model, in the order that their rows ask for.
 template <class Cell, class Model, class Row>
@@ -25,19 +27,20 @@ void FillCells(std::vector<Cell*>& cells, gui::List& list, std::vector<Model*> m
     for (size_t i = 0; i < models.size(); ++i) cells[i]->Bind(*models[i]);
 }
 
+void OnTouchLabel() { hud::JumpToShop(ShopGoodsType::Diamond); }
+
 }  // namespace
 
 void ItemNode::OnConstruct() {
     GetController("cellType")->OnChanged(this, &ItemNode::OnSelfTabChange);
-    Child("label_diamond")->OnClick(this, [] { hud::JumpToShop(ShopGoodsType::Diamond); });
-    Child("talent/btn")->OnClick(this, &ItemNode::OnShowTalentPop);
+    Child("label_diamond")->OnClick(this, OnTouchLabel);
 }
 
 MainUIInnerPage ItemNode::InnerPageType() const {
-    return GetController("cellType")->Index() == 0 ? MainUIInnerPage::Bag_Item : MainUIInnerPage::Bag_Skill;
+    return GetController("cellType")->Index() == Tab_Item ? MainUIInnerPage::Bag_Item : MainUIInnerPage::Bag_Skill;
 }
 
-void ItemNode::OnShow() {
+void ItemNode::BindCells() {
     const auto& calc = Calculation::I();
     FillCells(itemCellList, *Child<gui::List>("list_item"), calc.Items.GetItemList(), &CalcItem::tableCfg);
     FillCells(diamondSkillList, *Child<gui::List>("list_skill"), calc.DiamondSkills.GetDiamondSkillList(),
@@ -47,11 +50,12 @@ void ItemNode::OnShow() {
 
 void ItemNode::OnHide() {
     if (isUp) HideDown();
-    GetController("cellType")->SetIndexSilently(0);
+    GetController("cellType")->SetIndexSilently(Tab_Item);
 }
 
 void ItemNode::ShowUp(const JumpToShopInfo*) {
     isUp = true;
+    BindCells();
     for (ItemCell* cell : itemCellList) cell->OnShow();
     auto* txtDiamond = Child<gui::Label>("label_diamond")->TitleText();
     txtDiamond->SetText(hud::Short(Calculation::I().CurrentCacheDiamond()));
@@ -63,10 +67,8 @@ void ItemNode::ShowUp(const JumpToShopInfo*) {
         Listen(event, &ItemNode::Refresh);
     }
     Listen(UserEvent::UseItem, &ItemNode::OnUseItem);
-    Listen(UserEvent::DiamondSkillUnlock,
-           [this](const std::any& result) { OnSkillResult(result, &DiamondSkillCell::PlayUnlockAni); });
-    Listen(UserEvent::DiamondSkillUpgrade,
-           [this](const std::any& result) { OnSkillResult(result, &DiamondSkillCell::PlayUpgradeAni); });
+    Listen(UserEvent::DiamondSkillUnlock, &ItemNode::OnUnlockSkill);
+    Listen(UserEvent::DiamondSkillUpgrade, &ItemNode::OnUpgradeSkill);
     Listen(GameEvent::GuideOpen, &ItemNode::RefreshGuideArrow);
     Listen(GameEvent::GuideFinish, &ItemNode::RefreshGuideArrow);
 
@@ -102,7 +104,7 @@ void ItemNode::RefreshTip() {
     };
     mark("tab_item", MainUIInnerPage::Bag_Item);
     mark("tab_skill", MainUIInnerPage::Bag_Skill);
-    mark("talent", MainUIInnerPage::Bag_Skill);
+    Child<TalentCell>("talent")->SetTips(TipMgr::I().InnerShowTip(MainUIInnerPage::Bag_Skill));
 }
 
 void ItemNode::RefreshGuideArrow() {
@@ -114,8 +116,8 @@ void ItemNode::RefreshGuideArrow() {
     auto* list = Child<gui::List>("list_item");
     if (teaching) list->ScrollToStart();
     for (ItemCell* cell : itemCellList) {
-        if (cell->Item().itemType != ItemType::Damage) continue;
-        cell->VideoButton()->SetIsGuiding(teaching);
+        if (cell->CurItemType() != ItemType::Damage) continue;
+        cell->SetGuidingStatus(teaching);
         arrows.RefreshArrow(GuideArrowType::Item_Use, teaching ? cell->VideoButton() : nullptr, list);
     }
 }
@@ -133,26 +135,24 @@ void ItemNode::OnSelfTabChange() {
     RefreshGuideArrow();
 }
 
-void ItemNode::OnShowTalentPop() {
-    Child<gui::Component>("talent")->GetController("tips")->SetIndex(0);
-    Calculation::I().TalentAll.IsNewOpen = false;
-    UIManager::I().ShowUI(UIId::TalentPop);
-}
-
 void ItemNode::OnUseItem(const std::any& result) {
     const auto used = ActionUtil::NetObjToClient<S2CItemUse>(result);
     if (!used || used->HasError()) return;
     Refresh();
     for (ItemCell* cell : itemCellList) {
-        if (cell->Item().itemId == used->itemId) cell->PlayUseAni();
+        if (cell->CurItemId() == used->itemId) cell->PlayUseAni();
     }
 }
+
+void ItemNode::OnUnlockSkill(const std::any& result) { OnSkillResult(result, &DiamondSkillCell::PlayUnlockAni); }
+
+void ItemNode::OnUpgradeSkill(const std::any& result) { OnSkillResult(result, &DiamondSkillCell::PlayUpgradeAni); }
 
 void ItemNode::OnSkillResult(const std::any& result, void (DiamondSkillCell::*celebrate)()) {
     const auto changed = ActionUtil::NetObjToClient<S2CDiamondSkillUpdate>(result);
     if (!changed || changed->HasError()) return;
     Refresh();
     for (DiamondSkillCell* cell : diamondSkillList) {
-        if (cell->Skill().diamondSkillId == changed->skillId) (cell->*celebrate)();
+        if (cell->CurDiamondSkillId() == changed->skillId) (cell->*celebrate)();
     }
 }

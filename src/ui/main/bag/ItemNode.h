@@ -14,7 +14,6 @@ public:
     MainUITabType PageType() const override { return MainUITabType::Bag; }
     MainUIInnerPage InnerPageType() const override;
 
-    void OnShow() override;
     void OnHide() override;
     void ShowUp(const JumpToShopInfo*) override;
     void HideDown() override;
@@ -27,12 +26,15 @@ protected:
     void OnConstruct() override;
 
 private:
+    void BindCells();
     void Refresh();
     void RefreshTip();
     void RefreshGuideArrow();
     void OnSelfTabChange();
-    void OnShowTalentPop();
+
     void OnUseItem(const std::any& result);
+    void OnUnlockSkill(const std::any& result);
+    void OnUpgradeSkill(const std::any& result);
     void OnSkillResult(const std::any& result, void (DiamondSkillCell::*celebrate)());
 
     std::vector<ItemCell*> itemCellList;

@@ -119,7 +119,10 @@ void FairyNode::SetPause(bool paused) {
 }
 
 void FairyNode::TryTouchRecieve(gui::Vec2 point) {
-    if (curState != FairyState::Flying || !gui::Rect{X(), Y(), Width(), Height()}.Contains(point)) return;
+    if (curState == FairyState::Flying && gui::Rect{X(), Y(), Width(), Height()}.Contains(point)) OnTouched();
+}
+
+void FairyNode::OnTouched() {
     ChangeState(FairyState::Recieved);
     ActionUtil::RecieveFairyReward(FairyRecieveType::Normal, index);
 }

@@ -36,6 +36,7 @@ private:
     void FlyTo(gui::Vec2 target, float seconds, engine::Ease ease, float delay);
     void OnFairyMove(gui::Vec2 to);
     void OnMoveComplete();
+    void OnTouched();
     void SetPause(bool paused);
 
     SpineView* spineNode = nullptr;

@@ -41,7 +41,7 @@ void FairyVideoPop::OnInit() {
     Child<SpineView>("fairy")->Show(FairyNode::SpineRes, "fly");
     btnVideo = RegisterComp<BtnVideo>("btn_video");
     btnVideo->OnWatchSucceedCallBack = [this] { Answer(FairyRecieveType::VideoSucceed); };
-    AddButtonEvent("btn_giveup", [this] { Answer(FairyRecieveType::GiveUp); });
+    AddButtonEvent("btn_giveup", &FairyVideoPop::OnClickGiveUp);
 }
 
 void FairyVideoPop::OnShown() {

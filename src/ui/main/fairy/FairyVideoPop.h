@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/PopWindow.h"
+#include "contracts/GameEnums.h"
 
 class BtnVideo;
 
@@ -20,6 +21,7 @@ protected:
     void OnHideEnd() override;
 
 private:
+    void OnClickGiveUp() { Answer(FairyRecieveType::GiveUp); }
     void Answer(FairyRecieveType answer);
 
     BtnVideo* btnVideo = nullptr;

@@ -25,6 +25,12 @@ std::string Caption(VipRightType right) {
 
 }  // namespace
 
+void VipCell::RefreshValue() {
+    const std::string caption = Caption(Utils::GetEnum<VipRightType>(data));
+    SetTitle(caption);
+    SetVisible(!caption.empty());
+}
+
 void BtnVipRight::OnConstruct() { Child("btn")->OnClick(this, &BtnVipRight::OnClickButton); }
 
 void BtnVipRight::OnShown() {
@@ -35,10 +41,8 @@ void BtnVipRight::OnShown() {
 
 void BtnVipRight::RefreshList() {
     ownsRight = false;
-    for (auto* cell : FindAll<gui::Label>("vip")) {
-        const std::string caption = Caption(Utils::GetEnum<VipRightType>(cell->data));
-        cell->SetTitle(caption);
-        cell->SetVisible(!caption.empty());
+    for (auto* cell : FindAll<VipCell>("vip")) {
+        cell->RefreshValue();
         ownsRight |= cell->Visible();
     }
     GetController("state")->SetIndex(Calculation::I().HasCharged());

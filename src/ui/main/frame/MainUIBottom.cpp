@@ -28,9 +28,14 @@ void MainUIBottom::OnInit(UIWindow*) {
     }
 
     gui::Widget* handle = Child("btn_slide");
-    handle->OnTouchMove(this, [this](gui::Event& move) { scrollLerp = -move.delta.y; });
-    handle->OnTouchEnd(
-        this, [this] { BEventMgr::I().dispatchEvent(UIEvent::MainMenuTabOpenAll, std::exchange(scrollLerp, 0.f)); });
+    handle->OnTouchMove(this, &MainUIBottom::OnTouchTabComp);
+    handle->OnTouchEnd(this, &MainUIBottom::OnTouchTabEnd);
+}
+
+void MainUIBottom::OnTouchTabComp(gui::Event& move) { scrollLerp = -move.delta.y; }
+
+void MainUIBottom::OnTouchTabEnd() {
+    BEventMgr::I().dispatchEvent(UIEvent::MainMenuTabOpenAll, std::exchange(scrollLerp, 0.f));
 }
 
 void MainUIBottom::OnShown() {

@@ -23,6 +23,8 @@ public:
     IMainUITabPage* GetPage(MainUITabType type) const;
 
 private:
+    void OnTouchTabComp(gui::Event& move);
+    void OnTouchTabEnd();
     void EnterTabPage(const ChangeMainUITabInfo& data);
     void OnHeroRevive(const std::any& result);
 

@@ -180,9 +180,13 @@ void MainUILeft::RefreshBtnActivity() {
     if (!_btnActivity->Visible()) return;
 
     const ICalcActivityData& activity = *calc.GetCurrentActivity();
-    const bool announced = activity.currentState == ActivityState::Prepare;
     _btnActivity->SetIcon(activity.GetConfig()->ActivityIcon);
     _btnActivity->SetTips(calc.ActivityTipAble());
+    UpdateActivityTimer(activity);
+}
+
+void MainUILeft::UpdateActivityTimer(const ICalcActivityData& activity) {
+    const bool announced = activity.currentState == ActivityState::Prepare;
     _btnActivity->SetColorIndex(announced);
     if (activity.IsClosing()) {
         _btnActivity->SetTitle(BLocalization::Local("12_activity_LuckyBagActivityPop_activityEnd"));
@@ -198,15 +202,19 @@ void MainUILeft::RefreshBtnWorldBoss() {
     if (!_btnWorldBoss->Visible()) return;
 
     _btnWorldBoss->SetIcon(activity->cfg->ActivityIcon);
+    UpdateWorldActivityTimer(*activity);
+}
+
+void MainUILeft::UpdateWorldActivityTimer(const CalcWorldActivityData& activity) {
     _btnWorldBoss->SetGrayed(!NetMgr::NetEnable());
     if (!NetMgr::NetEnable()) return _btnWorldBoss->SetTitle("");
 
-    const ActivityState state = activity->currentState;
+    const ActivityState state = activity.currentState;
     _btnWorldBoss->SetColorIndex(state == ActivityState::Prepare);
     CountDown(*_btnWorldBoss,
-              state == ActivityState::Prepare   ? activity->cfgOpenTime
-              : state == ActivityState::Running ? activity->cfgClosingTime
-                                                : activity->cfgEndTime,
+              state == ActivityState::Prepare   ? activity.cfgOpenTime
+              : state == ActivityState::Running ? activity.cfgClosingTime
+                                                : activity.cfgEndTime,
               NetMgr::Time());
 }
 
@@ -214,9 +222,10 @@ void MainUILeft::RefreshBtnCompensateVisible() {
     const TableUpdateCompensation* gift = WaitingCompensation();
     _btnCompensate->SetVisible(gift != nullptr);
     _btnCompensate->SetTips(!_btnCompensate->IsClick);
-    if (!gift) return;
+    if (gift) UpdateCompensateTimer(DateTime::Parse(gift->EndTime));
+}
 
-    const DateTime end = DateTime::Parse(gift->EndTime);
+void MainUILeft::UpdateCompensateTimer(DateTime end) {
     if (end > DateTime::Now().AddDays(longestCountdownDays)) {
         _btnCompensate->SetTitle(BLocalization::Local("03_main_MainUILeft_gift"));
     } else {

@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "app/ui/IUICompBase.h"
+#include "core/DateTime.h"
 
 namespace gui {
 class List;
 }
 class BtnFunction;
+class CalcWorldActivityData;
+class ICalcActivityData;
 
 // The column of features and offers. Each button is there only while it has something for the player.
 class MainUILeft : public UIComp<> {
@@ -32,6 +35,9 @@ private:
     void RefreshBtnSuitPack();
     void RefreshBtnGift();
 
+    void UpdateActivityTimer(const ICalcActivityData& activity);
+    void UpdateWorldActivityTimer(const CalcWorldActivityData& activity);
+    void UpdateCompensateTimer(DateTime end);
     void OnGiftBtnClick(BtnFunction& button);
 
     gui::List* _listLeftFun = nullptr;

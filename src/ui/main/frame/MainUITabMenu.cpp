@@ -46,8 +46,7 @@ void MainUITabMenu::OnInit(UIWindow*) {
     for (const Tab& tab : tabs) {
         BtnMainUITab* button = GetTabButton(tab.type);
         button->CreateSpine(tab.type);
-        button->OnClick(
-            this, [this, type = tab.type] { ChangeSelectTab(type == curSelectTab ? MainUITabType::None : type); });
+        button->OnClick(this, [this, type = tab.type] { OnClickTab(type); });
     }
 }
 
@@ -77,6 +76,10 @@ void MainUITabMenu::Select(MainUITabType type) {
 void MainUITabMenu::ChangeSelectTab(MainUITabType toType, std::optional<JumpToShopInfo> info) {
     Select(toType);
     BEventMgr::I().dispatchEvent(UIEvent::MainMenuTabChange, ChangeMainUITabInfo{toType, info});
+}
+
+void MainUITabMenu::OnClickTab(MainUITabType type) {
+    ChangeSelectTab(type == curSelectTab ? MainUITabType::None : type);
 }
 
 // An open shop hears of the jump by itself.

@@ -35,6 +35,7 @@ public:
 
 private:
     void Select(MainUITabType type);
+    void OnClickTab(MainUITabType type);
     void OnBagJumpToShop(const JumpToShopInfo& jump);
     void RefreshFuncOpenStatus();
     void RefreshGuideArrow();

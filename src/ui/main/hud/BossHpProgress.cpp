@@ -34,7 +34,7 @@ BossBtnState ButtonFor(const EnemyEntity& enemy) {
     if (!hero || hero->FloorId != enemy.FloorId) return BossBtnState::Normal;
     const bool entering =
         enemy.State < MonsterState::BossBeSelect || (!enemy.IsWorldBoss() && enemy.State == MonsterState::Crazy);
-    return entering ? BossBtnState::Nothing : BossBtnState::Escape;
+    return entering || !enemy.CanAttack() ? BossBtnState::Nothing : BossBtnState::Escape;
 }
 
 // The icon of the talent or the suit skill that inflicts it.
@@ -58,6 +58,11 @@ std::string NameOf(const EnemyEntity& enemy) {
 
 }  // namespace
 
+void GameBuffIcon::SetInfo(DeBuffSkillType type, const EnemyBuffParam& param) {
+    SetIcon(BuffIcon(type));
+    SetTitle(type == DeBuffSkillType::Envenom ? std::to_string(param.value) : "");
+}
+
 void BossHpProgress::OnConstruct() {
     hpImg = Child<gui::Image>("img_hp");
     hpAnimateImg = Child<gui::Image>("hp_animate");
@@ -70,15 +75,17 @@ void BossHpProgress::OnShow() {
     Listen(GameEvent::UpdateBossTimer, &BossHpProgress::OnBossTimeChange);
     Listen(GameEvent::GuideOpen, &BossHpProgress::RefreshGuideArrow);
     Listen(GameEvent::GuideFinish, &BossHpProgress::RefreshGuideArrow);
-    Listen(GameEvent::GameSceneChange, [this] {
-        SetVisible(false);
-        Forget();
-    });
+    Listen(GameEvent::GameSceneChange, &BossHpProgress::OnGameSceneChange);
     ShowEnemy(nullptr);
 }
 
 void BossHpProgress::OnHide() {
     StopListening();
+    Forget();
+}
+
+void BossHpProgress::OnGameSceneChange() {
+    SetVisible(false);
     Forget();
 }
 
@@ -107,11 +114,10 @@ void BossHpProgress::ShowEnemy(EnemyEntity* enemy) {
 
     preTarget = enemy->Ref();
     SetVisible(true);
-    if (!enemy->IsBoss()) bossTimerState = BossTimerState::None;
+    if (!enemy->IsBoss() || enemy->State == MonsterState::RunAway) bossTimerState = BossTimerState::None;
     GetController("timer")->SetIndex(bossTimerState != BossTimerState::None);
     GetController("boss_type")->SetIndex(enemy->IsWorldBoss());
-    GetController("state")->SetIndex(static_cast<int>(ButtonFor(*enemy)));
-    RefreshGuideArrow();
+    ChangeBtnStatus(ButtonFor(*enemy));
 
     Child<gui::Text>("txt_name")->SetText(enemy->Name());
     Child<gui::Text>("txt_monster_index")->SetText(Format("{0}/{1}", game.FloorIndex, game.FloorCtr.MapMaxLayer()));
@@ -133,10 +139,9 @@ void BossHpProgress::ShowHp(const EnemyEntity& enemy) {
 
 void BossHpProgress::RefreshEnemyBuff(const EnemyEntity& enemy) {
     auto buff = enemy.GetBuffDic().begin();
-    Child<gui::List>("buff_list")->Fill<gui::Label>(enemy.GetBuffDic().size(), [&](gui::Label& icon, int) {
+    Child<gui::List>("buff_list")->Fill<GameBuffIcon>(enemy.GetBuffDic().size(), [&](GameBuffIcon& icon, int) {
         const auto& [type, param] = *buff++;
-        icon.SetIcon(BuffIcon(type));
-        icon.SetTitle(type == DeBuffSkillType::Envenom ? std::to_string(param.value) : "");
+        icon.SetInfo(type, param);
     });
 }
 
@@ -191,6 +196,11 @@ void BossHpProgress::UpdateBossTime(double dt) {
 }
 
 BossBtnState BossHpProgress::CurrentState() const { return static_cast<BossBtnState>(GetController("state")->Index()); }
+
+void BossHpProgress::ChangeBtnStatus(BossBtnState state) {
+    GetController("state")->SetIndex(static_cast<int>(state));
+    RefreshGuideArrow();
+}
 
 void BossHpProgress::OnClickBtn() {
     if (CurrentState() == BossBtnState::Escape) {

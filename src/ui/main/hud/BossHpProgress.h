@@ -4,10 +4,19 @@
 #include "battle/BattleFwd.h"
 #include "contracts/BattleParams.h"
 #include "engine/gui/Component.h"
+#include "engine/gui/Gui.h"
 
 namespace gui {
 class Image;
 }
+
+enum class DeBuffSkillType;
+
+// One affliction of the enemy. Poison shows how often it has struck.
+class GameBuffIcon : public gui::Label {
+public:
+    void SetInfo(DeBuffSkillType type, const EnemyBuffParam& param);
+};
 
 // The enemy that the party is fighting: its hit points, afflictions and timer, and the button to flee or challenge.
 class BossHpProgress : public Listening<gui::Component> {
@@ -29,12 +38,14 @@ private:
     void RefreshEnemyBuff(const EnemyEntity& enemy);
     void Drain(float dt);
     void RefreshNextTarget();
+    void OnGameSceneChange();
     void Forget();
 
     void OnBossTimeChange(const GameBossTimeParam& timer);
     void UpdateBossTime(double dt);
 
     BossBtnState CurrentState() const;
+    void ChangeBtnStatus(BossBtnState state);
     void OnClickBtn();
     void RefreshGuideArrow();
 

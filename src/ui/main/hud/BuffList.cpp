@@ -58,8 +58,7 @@ void BuffList::OnShown() {
         for (int id : itemIds) UpdateItem(id);
     });
     Listen(GameEvent::ShowFairyRewardEffect, &BuffList::OnFairyReward);
-    Listen(GameEvent::FairySkillChange,
-           [this](const FairySkillCoolDownInfo& skill) { UpdateFairySkill(skill.targetId); });
+    Listen(GameEvent::FairySkillChange, &BuffList::OnFairySkillChange);
 
     // Another save may have been loaded meanwhile.
     while (!buffList.empty()) DeleteItem(buffList.back()->currentId);
@@ -88,6 +87,8 @@ void BuffList::UpdateFairySkill(int skillId) {
     if (!skill) return DeleteItem(skillId);
     AddItem(skillId).RefreshFairySkillData(*skill);
 }
+
+void BuffList::OnFairySkillChange(const FairySkillCoolDownInfo& skill) { UpdateFairySkill(skill.targetId); }
 
 void BuffList::OnUseItem(const std::any& result) {
     const auto used = ActionUtil::NetObjToClient<S2CItemUse>(result);
@@ -135,17 +136,23 @@ void FullEffectNode::OnHide() {
 }
 
 void FullEffectNode::CheckSpeedUp() {
-    constexpr float fadeSeconds = 2;
     if (GameMgr::I().IsReviving()) return;
-
-    auto* node = Child<SpineView>("node");
-    if (Calculation::I().IsTalentSpeedUp()) {
-        Clear();
-        if (GameMgr::I().MapState != MapState::WorldBoss) node->Show(MapConfig::TimeSpeedSpineRes, "animation");
-        return;
-    }
+    if (Calculation::I().IsTalentSpeedUp()) return GameMgr::I().MapState == MapState::WorldBoss ? Clear() : OnSpeedUp();
     // A fast battle leaves far more numbers and coins in the pools than a normal one needs.
     UIFactory::Destory();
+    RunAction();
+}
+
+// Every new stage comes here again, and the streaks run on through it.
+void FullEffectNode::OnSpeedUp() {
+    if (_action.Running()) Clear();
+    auto* node = Child<SpineView>("node");
+    if (!node->Skeleton()) node->Show(MapConfig::TimeSpeedSpineRes, "animation");
+}
+
+void FullEffectNode::RunAction() {
+    constexpr float fadeSeconds = 2;
+    auto* node = Child<SpineView>("node");
     if (node->Skeleton() && !_action.Running())
         _action = node->TweenFade(0, fadeSeconds).OnComplete([this] { Clear(); });
 }

@@ -13,6 +13,7 @@ class Image;
 }
 class CalcItem;
 
+struct FairySkillCoolDownInfo;
 struct FairySkillInfo;
 
 // A running item, or a skill on loan from a fairy, with its countdown. Held down, it says what it does.
@@ -47,6 +48,7 @@ private:
     void RefreshAll();
     void UpdateItem(int itemId);
     void UpdateFairySkill(int skillId);
+    void OnFairySkillChange(const FairySkillCoolDownInfo& skill);
     void OnUseItem(const std::any& result);
     void OnFairyReward(const FairyEffectParam& gift);
 
@@ -65,6 +67,9 @@ public:
 
 private:
     void CheckSpeedUp();
+    void OnSpeedUp();
+    // Fades the streaks out.
+    void RunAction();
     void Clear();
 
     engine::Tween _action;

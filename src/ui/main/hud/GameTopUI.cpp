@@ -16,25 +16,30 @@ constexpr int markedStageInterval = 5;
 constexpr float sideScale = 0.8f, focusGrowth = 0.24f;
 
 // An item's index is its stage. The blank one before the first lets stage 1 stand in the middle too.
-void RenderListItem(gui::Label& icon, int stage) {
+void RenderListItem(MiniMapIcon& icon, int stage) {
     icon.SetAlpha(stage > 0 ? 1 : 0);
-    if (stage == 0) return;
-    icon.SetIcon(StageLogic::GetStageThemeConfig(stage)->Icon);
-    icon.SetTitle(std::to_string(stage));
-    icon.GetController("type")->SetIndex(stage % markedStageInterval == 0);
+    if (stage > 0) icon.SetMapInfo(*StageLogic::GetStageThemeConfig(stage), stage);
 }
 
 }  // namespace
 
+void MiniMapIcon::SetMapInfo(const TableTheme& theme, int stage) {
+    SetIcon(theme.Icon);
+    SetTitle(std::to_string(stage));
+    GetController("type")->SetIndex(stage % markedStageInterval == 0);
+}
+
+void MiniMapIcon::SetCurrent(bool current) { GetController("state")->SetIndex(!current); }
+
 void MiniMapInfo::OnConstruct() {
     list = Child<gui::List>("list");
-    list->SetItemRenderer<gui::Label>(RenderListItem);
+    list->SetItemRenderer<MiniMapIcon>(RenderListItem);
     list->SetVirtual();
     list->OnScroll(this, &MiniMapInfo::DoSpecialEffect);
 }
 
 void MiniMapInfo::OnShow() {
-    Listen(GameEvent::UIUpdateMap, [this] { UpdateList(true); });
+    Listen(GameEvent::UIUpdateMap, &MiniMapInfo::UpdateMap);
     Listen(GameEvent::SkipStage, &MiniMapInfo::OnSkipState);
     Listen(GameEvent::GameSceneChange, [this] { SetVisible(false); });
     SetVisible(true);
@@ -52,7 +57,7 @@ void MiniMapInfo::DoSpecialEffect() {
     for (gui::Widget* item : list->Children()) {
         const float distance = std::abs(item->CenterIn(this).x - Width() / 2) / item->Width();
         item->SetScale(sideScale + focusGrowth * std::max(1 - distance, 0.f));
-        static_cast<gui::Label*>(item)->GetController("state")->SetIndex(distance > 0.5f);
+        static_cast<MiniMapIcon*>(item)->SetCurrent(distance <= 0.5f);
     }
 }
 

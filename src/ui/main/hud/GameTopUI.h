@@ -2,12 +2,21 @@
 
 #include "app/ui/IUICompBase.h"
 #include "contracts/BattleParams.h"
+#include "engine/gui/Gui.h"
 #include "engine/gui/Label.h"
 
 namespace gui {
 class List;
 }
 class BossHpProgress;
+struct TableTheme;
+
+// One stage of the strip, by the face of its boss.
+class MiniMapIcon : public gui::Label {
+public:
+    void SetMapInfo(const TableTheme& theme, int stage);
+    void SetCurrent(bool current);
+};
 
 // The strip of stages, with the current one in the middle.
 class MiniMapInfo : public Listening<gui::Component> {
@@ -19,6 +28,7 @@ protected:
     void OnConstruct() override;
 
 private:
+    void UpdateMap() { UpdateList(true); }
     void UpdateList(bool playEffect);
     void OnSkipState(const GameSkipStageParam& skip);
     void DoSpecialEffect();

@@ -29,7 +29,18 @@ int StrongestCompanion() {
     return best ? best->intId : UserDefault::I().PlayerHeroId + 1;
 }
 
+BigNumber ValueOf(AtkInfoType type) {
+    switch (type) {
+        case AtkInfoType::MajorDamage: return Calculation::I().CurrentPlayerDamage();
+        case AtkInfoType::ReviveReward: return Calculation::I().CurrentReviveReward();
+        case AtkInfoType::HerosDamage: return Calculation::I().CurrentHeroTotalDps();
+        default: return GameMgr::I().DPSCtr.DPS();
+    }
+}
+
 }  // namespace
+
+void AtkInfoItem::RefreshText() { SetTitle(hud::Short(ValueOf(AtkType))); }
 
 void HeroInfoPanel::OnConstruct() { Child("btnTouch")->OnClick(this, &HeroInfoPanel::OnTouchBtn); }
 
@@ -42,6 +53,8 @@ void HeroInfoPanel::OnTouchBtn() {
 
 void HeroPropertyUI::OnConstruct() {
     mpBar = Child<SkilEnergyProgress>("n5");
+    for (const auto type : {AtkInfoType::ReviveReward, AtkInfoType::HerosDamage, AtkInfoType::CurDPS})
+        Line(type).AtkType = type;
     OnClick(this, &HeroPropertyUI::OnClickPanel);
 }
 
@@ -60,10 +73,8 @@ void HeroPropertyUI::OnShown() {
     Listen(GameEvent::UpdateMp, &HeroPropertyUI::UpdateMp);
     Listen(GameEvent::UpdateSkill, &HeroPropertyUI::UpdateSkill);
     Listen(GameEvent::ShowFairyRewardEffect, &HeroPropertyUI::OnShowFairyRewardEffect);
-    Listen(GameEvent::TapSuckMp, [this](const TapSuckMpParam& tap) { mpBar->AddMPEffect(tap.position, sparksOfTap); });
-    Listen(GameEvent::SpecialMonsterKilled, [this](const MonsterKilledParam& kill) {
-        if (kill.monsterType == MonsterType::MpMonster) mpBar->AddMPEffect(kill.position, sparksOfMonster);
-    });
+    Listen(GameEvent::TapSuckMp, &HeroPropertyUI::OnTapSuckMp);
+    Listen(GameEvent::SpecialMonsterKilled, &HeroPropertyUI::OnSpecialMonsterKilled);
 }
 
 void HeroPropertyUI::OnHide() {
@@ -77,13 +88,13 @@ void HeroPropertyUI::Update(float dt) {
     dpsTimer -= dt;
     if (dpsTimer >= 0) return;
     dpsTimer = MapConfig::CheckDPSTime;
-    Line(AtkInfoType::CurDPS).SetTitle(hud::Short(GameMgr::I().DPSCtr.DPS()));
+    Line(AtkInfoType::CurDPS).RefreshText();
 }
 
 void HeroPropertyUI::OnLanguageChange() { mpBar->OnLanguageChange(); }
 
-gui::Label& HeroPropertyUI::Line(AtkInfoType type) const {
-    return *Child<gui::Component>("n3")->ChildAt<gui::Label>(static_cast<int>(type));
+AtkInfoItem& HeroPropertyUI::Line(AtkInfoType type) const {
+    return *Child<gui::Component>("n3")->ChildAt<AtkInfoItem>(static_cast<int>(type));
 }
 
 void HeroPropertyUI::RefreshAll() {
@@ -99,10 +110,8 @@ void HeroPropertyUI::RefreshAll() {
 }
 
 void HeroPropertyUI::RefreshText() {
-    const auto& calc = Calculation::I();
-    Line(AtkInfoType::MajorDamage).SetTitle(hud::Short(calc.CurrentPlayerDamage()));
-    Line(AtkInfoType::ReviveReward).SetTitle(hud::Short(calc.CurrentReviveReward()));
-    Line(AtkInfoType::HerosDamage).SetTitle(hud::Short(calc.CurrentHeroTotalDps()));
+    for (const auto type : {AtkInfoType::MajorDamage, AtkInfoType::ReviveReward, AtkInfoType::HerosDamage})
+        Line(type).RefreshText();
 }
 
 void HeroPropertyUI::OnRefreshHeroHead() {
@@ -128,6 +137,12 @@ void HeroPropertyUI::UpdateSkill(const std::vector<int>& skillIds) {
     for (GameSkillItem* item : _skillItems) {
         if (skillIds.empty() || std::ranges::count(skillIds, item->Skill().skillId) > 0) item->UpdateSkillInfo();
     }
+}
+
+void HeroPropertyUI::OnTapSuckMp(const TapSuckMpParam& tap) { mpBar->AddMPEffect(tap.position, sparksOfTap); }
+
+void HeroPropertyUI::OnSpecialMonsterKilled(const MonsterKilledParam& kill) {
+    if (kill.monsterType == MonsterType::MpMonster) mpBar->AddMPEffect(kill.position, sparksOfMonster);
 }
 
 void HeroPropertyUI::OnShowFairyRewardEffect(const FairyEffectParam& gift) {

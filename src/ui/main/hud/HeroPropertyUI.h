@@ -10,6 +10,17 @@ class ClickSpineNode;
 class GameSkillItem;
 class SkilEnergyProgress;
 
+// The panel's lines, in the package's order.
+enum class AtkInfoType { MajorDamage, ReviveReward, HerosDamage, CurDPS };
+
+// One of the party's numbers.
+class AtkInfoItem : public gui::Label {
+public:
+    void RefreshText();
+
+    AtkInfoType AtkType = AtkInfoType::MajorDamage;
+};
+
 // A wooden title board. It rattles when tapped, and now and then turns over.
 class HeroInfoPanel : public gui::Label {
 protected:
@@ -33,10 +44,7 @@ protected:
     void OnConstruct() override;
 
 private:
-    // The lines, in the package's order.
-    enum class AtkInfoType { MajorDamage, ReviveReward, HerosDamage, CurDPS };
-
-    gui::Label& Line(AtkInfoType type) const;
+    AtkInfoItem& Line(AtkInfoType type) const;
     void RefreshAll();
     void RefreshText();
     void OnRefreshHeroHead();
@@ -44,6 +52,8 @@ private:
 
     void UpdateMp(const GameMpInfo& mpInfo);
     void UpdateSkill(const std::vector<int>& skillIds);
+    void OnTapSuckMp(const TapSuckMpParam& tap);
+    void OnSpecialMonsterKilled(const MonsterKilledParam& kill);
     void OnShowFairyRewardEffect(const FairyEffectParam& gift);
 
     SkilEnergyProgress* mpBar = nullptr;

@@ -50,8 +50,10 @@ void GameSkillItem::HideBuffEffect() const {
 }
 
 void GameSkillItem::CheckSkillMp() {
-    if (stateCtr->Index() == Ready || stateCtr->Index() == ShortOfMana) stateCtr->SetIndex(ReadyPage());
+    if (NeedUpdateMP()) stateCtr->SetIndex(ReadyPage());
 }
+
+bool GameSkillItem::NeedUpdateMP() const { return stateCtr->Index() == Ready || stateCtr->Index() == ShortOfMana; }
 
 GameSkillItem::Page GameSkillItem::ReadyPage() const {
     return skill->mpCost <= Calculation::I().Mp.mp ? Ready : ShortOfMana;
@@ -94,7 +96,7 @@ void SkilEnergyProgress::DisplayInfo(const GameMpInfo& mpInfo) {
 
 void SkilEnergyProgress::OnLanguageChange() {
     Child<gui::Text>("n3")->SetText(
-        BLocalization::Local("04_game_MpRecover", NumberFormatter::MinifyFormat(shown.RecoverMp * 60)));
+        BLocalization::Local(Lang_MpRecover, NumberFormatter::MinifyFormat(shown.RecoverMp * 60)));
 }
 
 void SkilEnergyProgress::AddUIMPEffect(gui::Vec2 from, int count) {

@@ -22,6 +22,7 @@ protected:
 private:
     enum Page { Locked, Ready, Using, CoolingDown, ShortOfMana };
 
+    bool NeedUpdateMP() const;
     Page ReadyPage() const;
     void OnClickItem();
     void HideBuffEffect() const;
@@ -46,6 +47,8 @@ public:
     void AddMPEffect(gui::Vec2 mapPoint, int count);
 
 private:
+    static constexpr std::string_view Lang_MpRecover = "04_game_MpRecover";
+
     void DisplayInfo(const GameMpInfo& mpInfo);
     double Percent() const;
 

@@ -86,6 +86,11 @@ void GameBattleHud::ClearOverlay() {
 void GameBattleHud::SetOverlayY(float pixels) { Overlay().SetOffset({0, pixels}); }
 
 void GameBattleHud::ShowDamage(Vec2 pos, BigNumber value, HurtSource type, bool crit, bool isBoss) {
+    // Two dozen companions would bury the monster in numbers, so their blows of one moment are added up.
+    Volley* volley = type == HurtSource::PartnerAtk ? &volleys[crit] : nullptr;
+    if (volley && volley->number && engine::Distance(volley->target, pos) < 0.5f && volley->number->Absorb(value))
+        return;
+
     damageRadX = -damageRadX;
     const Vec2 lift{-45, -80 + (isBoss ? CalcUtil::I().BossHurtOffsetY : 0)};
 
@@ -96,6 +101,7 @@ void GameBattleHud::ShowDamage(Vec2 pos, BigNumber value, HurtSource type, bool 
     number->SetOffset({0, -lane.lift});
     number->OnShow(value, type, crit);
     _uiEffects.push_back(number);
+    if (volley) *volley = {engine::Weak<DamageAnimate>::WhileActive(number), pos};
 }
 
 void GameBattleHud::ShowBossWarning(float posY) {

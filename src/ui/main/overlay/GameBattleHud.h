@@ -8,6 +8,7 @@
 namespace gui {
 class Image;
 }
+class DamageAnimate;
 class DropIcon;
 class IUIEffect;
 
@@ -53,6 +54,11 @@ private:
     std::vector<IUIEffect*> _uiEffects;
     engine::Weak<gui::Component> _petAtkBar;
     engine::Weak<gui::Image> petCharge;
+    // The companions' latest number, and their latest critical one.
+    struct Volley {
+        engine::Weak<DamageAnimate> number;
+        engine::Vec2 target;
+    } volleys[2];
     float damageRadX = 3;
     unsigned numbersShown = 0;
 };

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr float damageSeconds = 0.8f;
+constexpr float damageSeconds = 0.8f, absorbingSeconds = 0.3f;
 constexpr float secondsUntilCollected = 3, longestVanish = 3;
 constexpr float tick = 1.f / 60;
 
@@ -45,9 +45,16 @@ void DamageAnimate::OnShow(BigNumber value, HurtSource type, bool crit) {
     timer = damageSeconds;
     GetController("color")->SetIndex(crit ? 0 : ColorPage(type));
     SetSortingOrder(crit ? 10 : type == HurtSource::PetAtk ? 1 : 0);
-    SetTitle("-" + hud::Short(value));
+    sum = {};
+    Absorb(value);
     SetVisible(true);
     GetTransition("t0")->Play(this, [this] { SetVisible(false); });
+}
+
+bool DamageAnimate::Absorb(BigNumber value) {
+    if (timer < damageSeconds - absorbingSeconds) return false;
+    SetTitle("-" + hud::Short(sum += value));
+    return true;
 }
 
 void DamageAnimate::Recycle() { UIFactory::RecycleDamage(this); }

@@ -22,12 +22,15 @@ public:
 class DamageAnimate : public gui::Label, public IUIEffect {
 public:
     void OnShow(BigNumber value, HurtSource type, bool crit);
+    // Adds a later hit to the number, unless it is already on its way up.
+    bool Absorb(BigNumber value);
 
     void Update(float dt) override { timer -= dt; }
     bool IsOver() const override { return timer <= 0 || !Visible(); }
     void Recycle() override;
 
 private:
+    BigNumber sum;
     float timer = 0;
 };
 

@@ -13,6 +13,7 @@
 #include "battle/map/MapConfig.h"
 #include "config/ResUtil.h"
 #include "core/SpineFactory.h"
+#include "model/GameParamFormatter.h"
 #include "ui/main/MainUI.h"
 
 namespace {
@@ -34,7 +35,8 @@ void RebornEffectUI::OnShown() {
 }
 
 void RebornEffectUI::OnActComplete() {
-    if (const auto* scene = Param<GameSceneParam>(); scene && actIndex == 0) GameMgr::I().EnterMap(*scene);
+    // The rules have run on since the revive: the party may have grown, or the speed changed.
+    if (Param<GameSceneParam>() && actIndex == 0) GameMgr::I().EnterMap(GameParamFormatter::PrepareForGame());
     if (++actIndex < actNames.size()) return spine->Play(actNames[actIndex]);
     CloseSelf();
     ShowNotices(notices);
