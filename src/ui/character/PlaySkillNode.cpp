@@ -31,7 +31,8 @@ void PlaySkillNode::OnShow(const PartnerRef& partner) {
         targetNode->Show(partner->SpineRes, {});
         partnerCtr.emplace(targetNode, mirror * partner->InitScale).GrowUp();
     } else {
-        targetNode->Show(partner->SpineRes, partner->GetSkillAnimate(), false);
+        // In step with the hidden companion, whose animation decides when the scene goes on.
+        targetNode->Show(partner->SpineRes, partner->GetSkillAnimate(), false)->timeScale = partner->TimeScale();
     }
 }
 
