@@ -14,8 +14,8 @@ KILLS = [1, 3, 6, 10, 15, 22, 30, 40]
 def fair_settings(fair):
     shared = {
         "ActivityId": fair, "DoorId": FAIR_DOOR, "ThemeId": FAIR_THEME, "Name": "Fair_Name", "Title": "Fair_Title",
-        "PreDesc": "Fair_Soon", "ActivityBg1": "ui://50_resicon/activity_lantern",
-        "ActivityBg2": "ui://50_resicon/boss_luckycat", "ActivityIcon": "ui://50_resicon/activity_pouch",
+        "PreDesc": "Fair_Soon", "ActivityBg1": "ui://12_activity/fair_sky",
+        "ActivityBg2": "ui://12_activity/fair_street", "ActivityIcon": "ui://50_resicon/activity_pouch",
         "ActivityCashName": "Fair_Coin",
     }
     return [

@@ -171,7 +171,8 @@ void Autoplayer::PlayOneSecond() {
 }
 
 void Autoplayer::DismissWindows() {
-    std::set<UIId> open = OpenWindows();
+    std::set<UIId> open;
+    for (const UIWindow* window : UIManager::I().ShownUIs()) open.insert(window->uiId());
     for (UIId passing : {UIId::Main, UIId::CommonTip, UIId::ShadeNode, UIId::ChangeMapEffect, UIId::ChangeSceneUI,
                          UIId::RebornEffectUI}) {
         open.erase(passing);

@@ -2,7 +2,9 @@
 
 #include "actions/ActionUtil.h"
 #include "contracts/DebugPort.h"
+#include "app/ui/UIWindow.h"
 #include "contracts/UiPort.h"
+#include "engine/gui/Root.h"
 #include "debug/CalcDebug.h"
 #include "engine/base/WallClock.h"
 #include "model/Calculation.h"
@@ -81,8 +83,8 @@ const Register<Command> setClock({"clock", "SECONDS", [](Session& session, Words
 
 std::set<UIId> OpenWindows() {
     std::set<UIId> open;
-    for (const auto& window : engine::EnumEntries<UIId>()) {
-        if (UiPort::I().CheckUIOpen(window.value)) open.insert(window.value);
+    for (const gui::Widget* child : gui::Root::I().Children()) {
+        if (const auto* window = dynamic_cast<const UIWindow*>(child)) open.insert(window->uiId());
     }
     return open;
 }

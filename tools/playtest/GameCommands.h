@@ -7,6 +7,7 @@
 
 namespace playtest {
 
+// Every window on screen, with those that are still fading out or that show themselves without the manager.
 std::set<UIId> OpenWindows();
 
 // Plays on until the loading window has gone. Throws std::runtime_error if it stays.

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr float shadeAlpha = 0.6f;
+constexpr float shadeAlpha = 0.74f;
 
 }  // namespace
 

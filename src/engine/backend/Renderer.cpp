@@ -51,7 +51,7 @@ in float along;
 out vec4 pixel;
 void main() {
     vec4 base = texture(atlas, uv) * color;
-    float light = 0.7 * (1.0 - smoothstep(0.03, 0.16, abs(along - sweep)));
+    float light = 0.42 * (1.0 - smoothstep(0.02, 0.12, abs(along - sweep)));
     pixel = vec4(mix(base.rgb, max(base.rgb, base.aaa), light), base.a);
 })";
 

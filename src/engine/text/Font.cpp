@@ -59,13 +59,9 @@ public:
 
     const Font* Load(std::string_view name) {
         if (const Font* font = fonts.Find(name)) return font;
-        const bool isContent = name.find('/') != name.npos;
-        const auto file = isContent ? FindContentFile(name, {".ttf", ".otf"}) : std::nullopt;
-        Face* face = file ? Open(*file, 0) : nullptr;
-        if (isContent && !face) fonts.ReportMissing("font", name);
-        if (!face) face = FindInstalled(isContent ? "sans-serif" : std::string(name), 'H');
-        if (!face) throw std::runtime_error("no font is installed");
-        return fonts.Add(name, std::make_unique<Font>(face));
+        const size_t plus = name.find('+');
+        const Font* units = plus == name.npos ? nullptr : Load(name.substr(plus + 1));
+        return fonts.Add(name, std::make_unique<Font>(FaceNamed(name.substr(0, plus)), units));
     }
 
     Face* FallbackFor(char32_t code) {
@@ -75,6 +71,16 @@ public:
 
 private:
     using FontSet = Handle<FcFontSet*, FcFontSetDestroy>;
+
+    Face* FaceNamed(std::string_view name) {
+        const bool isContent = name.find('/') != name.npos;
+        const auto file = isContent ? FindContentFile(name, {".ttf", ".otf"}) : std::nullopt;
+        Face* face = file ? Open(*file, 0) : nullptr;
+        if (isContent && !face) fonts.ReportMissing("font", name);
+        if (!face) face = FindInstalled(isContent ? "sans-serif" : std::string(name), 'H');
+        if (!face) throw std::runtime_error("no font is installed");
+        return face;
+    }
 
     Face* Open(const std::string& file, int index) {
         auto& face = faces[{file, index}];
@@ -215,7 +221,7 @@ private:
 
 }  // namespace
 
-Font::Font(Face* face) : face(face) {
+Font::Font(Face* face, const Font* units) : face(face), units(units) {
     const FT_Glyph_Metrics& capital = face->Measure(FT_Get_Char_Index(face->Get(), 'H'));
     midline = face->InEms(capital.horiBearingY - capital.height / 2);
     stem = std::min(face->InEms(face->Measure(FT_Get_Char_Index(face->Get(), 'I')).width), 0.24f);
@@ -240,6 +246,18 @@ const Glyph& Font::GlyphFor(char32_t code) const {
     const FT_Glyph_Metrics& metrics = glyph.face->Measure(glyph.index);
     glyph.advance = glyph.face->InEms(metrics.horiAdvance);
     glyph.blank = metrics.width == 0;
+    return glyph;
+}
+
+const Glyph& Font::UnitGlyphFor(char32_t code) const {
+    if (!units) return GlyphFor(code);
+    const auto [place, isNew] = unitGlyphs.try_emplace(code, units->GlyphFor(code));
+    Glyph& glyph = place->second;
+    if (isNew) {
+        // Only part of the way to this font's weight, or the bowls of small letters would close up.
+        glyph.weight = std::max(stem - units->stem, 0.f) * 0.55f;
+        glyph.advance += glyph.weight / 2;
+    }
     return glyph;
 }
 

@@ -27,19 +27,22 @@ struct GlyphImage {
 
 class Font {
 public:
-    explicit Font(Face* face);
+    explicit Font(Face* face, const Font* units = nullptr);
 
     // From another installed font if this one lacks it.
     const Glyph& GlyphFor(char32_t code) const;
+    // For a small letter that belongs to a number. It is the usual glyph unless the font has another for its units.
+    const Glyph& UnitGlyphFor(char32_t code) const;
     float Kerning(const Glyph& left, const Glyph& right) const;
     // Where the middle of a capital letter lies above the baseline.
     float Midline() const { return midline; }
 
 private:
     Face* face;
+    const Font* units;
     float midline;
     float stem;  // how thick its strokes are
-    mutable std::unordered_map<char32_t, Glyph> glyphs;
+    mutable std::unordered_map<char32_t, Glyph> glyphs, unitGlyphs;
 };
 
 // With an `outline` above zero, the glyph's silhouette grown by that much. Good until the end of the next frame.

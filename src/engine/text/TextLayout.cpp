@@ -28,6 +28,15 @@ bool CanBreakBetween(char32_t before, char32_t after) {
     return IsSpace(before) || hyphen || after == boxCode || IsChinese(before) || IsChinese(after);
 }
 
+// Whether the byte at `index` is a small letter that belongs to a number: "6.4aa", "9d 6h", "x30".
+bool IsUnit(std::string_view text, size_t index) {
+    constexpr std::string_view small = "abcdefghijklmnopqrstuvwxyz";
+    const auto isDigit = [&](size_t at) { return at < text.size() && text[at] >= '0' && text[at] <= '9'; };
+    if (text[index] < 'a' || text[index] > 'z') return false;
+    if (isDigit(text.find_last_not_of(small, index))) return true;
+    return text[index] == 'x' && isDigit(index + 1) && (index == 0 || text[index - 1] < 'A');
+}
+
 // A byte that is no part of a well-formed character reads as the replacement character.
 char32_t NextCode(std::string::const_iterator& at, std::string::const_iterator end) {
     try {
@@ -80,12 +89,12 @@ void TextLayout::AddCells(const TextRun& run, const TextOptions& options) {
     } else {
         const Glyph* previous = nullptr;
         for (auto at = run.text.begin(); at != run.text.end();) {
-            const size_t offset = byteCount + static_cast<size_t>(at - run.text.begin());
+            const auto index = static_cast<size_t>(at - run.text.begin());
             const char32_t code = NextCode(at, run.text.end());
-            const Glyph& glyph = style.font->GlyphFor(code == '\t' ? U' ' : code);
+            const Glyph& glyph = IsUnit(run.text, index) ? style.font->UnitGlyphFor(code) : style.font->GlyphFor(code == '\t' ? U' ' : code);
             if (previous) cells.back().size.x += style.font->Kerning(*previous, glyph) * style.size;
             const float advance = glyph.advance * style.size + options.letterSpacing * options.scale;
-            cells.push_back({code, offset, styleIndex, &glyph, nullptr, {advance, style.size * lineHeight}});
+            cells.push_back({code, byteCount + index, styleIndex, &glyph, nullptr, {advance, style.size * lineHeight}});
             previous = &glyph;
         }
     }

@@ -16,7 +16,8 @@ struct Glyph;
 struct Picture;
 
 // `name` is a content path without extension ("font/LuckiestGuy-Regular") or an installed family ("Quicksand:bold").
-// Characters that it lacks come from other installed fonts. It lives until ResetGlobals().
+// Characters that it lacks come from other installed fonts. A font of capitals can name a second after a `+`, for the
+// small letters that belong to numbers ("6.4aa", "9d 6h", "x30"). It lives until ResetGlobals().
 const Font* LoadFont(std::string_view name);
 
 // Lengths are logical pixels.

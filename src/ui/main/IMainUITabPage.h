@@ -5,7 +5,7 @@
 #include "engine/gui/Component.h"
 
 // What one of the main window's tabs shows. The bottom panel makes each page from its package item and stretches it
-// over its own area: 750 by 500, or by 1010 when the panel is pulled up. The panel draws the background.
+// over its own area: 750 by 536, or by 1010 when the panel is pulled up. The panel draws the background.
 class IMainUITabPage : public Listening<gui::Component> {
 public:
     virtual MainUITabType PageType() const = 0;

@@ -82,6 +82,8 @@ const Register<Exhibit> relics({"reborn_relics",
                                 Opening(UIId::RebornPop, [] { return DataMsgInfo{.rewardCount = 1840}; })});
 const Register<Exhibit> cleared({"clearance", Opening(UIId::ClearancePop, [] { return true; })});
 const Register<Exhibit> gates({"change_scene", Opening(UIId::ChangeSceneUI, [] { return std::any(); }), 0.5});
+const Register<Exhibit> portal({"change_map", Opening(UIId::ChangeMapEffect, [] { return std::any(); }), 0.55});
+const Register<Exhibit> shade({"change_shade", [](Session&) { UIManager::I().PlayShade(); }, 0.35});
 const Register<Exhibit> result({"challenge_result", Opening(UIId::ChallengeResultPop, [] {
                                     return ChallengeResult{.Success = true, .damage = 96400, .rewardDiamond = 30};
                                 })});

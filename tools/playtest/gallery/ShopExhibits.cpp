@@ -1,6 +1,7 @@
 #include "actions/ActionUtil.h"
 #include "app/ui/FGUIConfig.h"
 #include "app/ui/UIManager.h"
+#include "engine/gui/Packages.h"
 #include "model/Calculation.h"
 #include "online/services/GPGameCenter.h"
 #include "playerdata/CloudDataSaver.h"
@@ -51,11 +52,13 @@ void SignInForDays(Session& session, int days) {
 
 // No screen hosts these, so they are laid over the main window.
 void ShowEggOffers(Session&) {
+    gui::Widget* shade = gui::Root::I().AddChild(gui::Create("01_common", "ShadeMenu"));
+    shade->SetAlpha(0.85f);
     auto* node = gui::Root::I().AddChild(FGUIConfig::Create<ShopPetNode>());
     auto* card = gui::Root::I().AddChild(FGUIConfig::Create<ShopPetAdCell>());
     node->SetPosition(72, 300);
     card->SetPosition(72, 830);
-    for (gui::Widget* part : std::initializer_list<gui::Widget*>{node, card})
+    for (gui::Widget* part : std::initializer_list<gui::Widget*>{shade, node, card})
         part->SetSortingOrder(UIManager::UISortOrderPop);
     node->OnShow();
     card->OnShow();

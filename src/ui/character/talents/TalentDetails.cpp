@@ -63,7 +63,7 @@ void TalentDetail::ShowLevel(const CalcTalent& talent, int level, bool withNext,
         level = talent.cfgMaxLevel;
         withNext = false;
     }
-    Child<gui::Text>("txt_lv")->SetText(Format("lv{0}", level));
+    Child<gui::Text>("txt_lv")->SetText(BLocalization::Local("Level", level));
     Child<gui::Text>("txt_desc")->SetText(tinted(TalentTexts::GetDesc(talent, level)));
     Child<gui::Text>("txt_desc2")->SetText(withNext ? tinted(TalentTexts::GetNextDesc(talent, level + 1)) : "");
     Child("txt_next")->SetVisible(withNext);

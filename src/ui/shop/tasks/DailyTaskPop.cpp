@@ -48,7 +48,7 @@ void DailyTaskCell::ShowReward(const CalcDailyTask& task) {
     RewardLook look = RewardLook::Of(task.rewardType, NumberIn(task.rewardValue1));
     std::string caption = look.name;
     if (task.rewardType == RewardType::Diamond || task.rewardType == RewardType::PetEgg) {
-        caption = "x" + task.rewardValue1;
+        caption += " x" + task.rewardValue1;
     } else if (task.rewardType == RewardType::Item) {
         // So many seconds of an item, which is named by its type.
         const auto* item =
