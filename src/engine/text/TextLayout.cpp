@@ -91,7 +91,8 @@ void TextLayout::AddCells(const TextRun& run, const TextOptions& options) {
         for (auto at = run.text.begin(); at != run.text.end();) {
             const auto index = static_cast<size_t>(at - run.text.begin());
             const char32_t code = NextCode(at, run.text.end());
-            const Glyph& glyph = IsUnit(run.text, index) ? style.font->UnitGlyphFor(code) : style.font->GlyphFor(code == '\t' ? U' ' : code);
+            const Glyph& glyph = IsUnit(run.text, index) ? style.font->UnitGlyphFor(code)
+                                                         : style.font->GlyphFor(code == '\t' ? U' ' : code);
             if (previous) cells.back().size.x += style.font->Kerning(*previous, glyph) * style.size;
             const float advance = glyph.advance * style.size + options.letterSpacing * options.scale;
             cells.push_back({code, byteCount + index, styleIndex, &glyph, nullptr, {advance, style.size * lineHeight}});
