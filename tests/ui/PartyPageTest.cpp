@@ -52,7 +52,7 @@ TEST_F(PartyPage, TheCompanionWhoseRebirthIsNextLeadsTheList) {
             hero.rebornLevel = rebornLevel;
             listed.push_back(&hero);
         }
-        SortForPartyPage(listed);
+        SortHeroList(listed);
         for (size_t i = 0; i < party.size(); ++i) EXPECT_EQ(listed[i]->intId, order[i]);
     }
 }

@@ -1,5 +1,6 @@
 #include "app/popups/GainCard.h"
 
+#include "app/ui/ArtifactTexts.h"
 #include "app/ui/UICommonFunc.h"
 #include "config/ResUtil.h"
 #include "model/Calculation.h"
@@ -24,10 +25,7 @@ Card Artifact(int id) {
     const CalcArtifact* artifact = Calculation::I().GetArtifact(id);
     if (!artifact) return {};
     const TableArtifact& row = *artifact->tableCfg;
-    const std::string damage =
-        UICommonFunc::FormatArtifactDescribeText(BonusType::DamageAll, row.Desc1(), artifact->damageBonus, 0, "+", "%");
-    const std::string special = UICommonFunc::FormatArtifactDescribeText(
-        artifact->spBonusType, row.Desc2(), artifact->spBonusValue, 0, row.ShowSymbolLeft, row.ShowSymbolRight);
+    const auto [damage, special] = ArtifactTexts::Of(*artifact, BigNumber::Max(artifact->currentLevel, 1));
     return GainCard{row.Icon, row.Name(), damage + "<br>" + special, row.Quality};
 }
 

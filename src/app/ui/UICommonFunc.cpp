@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/ui/RewardLook.h"
 #include "config/CalcUtil.h"
 #include "config/ResUtil.h"
 #include "contracts/OnlinePort.h"
@@ -52,12 +53,6 @@ std::string ValueAndAddition(BonusType type, BigNumber value, BigNumber addition
         return UICommonFunc::FormatValueWithSymbol(amount, left, right, UICommonFunc::GetBonusValueRoundNum(type));
     };
     return number(value) + (addition > 0 ? BLocalization::Local("Addition", number(addition)) : "");
-}
-
-template <class Row>
-std::string IconOfRow(int id) {
-    const Row* row = DataCache::GetById<Row>(id);
-    return row ? row->Icon : std::string();
 }
 
 }  // namespace
@@ -203,23 +198,8 @@ void UICommonFunc::RefreshFriendEvolveLevel(const CalcHero* heroCalcInfo, gui::L
     if (listStar) listStar->SetItemCount(heroCalcInfo ? heroCalcInfo->rebornLevel : 0);
 }
 
-std::string UICommonFunc::RewardIcon(RewardType type, int rewardId) {
-    const auto& res = ResUtil::I();
-    switch (type) {
-        case RewardType::Diamond: return res.DiamondRes;
-        case RewardType::ArtifactPoint:
-        case RewardType::ArtifactPointCount: return res.ArtifactPointRes;
-        case RewardType::Item: return IconOfRow<TableItem>(rewardId);
-        case RewardType::EquipCoin: return res.EquipCashRes;
-        case RewardType::Pet:
-        case RewardType::PetEgg: return res.EggRes;
-        case RewardType::Food: return IconOfRow<TableFood>(rewardId);
-        default: return {};
-    }
-}
-
 void UICommonFunc::SetRewardIcon(gui::Image* loader, RewardType type, int rewardId) {
-    if (const std::string icon = RewardIcon(type, rewardId); !icon.empty()) loader->SetSource(icon);
+    if (const RewardLook look = RewardLook::Of(type, rewardId); !look.icon.empty()) loader->SetSource(look.icon);
 }
 
 double UICommonFunc::GetAdCdTimeLeft(DateTime startTime, int cdTime) {

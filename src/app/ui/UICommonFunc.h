@@ -65,8 +65,7 @@ public:
 
     // One star for each of the companion's rebirths.
     static void RefreshFriendEvolveLevel(const CalcHero* heroCalcInfo, gui::List* listStar);
-    // Empty for a kind of reward that has no icon of its own; SetRewardIcon then leaves the image as it is.
-    static std::string RewardIcon(RewardType type, int rewardId);
+    // A reward without a picture leaves the image as it is.
     static void SetRewardIcon(gui::Image* loader, RewardType type, int rewardId);
 
     // Negative once the cool-down is over; 0 for a player without adverts.

@@ -9,7 +9,9 @@
 #include "contracts/UIEvent.h"
 #include "contracts/UIParams.h"
 #include "core/BEventMgr.h"
+#include "core/Utils.h"
 #include "engine/gui/Gui.h"
+#include "tables/HeroTables.h"
 
 using engine::Vec2;
 
@@ -97,6 +99,13 @@ int UIEntityMgr::GetPartnerAtkCount(int index) const {
 
 void UIEntityMgr::ResetPartnerAtkCount(int index) {
     if (auto* partner = At(_partnerList, index)) partner->normalAtkCount = 0;
+}
+
+void UIEntityMgr::PlayShoot(const TableHero& hero, int index, Vec2 hand, Vec2 target, gui::Component* node) {
+    const auto type = Utils::GetEnum<HeroType>(hero.HeroType);
+    if (type != HeroType::Archer && type != HeroType::Magician) return;
+    SetHeroBulletInfo(hero.BulletRes, hand - Vec2{0, hero.SpinePos}, target - Vec2{0, 65}, index, node,
+                      Utils::GetEnum<BulletDirType>(hero.BulletDirType));
 }
 
 void UIEntityMgr::SetHeroBulletInfo(std::string_view res, Vec2 startPos, Vec2 endPos, int index, gui::Component* node,

@@ -11,6 +11,7 @@ namespace gui {
 class Image;
 }
 enum class EntityType;
+struct TableHero;
 
 enum class UIEntityType { None, Hero, Player, Enemy, Other };
 
@@ -46,6 +47,8 @@ public:
     // The points are in `node`'s coordinates. A companion keeps the first description it is given.
     void SetHeroBulletInfo(std::string_view res, engine::Vec2 startPos, engine::Vec2 endPos, int index,
                            gui::Component* node, BulletDirType type);
+    // Arms an archer or a magician; a warrior is left as he is.
+    void PlayShoot(const TableHero& hero, int index, engine::Vec2 hand, engine::Vec2 target, gui::Component* node);
     void ChangeHeroAni(bool isAction);
 
     // ---- The player's hero

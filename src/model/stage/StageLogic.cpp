@@ -61,6 +61,11 @@ int StageLogic::GetStageThemeIndexByThemeId(int themeId) {
     return found == themes.end() ? 0 : static_cast<int>(found - themes.begin());
 }
 
+int StageLogic::GetRandomThemeId() {
+    const auto themes = DataCache::GetTableDataList<TableTheme>([](const auto& row) { return row.IsActivity <= 0; });
+    return themes.empty() ? 0 : themes[Util::RandomInt(0, static_cast<int>(themes.size()))]->ID;
+}
+
 void StageLogic::ChangeMonsterPool(int themeId) {
     if (const auto* theme = DataCache::GetById<TableTheme>(themeId)) {
         State().theme = theme;

@@ -27,6 +27,8 @@ public:
     static int GetStageTheme(int stage);
     static const TableTheme* GetStageThemeConfig(int stage);
     static int GetStageThemeIndexByThemeId(int themeId);
+    // Any theme of the cycle; 0 without one.
+    static int GetRandomThemeId();
     static void ChangeMonsterPool(int themeId);
     static int RandomMonster();
     static int Boss();

@@ -1,15 +1,9 @@
 #include "playerdata/comps/CompWanted.h"
 
-#include "core/Util.h"
 #include "model/features/wanted/CalcWanted.h"
-#include "tables/DataCache.h"
-#include "tables/StageTables.h"
+#include "model/stage/StageLogic.h"
 
-int CompWanted::GetThemeId() {
-    const auto themes =
-        DataCache::GetTableDataList<TableTheme>([](const TableTheme& row) { return row.IsActivity <= 0; });
-    return themes.empty() ? 0 : themes[Util::RandomInt(0, static_cast<int>(themes.size()))]->ID;
-}
+int CompWanted::GetThemeId() { return StageLogic::GetRandomThemeId(); }
 
 void CompWanted::CheckThemeIdIsNull() {
     for (auto& slot : wantedList) {

@@ -51,6 +51,8 @@ void SociatyRankPop::OnInit() {
 void SociatyRankPop::OnShown() {
     ListenForGuild();
     Listen(NetEvent::UnionList, &SociatyRankPop::OnUnionList);
+    // The rows of the last visit stay, and may be in another language.
+    Child<gui::List>("list")->Refresh();
     if (!std::exchange(AlreadyInit, true)) UnionMgr::I().GetUnionList();
 }
 

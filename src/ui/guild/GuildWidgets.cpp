@@ -12,18 +12,7 @@ namespace {
 constexpr std::array jobs{UnionPosition::Normal, UnionPosition::Elite, UnionPosition::Vice_president,
                           UnionPosition::President};
 
-template <class Row>
-const Row* RowOrFirst(int id) {
-    const Row* row = DataCache::GetById<Row>(id);
-    return row || DataCache::GetTable<Row>().empty() ? row : &DataCache::GetTable<Row>().front();
-}
-
 }  // namespace
-
-std::string HeadPortraitIcon(int headId) {
-    const auto* row = RowOrFirst<TableHeadPortrait>(headId);
-    return row ? row->Icon : "";
-}
 
 int JobIndex(UnionPosition position) {
     const auto found = std::ranges::find(jobs, position);
@@ -40,13 +29,15 @@ void JobTag::Show(UnionPosition position) {
 void SociatyIcon::OnConstruct() { Child("icon")->OnClick(this, &SociatyIcon::OpenPicker); }
 
 void SociatyIcon::SetIcon(int id) {
-    const auto* row = RowOrFirst<TableSociatyHead>(id);
-    if (!row) return;
+    const auto* row = DataCache::GetById<TableSociatyHead>(id);
+    if (!row) return SetDefault();
     curHeadId = row->Id;
     Child<gui::Button>("icon")->SetIcon(row->Icon);
 }
 
-void SociatyIcon::SetDefault() { SetIcon(0); }
+void SociatyIcon::SetDefault() {
+    if (const auto& emblems = DataCache::GetTable<TableSociatyHead>(); !emblems.empty()) SetIcon(emblems.front().Id);
+}
 
 void SociatyIcon::OpenPicker() {
     UIManager::I().ShowUI(UIId::SociatyHeadPop, curHeadId, [this](const std::any& answer) {

@@ -8,9 +8,6 @@
 #include "contracts/GuildMessages.h"
 #include "engine/gui/Button.h"
 
-// The picture of a player's portrait. An id that this version does not know gets the first.
-std::string HeadPortraitIcon(int headId);
-
 // A rank's page in the package's controllers: 0 member, 1 elite, 2 vice president, 3 president.
 int JobIndex(UnionPosition position);
 UnionPosition JobAt(int index);

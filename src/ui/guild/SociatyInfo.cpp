@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/Screen.h"
+#include "app/ui/Portraits.h"
 #include "config/CalcUtil.h"
 #include "contracts/NetEvent.h"
 #include "engine/input/Input.h"

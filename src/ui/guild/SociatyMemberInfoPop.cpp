@@ -1,6 +1,7 @@
 #include "ui/guild/SociatyMemberInfoPop.h"
 
 #include "app/Screen.h"
+#include "app/ui/Portraits.h"
 #include "config/CalcUtil.h"
 #include "contracts/NetEvent.h"
 #include "online/guild/UnionMgr.h"
@@ -19,18 +20,21 @@ void MemberInfoCell::SetData(std::string_view key, const std::string& value) {
 }
 
 void Btn_Jobs::OnConstruct() {
-    gui::Controller* unfolded = GetController("show_jobs");
     gui::Controller* selection = GetController("select_job");
-    Child("btn_open")->OnClick(this, [unfolded] { unfolded->SetIndex(unfolded->Index() != 1); });
-    selection->OnChanged(this, [this, unfolded, selection] {
-        unfolded->SetIndex(0);
+    Child("btn_open")->OnClick(this, &Btn_Jobs::ChangeShowJobs);
+    selection->OnChanged(this, [this, selection] {
+        ShowJobs(false);
         chosen.Emit(JobAt(selection->Index()));
     });
 }
 
-void Btn_Jobs::Reset(UnionPosition member, UnionPosition player) {
-    GetController("show_jobs")->SetIndex(0);
-    GetController("select_job")->SetIndexSilently(JobIndex(member));
+void Btn_Jobs::ShowJobs(bool unfolded) { GetController("show_jobs")->SetIndex(unfolded); }
+
+void Btn_Jobs::ChangeShowJobs() { ShowJobs(GetController("show_jobs")->Index() == 0); }
+
+void Btn_Jobs::SetSelectJob(UnionPosition member) { GetController("select_job")->SetIndexSilently(JobIndex(member)); }
+
+void Btn_Jobs::SetJob(UnionPosition player) {
     GetController("job_level")->SetIndex(player == President ? 2 : player == Vice_president);
 }
 
@@ -69,7 +73,10 @@ void SociatyMemberInfoPop::ShowActions() {
     const UnionPosition own = guild && guild->Id() == member.SociatyId ? guild->Position() : None;
     const bool outranks = own >= Elite && own > member.Position && member.Id != UnionMgr::I().UUID();
     GetController("btn_status")->SetIndex(!outranks ? NoActions : own == Elite ? ExpelOnly : ExpelAndAppoint);
-    Child<Btn_Jobs>("btn_jobs")->Reset(member.Position, own);
+    auto* jobs = Child<Btn_Jobs>("btn_jobs");
+    jobs->ShowJobs(false);
+    jobs->SetSelectJob(member.Position);
+    jobs->SetJob(own);
 }
 
 void SociatyMemberInfoPop::ShowFigures(const NetUserInfoRep& user) {

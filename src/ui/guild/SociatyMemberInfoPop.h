@@ -30,13 +30,17 @@ public:
 // A button that unfolds the ranks that the player may give.
 class Btn_Jobs : public gui::Component {
 public:
-    // Folds the choices away, with the member's rank marked.
-    void Reset(UnionPosition member, UnionPosition player);
+    void ShowJobs(bool unfolded);
+    // Marks the member's rank.
+    void SetSelectJob(UnionPosition member);
+    // The player's own rank limits the choices.
+    void SetJob(UnionPosition player);
 
     engine::Signal<UnionPosition> chosen;
 
 private:
     void OnConstruct() override;
+    void ChangeShowJobs();
 };
 
 // One member's progress. Those who outrank the member may also expel or appoint them here.

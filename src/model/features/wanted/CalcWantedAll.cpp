@@ -112,6 +112,12 @@ void CalcWantedAll::ReRandAll() {
     for (auto* slot : wantedList) slot->TryToReRand(band);
 }
 
+DateTime CalcWantedAll::NextFreeRefresh() {
+    const DateTime now = DateTime::Now();
+    const auto next = std::ranges::upper_bound(FreshHours, now.Hour());
+    return now.Date().AddHours(next != FreshHours.end() ? *next : 24 + FreshHours.front());
+}
+
 void CalcWantedAll::TryToFreshByNewDay(bool sendEvent) {
     PullBackToNow(dailyFreshTime);
     // Only the hour is compared: the free refresh goes to those who are playing at the time.

@@ -26,6 +26,8 @@ public:
     std::vector<int> GetAbleHeroIdList() const;
     bool IsHeroInWorking(int heroId) const;
 
+    static DateTime NextFreeRefresh();
+
     // The paid refresh.
     bool WantedFreshAble() const;
     int GetFreshPrice() const;

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "app/Screen.h"
+#include "app/ui/OnSuccess.h"
 #include "app/widgets/GuideArrowManager.h"
 #include "contracts/GameEvent.h"
 #include "model/Calculation.h"
@@ -12,7 +13,6 @@
 #include "tables/HeroTables.h"
 #include "ui/character/CharacterScreens.h"
 #include "ui/character/CharacterText.h"
-#include "ui/character/OnSuccess.h"
 
 void GetNewArtifactNode::OnConstruct() {
     BtnFind = Child<gui::Button>("btn_find");
@@ -136,7 +136,7 @@ void ArtifactNode::ListenToEvents() {
     Listen(GameEvent::GuideFinish, &ArtifactNode::RefreshGuideArrow);
     Listen(GameEvent::OpenFunc, [this](FuncType function) {
         if (function == FuncType::ArtifactSmelter) RefreshByListChange();
-        if (function == FuncType::LvMuiltArtifact) RefreshHeader();
+        if (function == FuncType::LvMuiltArtifact) RefreshLevelBtn();
     });
 }
 
@@ -161,14 +161,18 @@ void ArtifactNode::RefreshCurrentData() {
     for (const CalcArtifact* artifact : owned) currentDatas.push_back(artifact->artifactID);
 }
 
-void ArtifactNode::RefreshByListChange() {
+void ArtifactNode::SetDefaultArtifactList() {
     std::vector<int> cells = currentDatas;
     if (Calculation::I().CheckFuncOpen(FuncType::ArtifactSmelter)) cells.insert(cells.begin(), ArtifactCell::SmelterId);
     CurArtifactNum = static_cast<int>(currentDatas.size());
     Child("txt_empty")->SetVisible(cells.empty());
     listArtifact->SetArtifacts(cells);
-    listArtifact->Choose(CurShowInfoId);
     SetSmelterTipState(smelterTipState);
+}
+
+void ArtifactNode::RefreshByListChange() {
+    SetDefaultArtifactList();
+    listArtifact->Choose(CurShowInfoId);
 }
 
 void ArtifactNode::RefreshOffers() {
@@ -181,6 +185,11 @@ void ArtifactNode::RefreshOffers() {
 void ArtifactNode::RefreshHeader() {
     const Calculation& model = Calculation::I();
     Child<gui::Label>("label_atk")->SetTitle("+" + model.CurrentBonus.AllArtifactDamage().ToPercent());
+    RefreshLevelBtn();
+}
+
+void ArtifactNode::RefreshLevelBtn() {
+    const Calculation& model = Calculation::I();
     auto* btnLv = Child<gui::Button>("btn_lv");
     btnLv->SetVisible(model.CheckFuncOpen(FuncType::LvMuiltArtifact));
     btnLv->SetTitle(BLocalization::Local("03_main_artifact_step", model.CurArtifactAddLevel()));

@@ -50,9 +50,11 @@ private:
     void OnWinClose(UIId window);
 
     void RefreshCurrentData();
+    void SetDefaultArtifactList();
     void RefreshByListChange();
     void RefreshOffers();
     void RefreshHeader();
+    void RefreshLevelBtn();
     void RefreshGuideArrow();
     void SetSmelterTipState(bool marked);
 

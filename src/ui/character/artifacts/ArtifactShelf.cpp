@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "app/Screen.h"
+#include "app/ui/ArtifactTexts.h"
 #include "model/Calculation.h"
 #include "model/artifacts/CalcArtifact.h"
 #include "tables/HeroTables.h"
 
 void ArtifactCell::SetArtifact(int id) {
     CurArtifactId = id;
-    GetController("type")->SetIndex(id == SmelterId);
+    GetController("type")->SetIndex(!IsNormalCell());
     SetSelected(false);
     SetTipState(false);
     RefreshInfo();
@@ -37,16 +38,9 @@ void ArtifactCard::Describe(const CalcArtifact& artifact, const BigNumber& level
     GetController("color")->SetIndex(row.Quality - 1);
     Child<gui::Text>("txt_name")->SetText(row.Name());
 
-    const BigNumber damage = artifact.GetDamageBonusAtLevel(level);
-    const BigNumber special = artifact.GetSpecialBonusAtLevel(level);
-    const BigNumber next = level + addLevels;
-    Child<gui::Text>("txt_desc1")
-        ->SetText(UICommonFunc::FormatArtifactDescribeText(BonusType::DamageAll, row.Desc1.key, damage,
-                                                           artifact.GetDamageBonusAtLevel(next) - damage, "+", "%"));
-    Child<gui::Text>("txt_desc2")
-        ->SetText(UICommonFunc::FormatArtifactDescribeText(artifact.spBonusType, row.Desc2.key, special,
-                                                           artifact.GetSpecialBonusAtLevel(next) - special,
-                                                           row.ShowSymbolLeft, row.ShowSymbolRight));
+    const auto [damage, special] = ArtifactTexts::Of(artifact, level, addLevels);
+    Child<gui::Text>("txt_desc1")->SetText(damage);
+    Child<gui::Text>("txt_desc2")->SetText(special);
 }
 
 void ArtifactShelf::OnConstruct() {
@@ -73,11 +67,16 @@ void ArtifactShelf::Choose(int artifactId) {
     for (ArtifactCell* cell : cells) cell->SetSelected(cell == chosen);
     if (chosen) {
         Unfold(static_cast<int>(std::ranges::find(cells, chosen) - cells.begin()));
-    } else if (detail->Visible()) {
-        detail->GetTransition("open")->Stop();
-        detail->GetTransition("close")->Play(this, [this] { detail->SetVisible(false); });
+    } else {
+        HideInfoNode();
     }
     chosenChanged.Emit();
+}
+
+void ArtifactShelf::HideInfoNode() {
+    if (!detail->Visible()) return;
+    detail->GetTransition("open")->Stop();
+    detail->GetTransition("close")->Play(this, [this] { detail->SetVisible(false); });
 }
 
 void ArtifactShelf::Unfold(int cellIndex) {
@@ -97,7 +96,7 @@ void ArtifactShelf::Unfold(int cellIndex) {
 void ArtifactShelf::OnCellClick(int index) {
     const auto* cell = ItemAt<ArtifactCell>(index);
     if (!cell) return;
-    if (cell->CurArtifactId == ArtifactCell::SmelterId) return smelterClicked.Emit();
+    if (!cell->IsNormalCell()) return smelterClicked.Emit();
     Choose(cell == chosen ? 0 : cell->CurArtifactId);
 }
 

@@ -17,6 +17,7 @@ public:
     void RefreshInfo();
     void SetTipState(bool marked);
     void PlayUpgradeAni();
+    bool IsNormalCell() const { return CurArtifactId != SmelterId; }
 
     int CurArtifactId = SmelterId;
 };
@@ -52,6 +53,7 @@ private:
     void OnConstruct() override;
     void OnCellClick(int index);
     void Unfold(int cellIndex);
+    void HideInfoNode();
 
     std::vector<ArtifactCell*> cells;
     gui::Component* detail = nullptr;

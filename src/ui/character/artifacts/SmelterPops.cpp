@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "app/Screen.h"
+#include "app/ui/OnSuccess.h"
 #include "app/widgets/SpineView.h"
 #include "config/CalcUtil.h"
 #include "core/SpineFactory.h"
@@ -10,7 +11,6 @@
 #include "tables/DataCache.h"
 #include "tables/HeroTables.h"
 #include "ui/character/CharacterScreens.h"
-#include "ui/character/OnSuccess.h"
 #include "ui/character/artifacts/ArtifactShelf.h"
 
 namespace {
@@ -52,6 +52,7 @@ class ArtifactRecoverPop : public PopWindow {
 // What has been melted down waits here to be forged anew, at the price of a new artifact.
 class ArtifactSmelterPop : public PopWindow {
     static constexpr std::string_view SPINE_RES = "animate/smelter/lu", SpinePointRes = "animate/smelter/papaw";
+    static constexpr std::string_view AniPoint = "animation";
     static constexpr std::string_view ANI_OPEN = "open", ANI_OPEN_IDLE = "idle_open";
     static constexpr std::string_view ANI_CLOSE = "close", ANI_CLOSE_IDLE = "idle_close";
 
@@ -77,7 +78,7 @@ class ArtifactSmelterPop : public PopWindow {
     void OnShown() override {
         RefreshList();
         listArtifact->ScrollToStart();
-        glow->Show(SpinePointRes, "animation");
+        glow->Show(SpinePointRes, AniPoint);
         glow->SetAlpha(0);
         SwingDoor(true);
         Listen(UserEvent::ArtifactUnlock, &ArtifactSmelterPop::RefreshList);

@@ -5,6 +5,7 @@
 #include "actions/ActionUtil.h"
 #include "app/Screen.h"
 #include "app/tips/TipMgr.h"
+#include "app/ui/Portraits.h"
 #include "model/Calculation.h"
 #include "model/equip/CalcEquip.h"
 #include "model/features/account/CalcBase.h"
@@ -148,7 +149,4 @@ void EquipTypeNode::RefreshEquipTips() {
     Child<gui::Button>("btn_suit")->GetController("tips")->SetIndex(std::ranges::any_of(suits, &CalcSuit::NeedNotice));
 }
 
-void EquipTypeNode::UpdateHead() {
-    if (const auto* head = DataCache::GetById<TableHeadPortrait>(Calculation::I().BaseInfo.AccountInfo.HeadPortraitId))
-        Child<gui::Button>("btn_head")->SetIcon(head->Icon);
-}
+void EquipTypeNode::UpdateHead() { Child<gui::Button>("btn_head")->SetIcon(OwnPortraitIcon()); }

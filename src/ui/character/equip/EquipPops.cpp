@@ -41,10 +41,12 @@ void AddExtraProperties(const CalcEquip& piece, std::vector<PropertySum>& sums) 
 
 void SellEquipPop::OnInit() {
     AddButtonEvent("btn_close", &SellEquipPop::CloseSelf);
-    AddButtonEvent("btn_ok", [this] {
-        if (Calculation::I().GetEquip(ParamOr<int>())) ActionUtil::EquipDelete(ParamOr<int>(), {});
-        CloseSelf();
-    });
+    AddButtonEvent("btn_ok", &SellEquipPop::OnClickBtnOk);
+}
+
+void SellEquipPop::OnClickBtnOk() {
+    if (Calculation::I().GetEquip(ParamOr<int>())) ActionUtil::EquipDelete(ParamOr<int>(), {});
+    CloseSelf();
 }
 
 void SellEquipPop::OnShown() {
@@ -56,10 +58,12 @@ void SellEquipPop::OnShown() {
 
 void UnlockEquipPop::OnInit() {
     AddButtonEvent("btn_close", &UnlockEquipPop::CloseSelf);
-    AddButtonEvent("btn_ok", [this] {
-        ActionUtil::EquipSwitchLock(ParamOr<int>());
-        CloseSelf();
-    });
+    AddButtonEvent("btn_ok", &UnlockEquipPop::OnClickBtnOk);
+}
+
+void UnlockEquipPop::OnClickBtnOk() {
+    ActionUtil::EquipSwitchLock(ParamOr<int>());
+    CloseSelf();
 }
 
 void UnlockEquipPop::OnShown() {
@@ -71,10 +75,12 @@ void BatchSellEquipPop::OnInit() {
     _btnChoose = Child<gui::Button>("btn_choose");
     _listQuality->OnItemClick(this, &BatchSellEquipPop::RememberChoice);
     _btnChoose->OnClick(this, &BatchSellEquipPop::OnRefreshChooseEquipList);
-    AddButtonEvent("btn_sell", [this] {
-        ActionUtil::EquipDelete(-1, ChosenQualities());
-        CloseSelf();
-    });
+    AddButtonEvent("btn_sell", &BatchSellEquipPop::OnSellChooseEquipList);
+}
+
+void BatchSellEquipPop::OnSellChooseEquipList() {
+    ActionUtil::EquipDelete(-1, ChosenQualities());
+    CloseSelf();
 }
 
 void BatchSellEquipPop::OnShown() {

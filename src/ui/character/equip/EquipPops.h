@@ -11,6 +11,7 @@ class SellEquipPop : public PopWindow {
 private:
     void OnInit() override;
     void OnShown() override;
+    void OnClickBtnOk();
 };
 
 // Asks before a piece loses its lock. Opened with its identity.
@@ -18,6 +19,7 @@ class UnlockEquipPop : public PopWindow {
 private:
     void OnInit() override;
     void OnShown() override;
+    void OnClickBtnOk();
 };
 
 // Sells every free piece of the chosen qualities. Opened with the qualities that were chosen last.
@@ -26,6 +28,7 @@ private:
     void OnInit() override;
     void OnShown() override;
     void OnRefreshChooseEquipList();
+    void OnSellChooseEquipList();
     void RememberChoice();
     void RefreshChooseAll();
     std::vector<int> ChosenQualities() const;

@@ -4,6 +4,7 @@
 
 #include "actions/ActionUtil.h"
 #include "app/Screen.h"
+#include "app/ui/OnSuccess.h"
 #include "config/CalcUtil.h"
 #include "core/NumberFormatter.h"
 #include "model/Calculation.h"
@@ -40,7 +41,7 @@ void RefineEquipPop::OnShown() {
     Child<gui::Label>("label_diamond2")->SetTitle(std::to_string(CalcUtil::I().EquipRandPropLockDiamond));
     RefreshInfo();
     Listen(UIEvent::LockEquipDetail, &RefineEquipPop::OnUpdateList);
-    Listen(UserEvent::EquipRandProp, &RefineEquipPop::OnEquipRandProp);
+    Listen(UserEvent::EquipRandProp, OnSuccess<S2CEquipRandProp>([this](auto& answer) { OnEquipRandProp(answer); }));
     Listen(UserEvent::UpdateDiamond, &RefineEquipPop::RefreshBtnState);
 }
 
@@ -95,15 +96,12 @@ void RefineEquipPop::OnRefineEquip() {
     ActionUtil::EquipRandProp(_curUniqueId, _lockChooseIndex + 1);
 }
 
-void RefineEquipPop::OnEquipRandProp(const std::any& payload) {
-    const auto answer = ActionUtil::NetObjToClient<S2CEquipRandProp>(payload);
-    if (!answer || answer->result != ErrorCode::Succeed) return;
-
-    _curUniqueId = answer->identityId;
+void RefineEquipPop::OnEquipRandProp(const S2CEquipRandProp& answer) {
+    _curUniqueId = answer.identityId;
     RefreshInfo();
     GetTransition("refined")->Play();
     for (int i = 0; i < _listInfo->ItemCount(); ++i) {
-        if (i + 1 != answer->lockProp) _listInfo->ItemAt<BtnRefineDetail>(i)->GetTransition("t0")->Play();
+        if (i + 1 != answer.lockProp) _listInfo->ItemAt<BtnRefineDetail>(i)->GetTransition("t0")->Play();
     }
 }
 
@@ -114,15 +112,19 @@ void RefineDetailPop::OnShown() {
     Child<gui::Text>("txt_desc2")
         ->SetText(BLocalization::Local("13_equip_RefineDetailPop_desc2", CalcUtil::I().EquipRandPropLockDiamond));
 
+    RefreshRefineDetail(*piece);
+}
+
+void RefineDetailPop::RefreshRefineDetail(const CalcEquip& piece) {
     const auto rows = DataCache::GetTableDataList<TableEquipProp>([](const auto& row) { return !row.isMainType; });
     auto* list = Child<gui::List>("list_desc");
     list->Fill<gui::Label>(rows.size(), [&](gui::Label& line, int i) {
-        const TableEquipment& kind = *piece->cfgEquip;
-        const BigNumber value = CalcEquipProp::CalcPropValueAtLevel(rows[i], piece->level, kind.Quality, kind.Position);
+        const TableEquipment& kind = *piece.cfgEquip;
+        const BigNumber value = CalcEquipProp::CalcPropValueAtLevel(rows[i], piece.level, kind.Quality, kind.Position);
         line.SetTitle(EquipTexts::Property(*rows[i], value));
         line.GetController("bg_color")->SetIndex(i % 2);
         line.GetController("font_color")
-            ->SetIndex(std::ranges::count(piece->extraProps, rows[i]->ID, &CalcEquipProp::propId) > 0);
+            ->SetIndex(std::ranges::count(piece.extraProps, rows[i]->ID, &CalcEquipProp::propId) > 0);
     });
     list->ScrollToStart();
 }

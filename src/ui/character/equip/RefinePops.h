@@ -4,6 +4,8 @@
 #include "engine/gui/Button.h"
 #include "engine/gui/List.h"
 
+struct S2CEquipRandProp;
+class CalcEquip;
 class CalcEquipProp;
 
 // One extra property of the piece being refined, and the switch that keeps it.
@@ -32,7 +34,7 @@ private:
     void RefreshBtnState();
     void OnUpdateList(int index);
     void OnRefineEquip();
-    void OnEquipRandProp(const std::any& payload);
+    void OnEquipRandProp(const S2CEquipRandProp& answer);
     // The key of the text that says what the player lacks; empty when nothing is lacking.
     std::string_view Shortage() const;
 
@@ -45,4 +47,5 @@ private:
 class RefineDetailPop : public PopWindow {
 private:
     void OnShown() override;
+    void RefreshRefineDetail(const CalcEquip& piece);
 };

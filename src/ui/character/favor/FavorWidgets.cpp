@@ -42,6 +42,8 @@ engine::Tween ProgressBar_Favorability::TweemToProgress(int end, int max) {
     return TweenValue(end * 100.0 / std::max(1, max), 0.2f);
 }
 
+void ProgressBar_Favorability::PlayBarLight() { GetTransition("lightbar")->Play(); }
+
 void PopLike::Show(HeroLikeFoodStatus status) {
     Stop();
     if (status == HeroLikeFoodStatus::None) return;

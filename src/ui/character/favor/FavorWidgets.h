@@ -19,6 +19,7 @@ class ProgressBar_Favorability : public gui::ProgressBar {
 public:
     void SetProgress(const HeroFavorLvInfo& progress);
     engine::Tween TweemToProgress(int end, int max);
+    void PlayBarLight();
 };
 
 // The bubble in which a companion says what it thinks of a meal.

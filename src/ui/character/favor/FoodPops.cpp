@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "app/Screen.h"
+#include "app/ui/OnSuccess.h"
 #include "app/widgets/GuideArrowManager.h"
 #include "app/widgets/SpineView.h"
 #include "model/Calculation.h"
@@ -8,7 +9,6 @@
 #include "tables/DataCache.h"
 #include "tables/HeroTables.h"
 #include "ui/character/CharacterScreens.h"
-#include "ui/character/OnSuccess.h"
 #include "ui/character/favor/FavorWidgets.h"
 #include "ui/character/favor/HandbookPop.h"
 
@@ -131,7 +131,7 @@ class FeedSuccPop : public UIWindow {
         progressTweener = progressbar->TweemToProgress(levelUp ? max : targetLv.process, max);
         progressTweener.OnComplete([this, lv, levelUp] {
             if (levelUp) return PlayProgressAnim(lv + 1, 0);
-            progressbar->GetTransition("lightbar")->Play();
+            progressbar->PlayBarLight();
             EndProgressAnim();
         });
     }
@@ -153,15 +153,16 @@ class FeedSuccPop : public UIWindow {
     }
 
     void OnTap() {
-        if (IsProgressAnimEnd && IsHeartsAnimEnd) {
-            gui::Transition* hideAnim = GetTransition("hidepop");
-            if (!hideAnim->Playing()) hideAnim->Play(this, [this] { CloseSelf(); });
-            return;
-        }
+        if (IsProgressAnimEnd && IsHeartsAnimEnd) return OnClosePop();
         progressTweener.Kill();
         likeFlag->Stop();
         EndProgressAnim();
         EndHeartAnim();
+    }
+
+    void OnClosePop() {
+        gui::Transition* hideAnim = GetTransition("hidepop");
+        if (!hideAnim->Playing()) hideAnim->Play(this, [this] { CloseSelf(); });
     }
 
     void OnHideEnd() override {

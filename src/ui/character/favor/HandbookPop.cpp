@@ -31,7 +31,7 @@ std::string Tastes(int heroId, std::initializer_list<int> foods) {
 }  // namespace
 
 void HandbookInfo::OnConstruct() {
-    Child("icon_hero")->OnClick(this, [this] { UIManager::I().ShowUI(UIId::FoodPop, FoodPopParam{CurHeroId}); });
+    BtnHead()->OnClick(this, [this] { UIManager::I().ShowUI(UIId::FoodPop, FoodPopParam{CurHeroId}); });
 }
 
 void HandbookInfo::SetInfo(const TableHero& hero) {
@@ -66,18 +66,16 @@ void HandbookInfo::OnScrollEnd() { Child<Node_DPSFlag>("flag")->HideTips(); }
 void HandbookPop::OnInit() {
     _listHead = Child<gui::List>("list_head");
     _listInfo = Child<gui::List>("list_info");
-    _listInfo->OnScroll(this, &HandbookPop::FollowScroll);
+    _listInfo->OnScroll(this, &HandbookPop::OnUpdateBtnSelected);
     _listInfo->OnScrollEnd(this, [this] {
-        _isWaitChangeList = false;
-        FollowScroll();
+        OnChangeBtnSelected();
         for (HandbookInfo* entry : Entries()) entry->OnScrollEnd();
     });
 }
 
 void HandbookPop::OnShown() {
-    _isWaitChangeList = false;
     SetDefaultList(ParamOr<HandbookPopParam>().HandbookList);
-    FollowScroll();
+    OnChangeBtnSelected();
     if (const NewHeroInfo newcomer = Calculation::I().Heros.NewHeroInfo(); newcomer.HeroId > 0 && !newcomer.IsOpen) {
         JumpTo(newcomer.HeroId, false);
         ActionUtil::OpenHandbook();
@@ -119,15 +117,20 @@ void HandbookPop::JumpTo(int heroId, bool animated) {
     if (entry == entries.end()) return;
     _listInfo->ScrollToView(*entry, animated, true);
     _isWaitChangeList = _listInfo->Scrolling();
-    SelectHead(heroId);
+    SetBtnSelected(heroId);
 }
 
-void HandbookPop::FollowScroll() {
-    const auto* first = _listInfo->ItemAt<HandbookInfo>(_listInfo->FirstIndexInView());
-    if (first && !_isWaitChangeList) SelectHead(first->CurHeroId);
+void HandbookPop::OnUpdateBtnSelected() {
+    if (!_isWaitChangeList) OnChangeBtnSelected();
 }
 
-void HandbookPop::SelectHead(int heroId) {
+void HandbookPop::OnChangeBtnSelected() {
+    _isWaitChangeList = false;
+    if (const auto* first = _listInfo->ItemAt<HandbookInfo>(_listInfo->FirstIndexInView()))
+        SetBtnSelected(first->CurHeroId);
+}
+
+void HandbookPop::SetBtnSelected(int heroId) {
     for (int i = 0; i < _listHead->ItemCount(); ++i) {
         if (_listHead->ItemAt<BtnFriendHandbook>(i)->CurHeroId == heroId) _listHead->SetSelectedIndex(i);
     }
@@ -137,7 +140,7 @@ void HandbookPop::RefreshGuideArrow() {
     constexpr auto arrow = GuideArrowType::Pop_HandBook_Cell;
     const auto* firstCompanion = _listInfo->ItemAt<HandbookInfo>(1);
     if (Calculation::I().CheckGuideArrowAble(arrow)) _listInfo->ScrollToStart();
-    GuideArrowManager::I().RefreshArrow(arrow, firstCompanion ? firstCompanion->Child("icon_hero") : nullptr, _listInfo,
+    GuideArrowManager::I().RefreshArrow(arrow, firstCompanion ? firstCompanion->BtnHead() : nullptr, _listInfo,
                                         GuideArrowDir::Down, this);
 }
 

@@ -13,6 +13,7 @@ public:
     void SetInfo(const TableHero& hero);
     void SetFavorInfo();
     void OnScrollEnd();
+    gui::Widget* BtnHead() const { return Child("icon_hero"); }
 
     int CurHeroId = 0;
 
@@ -28,8 +29,9 @@ class HandbookPop : public PopWindow {
 
     void SetDefaultList(std::vector<int> companions);
     void JumpTo(int heroId, bool animated);
-    void SelectHead(int heroId);
-    void FollowScroll();
+    void SetBtnSelected(int heroId);
+    void OnUpdateBtnSelected();
+    void OnChangeBtnSelected();
     void RefreshGuideArrow();
     std::vector<HandbookInfo*> Entries() const;
 

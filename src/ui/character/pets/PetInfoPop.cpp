@@ -4,6 +4,7 @@
 
 #include "actions/ActionUtil.h"
 #include "app/Screen.h"
+#include "app/ui/OnSuccess.h"
 #include "app/widgets/GuideArrowManager.h"
 #include "app/widgets/SpineView.h"
 #include "model/Calculation.h"
@@ -90,7 +91,7 @@ void PetInfoPop::OnShown() {
     GetController("state")->SetIndex(!pet->isUsing);
     petSpineNode->OnShow(*pet);
     petCompareNode->OnShow(*pet);
-    Listen(UserEvent::PetSetToFight, &PetInfoPop::OnPetSetToFight);
+    Listen(UserEvent::PetSetToFight, OnSuccess([this](auto&) { OnPetSetToFight(); }));
     GuideArrowManager::I().RefreshArrow(GuideArrowType::Pop_Btn_PetInfo_Use, pet->isUsing ? nullptr : Child("btn_ok"),
                                         nullptr, GuideArrowDir::Up, ContentPane());
 }
@@ -105,9 +106,7 @@ void PetInfoPop::OnClickUse() {
     if (pet && !pet->isUsing) ActionUtil::PetSetToFight(petId);
 }
 
-void PetInfoPop::OnPetSetToFight(const std::any& payload) {
-    const auto answer = ActionUtil::NetObjToClient<S2CPetSetToFight>(payload);
-    if (!answer || answer->result != ErrorCode::Succeed) return;
+void PetInfoPop::OnPetSetToFight() {
     GetController("state")->SetIndex(0);
     petCompareNode->PlayAction();
     GetTransition("t0")->Play();

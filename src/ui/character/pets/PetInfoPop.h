@@ -46,7 +46,7 @@ private:
     void OnShown() override;
     void OnHideEnd() override { petSpineNode->OnHide(); }
     void OnClickUse();
-    void OnPetSetToFight(const std::any& payload);
+    void OnPetSetToFight();
 
     PetSpineNode* petSpineNode = nullptr;
     PetCompareNode* petCompareNode = nullptr;

@@ -78,7 +78,10 @@ void PetDescNode::UpdateEggTime() {
     Child<gui::Text>("n3")->SetText(
         BLocalization::Local("03_main_PetDescNode_Desc3", NumberFormatter::ConvertTimeToHoursMinuteSeconds(left)));
 
-    const auto grown = static_cast<float>(std::clamp(1 - static_cast<double>(left) / period, 0.0, 1.0));
+    RefreshEggImageFill(static_cast<float>(std::clamp(1 - static_cast<double>(left) / period, 0.0, 1.0)));
+}
+
+void PetDescNode::RefreshEggImageFill(float grown) {
     for (int i = 0; i < std::ssize(eggs); ++i) {
         auto* growing = eggs[i]->Child<gui::Image>("n3");
         growing->SetFillAmount(i == eggInfo->eggNum ? grown : 0);

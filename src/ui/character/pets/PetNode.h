@@ -36,6 +36,7 @@ public:
 private:
     void OnConstruct() override;
     void RefreshEggs();
+    void RefreshEggImageFill(float grown);
 
     gui::Button* btnEgg = nullptr;
     std::vector<gui::Component*> eggs;

@@ -1,6 +1,7 @@
 #include "ui/character/profile/AccountInfoNode.h"
 
 #include "app/Screen.h"
+#include "app/ui/Portraits.h"
 #include "contracts/NetEvent.h"
 #include "model/Calculation.h"
 #include "model/features/account/CalcBase.h"
@@ -27,10 +28,8 @@ void AccountInfoNode::OnShow() {
 }
 
 void AccountInfoNode::OnRefreshAccountInfo() {
-    const AccountInfo& account = Calculation::I().BaseInfo.AccountInfo;
-    const auto* portrait = DataCache::GetById<TableHeadPortrait>(account.HeadPortraitId);
-    Child<gui::Text>("txt_name")->SetLiteral(account.Name);
-    Child<gui::Button>("btn_hero")->SetIcon(portrait ? portrait->Icon : "");
+    Child<gui::Text>("txt_name")->SetLiteral(Calculation::I().BaseInfo.AccountInfo.Name);
+    Child<gui::Button>("btn_hero")->SetIcon(OwnPortraitIcon());
 }
 
 void AccountInfoNode::RefreshTips() {

@@ -43,13 +43,17 @@ void BtnFriendUpgrade::RefreshBtnState(const CalcHero& hero, const BigNumber& go
     } else if (hero.IsAtMaxLevel()) {
         ShowMax();
     } else {
-        const auto [levels, cost, dpsGain] = FriendOffer::For(hero, Calculation::I().CurHeroAddLevel(), gold);
-        const char* hireKey = levels > 1 ? "03_main_friend_hire" : "03_main_friend_hireOne";
-        curAddLevel = levels;
-        offer(hero.IsUnlocked() ? State::Upgrade : State::Hire,
-              BLocalization::Local(hero.IsUnlocked() ? "03_main_friend_upgrade" : hireKey, levels), cost,
-              BLocalization::Local("03_main_dps2", WholeFigure(dpsGain)));
+        RefreshByLevelCost(hero, gold);
     }
+}
+
+void BtnFriendUpgrade::RefreshByLevelCost(const CalcHero& hero, const BigNumber& gold) {
+    const auto [levels, cost, dpsGain] = FriendOffer::For(hero, Calculation::I().CurHeroAddLevel(), gold);
+    const char* hireKey = levels > 1 ? "03_main_friend_hire" : "03_main_friend_hireOne";
+    curAddLevel = levels;
+    Offer(hero.IsUnlocked() ? State::Upgrade : State::Hire,
+          BLocalization::Local(hero.IsUnlocked() ? "03_main_friend_upgrade" : hireKey, levels), cost, gold >= cost,
+          BLocalization::Local("03_main_dps2", WholeFigure(dpsGain)));
 }
 
 void BtnFriendUpgrade::OnClickBtn() {
@@ -81,13 +85,17 @@ void FriendCell2::SetHero(const CalcHero& shown) {
 }
 
 void FriendCell2::RefreshProperty(int upLvs) {
-    GetController("type")->SetIndex(hero->IsUnlocked());
-    Child<gui::Text>("txt_lv")->SetText(BLocalization::Local("Level", hero->currentLevel));
-    UICommonFunc::RefreshFriendEvolveLevel(hero, Child<gui::List>("starlist"));
+    RefreshLevelInfo();
     RefreshDps();
     RefreshDPSBonus(*hero, upLvs);
     RefreshSkillList();
     RefreshWithGoldChange(Calculation::I().CurrentCacheGold());
+}
+
+void FriendCell2::RefreshLevelInfo() {
+    GetController("type")->SetIndex(hero->IsUnlocked());
+    Child<gui::Text>("txt_lv")->SetText(BLocalization::Local("Level", hero->currentLevel));
+    UICommonFunc::RefreshFriendEvolveLevel(hero, Child<gui::List>("starlist"));
 }
 
 void FriendCell2::RefreshDps() {

@@ -11,6 +11,7 @@ public:
 
 private:
     void OnConstruct() override;
+    void RefreshByLevelCost(const CalcHero& hero, const BigNumber& gold);
     void OnClickBtn();
 
     int curFriendId = 0, curAddLevel = 0, unlockSkillId = 0;
@@ -33,6 +34,7 @@ public:
 
 private:
     void OnConstruct() override;
+    void RefreshLevelInfo();
     void RefreshSkillList();
     void StopAllAni();
 

@@ -12,6 +12,17 @@
 #include "ui/character/role/FriendHandbookCell.h"
 #include "ui/character/role/FriendOffer.h"
 
+namespace {
+
+std::vector<CalcHero*> GetCanShowFriendList() {
+    std::vector<CalcHero*> heroes = Calculation::I().Heros.GetHeroList();
+    std::erase_if(heroes, [](const CalcHero* hero) { return !PlayerUtil::I().IsHeroVisible(hero->intId); });
+    SortHeroList(heroes);
+    return heroes;
+}
+
+}  // namespace
+
 void FriendNode::OnConstruct() {
     _friendHandbookCell = Child<FriendHandbookCell>("handbook");
     _list = Child<gui::List>("list_friend");
@@ -32,29 +43,31 @@ void FriendNode::ForEachRow(auto visit) {
 }
 
 void FriendNode::OnShow() {
+    ClearList();
+    _friendHandbookCell->ResetCurPage();
+}
+
+void FriendNode::ClearList() {
     _list->SetItemCount(0);
     _calcHeroes.clear();
-    _friendHandbookCell->ResetCurPage();
 }
 
 void FriendNode::SetDefaultList() {
     _isChangeList = false;
-    RecordRebornStates();
+    OnChangeTabSortCalcHero();
     _friendHandbookCell->SetDefaultList();
     SetDefaultFriendList();
 }
 
 void FriendNode::SetDefaultFriendList() {
-    _list->SetItemCount(0);
-    _calcHeroes = Calculation::I().Heros.GetHeroList();
-    std::erase_if(_calcHeroes, [](const CalcHero* hero) { return !PlayerUtil::I().IsHeroVisible(hero->intId); });
-    SortForPartyPage(_calcHeroes);
+    ClearList();
+    _calcHeroes = GetCanShowFriendList();
     _list->SetItemCount(static_cast<int>(_calcHeroes.size()));
     _list->ScrollToStart();
     OnMoveHandbookList();
 }
 
-void FriendNode::RecordRebornStates() {
+void FriendNode::OnChangeTabSortCalcHero() {
     const BigNumber gold = Calculation::I().CurrentCacheGold();
     for (const CalcHero* hero : _calcHeroes) {
         if (hero->NeedReborn() && !hero->showToListTop && gold >= hero->GetRebornCost(hero->rebornLevel))

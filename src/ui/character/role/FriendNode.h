@@ -35,7 +35,9 @@ public:
 
 private:
     void OnConstruct() override;
-    void RecordRebornStates();
+    void ClearList();
+    // Records which of the companions listed last time can pay for their rebirth.
+    void OnChangeTabSortCalcHero();
     void OnMoveHandbookList();
     int IndexOf(int heroId) const;
     // Null while that companion is out of view.

@@ -23,7 +23,7 @@ FriendOffer FriendOffer::For(const CalcHero& hero, int step, const BigNumber& go
     return {levels, cost, dps};
 }
 
-void SortForPartyPage(std::vector<CalcHero*>& heroes) {
+void SortHeroList(std::vector<CalcHero*>& heroes) {
     std::ranges::sort(heroes, std::greater{}, &CalcHero::intId);
     const auto furthest = std::ranges::max_element(heroes, {}, &CalcHero::rebornLevel);
     if (furthest == heroes.end() || (*furthest)->rebornLevel == 0) return;

@@ -18,4 +18,4 @@ struct FriendOffer {
 
 // The party page's order: newest first, turned so that the companion furthest into the rebirths comes second, right
 // under the one whose turn is next.
-void SortForPartyPage(std::vector<CalcHero*>& heroes);
+void SortHeroList(std::vector<CalcHero*>& heroes);

@@ -2,6 +2,7 @@
 
 #include "actions/ActionUtil.h"
 #include "app/Screen.h"
+#include "app/ui/Portraits.h"
 #include "app/widgets/GuideArrowManager.h"
 #include "core/NumberFormatter.h"
 #include "model/Calculation.h"
@@ -36,10 +37,8 @@ void HeroCell::RefreshHeroInfo(const BigNumber& gold) {
 }
 
 void HeroCell::ChangeHeadPortrait() {
-    const Calculation& model = Calculation::I();
-    if (const auto* head = DataCache::GetById<TableHeadPortrait>(model.BaseInfo.AccountInfo.HeadPortraitId))
-        Child<gui::Label>("portrait")->SetIcon(head->Icon);
-    if (const auto* hero = DataCache::GetById<TableHero>(model.Player.intId))
+    Child<gui::Label>("portrait")->SetIcon(OwnPortraitIcon());
+    if (const auto* hero = DataCache::GetById<TableHero>(Calculation::I().Player.intId))
         Child<gui::Text>("txt_name")->SetKey(hero->Name.key);
 }
 

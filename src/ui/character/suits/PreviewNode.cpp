@@ -10,6 +10,7 @@
 #include "config/UserDefault.h"
 #include "core/Util.h"
 #include "core/Utils.h"
+#include "model/stage/StageLogic.h"
 #include "tables/DataCache.h"
 #include "tables/Tables.h"
 #include "ui/main/overlay/OverlayItems.h"
@@ -71,8 +72,7 @@ void PreviewNode::OnHide() {
 }
 
 void PreviewNode::SetScene() {
-    const auto themes = DataCache::GetTableDataList<TableTheme>([](const auto& row) { return row.IsActivity <= 0; });
-    const TableTheme& theme = *themes[Util::RandomInt(0, static_cast<int>(themes.size()))];
+    const TableTheme& theme = *DataCache::GetById<TableTheme>(StageLogic::GetRandomThemeId());
     Child<gui::Image>("icon_bg2")->SetSource(Format("game/{0}/layer_boss", theme.Scene));
     for (int i = 0; i < MonsterCount; ++i) {
         const auto& monster = *DataCache::GetById<TableMonster>(theme.Monsters[i]);
@@ -114,11 +114,7 @@ void PreviewNode::AddPartner(const TableHero& hero, SpineView* place, int index)
     fight.AddPartner(place, hero.HeroSpine, hero.Scale);
     fight.ChangeHeroDirection(index);
 
-    const auto type = Utils::GetEnum<HeroType>(hero.HeroType);
-    if (type != HeroType::Archer && type != HeroType::Magician) return;
-    fight.SetHeroBulletInfo(hero.BulletRes, place->Position() + gui::Vec2{70, -30 - hero.SpinePos},
-                            _monsterList[Target]->Position() + gui::Vec2{0, -65}, index, this,
-                            Utils::GetEnum<BulletDirType>(hero.BulletDirType));
+    fight.PlayShoot(hero, index, place->Position() + gui::Vec2{70, -30}, _monsterList[Target]->Position(), this);
 }
 
 void PreviewNode::StageBuff(const TableHero& hero) {
@@ -222,14 +218,16 @@ void PreviewNode::PlayMonsterDead() {
     PlayEffect(Coins, "animation");
     PlayEffect(Split, "animation");
     UIEntityMgr::I().PlayMonsterSpine(Target, MapConfig::AniDead, false);
-    FadeTarget(1, 0).SetDelay(1).OnComplete([this] {
-        UIEntityMgr& fight = UIEntityMgr::I();
-        fight.PlayMonsterSpine(Target, MapConfig::AniIdle, true);
-        PlayEffect(Comeback, "come");
-        FadeTarget(0, 1);
-        fight.ResetPartnerAtkCount(Hero);
-        fight.ResetHeroTimerAndState(Hero);
-    });
+    FadeTarget(1, 0).SetDelay(1).OnComplete([this] { OnPlayMonsterDeadEnd(); });
+}
+
+void PreviewNode::OnPlayMonsterDeadEnd() {
+    UIEntityMgr& fight = UIEntityMgr::I();
+    fight.PlayMonsterSpine(Target, MapConfig::AniIdle, true);
+    PlayEffect(Comeback, "come");
+    FadeTarget(0, 1);
+    fight.ResetPartnerAtkCount(Hero);
+    fight.ResetHeroTimerAndState(Hero);
 }
 
 engine::Tween PreviewNode::FadeTarget(float from, float to) {

@@ -55,6 +55,7 @@ private:
     void ResizeHero(const std::vector<StoneScaleStruct>& steps, std::string_view thenPlay);
     void ThrowBlackBall(gui::Vec2 atTarget, std::string_view burst, std::function<void()> then);
     void PlayMonsterDead();
+    void OnPlayMonsterDeadEnd();
     engine::Tween FadeTarget(float from, float to);
     void PlayEffect(int effect, std::string_view animation, bool loop = false) const;
 

@@ -34,6 +34,8 @@ void PreviewSuitSkillPop::OnShown() {
     _chooseSuitId = ParamOr(_chooseSuitId);
     _suitSkillType = _previewNode->SetInfo(_chooseSuitId);
 
+    Listen(UIEvent::SuitSkillGrowUp, [this] { _previewNode->GrowUp(); });
+    Listen(UIEvent::SuitSkillSlowDown, [this] { _previewNode->SlowDown(); });
     Listen(UIEvent::SuitSkillMonk, [this] { _previewNode->MonkMonster(); });
     Listen(UIEvent::SuitSkillFriendActionEnd, &PreviewSuitSkillPop::OnSuitSkillFriendActionEnd);
     Listen(UIEvent::SuitSkillHurt, &PreviewSuitSkillPop::OnSuitSkillHurt);
@@ -75,9 +77,9 @@ void PreviewSuitSkillPop::ChangeStoneSize() {
     UIEntityMgr::I().PlayOtherSpine(Flash, "animation", _suitSkillType, false);
     if (_curPlayIndex % 2 == 0) {
         _curAtkIndex = 0;
-        _previewNode->GrowUp();
+        BEventMgr::I().dispatchEvent(UIEvent::SuitSkillGrowUp);
     } else {
-        _previewNode->SlowDown();
+        BEventMgr::I().dispatchEvent(UIEvent::SuitSkillSlowDown);
         _previewNode->CreateHurt(Target, HurtSource::SuitSkillAtk);
     }
 }

@@ -4,6 +4,7 @@
 
 #include "actions/ActionUtil.h"
 #include "app/Screen.h"
+#include "app/ui/Prices.h"
 #include "app/widgets/LongPressTip.h"
 #include "config/CalcUtil.h"
 #include "core/NumberFormatter.h"
@@ -18,7 +19,7 @@
 
 void SuitPackCell::OnConstruct() {
     OnLongPress(this, &SuitPackCell::OnShowTips, LongPressTip::timing);
-    OnTouchEnd(this, [this] { GetController("tips")->SetIndex(0); });
+    OnTouchEnd(this, &SuitPackCell::OnHideTips);
 }
 
 void SuitPackCell::SetInfo(int id, bool isActive) {
@@ -33,15 +34,15 @@ int SuitPackCell::EquipId() const { return cfgEquip ? cfgEquip->ID : 0; }
 void SuitPackCell::OnShowTips() {
     if (!cfgEquip) return;
     const int level = EquipLogic::GetEquipLevelRange(Calculation::I().HistoryStage()).maxLevel;
-    CalcEquipProp mainProp;
-    mainProp.SetData(EquipLogic::GetPositionProp(cfgEquip->Position), level, cfgEquip->Quality, cfgEquip->Position);
 
     Child<gui::Text>("txt_name")->SetText(cfgEquip->Name());
     Child<gui::Text>("txt_lv")->SetText(EquipTexts::Level(level));
-    Child<gui::Text>("txt_desc")->SetText(EquipTexts::Property(mainProp));
+    Child<gui::Text>("txt_desc")->SetText(EquipTexts::MainProperty(*cfgEquip, level));
     GetController("tips")->SetIndex(1);
     gui::Root::I().CancelClick();
 }
+
+void SuitPackCell::OnHideTips() { GetController("tips")->SetIndex(0); }
 
 void SuitPackInfo::OnConstruct() {
     Child("btn_watch")->OnClick(this, [this] { UIManager::I().ShowUI(UIId::PreviewSuitSkillPop, curSuitId); });
@@ -113,6 +114,5 @@ void SuitPackPop::OnBuySuitPack(const std::any& payload) {
     const auto answer = ActionUtil::NetObjToClient<S2CBuySuitPack>(payload);
     if (!answer) return;
     if (answer->result == ErrorCode::Succeed) CloseSelf();
-    if (answer->result == ErrorCode::DiamondLimit)
-        UIManager::I().ShowTip(BLocalization::Local("13_equip_RefineEquipPop_tip2"));
+    if (answer->result == ErrorCode::DiamondLimit) Prices::ShowTooFewDiamonds();
 }

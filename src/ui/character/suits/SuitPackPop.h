@@ -17,6 +17,7 @@ public:
 private:
     void OnConstruct() override;
     void OnShowTips();
+    void OnHideTips();
 
     const TableEquipment* cfgEquip = nullptr;
 };

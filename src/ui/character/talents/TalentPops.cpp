@@ -4,6 +4,8 @@
 
 #include "actions/ActionUtil.h"
 #include "app/Screen.h"
+#include "app/ui/OnSuccess.h"
+#include "app/ui/Prices.h"
 #include "model/Calculation.h"
 #include "model/features/talents/CalcTalentAll.h"
 #include "playerdata/PlayerUtil.h"
@@ -35,8 +37,9 @@ void TalentPop::OnShown() {
     Listen(UIEvent::BagJumpToShop, &TalentPop::CloseSelf);
     Listen(UserEvent::SwitchTalent, &TalentPop::UpdateNodeTalent);
     Listen(UserEvent::DiamondSkillUnlock, &TalentPop::InitData);
+    // A refusal leaves the plan on the screen.
     for (const auto event : {UserEvent::ApplyTalent, UserEvent::UnlockSpecialTalent, UserEvent::ResetTalent})
-        Listen(event, &TalentPop::OnTalentsChanged);
+        Listen(event, OnSuccess([this](auto&) { StartOver(); }));
     InitData();
     UpdateTabTips();
 }
@@ -55,12 +58,24 @@ void TalentPop::StartOver() {
 }
 
 void TalentPop::RefreshPlan() {
-    const TalentCacheMgr& plan = TalentCacheMgr::I();
-    const Calculation& calc = Calculation::I();
-    Child<gui::Label>("node_point")->SetTitle(Format("{0}/{1}", plan.talentNowPoint(), calc.TotalTalentPoint()));
-    for (int i = 0; i < std::ssize(tabs); ++i) tabs[i]->SetPlanned(plan.HasTabCache(i + 1));
-    GetController("btn_status")->SetPage(plan.HasCache() ? "planned" : calc.IsAddedTalent() ? "applied" : "untouched");
+    UpdateTalentPoint();
+    UpdateTabCache();
+    UpdateBtnCtr();
     UpdateNodeTalent();
+}
+
+void TalentPop::UpdateTalentPoint() {
+    Child<gui::Label>("node_point")
+        ->SetTitle(Format("{0}/{1}", TalentCacheMgr::I().talentNowPoint(), Calculation::I().TotalTalentPoint()));
+}
+
+void TalentPop::UpdateTabCache() {
+    for (int i = 0; i < std::ssize(tabs); ++i) tabs[i]->SetPlanned(TalentCacheMgr::I().HasTabCache(i + 1));
+}
+
+void TalentPop::UpdateBtnCtr() {
+    const char* settled = Calculation::I().IsAddedTalent() ? "applied" : "untouched";
+    GetController("btn_status")->SetPage(TalentCacheMgr::I().HasCache() ? "planned" : settled);
 }
 
 void TalentPop::UpdateNodeTalent() {
@@ -86,12 +101,6 @@ void TalentPop::UpdateTabTips() {
 void TalentPop::OnTalentCacheChange() {
     trees[types->Index()]->UpdateTree(false);
     RefreshPlan();
-}
-
-// A refusal leaves the plan on the screen.
-void TalentPop::OnTalentsChanged(const std::any& payload) {
-    const auto answer = ActionUtil::NetObjToClient<ActionMessageBase>(payload);
-    if (answer && answer->result == ErrorCode::Succeed) StartOver();
 }
 
 void TalentPop::ClickApply() {
@@ -120,7 +129,7 @@ void TalentResetPop::OnLanguageChange() {
 
 void TalentResetPop::Confirm() {
     if (PlayerUtil::I().GetComp<CompCash>()->GetDiamondCash() < Calculation::I().GetResetCostDiamond())
-        return UIManager::I().ShowTip(BLocalization::Local("13_equip_RefineEquipPop_tip2"));
+        return Prices::ShowTooFewDiamonds();
     ActionUtil::ResetTalent();
     CloseSelf();
 }

@@ -20,10 +20,13 @@ private:
     void InitData();
     void StartOver();
     void RefreshPlan();
+    void UpdateTalentPoint();
+    void UpdateTabCache();
+    void UpdateBtnCtr();
     void UpdateNodeTalent();
     void UpdateTabTips();
     void OnTalentCacheChange();
-    void OnTalentsChanged(const std::any& payload);
+
     void ClickApply();
 
     gui::Controller* types = nullptr;

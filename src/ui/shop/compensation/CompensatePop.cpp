@@ -36,7 +36,8 @@ void CompensatePop::SetInfo() {
     if (!_rewardCfg) return;
 
     auto* button = Child<gui::Button>("btn_get");
-    button->SetIcon(UICommonFunc::RewardIcon(Utils::GetEnum<RewardType>(_rewardCfg->RewardType), _rewardCfg->RewardId));
+    UICommonFunc::SetRewardIcon(button->Child<gui::Image>("icon"), Utils::GetEnum<RewardType>(_rewardCfg->RewardType),
+                                _rewardCfg->RewardId);
     button->SetTitle(NumberFormatter::MinifyFormat(_rewardCfg->RewardValue));
     Child<gui::Text>("txt_letter")->SetText(_rewardCfg->Description());
     Child<gui::ScrollPane>("desc_node")->ScrollToStart();

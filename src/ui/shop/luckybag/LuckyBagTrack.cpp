@@ -6,8 +6,8 @@
 
 #include "actions/ActionUtil.h"
 #include "app/Screen.h"
+#include "app/ui/RewardLook.h"
 #include "app/widgets/CommonRewardIcon.h"
-#include "config/ResUtil.h"
 #include "core/Util.h"
 #include "core/Utils.h"
 #include "model/Calculation.h"
@@ -47,8 +47,8 @@ const CalcActivityLuckyBag* CurrentLuckyBag() {
 void LuckyBagRewardItem::OnConstruct() {
     gui::Widget* prize = Child("icon");
     prize->OnClick(this, &LuckyBagRewardItem::OnClickLabel);
-    prize->OnLongPress(this, [this] { ShowTip(!Claimable()); }, {.delay = 0.1f, .cancelsClick = false});
-    prize->OnTouchEnd(this, [this] { ShowTip(false); });
+    prize->OnLongPress(this, [this] { ShowChangeTipState(!Claimable()); }, {.delay = 0.1f, .cancelsClick = false});
+    prize->OnTouchEnd(this, [this] { ShowChangeTipState(false); });
 }
 
 void LuckyBagRewardItem::SetCurInfo(const TableLuckyBugReward& row, const CalcActivityLuckyBag& activity) {
@@ -75,53 +75,36 @@ void LuckyBagRewardItem::SetCurInfo(const TableLuckyBugReward& row, const CalcAc
 }
 
 std::string LuckyBagRewardItem::ShowPrize(const ActivityRecievedRewardInfo* received) {
-    auto* prize = Child<CommonRewardIcon>("icon");
+    const auto type = Utils::GetEnum<RewardType>(_cfgReward->RewardType);
     const int id = _cfgReward->RewardId, count = _cfgReward->RewardCount;
-    const auto named = [&](const auto* row) {
-        if (row) prize->SetIcon(row->Icon);
-        return row ? row->Name() : std::string();
-    };
-    switch (Utils::GetEnum<RewardType>(_cfgReward->RewardType)) {
-        case RewardType::Diamond:
-            prize->SetIcon(ResUtil::I().DiamondRes2);
-            return BLocalization::Local("DiamondCount", count);
-        case RewardType::PetEgg:
-            prize->SetIcon(ResUtil::I().EggRes);
-            return Format("{0} x{1}", BLocalization::Local("05_pop_PetEggReward"), count);
+    const std::string prizeName = ShowLook(type, id);
+    switch (type) {
+        case RewardType::Diamond: return BLocalization::Local("DiamondCount", count);
+        case RewardType::EquipQuality: return ShowRandomEquipment(received);
         case RewardType::Item: {
             const auto* row = DataCache::GetById<TableItem>(id);
             const CalcItem* item = Calculation::I().GetItem(id);
-            const std::string itemName = named(row);
-            return row && item ? UICommonFunc::FormatItemDescribe(*item, *row) : itemName;
+            return row && item ? UICommonFunc::FormatItemDescribe(*item, *row) : prizeName;
         }
-        case RewardType::Equip:
-        case RewardType::EquipLevel: return ShowEquipment(id);
-        case RewardType::EquipQuality: return ShowRandomEquipment(received);
-        case RewardType::Pet: return named(DataCache::GetById<TablePet>(id));
-        case RewardType::HeadPortrait: return named(DataCache::GetById<TableHeadPortrait>(id));
-        default: return {};
+        default: return count > 1 ? Format("{0} x{1}", prizeName, count) : prizeName;
     }
 }
 
-std::string LuckyBagRewardItem::ShowEquipment(int equipId) {
-    const auto* row = DataCache::GetById<TableEquipment>(equipId);
-    if (!row) return {};
+std::string LuckyBagRewardItem::ShowLook(RewardType type, int id) {
+    const RewardLook look = RewardLook::Of(type, id);
     auto* prize = Child<CommonRewardIcon>("icon");
-    prize->SetIcon(row->Icon);
-    prize->SetQuality(row->Quality, row->IsSuit);
-    return row->Name();
+    prize->SetIcon(look.icon);
+    prize->SetQuality(look.quality, look.suit);
+    return look.name;
 }
 
 // A piece of that quality. Once it has been drawn, the stop shows which it was.
 std::string LuckyBagRewardItem::ShowRandomEquipment(const ActivityRecievedRewardInfo* received) {
     const int quality = _cfgReward->RewardId;
-    auto* prize = Child<CommonRewardIcon>("icon");
-    prize->SetIcon(ResUtil::I().CommonEquipRes);
-    prize->SetQuality(quality);
 
     auto [low, high] = EquipLogic::GetEquipLevelRange(Calculation::I().HistoryStage());
     if (received) {
-        ShowEquipment(received->rwdId);
+        ShowLook(RewardType::Equip, received->rwdId);
         low = high = received->rwdLv;
     }
     const char* key = low == high ? "12_activity_rewardEquipTypeDescExtra" : "12_activity_rewardEquipTypeDesc";
@@ -133,7 +116,7 @@ bool LuckyBagRewardItem::Claimable() const {
     return activity && activity->CheckRewardRecieveAble(_cfgReward->RewardIndex);
 }
 
-void LuckyBagRewardItem::ShowTip(bool show) {
+void LuckyBagRewardItem::ShowChangeTipState(bool show) {
     GetController("tips")->SetIndex(show);
     SetSortingOrder(show);
 }
@@ -151,12 +134,16 @@ void LuckyBagNode2::RefreshInfo(const CalcActivityLuckyBag& activity) {
     Child<gui::Image>("icon_bg1")->SetSource(bag.ActivityBg1);
     Child<gui::Image>("icon_bg2")->SetSource(bag.ActivityBg2);
 
+    RefreshItemList(activity);
+    RefreshProgress(activity);
+}
+
+void LuckyBagNode2::RefreshItemList(const CalcActivityLuckyBag& activity) {
     for (size_t i = 0; i < stopFills.size(); ++i) {
         auto* stop = Child<LuckyBagRewardItem>(Format("item{0}", i + 1));
         stop->SetVisible(i < StopCount(activity));
         if (stop->Visible()) stop->SetCurInfo(*activity.cfgRewardList[i], activity);
     }
-    RefreshProgress(activity);
 }
 
 void LuckyBagNode2::RefreshProgress(const CalcActivityLuckyBag& activity) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/gui/Label.h"
+#include "tables/TableEnums.h"
 
 class CalcActivityLuckyBag;
 struct ActivityRecievedRewardInfo;
@@ -20,10 +21,11 @@ private:
     void OnConstruct() override;
     // Sets the prize's picture, and gives its description.
     std::string ShowPrize(const ActivityRecievedRewardInfo* received);
-    std::string ShowEquipment(int equipId);
+    // Gives its name.
+    std::string ShowLook(RewardType type, int id);
     std::string ShowRandomEquipment(const ActivityRecievedRewardInfo* received);
     bool Claimable() const;
-    void ShowTip(bool show);
+    void ShowChangeTipState(bool show);
     void OnClickLabel();
 
     const TableLuckyBugReward* _cfgReward = nullptr;
@@ -35,5 +37,6 @@ public:
     void RefreshInfo(const CalcActivityLuckyBag& activity);
 
 private:
+    void RefreshItemList(const CalcActivityLuckyBag& activity);
     void RefreshProgress(const CalcActivityLuckyBag& activity);
 };

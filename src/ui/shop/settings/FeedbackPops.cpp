@@ -6,6 +6,7 @@
 #include "Version.h"
 #include "actions/ActionUtil.h"
 #include "app/Screen.h"
+#include "app/ui/OnSuccess.h"
 #include "app/widgets/PopFrame.h"
 #include "config/GameConfig.h"
 #include "contracts/SDKEvent.h"
@@ -75,10 +76,7 @@ void RewardCodePop::OnInit() {
 
 void RewardCodePop::OnShown() {
     _txtInputCode->SetText("");
-    Listen(UserEvent::RecieveExchangeCode, [this](const std::any& payload) {
-        const auto answer = ActionUtil::NetObjToClient<ActionMessageBase>(payload);
-        if (answer && answer->Succeed()) _txtInputCode->SetText("");
-    });
+    Listen(UserEvent::RecieveExchangeCode, OnSuccess([this](auto&) { _txtInputCode->SetText(""); }));
 }
 
 void RewardCodePop::OnReceiveGift() {

@@ -23,7 +23,7 @@ constexpr int loudestStep = 5;
 bool RemindersOn() { return BStorage::I().getBool(LocalKey::PUSH, true); }
 bool LowFrameRate() { return DebugPort::I().CheckDebug(DebugType::LowQuality); }
 
-void AskCloud(void (GPGameCenter::*request)()) {
+void OnClickCloudType(void (GPGameCenter::*request)()) {
     if (!GPGameCenter::I().Authenticated())
         return UIManager::I().ShowTip(BLocalization::Local("07_setting_SettingRow_loginGoogle"));
     (GPGameCenter::I().*request)();
@@ -42,23 +42,44 @@ void SettingRow::OnConstruct() {
 }
 
 void SettingRow::Refresh() {
-    if (name == "music" || name == "sound") {
-        SetVolume(name == "music");
-        SetSwitch(name == "music" ? BGMControllor::MusicState() : BGMControllor::SoundState());
-    } else if (name == "push") {
-        SetSwitch(RemindersOn());
-        GetController("muted")->SetIndex(!RemindersOn());
-    } else if (name == "language") {
-        const BLanguageInfo& language = BLocalization::LangList()[BLocalization::CurrentLanguageId() - 1];
-        Child<gui::Text>("txt_adjust")->SetText(language.LanguageName);
-    } else if (name == "level") {
-        SetSwitch(Calculation::I().IsUpToTenPower());
-    } else if (name == "fps") {
-        SetCheck(LowFrameRate(), LowFrameRate() ? "07_setting_SettingRow_30fps" : "07_setting_SettingRow_60fps");
-    } else if (name == "google") {
-        const bool signedIn = GPGameCenter::I().Authenticated();
-        SetCheck(signedIn, signedIn ? "07_setting_SettingRow_connected" : "07_setting_SettingRow_notConnected");
-    }
+    if (name == "music") RefreshMusic();
+    if (name == "sound") RefreshSound();
+    if (name == "push") RefreshPush();
+    if (name == "language") RefreshLanguage();
+    if (name == "level") RefreshLevelButton();
+    if (name == "fps") RefreshFPSButton();
+    if (name == "google") SetBtnCheckTitle();
+}
+
+void SettingRow::RefreshMusic() {
+    SetVolume(true);
+    SetSwitch(BGMControllor::MusicState());
+}
+
+void SettingRow::RefreshSound() {
+    SetVolume(false);
+    SetSwitch(BGMControllor::SoundState());
+}
+
+void SettingRow::RefreshPush() {
+    SetSwitch(RemindersOn());
+    GetController("muted")->SetIndex(!RemindersOn());
+}
+
+void SettingRow::RefreshLanguage() {
+    const BLanguageInfo& language = BLocalization::LangList()[BLocalization::CurrentLanguageId() - 1];
+    Child<gui::Text>("txt_adjust")->SetText(language.LanguageName);
+}
+
+void SettingRow::RefreshLevelButton() { SetSwitch(Calculation::I().IsUpToTenPower()); }
+
+void SettingRow::RefreshFPSButton() {
+    SetCheck(LowFrameRate(), LowFrameRate() ? "07_setting_SettingRow_30fps" : "07_setting_SettingRow_60fps");
+}
+
+void SettingRow::SetBtnCheckTitle() {
+    const bool signedIn = GPGameCenter::I().Authenticated();
+    SetCheck(signedIn, signedIn ? "07_setting_SettingRow_connected" : "07_setting_SettingRow_notConnected");
 }
 
 // The icon follows the volume, not the switch.
@@ -83,11 +104,10 @@ void SettingRow::SetCheck(bool selected, std::string_view titleKey) {
 
 void SettingRow::OnTouch() {
     UIManager& ui = UIManager::I();
-    if (name == "success") AskCloud(&GPGameCenter::ShowAchievement);
-    if (name == "rank") AskCloud(&GPGameCenter::ShowRank);
-    if (name == "cloud") AskCloud(&GPGameCenter::RequestCloadData);
-    if (name == "score")
-        ui.ShowUI(UIId::ScorePop, ScorePopParam{PlayerUtil::I().GetComp<CompGuide>()->GetReceiveReward()});
+    if (name == "success") OnClickCloudType(&GPGameCenter::ShowAchievement);
+    if (name == "rank") OnClickCloudType(&GPGameCenter::ShowRank);
+    if (name == "cloud") OnClickCloudType(&GPGameCenter::RequestCloadData);
+    if (name == "score") ui.ShowUI(UIId::ScorePop, ScorePopParam{PlayerUtil::I().GetComp<CompGuide>()->GetReceiveReward()});
     if (name == "clause") Links::Open(GameConfig::I().CLAUSE_URL);
     if (name == "privacy") Links::Open(GameConfig::I().PRIVACY_URL);
     if (name == "cartoon") ui.ShowUI(UIId::CarToonUI, false);

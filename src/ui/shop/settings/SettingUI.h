@@ -19,6 +19,13 @@ private:
     void ChangeLanguage(bool isNext);
     void SwitchReminders();
 
+    void RefreshMusic();
+    void RefreshSound();
+    void RefreshPush();
+    void RefreshLanguage();
+    void RefreshLevelButton();
+    void RefreshFPSButton();
+    void SetBtnCheckTitle();
     void SetVolume(bool isMusic);
     void SetSwitch(bool on);
     void SetCheck(bool selected, std::string_view titleKey);

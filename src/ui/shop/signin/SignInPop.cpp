@@ -2,6 +2,7 @@
 
 #include "actions/ActionUtil.h"
 #include "app/Screen.h"
+#include "app/ui/OnSuccess.h"
 #include "app/widgets/LongPressTip.h"
 #include "core/NumberFormatter.h"
 #include "core/TimeUtil.h"
@@ -65,9 +66,13 @@ void SignInPop::OnInit() {
 }
 
 void SignInPop::OnShown() {
-    Listen(UserEvent::SignIn, &SignInPop::OnSignIn);
+    Listen(UserEvent::SignIn, OnSuccess([this](auto&) { OnSignIn(); }));
     Listen(UserEvent::DayChange, &SignInPop::ResetPop);
     ResetPop();
+    ScrollPanToView();
+}
+
+void SignInPop::ScrollPanToView() {
     if (gui::Widget* next = _listThirty->ChildAt(Calendar().signInDays)) _listThirty->ScrollToView(next, false, true);
 }
 
@@ -109,14 +114,15 @@ void SignInPop::UpdateButtonStatus() {
                         : NumberFormatter::ConvertTimeToString(wait));
 }
 
-void SignInPop::OnSignIn(const std::any& payload) {
-    const auto answer = ActionUtil::NetObjToClient<ActionMessageBase>(payload);
-    if (!answer || answer->HasError()) return;
-
+void SignInPop::OnSignIn() {
     const int day = Calendar().signInDays;
     const bool calendarFull = day == (Calendar().totalSignInDays < month ? week : 0);
     if (calendarFull) return CloseSelf();
     ResetPop();
+    PlayFillAmountAni();
+}
+
+void SignInPop::PlayFillAmountAni() {
     const gui::List* list = Calendar().isNovice ? _listSeven : _listThirty;
-    if (auto* cell = list->ChildAt<SignInCell>(day - 1)) cell->PlayFillAni();
+    if (auto* cell = list->ChildAt<SignInCell>(Calendar().signInDays - 1)) cell->PlayFillAni();
 }

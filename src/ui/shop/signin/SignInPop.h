@@ -29,8 +29,10 @@ class SignInPop : public PopWindow {
     void ResetPop();
     void RefreshListSeven();
     void RefreshListThirty();
+    void ScrollPanToView();
+    void PlayFillAmountAni();
     void UpdateButtonStatus();
-    void OnSignIn(const std::any& payload);
+    void OnSignIn();
 
     gui::List* _listSeven = nullptr;
     gui::List* _listThirty = nullptr;

@@ -5,11 +5,11 @@
 #include "actions/ActionCommonFunc.h"
 #include "actions/ActionUtil.h"
 #include "app/Screen.h"
+#include "app/ui/Prices.h"
 #include "app/widgets/BtnVideo.h"
 #include "core/Utils.h"
 #include "tables/Tables.h"
 #include "ui/shop/rewards/RewardTile.h"
-#include "ui/shop/store/Prices.h"
 #include "ui/shop/store/VideoEgg.h"
 
 namespace {

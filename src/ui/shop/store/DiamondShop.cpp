@@ -2,37 +2,26 @@
 
 #include "actions/ActionUtil.h"
 #include "app/Screen.h"
+#include "app/ui/Prices.h"
 #include "config/CalcUtil.h"
 #include "core/NumberFormatter.h"
 #include "core/TimeUtil.h"
 #include "core/Utils.h"
 #include "model/Calculation.h"
-#include "model/equip/CalcEquipProp.h"
 #include "tables/Tables.h"
+#include "ui/character/equip/EquipTexts.h"
 #include "ui/shop/rewards/RewardTile.h"
-#include "ui/shop/store/Prices.h"
 
 namespace {
 
 // The number of an equipment offer is its level.
 std::string AmountOf(const DiamondShopItemInfo& offer) {
-    return offer.itemType == RewardType::EquipLevel ? BLocalization::Local("13_equip_lv", offer.itemNum)
-                                                    : Format("X{0}", offer.itemNum);
+    return offer.itemType == RewardType::EquipLevel ? EquipTexts::Level(offer.itemNum) : Format("X{0}", offer.itemNum);
 }
 
 int PriceOf(const DiamondShopItemInfo& offer) {
     const auto* row = DataCache::GetById<TableShopDiamondItem>(offer.cfgId);
     return row ? row->Price : 0;
-}
-
-std::string MainPropertyText(int equipId, int level) {
-    const auto* equip = DataCache::GetById<TableEquipment>(equipId);
-    const auto* slot = equip ? DataCache::GetById<TableEquipPosition>(equip->Position) : nullptr;
-    const auto* prop = slot ? DataCache::GetById<TableEquipProp>(slot->BasePropId) : nullptr;
-    if (!prop) return {};
-    const BigNumber value = CalcEquipProp::CalcPropValueAtLevel(prop, level, equip->Quality, equip->Position);
-    return UICommonFunc::FormatEquipDescribeText(Utils::GetEnum<BonusType>(prop->Type), prop->Desc(), value, 0,
-                                                 prop->ShowSymbolLeft, prop->ShowSymbolRight);
 }
 
 }  // namespace
@@ -122,8 +111,9 @@ void ConfirmPurchasePop::ShowOffer() {
     Child<RewardTile>("label_reward")->Show(look);
     Child<gui::Text>("txt_name")->SetText(look.name);
     Child<gui::Text>("txt_num")->SetText(AmountOf(offer));
-    Child<gui::Text>("txt_desc")
-        ->SetText(offer.itemType == RewardType::EquipLevel ? MainPropertyText(offer.itemId, offer.itemNum) : "");
+    const auto* piece =
+        offer.itemType == RewardType::EquipLevel ? DataCache::GetById<TableEquipment>(offer.itemId) : nullptr;
+    Child<gui::Text>("txt_desc")->SetText(piece ? EquipTexts::MainProperty(*piece, offer.itemNum) : "");
 }
 
 void ConfirmPurchasePop::OnBuyItem() {

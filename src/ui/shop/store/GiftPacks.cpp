@@ -4,6 +4,7 @@
 
 #include "actions/ActionUtil.h"
 #include "app/Screen.h"
+#include "app/ui/Prices.h"
 #include "config/GameConfig.h"
 #include "core/Utils.h"
 #include "model/Calculation.h"
@@ -11,7 +12,6 @@
 #include "model/features/shop/ShopLogic.h"
 #include "tables/Tables.h"
 #include "ui/shop/rewards/RewardTile.h"
-#include "ui/shop/store/Prices.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ DateTime StartOf(const TableGoodsPackage& pack) {
 
 }  // namespace
 
-void GiftPackCountdown::Start(gui::Component& host, const TableGoodsPackage& pack) {
+void GiftPackCountdown::SetTimer(gui::Component& host, const TableGoodsPackage& pack) {
     TimerCtr = TimerNodeController(host.Child<gui::Text>("txt_timer"), TimerNodeEndType::Hide);
     if (pack.countDown > 0) TimerCtr.SetEndTime(StartOf(pack).AddSeconds(pack.endTime));
     // One that is over from the start must not report it, or the shop would rebuild its list for ever.
@@ -66,7 +66,7 @@ void ShopGiftPackFrame::UpdateInfo(const TableGoodsPackage& pack) {
     Child<gui::Text>("txt_desc")->SetText(pack.discountDesc());
     Child<GiftPackRewardList>("reward")->UpdateInfo(pack);
     Child<gui::Button>("btn_buy")->SetTitle(Prices::Money(pack.realPrice));
-    countdown.Start(*this, pack);
+    countdown.SetTimer(*this, pack);
 }
 
 void ShopGiftPackFrame::Update() {
@@ -76,7 +76,7 @@ void ShopGiftPackFrame::Update() {
 void GiftPackLabel::SetInfo(const TableGoodsPackage& pack) {
     SetIcon(pack.Icon);
     SetTitle(pack.discountDesc());
-    countdown.Start(*this, pack);
+    countdown.SetTimer(*this, pack);
 }
 
 void GiftPackPopRewardCell::SetInfo(const RewardInfo& reward) {

@@ -9,7 +9,7 @@ struct TableGoodsPackage;
 // The time left to buy a pack: the text "txt_timer" of a component, on page 1 of its controller "timer".
 class GiftPackCountdown {
 public:
-    void Start(gui::Component& host, const TableGoodsPackage& pack);
+    void SetTimer(gui::Component& host, const TableGoodsPackage& pack);
     // True once, when the time runs out.
     bool Update();
 

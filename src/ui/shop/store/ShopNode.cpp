@@ -6,6 +6,8 @@
 #include "actions/ActionUtil.h"
 #include "app/Screen.h"
 #include "app/tips/TipMgr.h"
+#include "app/ui/OnSuccess.h"
+#include "app/ui/Prices.h"
 #include "contracts/DebugPort.h"
 #include "contracts/GameEvent.h"
 #include "core/Utils.h"
@@ -17,7 +19,6 @@
 #include "ui/shop/store/DiamondBoxes.h"
 #include "ui/shop/store/DiamondShop.h"
 #include "ui/shop/store/GiftPacks.h"
-#include "ui/shop/store/Prices.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ void ShopCell::SetInfo(int productId) {
             AddRightLine(BLocalization::Local("VipRight_Describe_skill"), true);
     }
     Child("goods_node")->SetVisible(CuRightType != VipRightType::None);
-    GetController("bought")->SetIndex(unlocked);
+    SetBoughtState(unlocked);
 }
 
 void ShopCell::AddRightLine(const std::string& text, bool highlighted) {
@@ -70,9 +71,11 @@ void ShopCell::AddRightLine(const std::string& text, bool highlighted) {
 
 void ShopCell::SetShowState(int index) { GetController("look")->SetIndex(index % 2); }
 
+void ShopCell::SetBoughtState(bool isHas) { GetController("bought")->SetIndex(isHas); }
+
 void ShopCell::PlayAni() {
     if (GetController("bought")->Index() == 1) return;
-    GetController("bought")->SetIndex(1);
+    SetBoughtState(true);
     GetTransition("t0")->Play();
 }
 
@@ -95,7 +98,7 @@ void ShopNode::ShowUp(const JumpToShopInfo* jump) {
          {UIEvent::GiftPackChange, UIEvent::ActivityChange, UIEvent::UpdateLimitGoods, UserEvent::DayChange}) {
         Listen(event, &ShopNode::SetInfo);
     }
-    Listen(UserEvent::BuyGoods, &ShopNode::OnBuyGoods);
+    Listen(UserEvent::BuyGoods, OnSuccess<S2CBuyGoods>([this](auto& bought) { OnBuyGoods(bought); }));
     Listen(UIEvent::HideCommonPop, &ShopNode::OnRewardSeen);
     Listen(UIEvent::BagJumpToShop, &ShopNode::OnJumpToShop);
     Listen(GameEvent::StageChange, &ShopNode::OnStageChange);
@@ -212,15 +215,13 @@ gui::Widget* ShopNode::JumpTarget(const JumpToShopInfo& info) const {
     return info.CfgId <= 0 ? shopCellList.front() : FindCell(shopCellList, &ShopCell::CuRightType, info.VipRightType);
 }
 
-void ShopNode::OnBuyGoods(const std::any& payload) {
-    const auto bought = ActionUtil::NetObjToClient<S2CBuyGoods>(payload);
-    if (!bought || bought->HasError()) return;
-    if (auto* frame = FindCell(shopGiftPackList, &ShopGiftPackFrame::CurProductId, bought->productId)) {
+void ShopNode::OnBuyGoods(const S2CBuyGoods& bought) {
+    if (auto* frame = FindCell(shopGiftPackList, &ShopGiftPackFrame::CurProductId, bought.productId)) {
         listPay->RemoveChildToPool(frame);
         std::erase(shopGiftPackList, frame);
     }
-    boughtCell = FindCell(shopCellList, &ShopCell::CurProductId, bought->productId);
-    if (boughtCell) boughtCell->SetInfo(bought->productId);
+    boughtCell = FindCell(shopCellList, &ShopCell::CurProductId, bought.productId);
+    if (boughtCell) boughtCell->SetInfo(bought.productId);
 }
 
 void ShopNode::OnRewardSeen() {

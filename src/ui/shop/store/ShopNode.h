@@ -6,6 +6,7 @@
 #include "engine/gui/List.h"
 #include "ui/main/IMainUITabPage.h"
 
+struct S2CBuyGoods;
 class ShopBoxNode;
 class ShopDiamondNode;
 class ShopGiftPackFrame;
@@ -24,6 +25,7 @@ public:
 
 private:
     void OnConstruct() override;
+    void SetBoughtState(bool isHas);
     void AddRightLine(const std::string& text, bool highlighted);
 };
 
@@ -53,7 +55,7 @@ private:
     void OnTabChange();
     void OnJumpToShop(const JumpToShopInfo& info);
     gui::Widget* JumpTarget(const JumpToShopInfo& info) const;
-    void OnBuyGoods(const std::any& payload);
+    void OnBuyGoods(const S2CBuyGoods& bought);
     void OnRewardSeen();
     void OnStageChange();
 

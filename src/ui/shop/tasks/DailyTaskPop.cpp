@@ -40,6 +40,10 @@ void DailyTaskCell::RefreshInfo(const CalcDailyTask& task) {
     bar->SetValue(task.IsRuning() ? task.curProgress : task.cfgCondition);
     ShowReward(task);
 
+    RefreshUnionInfo();
+}
+
+void DailyTaskCell::RefreshUnionInfo() {
     GetController("union")->SetIndex(UnionMgr::I().HasUnion());
     Child<gui::Text>("txt_unionexp")->SetText(Format("x{0}", CalcUtil::I().TaskAddUnionOnline));
 }

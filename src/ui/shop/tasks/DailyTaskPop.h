@@ -16,6 +16,7 @@ public:
 private:
     void OnConstruct() override;
     void ShowReward(const CalcDailyTask& task);
+    void RefreshUnionInfo();
     void OnClickItem();
 
     int curTaskId = 0;

@@ -71,13 +71,17 @@ void DispatchHeroPop::OnSendDispatchHero() {
 }
 
 // A chosen hero leaves a gap, so that the others stay under the player's finger.
-void DispatchHeroPop::Refresh() {
+void DispatchHeroPop::RefreshChooseList() {
     std::vector<int> idle = Calculation::I().GetAbleHeroIdList();
     std::ranges::sort(idle);
     idle.resize(places, nobody);
     Child<gui::List>("list_choose")->Fill<BtnDispatchHero>(places, [&](BtnDispatchHero& place, int i) {
         place.SetInfo(Seats(idle[i]) ? nobody : idle[i]);
     });
+}
+
+void DispatchHeroPop::Refresh() {
+    RefreshChooseList();
     Child<gui::List>("list_dispatch")->Fill<BtnDispatchHero>(slots.size(), [&](BtnDispatchHero& slot, int i) {
         slot.SetInfo(slots[i]);
     });

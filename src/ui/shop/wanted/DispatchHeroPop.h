@@ -42,6 +42,7 @@ class DispatchHeroPop : public PopWindow {
     void OnRemoveDispatchHeroRef(int heroId);
     void OnSendDispatchHero();
     void Refresh();
+    void RefreshChooseList();
     void RefreshGuideArrow();
     bool Seats(int heroId) const;
 

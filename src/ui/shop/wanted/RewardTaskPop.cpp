@@ -4,6 +4,7 @@
 
 #include "actions/ActionUtil.h"
 #include "app/Screen.h"
+#include "app/ui/OnSuccess.h"
 #include "app/widgets/GuideArrowManager.h"
 #include "battle/uifights/UIEntityMgr.h"
 #include "config/ResUtil.h"
@@ -81,7 +82,8 @@ void RewardTaskPop::OnShown() {
     for (auto event :
          {UIEvent::UpdateWantedItem, UIEvent::UpdateWantedFreshPrice, UserEvent::RecieveWanted, UserEvent::FreshWanted})
         Listen(event, [this] { RefreshRewardTask(0); });
-    Listen(UserEvent::StartWanted, &RewardTaskPop::StartWantedTask);
+    Listen(UserEvent::StartWanted,
+           OnSuccess<S2CWantedStart>([this](auto& started) { RefreshRewardTask(started.wantedId); }));
     Listen(UIEvent::RefreshWantedTaskSpine, &RewardTaskPop::OnRefreshTopSpine);
     Listen(GameEvent::GuideOpen, &RewardTaskPop::RefreshGuideArrow);
     RefreshRewardTask(0);
@@ -113,11 +115,6 @@ void RewardTaskPop::RefreshRewardTask(int wantedId) {
     GetController("finish")->SetIndex(tasks.empty());
     banner->SetInfo(wantedId > 0 || tasks.empty() ? wantedId : tasks.front()->wantedId);
     RefreshGuideArrow();
-}
-
-void RewardTaskPop::StartWantedTask(const std::any& payload) {
-    const auto started = ActionUtil::NetObjToClient<S2CWantedStart>(payload);
-    if (started && started->Succeed()) RefreshRewardTask(started->wantedId);
 }
 
 void RewardTaskPop::OnRefreshTopSpine(int wantedId) {

@@ -49,7 +49,7 @@ class RewardTaskPop : public PopWindow {
 
     // The banner shows that task; for 0, the first.
     void RefreshRewardTask(int wantedId);
-    void StartWantedTask(const std::any& payload);
+
     void OnRefreshTopSpine(int wantedId);
     void RefreshGuideArrow();
 

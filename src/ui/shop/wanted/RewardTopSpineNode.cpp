@@ -4,6 +4,7 @@
 
 #include "actions/ActionUtil.h"
 #include "app/Screen.h"
+#include "app/ui/Prices.h"
 #include "app/widgets/SpineView.h"
 #include "battle/map/MapConfig.h"
 #include "battle/uifights/UIEntityMgr.h"
@@ -12,6 +13,8 @@
 #include "core/Utils.h"
 #include "model/Calculation.h"
 #include "model/features/wanted/CalcWanted.h"
+#include "model/features/wanted/CalcWantedAll.h"
+#include "model/stage/StageLogic.h"
 #include "tables/DataCache.h"
 #include "tables/Tables.h"
 
@@ -21,18 +24,6 @@ constexpr int maxHeroes = 3, layerCount = 5, floorCount = 4;
 constexpr float marchSpeed = 528;  // pixels a second; the package's "move" brings the monster in at the same speed
 
 const auto& OneOf(const auto& choices) { return choices[Util::RandomInt(0, int(choices.size()))]; }
-
-int GetRandomThemeId() {
-    const auto themes = DataCache::GetTableDataList<TableTheme>([](const auto& row) { return row.IsActivity <= 0; });
-    return themes.empty() ? 0 : OneOf(themes)->ID;
-}
-
-DateTime NextFreeRefresh(DateTime now) {
-    for (int hour : {4, 12, 20}) {
-        if (now.Hour() < hour) return now.Date().AddHours(hour);
-    }
-    return TimeUtil::GetNextDay(now).AddHours(4);
-}
 
 }  // namespace
 
@@ -56,7 +47,7 @@ void RewardTopSpineNode::SetInfo(int wantedId) {
                                         Calculation::I().GetWantedFreshPrice()));
 
     const CalcWanted* task = Calculation::I().GetWanted(wantedId);
-    SetBg(task ? task->themeId : GetRandomThemeId());
+    SetBg(task ? task->themeId : StageLogic::GetRandomThemeId());
     if (!task) return;
     SetHeros(*task);
     task->curState == WantedStatus::Runing ? ScrollToNext() : SetMonster(*task);
@@ -108,12 +99,8 @@ void RewardTopSpineNode::PlaceHero(const TableHero& hero, int place) {
     fight.AddPartner(holder, hero.HeroSpine, hero.Scale);
     fight.ChangeHeroDirection(place);
 
-    const auto type = Utils::GetEnum<HeroType>(hero.HeroType);
-    if (type != HeroType::Archer && type != HeroType::Magician) return;
-    const gui::Vec2 hand = holder->Position() + gui::Vec2{50, -20 - hero.SpinePos};
-    const gui::Vec2 target = Child("foe")->Position() + gui::Vec2{0, -65};
-    fight.SetHeroBulletInfo(hero.BulletRes, hand, target, place, Child<gui::Component>("scene"),
-                            Utils::GetEnum<BulletDirType>(hero.BulletDirType));
+    fight.PlayShoot(hero, place, holder->Position() + gui::Vec2{50, -20}, Child("foe")->Position(),
+                    Child<gui::Component>("scene"));
 }
 
 void RewardTopSpineNode::Update2(float dt) {
@@ -147,7 +134,7 @@ void RewardTopSpineNode::PlayDeadAni() {
 }
 
 void RewardTopSpineNode::UpdateTimer() {
-    const double left = TimeUtil::GetDiffSeconds(NextFreeRefresh(DateTime::Now()));
+    const double left = TimeUtil::GetDiffSeconds(CalcWantedAll::NextFreeRefresh());
     Child<gui::Text>("txt_timer")
         ->SetText(BLocalization::Local("15_rewardtask_RewardTopSpineNode_updateTime",
                                        NumberFormatter::ConvertTimeToString(left)));
@@ -157,7 +144,5 @@ void RewardTopSpineNode::OnRefreshPrice() {
     const Calculation& game = Calculation::I();
     if (!game.WantedFreshAble())
         return UIManager::I().ShowTip(BLocalization::Local("15_rewardtask_RewardTopSpineNode_count"));
-    if (game.CurrentCacheDiamond() < game.GetWantedFreshPrice())
-        return UIManager::I().ShowTip(BLocalization::Local("13_equip_RefineEquipPop_tip2"));
-    ActionUtil::FreshWantedList();
+    if (Prices::CheckDiamonds(game.GetWantedFreshPrice())) ActionUtil::FreshWantedList();
 }

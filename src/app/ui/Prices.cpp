@@ -1,4 +1,4 @@
-#include "ui/shop/store/Prices.h"
+#include "app/ui/Prices.h"
 
 #include <fmt/format.h>
 

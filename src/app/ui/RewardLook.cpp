@@ -1,4 +1,4 @@
-#include "ui/shop/rewards/RewardTile.h"
+#include "app/ui/RewardLook.h"
 
 #include "config/ResUtil.h"
 #include "core/BLocalization.h"
@@ -41,6 +41,7 @@ RewardLook RewardLook::Of(RewardType type, int id) {
         case Pet: return OfRow<TablePet>(id);
         case Food: return OfRow<TableFood>(id);
         case DiamondSkill: return OfRow<TableTalent>(id);
+        case HeadPortrait: return OfRow<TableHeadPortrait>(id);
         case ActivityCoin: return OfActivityCoin();
         case Diamond: return {res.DiamondRes2, text(res.DiamondLanguageKey)};
         case ArtifactPoint:
@@ -55,9 +56,4 @@ RewardLook RewardLook::Of(RewardType type, int id) {
         case FoodQuality: return {res.FavorGiftRes, text(Format("06_shop_BoxReward_foodQuality{0}", id)), id};
         default: return {};
     }
-}
-
-void RewardTile::Show(const RewardLook& look) {
-    SetIcon(look.icon);
-    SetQuality(look.quality, look.suit);
 }
