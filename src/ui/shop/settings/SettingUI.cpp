@@ -107,7 +107,8 @@ void SettingRow::OnTouch() {
     if (name == "success") OnClickCloudType(&GPGameCenter::ShowAchievement);
     if (name == "rank") OnClickCloudType(&GPGameCenter::ShowRank);
     if (name == "cloud") OnClickCloudType(&GPGameCenter::RequestCloadData);
-    if (name == "score") ui.ShowUI(UIId::ScorePop, ScorePopParam{PlayerUtil::I().GetComp<CompGuide>()->GetReceiveReward()});
+    if (name == "score")
+        ui.ShowUI(UIId::ScorePop, ScorePopParam{PlayerUtil::I().GetComp<CompGuide>()->GetReceiveReward()});
     if (name == "clause") Links::Open(GameConfig::I().CLAUSE_URL);
     if (name == "privacy") Links::Open(GameConfig::I().PRIVACY_URL);
     if (name == "cartoon") ui.ShowUI(UIId::CarToonUI, false);
