@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <deque>
 
 #include "Swatch.h"
@@ -115,6 +116,26 @@ TEST(Drawing, OldPicturesMakeWayAndComeBack) {
     for (int i = 0; i < count; ++i) show(i, i + 1);
     EXPECT_LE(loads, 2) << "what is in use stays, but for the one time that the atlas grows";
     show(0, count);
+}
+
+TEST(Drawing, TheFilesOfOneFrameAreEachReadOnceAndKeepTheirPlaces) {
+    constexpr int count = 40;
+    std::atomic<int> reads = 0;
+    std::vector<Picture> pictures;
+    const auto colorOf = [](int i) { return Pixel{static_cast<uint8_t>(i * 6), 0, 99, 255}; };
+    for (int i = 0; i < count; ++i) {
+        pictures.push_back(
+            {.path = "file", .size = {10, 10}, .paint = [&, i] { return ++reads, Bitmap(10, 10, colorOf(i)); }});
+    }
+    DrawList list;
+    list.Reset();
+    for (int i = 0; i < 2 * count; ++i) list.Draw(pictures[i % count], {0, 10.f * i, 10, 10});
+
+    OffscreenDisplay display;
+    for (int frame = 0; frame < 2; ++frame) display.Render(list);
+    const Bitmap shown = display.Pixels();
+    EXPECT_EQ(reads, count);
+    for (int i = 0; i < 2 * count; ++i) EXPECT_EQ(shown.At(5, 10 * i + 5), colorOf(i % count)) << i;
 }
 
 TEST(Pictures, AreFoundInAnyCaseAndMissedOnce) {

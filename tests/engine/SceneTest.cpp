@@ -58,8 +58,6 @@ TEST(Scene, TransformsComposeAndTheCameraConvertsBothWays) {
     child->rotation = 90;
     EXPECT_EQ(child->WorldPosition(), Vec3(-1, 4, -81));
     EXPECT_LT(Distance(child->LocalToWorld({1, 0}), {-1, 6}), 1e-5f);
-    child->SetWorldPosition({5, 2, 0});
-    EXPECT_EQ(child->position, Vec3(-2, 0, 80));
 
     Camera camera;
     EXPECT_LT(Distance(camera.WorldToScreen({-3.75f, 6.67f}), {0, 0}), 0.01f);

@@ -40,15 +40,12 @@ public:
     void ResumeMusic();
     float MusicVolume() const { return musicVolume; }
     void SetMusicVolume(float volume);
-    // The track that is playing or paused; empty for none.
-    const std::string& Music() const { return music; }
     bool MusicPlaying() const { return !music.empty() && !musicPaused; }
 
     bool PlaySound(std::string_view path, float volume = 1);
     // Holds every effect that is sounding; new ones are dropped until ResumeSounds.
     void PauseSounds();
     void ResumeSounds();
-    bool SoundsPaused() const { return soundsPaused; }
 
     bool PlayInterfaceSound(std::string_view path, float volume = 1);
     float InterfaceVolume() const { return interfaceVolume; }

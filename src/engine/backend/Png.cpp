@@ -11,6 +11,8 @@ SdlSurface SurfaceOver(const Bitmap& bitmap) {
 }
 
 std::optional<Bitmap> ReadPng(const std::filesystem::path& file) {
+    // Left to the first load, this could happen on several threads at once.
+    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG);
     SdlSurface surface(IMG_Load(file.c_str()));
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));

@@ -183,7 +183,7 @@ void Renderer::MakeAtlas(int width) {
 
 void Renderer::Render(const DrawList& list, GLuint framebuffer, const Viewport& viewport) {
     if (atlas->Crowded() && atlasWidth < largestSide) MakeAtlas(largestSide);
-    atlas->BeginFrame();
+    atlas->BeginFrame(list);
     drawCalls = 0;
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);

@@ -37,14 +37,6 @@ public:
         return entries.emplace_back(key, V{}).second;
     }
 
-    bool Erase(const auto& key) {
-        const auto at = std::find_if(begin(), end(), [&](const value_type& entry) { return entry.first == key; });
-        if (at == end()) return false;
-        entries.erase(at);
-        return true;
-    }
-    void EraseIf(auto predicate) { std::erase_if(entries, predicate); }
-
     void clear() { entries.clear(); }
     size_t size() const { return entries.size(); }
     bool empty() const { return entries.empty(); }

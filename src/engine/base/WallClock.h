@@ -15,8 +15,7 @@ public:
     // 100 ns ticks since 1970, UTC.
     int64_t UnixTicks() const;
 
-    // Local time less UTC, now or at a given moment.
-    int UtcOffsetSeconds() const { return UtcOffsetSecondsAt(UnixTicks()); }
+    // Local time less UTC at that moment.
     int UtcOffsetSecondsAt(int64_t unixTicks) const;
 
     // From here on the clock moves only when it is told to.

@@ -1,6 +1,12 @@
 #include "engine/draw/Atlas.h"
 
+#include <algorithm>
 #include <array>
+#include <atomic>
+#include <thread>
+#include <utility>
+
+#include "engine/draw/DrawList.h"
 
 namespace engine {
 
@@ -74,11 +80,43 @@ Atlas::~Atlas() {
     for (const auto& shelf : shelves) shelf->atlas = nullptr;
 }
 
+void Atlas::BeginFrame(const DrawList& list) {
+    ++frame;
+    unread = &list;
+    readAhead.clear();
+}
+
+Bitmap Atlas::PixelsOf(const Picture& picture) {
+    if (unread && !picture.path.empty()) ReadMissingFiles(*std::exchange(unread, nullptr));
+    auto read = readAhead.extract(&picture);
+    return read ? std::move(read.mapped()) : picture.paint();
+}
+
+// A new scene or window brings dozens of files at once. Decoded one after another, they would take several frames.
+void Atlas::ReadMissingFiles(const DrawList& list) {
+    const auto here = [this](const AtlasEntry::Copy& copy) { return copy.shelf && copy.shelf->atlas == this; };
+    std::vector<std::pair<const Picture* const, Bitmap>*> jobs;
+    for (const DrawList::Quad& quad : list.Quads()) {
+        const auto& entry = quad.grey ? quad.picture->grey : quad.picture->plain;
+        if (quad.picture->path.empty() || (entry && std::ranges::any_of(entry->copies, here))) continue;
+        if (const auto [job, isNew] = readAhead.try_emplace(quad.picture); isNew) jobs.push_back(&*job);
+    }
+
+    std::atomic<size_t> next = 0;
+    const auto work = [&] {
+        for (size_t i; (i = next++) < jobs.size();) jobs[i]->second = jobs[i]->first->paint();
+    };
+    const size_t workers = std::min<size_t>({jobs.size(), std::thread::hardware_concurrency(), 6});
+    std::vector<std::jthread> helpers;
+    for (size_t i = 1; i < workers; ++i) helpers.emplace_back(work);
+    work();
+}
+
 Rect Atlas::Locate(const Picture& picture, bool grey, Vec2 drawnSize) {
     std::optional<Bitmap> pixels;
     auto& entry = grey ? picture.grey : picture.plain;
     if (!entry) {
-        pixels = picture.paint();
+        pixels = PixelsOf(picture);
         entry = std::make_shared<AtlasEntry>();
         entry->sourceSize = {static_cast<float>(pixels->width), static_cast<float>(pixels->height)};
     }
@@ -86,7 +124,7 @@ Rect Atlas::Locate(const Picture& picture, bool grey, Vec2 drawnSize) {
     const int level = LevelFor(picture, entry->sourceSize, drawnSize);
     auto& [shelf, place] = entry->copies[static_cast<size_t>(level)];
     if (!shelf || shelf->atlas != this) {
-        if (!pixels) pixels = picture.paint();
+        if (!pixels) pixels = PixelsOf(picture);
         Premultiply(*pixels, grey);
         for (int i = 0; i < level; ++i) pixels = Halved(*pixels);
         const Bitmap box = Bordered(*pixels);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <list>
+#include <map>
 #include <memory>
 
 #include "engine/draw/Bitmap.h"
@@ -8,6 +9,7 @@
 
 namespace engine {
 
+class DrawList;
 struct AtlasShelf;
 
 // Decides where pictures lie in the renderer's one texture. They are loaded when first drawn, at about the size at
@@ -28,7 +30,8 @@ public:
     Atlas(const Atlas&) = delete;
     ~Atlas();
 
-    void BeginFrame() { ++frame; }
+    // The list must last until the frame's last Locate.
+    void BeginFrame(const DrawList& list);
     // The picture's place, from 0 to 1, for when the whole of it would cover `drawnSize` real pixels.
     Rect Locate(const Picture& picture, bool grey, Vec2 drawnSize);
     // True once pictures that were still in use have had to make way.
@@ -37,6 +40,8 @@ public:
 private:
     using Shelves = std::list<std::shared_ptr<AtlasShelf>>;
 
+    Bitmap PixelsOf(const Picture& picture);
+    void ReadMissingFiles(const DrawList& list);
     int LevelFor(const Picture& picture, Vec2 sourceSize, Vec2 drawnSize) const;
     std::shared_ptr<AtlasShelf> ShelfFor(int boxWidth, int boxHeight);
     Shelves::iterator MakeRoom(int rows);
@@ -46,6 +51,8 @@ private:
     Shelves shelves;  // top to bottom, without gaps
     int64_t frame = 1;
     bool crowded = false;
+    const DrawList* unread = nullptr;  // this frame's, until its files have been read
+    std::map<const Picture*, Bitmap> readAhead;
 };
 
 }  // namespace engine

@@ -64,12 +64,6 @@ void DrawList::DrawSliced(const Picture& picture, const Rect& area, const Color&
 
 void DrawList::FillRect(const Rect& area, const Color& color) { Draw(SolidPicture(), area, color); }
 
-void DrawList::DrawTriangles(const Picture& picture, std::span<const Vertex> vertices) {
-    for (size_t i = 0; i + 2 < vertices.size(); i += 3) {
-        AddQuad(picture, vertices[i], vertices[i + 1], vertices[i + 2], vertices[i + 2]);
-    }
-}
-
 void DrawList::DrawFan(const Picture& picture, std::span<const Vertex> vertices) {
     for (size_t i = 1; i + 1 < vertices.size(); i += 2) {
         AddQuad(picture, vertices[0], vertices[i], vertices[i + 1], vertices[std::min(i + 2, vertices.size() - 1)]);

@@ -72,8 +72,6 @@ public:
     // Keeps the picture's slice borders at their size (shrinking them if they do not fit); without any, as Draw.
     void DrawSliced(const Picture& picture, const Rect& area, const Color& color = White);
     void FillRect(const Rect& area, const Color& color);
-    // Three vertices a triangle. Use SolidPicture() for plain colour.
-    void DrawTriangles(const Picture& picture, std::span<const Vertex> vertices);
     // A convex polygon, or any fan about the first vertex.
     void DrawFan(const Picture& picture, std::span<const Vertex> vertices);
     // A promise that all from this height down is about to be painted over, so what lies there already is not drawn.

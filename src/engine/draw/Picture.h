@@ -25,7 +25,7 @@ struct Picture {
     std::optional<Insets> slice;  // the borders that keep their size when it is stretched
     bool framed = false;          // an icon that comes on a tile of its own
 
-    std::function<Bitmap()> paint;  // straight alpha
+    std::function<Bitmap()> paint;  // straight alpha; with a path, it may run on any thread
     bool fixedSize = false;         // made for the size at which it is drawn, so needs no reduced copies
     mutable std::shared_ptr<AtlasEntry> plain, grey;  // the renderer's notes
 };

@@ -11,8 +11,6 @@ public:
 
     Button();
 
-    Mode GetMode() const { return mode; }
-    void SetMode(Mode value) { mode = value; }
     bool Selected() const { return selected; }
     // Selecting a radio button clears its radio siblings.
     void SetSelected(bool value);

@@ -136,11 +136,6 @@ Transition* Component::GetTransition(std::string_view transitionName) const {
     return found;
 }
 
-void Component::SetGap(Vec2 gap) {
-    stacking.gap = gap;
-    Invalidate();
-}
-
 bool Component::SetAttribute(std::string_view key, const Value& value) {
     // clang-format off
     if (key == "layout") stacking.kind = value.OneOf<Stacking::Kind>({"none", "row", "column", "flow"});

@@ -84,7 +84,6 @@ public:
     Transition* FindTransition(std::string_view transitionName) const;
 
     Vec2 Gap() const { return stacking.gap; }
-    void SetGap(Vec2 gap);
 
 protected:
     bool SetAttribute(std::string_view key, const Value& value) override;

@@ -9,7 +9,6 @@ class Dropdown : public Button {
 public:
     // Selects the first. Without values, the labels serve as those.
     void SetItems(std::vector<std::string> newLabels, std::vector<std::string> newValues = {});
-    const std::vector<std::string>& Items() const { return labels; }
 
     int SelectedIndex() const { return index; }
     void SetSelectedIndex(int to);

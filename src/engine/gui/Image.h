@@ -21,7 +21,6 @@ public:
     // From 0 to 1; anything else is clamped.
     float FillAmount() const { return amount; }
     void SetFillAmount(float value) { amount = value > 0 ? std::min(value, 1.f) : 0; }
-    void SetReveal(Reveal value) { reveal = value; }
 
 protected:
     bool SetAttribute(std::string_view key, const Value& value) override;

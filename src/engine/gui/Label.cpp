@@ -37,10 +37,6 @@ void Label::SetTitleKey(std::string_view textKey) {
     if (Text* title = TitleText()) title->SetKey(textKey);
 }
 
-void Label::SetTitleColor(Color value) {
-    if (Text* title = TitleText()) title->SetColor(value);
-}
-
 std::string Label::Icon() const {
     const auto* icon = PartOf<Image>(*this, "icon");
     return icon ? icon->Source() : std::string();

@@ -15,7 +15,6 @@ public:
     void SetLiteralTitle(std::string_view plain);
     // The text of that key, now and after every change of language.
     void SetTitleKey(std::string_view textKey);
-    void SetTitleColor(Color value);
     // Null if it has none.
     Text* TitleText() const;
 

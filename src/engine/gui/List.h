@@ -26,7 +26,6 @@ public:
 
     // The pool. An empty url means the default item. An item that goes back ends its timers, tweens and transitions,
     // and keeps its listeners.
-    void SetDefaultItem(std::string itemUrl) { defaultItem = std::move(itemUrl); }
     template <class T = Widget>
     T* AddItemFromPool(std::string_view itemUrl = {}) {
         return Checked<T>(AddChild(TakeFromPool(itemUrl)));
@@ -72,7 +71,6 @@ public:
     void SetSelectedIndex(int index);
     void SetSelected(int index, bool value);
     void ClearSelection() { SetSelectedIndex(-1); }
-    void SetSelectionMode(Selection mode) { selection = mode; }
 
     // The listener takes the item's index, or nothing. The selection has changed by then.
     void OnItemClick(auto* owner, auto callback) { itemClicked.Connect(owner, callback); }

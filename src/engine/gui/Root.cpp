@@ -70,8 +70,6 @@ Widget* Root::WidgetAt(Vec2 point) {
     return hit ? hit : this;
 }
 
-Widget* Root::TouchTarget() const { return pointer->Target(); }
-
 Vec2 Root::PointerPosition() const { return pointer->Position(); }
 
 void Root::CancelClick() { pointer->CancelClick(); }

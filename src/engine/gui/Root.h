@@ -36,8 +36,6 @@ public:
 
     // What a press at that point would reach; the root itself if nothing is there.
     Widget* WidgetAt(Vec2 point);
-    // What the pointer is pressing, if anything.
-    Widget* TouchTarget() const;
     Vec2 PointerPosition() const;
     // The press that is under way will not end in a click.
     void CancelClick();

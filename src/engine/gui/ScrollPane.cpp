@@ -73,11 +73,6 @@ float ScrollPane::Clamped(float position) const {
     return std::clamp(position, -headerLock, std::max(farthest, 0.f));
 }
 
-Vec2 ScrollPane::ContentSize() const {
-    EnsureLayout();
-    return contentSize;
-}
-
 float ScrollPane::MaxScroll() const {
     EnsureLayout();
     return Clamped(unbounded);

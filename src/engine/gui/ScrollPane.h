@@ -15,9 +15,6 @@ public:
     float MaxScroll() const;
     // Exactly 0 and 1 at the ends.
     float ScrollPercent() const;
-    bool AtEnd() const { return ScrollPosition() >= MaxScroll() - 1; }
-    // Padding included.
-    Vec2 ContentSize() const;
 
     void ScrollTo(float position, bool animated = false);
     void ScrollBy(float distance, bool animated = false) { ScrollTo(ScrollPosition() + distance, animated); }

@@ -72,10 +72,6 @@ void Text::SetColor(Color value) {
     fittedBox.reset();
 }
 
-void Text::SetFontSize(float value) {
-    if (std::exchange(style.size, value) != value) ContentChanged();
-}
-
 void Text::SetFont(const Value& value) {
     for (std::string_view word : Words(value.text)) {
         if (const auto number = ParseNumber(word)) {

@@ -22,7 +22,6 @@ public:
 
     void SetColor(Color value) override;
     float FontSize() const { return style.size; }
-    void SetFontSize(float value);
 
     // The size of the lettering as it is drawn.
     Vec2 TextSize();

@@ -42,11 +42,6 @@ int TextInput::Length() const { return Utf16Length(text); }
 
 bool TextInput::Focused() const { return Root::I().FocusedInput() == this; }
 
-void TextInput::Focus() {
-    Root::I().SetFocus(this);
-    MoveCaret(text.size());
-}
-
 void TextInput::Blur() {
     composition.clear();
     allSelected = false;

@@ -20,7 +20,6 @@ public:
     int Length() const;
 
     bool Focused() const;
-    void Focus();
 
     // After the player's edits only.
     void OnChanged(auto* owner, auto callback) { changed.Connect(owner, callback); }

@@ -75,7 +75,6 @@ void Transition::Rewind() {
 void Transition::Advance(float dt) {
     const bool endless = options.times == PlayOptions::forever;
     if (endless && host.OnStage() && !host.IsShown()) return;
-    dt *= timeScale;
     if (options.delay > 0) {
         options.delay -= dt;
         if (options.delay > 0) return;

@@ -50,7 +50,6 @@ public:
     void SetHook(std::string_view hook, auto* owner, auto callback) {
         Hook(hook) = {owner->Life(), engine::Bind<>(owner, callback)};
     }
-    void SetTimeScale(float value) { timeScale = value; }
 
 private:
     friend class Builder;
@@ -87,7 +86,7 @@ private:
 
     PlayOptions options;
     std::vector<Cursor> cursors;
-    float time = 0, timeScale = 1;
+    float time = 0;
     unsigned run = 0;
     bool playing = false, listed = false;
     Callback completion;

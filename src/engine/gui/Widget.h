@@ -62,7 +62,6 @@ public:
     void SetScale(Vec2 to) { scale = to; }
     void SetScale(float x, float y) { scale = {x, y}; }
     void SetScale(float both) { scale = {both, both}; }
-    float Rotation() const { return rotation; }
     void SetRotation(float clockwiseDegrees) { rotation = clockwiseDegrees; }
     Vec2 Offset() const { return offset; }
     void SetOffset(Vec2 to) { offset = to; }
@@ -85,11 +84,9 @@ public:
     bool IsShown() const;
     float Alpha() const { return alpha; }
     void SetAlpha(float value) { alpha = value; }
-    Color GetColor() const { return color; }
     virtual void SetColor(Color value) { color = value; }
     bool Grayed() const { return grayed; }
     void SetGrayed(bool value) { grayed = value; }
-    bool Shining() const { return shining; }
     void SetShining(bool value) { shining = value; }
     void SetBackground(std::string_view picturePath);
 

@@ -35,7 +35,6 @@ struct Vec2 {
 };
 
 constexpr Vec2 operator*(float k, Vec2 v) { return v * k; }
-constexpr float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 constexpr float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 inline float Distance(Vec2 a, Vec2 b) { return (a - b).Length(); }
 inline Vec2 UnitVector(float degrees) { return {std::cos(Radians(degrees)), std::sin(Radians(degrees))}; }

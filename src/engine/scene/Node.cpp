@@ -80,10 +80,6 @@ Vec3 Node::WorldPosition() const {
     return world;
 }
 
-void Node::SetWorldPosition(Vec3 world) {
-    position = parent ? Vec3{parent->WorldToLocal(world.XY()), world.z - parent->WorldPosition().z} : world;
-}
-
 void Behaviour::Enter() {
     slot = scene->behaviours.size();
     scene->behaviours.push_back(this);

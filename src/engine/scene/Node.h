@@ -43,9 +43,7 @@ public:
     Affine LocalTransform() const { return Affine::From(position.XY(), rotation, scale); }
     Affine WorldTransform() const;
     Vec3 WorldPosition() const;
-    void SetWorldPosition(Vec3 world);
     Vec2 LocalToWorld(Vec2 local) const { return WorldTransform().Apply(local); }
-    Vec2 WorldToLocal(Vec2 world) const { return WorldTransform().Inverse().Apply(world); }
 
     std::string name;
     Vec3 position;        // depths add up from the root; a smaller sum is in front, equal ones draw in tree order

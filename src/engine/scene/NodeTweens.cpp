@@ -14,8 +14,6 @@ Tween TweenField(Node* node, T& field, T to, float seconds) {
 }  // namespace
 
 Tween MoveTo(Node* node, Vec3 position, float seconds) { return TweenField(node, node->position, position, seconds); }
-Tween ScaleTo(Node* node, Vec2 scale, float seconds) { return TweenField(node, node->scale, scale, seconds); }
-Tween RotateTo(Node* node, float degrees, float seconds) { return TweenField(node, node->rotation, degrees, seconds); }
 Tween FadeTo(Node* node, float alpha, float seconds) { return TweenField(node, node->color.a, alpha, seconds); }
 
 Tween Shake(Node* node, const ShakeStyle& style) {

@@ -7,8 +7,6 @@ namespace engine {
 
 // Tweens owned by the node, from the value it has when they start: KillTweens(node) stops them.
 Tween MoveTo(Node* node, Vec3 position, float seconds);
-Tween ScaleTo(Node* node, Vec2 scale, float seconds);
-Tween RotateTo(Node* node, float degrees, float seconds);
 Tween FadeTo(Node* node, float alpha, float seconds);
 // About the position it has now.
 Tween Shake(Node* node, const ShakeStyle& style);

@@ -29,7 +29,6 @@ public:
 
     // Forgets the particles and the last position: call it before reusing a trail somewhere else.
     void Clear();
-    size_t ParticleCount() const { return particles.size(); }
 
     TrailStyle style;
 

@@ -26,8 +26,6 @@ public:
     void Stop();
     // The animation on the track, also after it has completed; empty for none.
     const std::string& AnimationName() const { return track.name; }
-    float AnimationTime() const { return track.time; }
-    bool Playing() const { return track.running; }
 
     // Neither touches the track: one that is playing takes over again when its time next moves.
     void SetToSetupPose();

@@ -94,7 +94,7 @@ void TextLayout::AddCells(const TextRun& run, const TextOptions& options) {
             const Glyph& glyph = IsUnit(run.text, index) ? style.font->UnitGlyphFor(code)
                                                          : style.font->GlyphFor(code == '\t' ? U' ' : code);
             if (previous) cells.back().size.x += style.font->Kerning(*previous, glyph) * style.size;
-            const float advance = glyph.advance * style.size + options.letterSpacing * options.scale;
+            const float advance = glyph.advance * style.size;
             cells.push_back({code, byteCount + index, styleIndex, &glyph, nullptr, {advance, style.size * lineHeight}});
             previous = &glyph;
         }

@@ -48,8 +48,7 @@ struct TextOptions {
     bool wrap = false;  // break lines at `width`: between words, between Chinese characters, or else anywhere
     TextAlign align = TextAlign::Left;
     float lineSpacing = 0;  // added between lines
-    float letterSpacing = 0;
-    float scale = 1;  // multiplies every size in the runs: how text shrinks to fit
+    float scale = 1;        // multiplies every size in the runs: how text shrinks to fit
 };
 
 // Text broken into lines, with its top left corner at the origin. The layout is the same at every window size; the

@@ -33,10 +33,6 @@ void TaskList::SetPaused(const Owner* owner, bool paused) {
     }
 }
 
-bool TaskList::AnyRunning(const Owner* owner) const {
-    return std::ranges::any_of(tasks, [&](const auto& task) { return task->BelongsTo(owner) && task->Running(); });
-}
-
 Scheduler& Scheduler::I() { return Global<Scheduler>(); }
 
 bool TaskHandle::Running() const {

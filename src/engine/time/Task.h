@@ -44,7 +44,6 @@ public:
 
     void Stop(const Owner* owner);
     void SetPaused(const Owner* owner, bool paused);
-    bool AnyRunning(const Owner* owner) const;
     size_t Size() const { return tasks.size(); }
 
 private:

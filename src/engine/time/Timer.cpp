@@ -40,6 +40,4 @@ Timer After(const Owner* owner, float seconds, std::function<void()> action) {
     return Every(owner, seconds, std::move(action), 1);
 }
 
-void StopTimers(const Owner* owner) { Scheduler::I().timers.Stop(owner); }
-
 }  // namespace engine

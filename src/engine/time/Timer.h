@@ -14,6 +14,4 @@ Timer After(const Owner* owner, float seconds, std::function<void()> action);
 // `times` 0 repeats until stopped. With 0 seconds: every frame.
 Timer Every(const Owner* owner, float seconds, std::function<void()> action, int times = 0);
 
-void StopTimers(const Owner* owner);
-
 }  // namespace engine

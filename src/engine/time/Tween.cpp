@@ -46,7 +46,7 @@ public:
     }
 
     std::function<void(float)> apply;
-    std::function<void()> onStart, onUpdate, onComplete;
+    std::function<void()> onStart, onComplete;
     std::vector<Step> steps;
     double duration = 0, delay = 0;
     float timeScale = 1;
@@ -68,7 +68,6 @@ private:
             RewindSteps();
         }
         Show(over ? duration : time - delay - round * duration);
-        if (Running() && onUpdate) onUpdate();
         if (!over || !Running()) return;
 
         finished = true;
@@ -126,7 +125,6 @@ Tween& Tween::SetDelay(float seconds) { return Set(&TweenTask::delay, seconds); 
 Tween& Tween::SetTimeScale(float scale) { return Set(&TweenTask::timeScale, scale); }
 Tween& Tween::SetUnscaled() { return Set(&TweenTask::unscaled, true); }
 Tween& Tween::OnStart(std::function<void()> action) { return Set(&TweenTask::onStart, std::move(action)); }
-Tween& Tween::OnUpdate(std::function<void()> action) { return Set(&TweenTask::onUpdate, std::move(action)); }
 Tween& Tween::OnComplete(std::function<void()> action) { return Set(&TweenTask::onComplete, std::move(action)); }
 void Tween::Pause() { Set<bool>(&TweenTask::paused, true); }
 void Tween::Resume() { Set<bool>(&TweenTask::paused, false); }
@@ -206,6 +204,5 @@ Tween TweenShake(const Owner* owner, const ShakeStyle& style, std::function<void
 void KillTweens(const Owner* owner) { Scheduler::I().tweens.Stop(owner); }
 void PauseTweens(const Owner* owner) { Scheduler::I().tweens.SetPaused(owner, true); }
 void ResumeTweens(const Owner* owner) { Scheduler::I().tweens.SetPaused(owner, false); }
-bool IsTweening(const Owner* owner) { return Scheduler::I().tweens.AnyRunning(owner); }
 
 }  // namespace engine

@@ -31,7 +31,6 @@ public:
     Tween& SetUnscaled();  // ignores Time::Scale()
 
     Tween& OnStart(std::function<void()> action);  // after the delay, before the first value
-    Tween& OnUpdate(std::function<void()> action);
     Tween& OnComplete(std::function<void()> action);
 
     // Stops where it is, without completing.
@@ -99,6 +98,5 @@ Tween TweenShake(const Owner* owner, const ShakeStyle& style, std::function<void
 void KillTweens(const Owner* owner);
 void PauseTweens(const Owner* owner);
 void ResumeTweens(const Owner* owner);
-bool IsTweening(const Owner* owner);
 
 }  // namespace engine
