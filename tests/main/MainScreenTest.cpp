@@ -3,6 +3,7 @@
 #include "app/widgets/SpineView.h"
 #include "battle/director/GameMgr.h"
 #include "battle/director/HeroCtr.h"
+#include "contracts/GameEvent.h"
 #include "contracts/UIEvent.h"
 #include "engine/input/Input.h"
 #include "model/Calculation.h"
@@ -79,6 +80,17 @@ TEST_F(MainScreen, OnlyABoostThatIsPaidForSparkles) {
         Tap(*cell.Child("btn_use"));
         EXPECT_EQ(cell.Child<SpineView>("node")->Skeleton() != nullptr, diamonds > 0);
     }
+}
+
+TEST_F(MainScreen, ASkillFromAFairyFliesToItsButtonAndLeavesNothingBehind) {
+    const auto& panel = Part<gui::Component>("HeroPropertyUI");
+    const int atRest = panel.ChildCount();
+    const FairyRewardInfo gift{.type = FairyType::Skill, .intValue = DataCache::GetTable<TableActiveSkill>().back().ID};
+    BEventMgr::I().dispatchEvent(GameEvent::ShowFairyRewardEffect, FairyEffectParam{{300, 400}, gift});
+    Wait(0.5);
+    EXPECT_GT(panel.ChildCount(), atRest);
+    Wait(1.5);
+    EXPECT_EQ(panel.ChildCount(), atRest);
 }
 
 TEST_F(MainScreen, AFairysOfferNeverShowsTheWordsOfTheLastOne) {

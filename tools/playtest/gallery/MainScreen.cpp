@@ -3,6 +3,8 @@
 #include "battle/BattleHud.h"
 #include "battle/entities/HeroEntity.h"
 #include "contracts/DebugPort.h"
+#include "contracts/GameEvent.h"
+#include "core/BEventMgr.h"
 #include "model/Calculation.h"
 #include "model/features/fairy/CalcFairy.h"
 #include "model/features/items/CalcItemAll.h"
@@ -48,6 +50,15 @@ void FairyOffer(Session&) {
     CalcFairy& fairies = Calculation::I().Fairy;
     fairies.RandFairyData();
     UIManager::I().ShowUI(UIId::FairyPop, FairyVideoPopParam{fairies.videoIndex, fairies.GetVideoRewardInfo().value()});
+}
+
+// Every kind of gift at once, each on its way to where it belongs.
+void FairyGifts(Session&) {
+    gui::Vec2 from{150, 350};
+    for (const auto type : {FairyType::Gold, FairyType::Mp, FairyType::AllSkill}) {
+        BEventMgr::I().dispatchEvent(GameEvent::ShowFairyRewardEffect,
+                                     FairyEffectParam{from += {120, 40}, {.type = type, .bigValue = 1000}});
+    }
 }
 
 void Banners(Session&) {
@@ -109,6 +120,7 @@ const Register<Exhibit> exhibits[] = {
                        }}),
     Register<Exhibit>({"main_offline_gold", Playing("away 7200")}),
     Register<Exhibit>({"main_fairy_offer", FairyOffer}),
+    Register<Exhibit>({"main_fairy_gifts", FairyGifts, 0.35}),
 };
 
 }  // namespace

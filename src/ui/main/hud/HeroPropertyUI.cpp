@@ -4,7 +4,6 @@
 #include "app/widgets/ClickSpineNode.h"
 #include "battle/director/DPSCtr.h"
 #include "battle/director/GameMgr.h"
-#include "battle/effects/EffectCtr.h"
 #include "config/GameConfig.h"
 #include "config/UserDefault.h"
 #include "contracts/GameEvent.h"
@@ -153,8 +152,7 @@ void HeroPropertyUI::OnShowFairyRewardEffect(const FairyEffectParam& gift) {
         const CalcActiveSkill& skill = item->Skill();
         if ((reward.type == FairyType::AllSkill && skill.IsUnlocked() && skill.IsBuff()) ||
             (reward.type == FairyType::Skill && skill.skillId == reward.intValue)) {
-            GameMgr::I().EffectCtr.AddSkillIconTrailEffect(skill.skillId, RootToLocal(gift.position),
-                                                           item->CenterIn(this), this);
+            item->ShowFairyEffect(gift.position, this);
         }
     }
 }

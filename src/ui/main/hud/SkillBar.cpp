@@ -59,6 +59,11 @@ GameSkillItem::Page GameSkillItem::ReadyPage() const {
     return skill->mpCost <= Calculation::I().Mp.mp ? Ready : ShortOfMana;
 }
 
+void GameSkillItem::ShowFairyEffect(gui::Vec2 from, gui::Component* skillParent) const {
+    GameMgr::I().EffectCtr.AddSkillIconTrailEffect(skill->skillId, skillParent->RootToLocal(from),
+                                                   CenterIn(skillParent), skillParent);
+}
+
 void GameSkillItem::Update() {
     if (TimerCtr.IsOver()) return;
     TimerCtr.Update();

@@ -14,6 +14,8 @@ public:
 
     void UpdateSkillInfo();
     void CheckSkillMp();
+    // Its icon flies in from that point of the screen.
+    void ShowFairyEffect(gui::Vec2 from, gui::Component* skillParent) const;
     void Update();
 
 protected:
