@@ -2,8 +2,13 @@
 
 MOST_HEARTS = 25 * 5
 PLAYER_CURVE = 1
-# curve: factor at level 1. The first companions get a head start, so that the first half hour flies.
-COMPANION_CURVES = {2: 3, 3: 2, 4: 1}
+# curve: the milestones up to level 50. The first companion starts well and then lags, so that the boss of stage 10
+# has to be tried twice; the next few get a head start, so that the first half hour flies.
+COMPANION_CURVES = {
+    2: {1: 2, 25: 2, 50: 2},
+    3: {1: 1.5, 10: 2, 25: 2, 50: 2},
+    4: {1: 1, 10: 2, 25: 2, 50: 2},
+}
 
 
 def milestones(curve, early, step, ratio, last):
@@ -31,9 +36,9 @@ def wanted_odds(hearts):
 def tables():
     # A level costs 7.5% more than the last, or 6.1 times as much every 25 levels. Damage grows slower than
     # that, so every run ends at a wall which the next run's artifacts move.
-    levels = milestones(PLAYER_CURVE, {1: 1, 5: 2, 10: 2, 25: 2, 50: 3, 75: 2}, 25, 2, 10000)
-    for curve, head_start in COMPANION_CURVES.items():
-        levels += milestones(curve, {1: head_start, 10: 2, 25: 2}, 25, 2, 3000)
+    levels = milestones(PLAYER_CURVE, {1: 1, 20: 2, 30: 2, 50: 2, 75: 2}, 25, 1.8, 10000)
+    for curve, early in COMPANION_CURVES.items():
+        levels += milestones(curve, early, 25, 1.8, 3000)
 
     favor = [(0, 1), (4, 2), (10, 3), (20, 4), (35, 6), (60, 8), (100, 11), (160, 15), (250, 20), (400, 30)]
     return {

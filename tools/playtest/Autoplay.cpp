@@ -1,3 +1,4 @@
+#include <fmt/ranges.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -30,12 +31,39 @@ struct Milestone {
     }
 };
 
+// The names of an enum's values, None apart, that pass the test.
+template <class Enum>
+std::vector<std::string_view> Names(auto test) {
+    std::vector<std::string_view> names;
+    for (const auto& entry : engine::EnumEntries<Enum>()) {
+        if (entry.value != Enum::None && test(entry.value)) names.push_back(entry.name);
+    }
+    return names;
+}
+
+void ReportTutorial(const Pupil& pupil, bool required) {
+    const auto left = Names<GuideType>([&](GuideType step) { return !pupil.StepsTaken().contains(step); });
+    const auto locked = Names<FuncType>([](FuncType function) { return !Calculation::I().CheckFuncOpen(function); });
+    Report("tutorial_steps", pupil.StepsTaken().size());
+    Report("tutorial_left", fmt::format("{}", fmt::join(left, ",")));
+    Report("functions_locked", fmt::format("{}", fmt::join(locked, ",")));
+    if (required && !(left.empty() && locked.empty()))
+        engine::LogError("{} tutorial steps were not taken and {} functions are locked", left.size(), locked.size());
+}
+
 void Autoplay(const Arguments& arguments) {
     const auto start = std::chrono::steady_clock::now();
     Session session(arguments);
     WaitUntilReady(session);
     Autoplayer player(session);
     Calculation& game = Calculation::I();
+
+    const std::filesystem::path album = arguments.Text("--album");
+    const auto photograph = [&](std::string_view what) {
+        if (!album.empty()) session.Shot(album / fmt::format("{:07.1f}-{}.png", session.SecondsPlayed(), what));
+    };
+    if (!album.empty()) std::filesystem::create_directories(album);
+    player.pupil.onSight = photograph;
 
     Milestone companion, stage20, artifact;
     int seconds = 0, stalls = 0, floor = 0;
@@ -62,6 +90,7 @@ void Autoplay(const Arguments& arguments) {
             fmt::print("minute={:.0f} stage={} party={} dps={} tap={} artifacts={} megabytes={:.1f}\n", now / 60,
                        game.CurrentStage(), game.GetUnlockedHeroCount(), game.CurrentHeroTotalDps().MinifyFormat(),
                        game.CurrentPlayerDamage().MinifyFormat(), game.OwnArtifactCount(), ResidentMegabytes());
+            photograph("battle");
             nextReport += every;
         }
     }
@@ -76,6 +105,7 @@ void Autoplay(const Arguments& arguments) {
     Report("minutes_to_companion", companion.minutes);
     Report("minutes_to_stage_20", stage20.minutes);
     Report("minutes_to_revive", artifact.minutes);
+    ReportTutorial(player.pupil, arguments.Text("--require") == "tutorial");
     Report("speed",
            session.SecondsPlayed() / std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     Report("rss_growth_percent", firstHourMegabytes > 0 ? 100 * (ResidentMegabytes() / firstHourMegabytes - 1) : 0.0);
@@ -85,6 +115,8 @@ const Register<Verb> autoplay({"autoplay",
                                "Lets a sensible player play a new game",
                                {{"--hours", "For how long, in game time", "1"},
                                 {"--every", "Print the state of play every so many minutes", "0"},
+                                {"--require", "\"tutorial\": fail if a step was not taken or a function is locked"},
+                                {"--album", "A folder for pictures of each pointer, window and printed state"},
                                 {"--stall-shot", "Where to save a picture of the first stall"}},
                                Autoplay});
 

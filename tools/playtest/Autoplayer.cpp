@@ -1,20 +1,21 @@
 #include "tools/playtest/Autoplayer.h"
 
 #include "actions/ActionUtil.h"
-#include "app/ui/UIManager.h"
-#include "contracts/UIParams.h"
 #include "model/Calculation.h"
 #include "model/artifacts/CalcArtifactAll.h"
 #include "model/characters/CalcHeroAll.h"
 #include "model/characters/CalcMp.h"
 #include "model/characters/CalcPlayer.h"
 #include "model/equip/CalcEquipAll.h"
+#include "model/features/favor/CalcFoodAll.h"
 #include "model/features/pets/CalcPetAll.h"
 #include "model/features/skills/CalcActiveSkillAll.h"
 #include "model/features/talents/CalcTalentAll.h"
+#include "model/features/tasks/CalcDailyTaskAll.h"
+#include "model/features/tasks/CalcMainTaskAll.h"
+#include "model/features/wanted/CalcWantedAll.h"
 #include "model/stage/CalcStage.h"
 #include "tables/Tables.h"
-#include "tools/playtest/GameCommands.h"
 
 namespace playtest {
 
@@ -24,6 +25,7 @@ constexpr int tapsPerSecond = 5;
 constexpr engine::Vec2 tapPoint{375, 700};
 
 Calculation& Model() { return Calculation::I(); }
+bool Learnt(GuideType step) { return Model().IsGuideFinished(step); }
 BigNumber Power() { return Model().CurrentHeroTotalDps() + Model().CurrentPlayerDamage() * tapsPerSecond; }
 
 struct Purchase {
@@ -58,7 +60,7 @@ std::vector<Purchase> Offers(BigNumber gold) {
 void BuyNovelties(BigNumber gold) {
     for (const CalcHero& hero : Model().Heros.Heros) {
         if (!hero.IsUnlocked()) {
-            if (hero.UnlockCost() <= gold) ActionUtil::DoFriendUnlock(hero.intId, 0);
+            if (Learnt(GuideType::UnlockHero) && hero.UnlockCost() <= gold) ActionUtil::DoFriendUnlock(hero.intId, 0);
         } else if (hero.HasNextSkill()) {
             if (hero.NextSkillUnlockCost() <= gold) ActionUtil::DoSkillUnlock(hero.NextSkillId(), hero.intId);
         } else if (hero.NeedEvolution()) {
@@ -79,6 +81,7 @@ void BuyNovelties(BigNumber gold) {
 
 // Takes the best offer within reach, saving up for it if need be.
 void BuyLevels(BigNumber gold) {
+    if (!Learnt(GuideType::UpgradePlayer) || Model().IsGuiding(GuideType::UnlockHero)) return;
     std::optional<Purchase> best;
     for (const Purchase& offer : Offers(gold)) {
         if (offer.cost <= gold * 2 && (!best || offer.Worth() > best->Worth())) best = offer;
@@ -97,6 +100,7 @@ void CastSkills() {
 }
 
 void BuyArtifacts() {
+    if (!Learnt(GuideType::BuyArtifact)) return;
     const BigNumber points = Model().CurrentCacheArtifactPoint();
     if (Model().Artifacts.CanRandNewArtifact() && Model().NextArtifactCost() <= points)
         return ActionUtil::ArtifactUnlock();
@@ -113,6 +117,7 @@ void BuyArtifacts() {
 }
 
 void WearTheBest() {
+    if (!Learnt(GuideType::EquipPutOn)) return;
     if (Model().MapEquipCount() > 0 && !Model().IsEquipBagFull()) ActionUtil::RecieveMapEquip(-1);
     for (const CalcEquip* piece : Model().GetBagEquipList()) {
         const CalcEquip* worn = Model().GetDressedEquip(piece->cfgEquip->Position);
@@ -122,8 +127,7 @@ void WearTheBest() {
 }
 
 void TendPets() {
-    if (!Model().CheckFuncOpen(FuncType::TabPet)) return;
-    if (!Model().PetUiHasShownUp()) Model().EnterMainUTabPage(MainUITabType::Pet);
+    if (!Learnt(GuideType::PetUse)) return;
     if (Model().GetPetEggCount() > 0) ActionUtil::RecievePetEgg();
     for (const CalcPet* pet : Model().GetPetList()) {
         if (!Model().UsingPet() || pet->currentLevel > Model().UsingPet()->currentLevel)
@@ -131,8 +135,44 @@ void TendPets() {
     }
 }
 
+void CollectRewards() {
+    if (Model().CheckFuncOpen(FuncType::SignIn) && Model().IsSignInAble()) ActionUtil::SignIn();
+    if (!Model().CheckFuncOpen(FuncType::DailyTask)) return;
+    for (const CalcDailyTask* task : Model().DailyTask.GetTaskList()) {
+        if (task->IsFinished()) ActionUtil::RecieveDailyTaskReward(task->taskId);
+    }
+    for (const CalcMainTask* task : Model().MainTask.GetShowMainTasks()) {
+        if (task->IsFinish()) ActionUtil::RecieveMainTaskReward(task->taskId);
+    }
+}
+
+void RunBounties() {
+    if (!Learnt(GuideType::WantedReward)) return;
+    for (const CalcWanted* bounty : Model().GetWantedList()) {
+        if (bounty->curState == WantedStatus::Finish) ActionUtil::RecieveWanted(bounty->wantedId);
+        if (!bounty->cfgWantedQuality || bounty->curState != WantedStatus::UnStarted) continue;
+        std::vector<int> idle = Model().Wanted.GetAbleHeroIdList();
+        if (std::ssize(idle) < bounty->cfgWantedQuality->HeroNum) continue;
+        idle.resize(static_cast<size_t>(bounty->cfgWantedQuality->HeroNum));
+        ActionUtil::StartWanted(bounty->wantedId, idle);
+    }
+}
+
+// A meal for whoever deals the most damage.
+void FeedTheStrongest() {
+    if (!Learnt(GuideType::HeroFavor) || !Model().HasHeroFoods()) return;
+    const CalcHero* strongest = nullptr;
+    for (const CalcHero& hero : Model().Heros.Heros) {
+        if (hero.IsUnlocked() && (!strongest || hero.Dps() > strongest->Dps())) strongest = &hero;
+    }
+    for (const UserFoodInfo& food : Model().GetUserFoods()) {
+        if (strongest && food.FoodNum > 0) return ActionUtil::UseFood(strongest->intId, food.FoodId);
+    }
+}
+
 // The cheapest next level, special nodes first.
 void LearnTalents() {
+    if (!Model().CheckFuncOpen(FuncType::Talent)) return;
     const CalcTalent* choice = nullptr;
     const auto price = [](const CalcTalent* node) {
         return node->IsUnlock() ? node->GetNextLvPoint() : node->GetUnlockPoint();
@@ -151,10 +191,15 @@ void LearnTalents() {
 
 void Autoplayer::PlayOneSecond() {
     ++seconds;
-    DismissWindows();
+    const double patience = session.SecondsPlayed() + 30;
+    while (pupil.Attend() && session.SecondsPlayed() < patience) {
+    }
+    // A breather after the first level is what brings the tapping hand back.
+    const bool resting = Learnt(GuideType::UpgradePlayer) && !Learnt(GuideType::ClickSceneMore) &&
+                         !Model().IsGuiding(GuideType::ClickSceneMore);
     for (int tap = 0; tap < tapsPerSecond; ++tap) {
         const double next = session.SecondsPlayed() + 1.0 / tapsPerSecond;
-        session.Tap(tapPoint);
+        if (!resting) session.Tap(tapPoint);
         session.Wait(next - session.SecondsPlayed());
     }
 
@@ -166,32 +211,25 @@ void Autoplayer::PlayOneSecond() {
     if (seconds % 20 != 0) return;
     WearTheBest();
     TendPets();
+    CollectRewards();
+    RunBounties();
+    FeedTheStrongest();
     LearnTalents();
     ConsiderRevive();
-}
-
-void Autoplayer::DismissWindows() {
-    std::set<UIId> open;
-    for (const UIWindow* window : UIManager::I().ShownUIs()) open.insert(window->uiId());
-    for (UIId passing : {UIId::Main, UIId::CommonTip, UIId::ShadeNode, UIId::ChangeMapEffect, UIId::ChangeSceneUI,
-                         UIId::RebornEffectUI}) {
-        open.erase(passing);
-    }
-    // These do not give way to the back key.
-    for (UIId insistent : {UIId::ScorePop, UIId::LoginGPPop, UIId::FairyPop, UIId::RebornPop}) {
-        if (open.erase(insistent)) UIManager::I().HideUI(insistent);
-    }
-    if (!open.empty()) session.PressKey(engine::Key::Escape);
 }
 
 // After a defeat, another try comes when the party has grown, or after a while in any case.
 void Autoplayer::FaceBoss() {
     const double now = session.SecondsPlayed();
+    if (Model().ReviveNum() > std::ssize(runs)) {
+        runs.push_back({stage, now});
+        stageTimes.clear();
+    }
     if (std::exchange(stage, Model().CurrentStage()) != Model().CurrentStage()) stageTimes.push_back(now);
     if (!Model().Stage.isEndless) {
         powerAtDefeat = Power();
         defeatSeconds = now;
-    } else if (Power() > powerAtDefeat * 1.3 || now - defeatSeconds > 120) {
+    } else if (Learnt(GuideType::ChallengeBoss) && (Power() > powerAtDefeat * 1.3 || now - defeatSeconds > 120)) {
         ActionUtil::ChallengeBoss();
     }
 }
@@ -199,17 +237,13 @@ void Autoplayer::FaceBoss() {
 void Autoplayer::ConsiderRevive() {
     constexpr size_t recentStages = 5;
     constexpr double slowSeconds = 12 * 60, hopelessSeconds = 60 * 60;
-    if (!Model().CheckFuncOpen(FuncType::Revive) || stage < Model().CurrentReviveLimit() ||
-        stageTimes.size() <= recentStages)
-        return;
+    if (!Learnt(GuideType::Revive) || stage < Model().CurrentReviveLimit() || stageTimes.size() <= recentStages) return;
 
     const double now = session.SecondsPlayed();
     const bool slow = now - stageTimes[stageTimes.size() - 1 - recentStages] > slowSeconds;
     const bool worthIt =
         stage > Model().Stage.historyStage && Model().CurrentReviveReward() >= Model().NextArtifactCost();
     if (!(slow && worthIt) && now - stageTimes.back() < hopelessSeconds) return;
-    runs.push_back({stage, now});
-    stageTimes.clear();
     ActionUtil::DoHeroRevive();
 }
 

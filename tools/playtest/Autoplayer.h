@@ -3,12 +3,13 @@
 #include <vector>
 
 #include "core/BigNumber.h"
-#include "tools/playtest/Session.h"
+#include "tools/playtest/Pupil.h"
 
 namespace playtest {
 
-// A sensible player with no help: taps the real scene five times a second, closes what pops up, spends where it pays
-// best, and revives once the way down has grown slow.
+// A sensible player with no help: taps the real scene five times a second, learns each thing from the tutorial before
+// doing it unasked, spends where it pays best, and revives once the way down has grown slow. Pays for nothing, and
+// watches no adverts.
 class Autoplayer {
 public:
     struct Run {
@@ -16,14 +17,15 @@ public:
         double endSeconds;
     };
 
-    explicit Autoplayer(Session& session) : session(session) {}
+    explicit Autoplayer(Session& session) : pupil(session), session(session) {}
 
     void PlayOneSecond();
 
     const std::vector<Run>& FinishedRuns() const { return runs; }
 
+    Pupil pupil;
+
 private:
-    void DismissWindows();
     void FaceBoss();
     void ConsiderRevive();
 

@@ -13,7 +13,6 @@
 #include "tables/DataCache.h"
 #include "tables/Tables.h"
 #include "tools/playtest/Script.h"
-#include "tools/playtest/WidgetCommands.h"
 
 namespace playtest {
 
@@ -43,13 +42,9 @@ void Equip() {
 const Register<Command> ready({"ready", "", [](Session& session, Words&) { WaitUntilReady(session); }});
 const Register<Command> veteran({"veteran", "", [](Session& session, Words&) { BecomeVeteran(session); }});
 
-// Whether a restart is long enough to earn offline gold depends on where in the second it falls.
 const Register<Command> reopen({"reopen", "", [](Session& session, Words&) {
                                     session.Restart();
                                     WaitUntilReady(session);
-                                    if (!UiPort::I().CheckUIOpen(UIId::IdleCashPop)) return;
-                                    PressWidget(session, "IdleCashPop/btn_collect");
-                                    session.Wait(0.5);
                                 }});
 
 const Register<Command> flag({"flag", "NAME [off]", [](Session&, Words& words) {

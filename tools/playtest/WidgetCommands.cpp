@@ -38,20 +38,6 @@ void ScrollIntoView(std::string_view path) {
     }
 }
 
-// Why the widget cannot be pressed; empty if it can.
-std::string Obstacle(std::string_view path) {
-    gui::Widget* widget = Find(path);
-    if (!widget) return "there is no such widget";
-    if (!widget->IsShown()) return "it is hidden";
-    if (gui::PropertyOf(*widget, "enabled") != "true") return "it is not touchable";
-    const engine::Vec2 center = widget->RootBounds().Center();
-    if (!engine::ScreenRect.Contains(center)) return "it is off the screen";
-    const gui::Widget* hit = gui::Root::I().WidgetAt(center);
-    // A text or an icon lets the press through to whatever it is part of.
-    const bool reached = hit->IsInside(widget) || (hit->Parent() && widget->IsInside(hit));
-    return reached ? "" : fmt::format("the press would reach \"{}\"", hit->Path());
-}
-
 bool Matches(gui::Widget& widget, const std::string& property, const std::string& actual, std::string_view wanted) {
     const auto* component = dynamic_cast<gui::Component*>(&widget);
     const gui::Controller* controller = component ? component->FindController(property) : nullptr;
@@ -120,12 +106,24 @@ const Register<Command> commands[] = {
 
 }  // namespace
 
+std::string Obstacle(gui::Widget* widget) {
+    if (!widget) return "there is no such widget";
+    if (!widget->IsShown()) return "it is hidden";
+    if (gui::PropertyOf(*widget, "enabled") != "true") return "it is not touchable";
+    const engine::Vec2 center = widget->RootBounds().Center();
+    if (!engine::ScreenRect.Contains(center)) return "it is off the screen";
+    const gui::Widget* hit = gui::Root::I().WidgetAt(center);
+    // A text or an icon lets the press through to whatever it is part of.
+    const bool reached = hit->IsInside(widget) || (hit->Parent() && widget->IsInside(hit));
+    return reached ? "" : fmt::format("the press would reach \"{}\"", hit->Path());
+}
+
 void PressWidget(Session& session, std::string_view path, double seconds) {
     const auto reachable = [&] {
         ScrollIntoView(path);
-        return Obstacle(path).empty();
+        return Obstacle(Find(path)).empty();
     };
-    if (!session.WaitUntil(reachable, patienceSeconds)) throw std::runtime_error(Obstacle(path));
+    if (!session.WaitUntil(reachable, patienceSeconds)) throw std::runtime_error(Obstacle(Find(path)));
     session.Hold(Find(path)->RootBounds().Center(), seconds);
 }
 

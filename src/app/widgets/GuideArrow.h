@@ -16,6 +16,8 @@ public:
     void UpdatePerFrame();
     void Hide();
 
+    gui::Widget* Target() const { return targetComp.Get(); }
+
     GuideArrowType arrowType = GuideArrowType::None;
 
 private:

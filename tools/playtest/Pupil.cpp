@@ -1,0 +1,168 @@
+#include "tools/playtest/Pupil.h"
+
+#include <map>
+
+#include "app/ui/UIManager.h"
+#include "app/widgets/GuideArrow.h"
+#include "app/widgets/GuideArrowManager.h"
+#include "contracts/BattleParams.h"
+#include "contracts/GameEvent.h"
+#include "core/BEventMgr.h"
+#include "engine/gui/Inspection.h"
+#include "engine/gui/Root.h"
+#include "model/Calculation.h"
+#include "model/features/fairy/CalcFairy.h"
+#include "tables/DataCache.h"
+#include "tables/TaskTables.h"
+#include "tools/playtest/WidgetCommands.h"
+
+namespace playtest {
+
+namespace {
+
+constexpr double readingSeconds = 0.7;
+
+// The press that ends each step that has pointers.
+const std::map<GuideType, GuideArrowType> lastPointers{
+    {GuideType::UpgradePlayer, GuideArrowType::Player_Upgrade},
+    {GuideType::UnlockHero, GuideArrowType::Hero_Unlock},
+    {GuideType::Video, GuideArrowType::Item_Use},
+    {GuideType::ChallengeBoss, GuideArrowType::Challenge_Boss},
+    {GuideType::Revive, GuideArrowType::Pop_Btn_Revive_Confirm},
+    {GuideType::BuyArtifact, GuideArrowType::Buy_Artifact},
+    {GuideType::EquipRecieve, GuideArrowType::EquipMapBag},
+    {GuideType::EquipPutOn, GuideArrowType::EquipTab_BtnPutOn},
+    {GuideType::PetEgg, GuideArrowType::Pet_Egg},
+    {GuideType::PetUse, GuideArrowType::Pop_Btn_PetInfo_Use},
+    {GuideType::HeroFavor, GuideArrowType::Pop_Food_BtnUse},
+    {GuideType::WantedTask, GuideArrowType::Pop_Wanted_Dispatch_Start},
+    {GuideType::WantedReward, GuideArrowType::Pop_Wanted_Cell},
+    {GuideType::Sociaty, GuideArrowType::MainLeft_Sociaty},
+};
+
+// The windows that do not give way to the back key.
+const std::map<UIId, std::string_view> refusals{
+    {UIId::ScorePop, "ScorePop/btn_no"},
+    {UIId::LoginGPPop, "LoginGPPop/frame/btn_close"},
+    {UIId::FairyPop, "FairyVideoPop/btn_giveup"},
+};
+
+// Of the pointers that can be followed, the one furthest along its way.
+const GuideArrow* NextPointer() {
+    const GuideArrow* next = nullptr;
+    for (const auto& type : engine::EnumEntries<GuideArrowType>()) {
+        const GuideArrow* arrow = GuideArrowManager::I().GetShowingArrow(type.value);
+        if (arrow && arrow->IsShown() && Obstacle(arrow->Target()).empty()) next = arrow;
+    }
+    return next;
+}
+
+// The uppermost window that waits for the player, or the main window.
+UIId WindowInTheWay() {
+    UIId top = UIId::Main;
+    for (const UIWindow* window : UIManager::I().ShownUIs()) {
+        switch (window->uiId()) {
+            case UIId::Main:
+            case UIId::CarToonUI:
+            case UIId::ClearancePop:
+            case UIId::CommonTip:
+            case UIId::ShadeNode:
+            case UIId::ChangeMapEffect:
+            case UIId::ChangeSceneUI: break;
+            default: top = window->uiId();
+        }
+    }
+    return top;
+}
+
+bool PanelIsOpen() {
+    gui::Widget* main = gui::Locate(gui::Root::I(), "MainUI");
+    return main && gui::PropertyOf(*main, "bottom_type") != "0";
+}
+
+// The party has come to the stage on which the game gives up on that step.
+bool Outgrown(GuideType step) {
+    const auto* row = DataCache::GetTableData<TableGuide>(
+        [step](const TableGuide& guide) { return guide.GuideStep == engine::EnumName(step); });
+    return !row->ForceFinishStage.empty() && Calculation::I().CurrentStage() >= row->ForceFinishStage.front();
+}
+
+}  // namespace
+
+Pupil::Pupil(Session& session) : session(session) {
+    BEventMgr::I().addEvent(GameEvent::GuideFinish, this, &Pupil::OnStepFinished);
+    BEventMgr::I().addEvent(GameEvent::MonsterDrop, this, [this](const GameDropIconParam& drop) {
+        sawChest |= drop.monType == MonsterType::Chest;
+        sawManaMonster |= drop.monType == MonsterType::MpMonster;
+    });
+}
+
+bool Pupil::Attend() {
+    if (!NextPointer() && WindowInTheWay() == UIId::Main && !PanelIsOpen()) return CatchFairy();
+    session.Wait(readingSeconds);
+    return FollowPointer() || PutAway();
+}
+
+bool Pupil::FollowPointer() {
+    if (!NextPointer()) return false;
+    onSight(engine::EnumName(NextPointer()->arrowType));
+    const GuideArrow* arrow = NextPointer();
+    if (!arrow) return true;
+
+    pressed.insert(arrow->arrowType);
+    // A fairy's step is over when she sets out; the lesson, when her gift is taken.
+    if (arrow->arrowType == GuideArrowType::Pop_Btn_FairyVideo)
+        taken.insert(freeFairyGifts++ == 0 ? GuideType::Fairy1 : GuideType::Fairy2);
+    session.Tap(arrow->Target()->RootBounds().Center());
+    session.Wait(0.3);
+    return true;
+}
+
+// The tutorial's own fairy is left until she is pointed out.
+bool Pupil::CatchFairy() {
+    const CalcFairy& wave = Calculation::I().Fairy;
+    if (session.SecondsPlayed() < nextFairySeconds) return false;
+    for (int index = 0; index < wave.currentFairyNum; ++index) {
+        if (wave.IsRecieved(index) || wave.IsFairyIndexGuiding(index)) continue;
+        gui::Widget* fairy = gui::Locate(gui::Root::I(), fmt::format("MainUI/fairy/fairy{}", index));
+        if (!Obstacle(fairy).empty()) continue;
+        session.Tap(fairy->RootBounds().Center());
+        nextFairySeconds = session.SecondsPlayed() + 2;
+        return true;
+    }
+    return false;
+}
+
+bool Pupil::PutAway() {
+    const UIId window = WindowInTheWay();
+    if (window == UIId::Main && !PanelIsOpen()) return false;
+    onSight(engine::EnumName(window));
+    if (window != WindowInTheWay()) return true;
+
+    if (window == UIId::Main || refusals.contains(window)) {
+        gui::Widget* button =
+            gui::Locate(gui::Root::I(), window == UIId::Main ? "MainUI/btn_close" : refusals.at(window));
+        if (Obstacle(button).empty()) session.Tap(button->RootBounds().Center());
+    } else {
+        session.PressKey(engine::Key::Escape);
+    }
+    session.Wait(0.4);
+    return true;
+}
+
+void Pupil::OnStepFinished(GuideType step) {
+    const auto done = [&] {
+        switch (step) {
+            case GuideType::Fairy1:
+            case GuideType::Fairy2: return false;
+            // These two have no deed of their own to count, and end once their floor is behind the party.
+            case GuideType::MonsterChest: return sawChest;
+            case GuideType::MonsterMp: return sawManaMonster;
+            default:
+                return !Outgrown(step) && (!lastPointers.contains(step) || pressed.contains(lastPointers.at(step)));
+        }
+    };
+    if (done()) taken.insert(step);
+}
+
+}  // namespace playtest

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <set>
+#include <string>
+
+#include "contracts/GuideTypes.h"
+#include "engine/base/Owner.h"
+#include "tools/playtest/Session.h"
+
+namespace playtest {
+
+// The newcomer in a player: presses what the tutorial points at, catches fairies and puts away what has popped up.
+// It also keeps the record of which steps were really taken.
+class Pupil : public engine::Owner {
+public:
+    explicit Pupil(Session& session);
+
+    // Does the one thing that the screen asks for. False if it asks for nothing, and the battle is free to be tapped.
+    bool Attend();
+
+    // Finished by the player's own deed, after the game had shown what to do.
+    const std::set<GuideType>& StepsTaken() const { return taken; }
+
+    // Told what is about to be pressed or put away.
+    std::function<void(std::string_view what)> onSight = [](std::string_view) {};
+
+private:
+    bool FollowPointer();
+    bool CatchFairy();
+    bool PutAway();
+    void OnStepFinished(GuideType step);
+
+    Session& session;
+    std::set<GuideType> taken;
+    std::set<GuideArrowType> pressed;
+    bool sawChest = false, sawManaMonster = false;
+    int freeFairyGifts = 0;
+    double nextFairySeconds = 0;
+};
+
+}  // namespace playtest
