@@ -71,7 +71,8 @@ std::vector<DateTime> NotificationMgr::TimesOf(NotificationType type) const {
         if (seconds >= 1) times.push_back(DateTime::Now().AddSeconds(seconds));
     } else if (type == NotificationType::Wanted) {
         for (const CalcWanted* task : game.GetWantedList()) {
-            if (task->cfgWantedQuality) times.push_back(task->startTime.AddSeconds(task->cfgWantedQuality->Duration));
+            if (task->curState == WantedStatus::Runing)
+                times.push_back(task->startTime.AddSeconds(task->cfgWantedQuality->Duration));
         }
     }
     return times;
