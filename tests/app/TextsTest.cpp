@@ -35,7 +35,7 @@ TEST_F(Texts, AChatMessageTellsItsAge) {
     BLocalization::Init("language/Language", "language/languageKV", "language", 1);
     BLocalization::SetLanguage(1);
     for (const auto& [minutes, expected] :
-         {std::pair{-90, "Just now"}, {4, "Just now"}, {5, "5 min ago"}, {239, "3 h ago"}, {2900, "2 d ago"}}) {
+         {std::pair{-90, "Just now"}, {4, "Just now"}, {5, "5m ago"}, {239, "3h ago"}, {2900, "2d ago"}}) {
         EXPECT_EQ(UICommonFunc::ParseChatTime(DateTime::Now().AddSeconds(-60.0 * minutes)), expected);
     }
 }
