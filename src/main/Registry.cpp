@@ -9,10 +9,10 @@
 #include "ui/guild/GuildScreens.h"
 #include "ui/main/MainScreens.h"
 #include "ui/main/results/ResultScreens.h"
+#include "ui/shop/ShopScreens.h"
 #include "ui/shop/luckybag/LuckyBagScreens.h"
 #include "ui/shop/wanted/WantedScreens.h"
 #include "ui/shop/worldboss/WorldBossScreens.h"
-#include "ui/shop/ShopScreens.h"
 
 void RegisterScreens() {
     FGUIConfig::AddWindow<LoadingUI>(UIId::Loading, "02_loading", "LoadingUI", UIType::Base);
