@@ -59,11 +59,14 @@ class Playtest(unittest.TestCase):
         self.assertIn("setting_info [", done.stdout)
         self.assertGreater((self.scratch / "a.png").stat().st_size, 20_000)
 
-    def test_the_lint_finds_each_kind_of_mistake(self):
-        # A program finds the content beside its own folder.
+    def copy_game(self):
+        """A program finds the content beside its own folder."""
         content = shutil.copytree(CONTENT, self.scratch / "content")
         (self.scratch / "bin").mkdir()
-        playtest = shutil.copy(PLAYTEST, self.scratch / "bin")
+        return content, shutil.copy(PLAYTEST, self.scratch / "bin")
+
+    def test_the_lint_finds_each_kind_of_mistake(self):
+        content, playtest = self.copy_game()
 
         (content / "ui/03_main/broken.xml").write_text(WRONG_PACKAGE)
         (content / "sound/upgrade.wav").unlink()
@@ -77,6 +80,14 @@ class Playtest(unittest.TestCase):
         for complaint in ["broken.xml:3", "broken.xml:4", 'no text "no_such_text"', 'no sound "sound/upgrade"',
                           "hero/wren lacks", 'no text "Hero_nobody"', "has no column Flavour"]:
             self.assertIn(complaint, done.stderr)
+
+    def test_a_table_that_cannot_be_read_fails_the_lint(self):
+        # The game carries on without its rows, so nothing else would tell.
+        content, playtest = self.copy_game()
+        (content / "data/TableNotification.json").write_text('{"list":[{"Id":"one"}]}')
+        done = subprocess.run([playtest, "lint"], capture_output=True, text=True)
+        self.assertEqual(done.returncode, 1)
+        self.assertIn("TableNotification: expected a whole number", done.stderr)
 
 
 unittest.main(argv=sys.argv[:1])
