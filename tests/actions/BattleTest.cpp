@@ -148,3 +148,20 @@ TEST_F(Battle, WorldBossDiamondsArePaidOnceEvenIfTheGameEndsBeforeTheResult) {
     Relogin();
     EXPECT_EQ(Diamonds(), 6);
 }
+
+TEST_F(Battle, AQuietSecondConsultsNoTable) {
+    const auto readsOverASecond = [] {
+        Play(5);
+        const long reads = DataCache::Reads();
+        for (int frame = 0; frame < 8; ++frame) {
+            Away(0.125);
+            BEventMgr::I().Update();
+            Player().Update(0.125);
+        }
+        return DataCache::Reads() - reads;
+    };
+    Login();
+    EXPECT_EQ(readsOverASecond(), 0) << "a new player";
+    LoginVeteran(300);
+    EXPECT_EQ(readsOverASecond(), 0) << "a player with every function open";
+}
