@@ -73,12 +73,14 @@ class Playtest(unittest.TestCase):
         (content / "hero/wren.skeleton.json").write_text("{}")
         heroes = json.loads((content / "data/TableHero.json").read_text())
         heroes["list"][0] |= {"Name": "Hero_nobody", "Flavour": 1}
+        heroes["list"][1] |= {"HeroType": "Archr", "RewardHeadId": 999}
         (content / "data/TableHero.json").write_text(json.dumps(heroes))
 
         done = subprocess.run([playtest, "lint"], capture_output=True, text=True)
         self.assertEqual(done.returncode, 1)
         for complaint in ["broken.xml:3", "broken.xml:4", 'no text "no_such_text"', 'no sound "sound/upgrade"',
-                          "hero/wren lacks", 'no text "Hero_nobody"', "has no column Flavour"]:
+                          "hero/wren lacks", 'no text "Hero_nobody"', "has no column Flavour",
+                          '"Archr" is not a name', "TableHeadPortrait has no row 999"]:
             self.assertIn(complaint, done.stderr)
 
     def test_a_table_that_cannot_be_read_fails_the_lint(self):
