@@ -36,6 +36,17 @@ WRONG_PACKAGE = """<package>
 </package>"""
 
 
+def edit_figure(content, path, part, name, change):
+    """Changes the named bone, attachment or animation of a baked figure, or drops it when there is no change."""
+    file = content / f"{path}.skeleton.json"
+    figure = json.loads(file.read_text())
+    named = [each for each in figure[part] if each["name"] == name]
+    assert named, f"{path} has no {name}"
+    for each in named:
+        figure[part].remove(each) if change is None else change(each)
+    file.write_text(json.dumps(figure))
+
+
 class Playtest(unittest.TestCase):
     def setUp(self):
         self.scratch = Path(self.enterContext(tempfile.TemporaryDirectory()))
@@ -68,6 +79,11 @@ class Playtest(unittest.TestCase):
         (content / "ui/03_main/broken.xml").write_text(WRONG_PACKAGE)
         (content / "sound/upgrade.wav").unlink()
         (content / "hero/wren.skeleton.json").write_text("{}")
+        # One defect of each kind a figure can have: a lost event, bone, hit box and animation.
+        edit_figure(content, "hero/bastian", "animations", "atk1", lambda attack: attack.update(events=[]))
+        edit_figure(content, "pet/cinder", "bones", "coin", lambda bone: bone.update(name="nib"))
+        edit_figure(content, "boss/ogre", "attachments", "hurt", None)
+        edit_figure(content, "boss/lich", "animations", "crazy", None)
         heroes = json.loads((content / "data/TableHero.json").read_text())
         heroes["list"][0] |= {"Name": "Hero_nobody", "Flavour": 1}
         (content / "data/TableHero.json").write_text(json.dumps(heroes))
@@ -75,7 +91,9 @@ class Playtest(unittest.TestCase):
         done = subprocess.run([playtest, "lint"], capture_output=True, text=True)
         self.assertEqual(done.returncode, 1)
         for complaint in ["broken.xml:3", "broken.xml:4", 'no text "no_such_text"', 'no sound "sound/upgrade"',
-                          "hero/wren lacks", 'no text "Hero_nobody"', "has no column Flavour"]:
+                          "hero/wren lacks", 'no text "Hero_nobody"', "has no column Flavour",
+                          "hero/bastian lacks atk1:damage", "pet/cinder lacks @coin", "boss/ogre lacks #hurt",
+                          "boss/lich lacks crazy"]:
             self.assertIn(complaint, done.stderr)
 
 
