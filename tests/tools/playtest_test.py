@@ -84,6 +84,7 @@ class Playtest(unittest.TestCase):
         edit_figure(content, "pet/cinder", "bones", "coin", lambda bone: bone.update(name="nib"))
         edit_figure(content, "boss/ogre", "attachments", "hurt", None)
         edit_figure(content, "boss/lich", "animations", "crazy", None)
+        edit_figure(content, "hero/pip", "animations", "skill1", lambda skill: skill["events"][-1].update(time=0.5))
         heroes = json.loads((content / "data/TableHero.json").read_text())
         heroes["list"][0] |= {"Name": "Hero_nobody", "Flavour": 1}
         (content / "data/TableHero.json").write_text(json.dumps(heroes))
@@ -93,7 +94,7 @@ class Playtest(unittest.TestCase):
         for complaint in ["broken.xml:3", "broken.xml:4", 'no text "no_such_text"', 'no sound "sound/upgrade"',
                           "hero/wren lacks", 'no text "Hero_nobody"', "has no column Flavour",
                           "hero/bastian lacks atk1:damage", "pet/cinder lacks @coin", "boss/ogre lacks #hurt",
-                          "boss/lich lacks crazy"]:
+                          "boss/lich lacks crazy", "hero/pip strikes for only 0.06 s in skill1"]:
             self.assertIn(complaint, done.stderr)
 
 
