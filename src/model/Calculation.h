@@ -92,6 +92,9 @@ public:
     // The artifact points that one unit of an artifact-point reward is worth.
     BigNumber GetDiamondReviveNum() const;
     BigNumber GetSkipStageGold(int fromStage, int skipNum, std::optional<BigNumber> baseGold = {}) const;
+    // The pieces of equipment that a revive at `reviveStage` would drop: one for each stage below it that holds a sure
+    // drop, within what the day's limit has left.
+    int GetReviveEquipCount(int reviveStage) const;
     BigNumber GetGoldRainValue() const;
 
     // ---- Time away

@@ -112,4 +112,16 @@ TEST_F(Gear, OldGroundPaysSureDropsAndNewGroundPaysByChance) {
     EXPECT_FALSE(calc.OnMonsterDropEquip(101, 2, 0));
 }
 
+TEST_F(Gear, ARevivePaysTheSureDropsBelowItWithinTheDaysLimit) {
+    LoginAt(70, 1, 100, 1);  // sure drops wait on stages 75, 85, 90, 95 and 100
+    const struct {
+        int usedToday, reviveStage, pieces;
+    } cases[] = {{0, 101, 5}, {0, 100, 4}, {0, 75, 0}, {18, 101, 2}, {18, 80, 1}, {20, 101, 0}, {25, 101, 0}};
+    for (const auto& [usedToday, reviveStage, pieces] : cases) {
+        SCOPED_TRACE(testing::Message() << usedToday << " used, revive at " << reviveStage);
+        calc.Equip.DropLogic.dailyDropCount = usedToday;
+        EXPECT_EQ(calc.GetReviveEquipCount(reviveStage), pieces);
+    }
+}
+
 }  // namespace

@@ -67,6 +67,13 @@ BigNumber Calculation::GetSkipStageGold(int fromStage, int skipNum, std::optiona
     return BigNumber::Max(*baseGold, tuning.FloorMonsterNum) * tuning.SkipGoldRatio;
 }
 
+int Calculation::GetReviveEquipCount(int reviveStage) const {
+    const int left = CalcUtil::I().EquipDropLimitPerDay - Equip.DailyDropCount();
+    int count = 0;
+    for (int stage = 1; stage < reviveStage && count < left; ++stage) count += Equip.StageDropAble(stage);
+    return count;
+}
+
 BigNumber Calculation::GetGoldRainValue() const {
     const CalcItem* rain = Items.GetItemByType(ItemType::GoldRain);
     if (!rain) return 0;

@@ -17,9 +17,13 @@ void CompensatePop::OnInit() {
 
 void CompensatePop::OnShown() {
     _timer = 0;
+    _answered = false;
     SetInfo();
     RefreshBtnState();
-    Listen(UserEvent::ReceivedVersionUpdateCompensate, &CompensatePop::RefreshBtnState);
+    Listen(UserEvent::ReceivedVersionUpdateCompensate, [this] {
+        _answered = true;
+        RefreshBtnState();
+    });
 }
 
 void CompensatePop::UpdatePerSecond() {
@@ -46,7 +50,7 @@ void CompensatePop::SetInfo() {
 void CompensatePop::RefreshBtnState() {
     const bool taken = _rewardCfg && std::ranges::count(Calculation::I().BaseInfo.UpdateCompensateList, _rewardCfg->Id);
     const bool reading = _timer < ShowTime;
-    Child("btn_get")->SetEnabled(_rewardCfg && !taken && !reading);
+    Child("btn_get")->SetEnabled(_rewardCfg && !taken && !reading && !_answered);
     Child<gui::Text>("btn_get/caption")
         ->SetKey(taken ? "16_compensate_CompensatePop_receive2" : "16_compensate_CompensatePop_receive1");
     const std::string wait = NumberFormatter::ConvertTimeToString(ShowTime - _timer);

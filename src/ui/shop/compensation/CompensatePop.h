@@ -16,4 +16,5 @@ class CompensatePop : public PopWindow {
 
     const TableUpdateCompensation* _rewardCfg = nullptr;
     int _timer = 0;
+    bool _answered = false;  // whatever the answer, this showing asks only once
 };
