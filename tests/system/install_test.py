@@ -29,7 +29,9 @@ class Install(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.prefix = Path(cls.enterClassContext(tempfile.TemporaryDirectory()))
-        subprocess.run(["cmake", "--install", BUILD, "--prefix", cls.prefix], check=True, capture_output=True)
+        installed = subprocess.run(["cmake", "--install", BUILD, "--prefix", cls.prefix], capture_output=True, text=True)
+        if installed.returncode != 0:
+            raise RuntimeError(installed.stderr)
 
     def test_the_desktop_entry_names_the_program_and_its_icon(self):
         entry = configparser.ConfigParser(interpolation=None)
