@@ -18,6 +18,7 @@ public:
     void Pause(float duration);
     void Stop(float duration);
     void Resume();
+    bool Paused() const { return paused; }
 
 private:
     void FadeOut(float duration, std::function<void()> then);
@@ -47,6 +48,7 @@ public:
 
     void PlayBGM(std::string_view bgmPath, bool isLoop);
     void PauseBGM(float duration = 0) { bgmCtrl.Pause(duration); }
+    bool BgmPaused() const { return bgmCtrl.Paused(); }
     void ResumeBGM();
     void PlaySound(std::string_view audioPath);
 

@@ -27,23 +27,20 @@ Publish ParseData(std::string_view text) {
 }
 
 template <class... T>
-constexpr std::array<Registration, sizeof...(T)> Register() {
+constexpr std::array<Registration, sizeof...(T)> Register(LoadedTables<T...>) {
     return {{{T::TableName, &ParseData<T>}...}};
 }
 
-constexpr auto Registrations =
-    Register<TableHero, TableHeroLevel, TablePassiveSkill, TableActiveSkill, TableDiamondSkill,
-             TableDiamondSkillToTalent, TableTalent, TableTalentCostType, TableAutoLevelUp, TableArtifact,
-             TablePassiveProp, TablePet, TableFood, TableFoodQuality, TableFavor, TableHeroFavor, TableHeadPortrait,
-             TableMonster, TableBoss, TableBossSkill, TableTheme, TableHeroSpecialSkill, TableWorldBossAtk,
-             TableFairyReward, TableEquipment, TableEquipProp, TableEquipQuality, TableEquipPosition, TableSuit,
-             TableSuitSkill, TableItem, TableGoods, TableGoodsDiamond, TableGoodsPackage, TableGoodsRewardItems,
-             TableVipRight, TableShopDiamondItem, TableShopDiamondBox, TableShopDiamondBoxReward, TableShopEgg,
-             TableExchangeCode, TableUpdateCompensation, TableUpdateVersion, TableDailyTask, TableMainTask,
-             TableNoviceSignIn, TableDailySignIn, TableWantedRandom, TableWantedQuality, TableWantedDailyRefresh,
-             TableWantedTips, TableWantedHeroLayer, TableGuide, TableOpenFunc, TableActivity, TableLuckyBagMonster,
-             TableLuckyBugReward, TableWorldActivity, TableWorldBossReward, TableSociatyHead, TableSociatyLevel,
-             TableNotification, TableMusic, TableEvent, TableGameAchievement>();
+constexpr auto Registrations = Register(AllTables());
+
+// A row class listed twice would be read, parsed and handed over twice.
+constexpr bool NamesAreDistinct() {
+    for (size_t i = 0; i < Registrations.size(); ++i)
+        for (size_t j = 0; j < i; ++j)
+            if (Registrations[i].name == Registrations[j].name) return false;
+    return true;
+}
+static_assert(NamesAreDistinct());
 
 class TableLoader {
 public:

@@ -3,6 +3,7 @@
 #include "engine/base/Global.h"
 #include "tables/GameTable.h"
 
+#include <atomic>
 #include <string_view>
 #include <vector>
 
@@ -35,6 +36,9 @@ public:
     static const std::vector<T>& GetTable() {
         return Table<T>().GetList();
     }
+
+    // How many times any table has been consulted. A frame in which nothing happens consults none.
+    static long Reads() { return reads.load(std::memory_order_relaxed); }
 
     // Indexed lookups, by the row's Key() or by any int field: GetAllById<TablePassiveSkill,
     // &TablePassiveSkill::Owner>.
@@ -73,6 +77,9 @@ public:
 private:
     template <class T>
     static GameTable<T>& Table() {
+        reads.fetch_add(1, std::memory_order_relaxed);
         return engine::Global<GameTable<T>>();
     }
+
+    static inline std::atomic<long> reads = 0;
 };

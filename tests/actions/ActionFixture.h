@@ -1,6 +1,8 @@
 #pragma once
 
+#include "actions/ActionCommonFunc.h"
 #include "actions/GameActionPort.h"
+#include "contracts/BattleParams.h"
 #include "contracts/GameEvent.h"
 #include "model/stage/CalcStage.h"
 #include "support/PlayerFixture.h"
@@ -37,12 +39,15 @@ protected:
     static BigNumber Relics() { return Saved<CompCash>().GetCash(CashType::ArtifactPoint); }
     static double Diamonds() { return Saved<CompCash>().diamondCash; }
 
-    // Kills what stands on the floor, collects the coins and moves on.
-    static void ClearFloor() {
+    // Kills what stands on the floor, picks up what it dropped as the scene's icons would, and moves on.
+    void ClearFloor() {
         CalcStage& stage = Model().Stage;
-        for (const FloorMonsterInfo& monster : stage.GetCurrentFloor()->monsters)
-            ActionUtil::KillMonster(monster.identity, {}, SuitSkillType::None);
-        Model().RecieveCashAll(CashType::None);
+        const auto drops = Heard(GameEvent::MonsterDrop, [&] {
+            for (const FloorMonsterInfo& monster : stage.GetCurrentFloor()->monsters)
+                ActionUtil::KillMonster(monster.identity, {}, SuitSkillType::None);
+        });
+        for (const auto& drop : drops)
+            ActionCommonFunc::RecieveDrop(std::any_cast<GameDropIconParam>(drop).dropInfo, true);
         ActionUtil::CompleteFloor(stage.currentFloorFlag, true);
     }
 

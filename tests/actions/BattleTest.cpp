@@ -24,6 +24,9 @@ TEST_F(Battle, ANewPlayerHiresRevivesBuysAnArtifactAndFindsItAllAgain) {
     playUntilStage(30);
     EXPECT_GT(companion.currentLevel, 10);
     EXPECT_GT(Saved<CompRecord>().KilledBossCount, 20);
+    EXPECT_THAT(Saved<CompGuide>().finishedGuide, testing::IsSupersetOf({static_cast<int>(GuideType::ClickScene),
+                                                                         static_cast<int>(GuideType::UnlockHero)}))
+        << "the tutorial saw the taps and the hire";
 
     EXPECT_EQ(Heard(GameEvent::GameRevive, ActionUtil::DoHeroRevive).size(), 1u);
     EXPECT_FALSE(companion.IsUnlocked());
@@ -34,7 +37,7 @@ TEST_F(Battle, ANewPlayerHiresRevivesBuysAnArtifactAndFindsItAllAgain) {
     const auto progress = [&] {
         return std::tuple(Model().CurrentStage(), Model().HistoryStage(), Model().ReviveNum(),
                           Model().OwnArtifactCount(), Model().Player.currentLevel, companion.currentLevel,
-                          Model().CurrentCacheGold().ToDouble(), Model().CurrentPlayerDamage().ToDouble(),
+                          Gold().ToDouble(), Model().CurrentPlayerDamage().ToDouble(),
                           Model().CurrentHeroTotalDps().ToDouble());
     };
     const auto before = progress();
@@ -144,4 +147,21 @@ TEST_F(Battle, WorldBossDiamondsArePaidOnceEvenIfTheGameEndsBeforeTheResult) {
     Relogin();
     Relogin();
     EXPECT_EQ(Diamonds(), 6);
+}
+
+TEST_F(Battle, AQuietSecondConsultsNoTable) {
+    const auto readsOverASecond = [] {
+        Play(5);
+        const long reads = DataCache::Reads();
+        for (int frame = 0; frame < 8; ++frame) {
+            Away(0.125);
+            BEventMgr::I().Update();
+            Player().Update(0.125);
+        }
+        return DataCache::Reads() - reads;
+    };
+    Login();
+    EXPECT_EQ(readsOverASecond(), 0) << "a new player";
+    LoginVeteran(300);
+    EXPECT_EQ(readsOverASecond(), 0) << "a player with every function open";
 }

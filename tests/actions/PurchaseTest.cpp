@@ -181,7 +181,7 @@ TEST_F(Purchases, PickingUpStopsWhenTheBagIsFull) {
     EXPECT_TRUE(Saved<CompEquip>().GetMapEquipInfo(drops[1].Id));
 }
 
-TEST_F(ActionFixture, ADiamondSkillIsSoldOnceAndOnlyWithItsTalent) {
+TEST_F(Purchases, ADiamondSkillIsSoldOnceAndOnlyWithItsTalent) {
     DataCache::SetTableJson<TableDiamondSkill>(R"({"list":[
         {"ID":71002,"AcquireType":"Diamond","UnlockCost":100,"Type":"StarRain","MaxLevel":5},
         {"ID":7,"AcquireType":"Diamond","UnlockCost":100,"Type":"Bomb","MaxLevel":5}]})");

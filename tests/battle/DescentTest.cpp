@@ -134,12 +134,21 @@ TEST_P(Descent, ChestsPayAndVanishEvenWhenKilledInTheAir) {
 
 TEST_P(Descent, ASkipDoorTakesThePartyOnHoweverItWasBroken) {
     Login(5);
-    for (const bool fromAfar : {false, true}) {
+    for (const std::string_view how : {"door", "door_afar", "door_thrown"}) {
+        SCOPED_TRACE(how);
         ChangeFloorAhead(StageFloorType::Skip);
         Enter();
-        if (fromAfar) Kill(*game.EnemyCtr.GetSkipEnemy(game.CurFloorId + 1));
+        if (how == "door_afar") Kill(*game.EnemyCtr.GetSkipEnemy(game.CurFloorId + 1));
+        if (how == "door_thrown") {
+            ASSERT_TRUE(UntilFighting(MonsterType::Skip));
+            EnemyEntity& door = *Target();
+            Toughen(door);
+            door.BeAttackByMonk(*game.HeroCtr.Partners().front());
+            ASSERT_TRUE(door.IsFlying());
+            Kill(door);
+        }
         ASSERT_TRUE(Until([&] { return game.SkipDoorCtr.State() >= SkipDoorState::Opening; }, 60));
-        Film(fromAfar ? "door_afar" : "door", 12, 6);
+        Film(std::string(how), 12, 6);
         ASSERT_TRUE(Until([&] { return game.FloorCtr.SceneData.SkipType == SkipStageType::Monster; }, 10));
         ExpectPartyAttacks();
     }

@@ -1,5 +1,6 @@
 #include "core/BigNumber.h"
 #include "engine/base/Record.h"
+#include "support/Allocations.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +117,27 @@ TEST(BigNumber, ShowsShortForms) {
     for (const auto& [group, name] : suffixes) EXPECT_EQ(BigNumber::GetSuffixes(group), name);
     EXPECT_EQ(BigNumber(0.1234).ToPercent(3), "12.3%");
     EXPECT_EQ(BigNumber(1.5e10).ToScientific(), "1.5E+10");
+}
+
+// Gold and damage are reckoned many times a frame, for days on end.
+TEST(BigNumber, ArithmeticAllocatesNothing) {
+    BigNumber total = 1;
+    bool ordered = true;
+    const AllocationCount allocations;
+    for (const BigNumber x : {BigNumber(1.5, 400), BigNumber(-2.5), BigNumber(115), BigNumber(), BigNumber(7, -300)}) {
+        total += x * 3 - x / 7 + BigNumber::Pow(x, 1.5) + x.Round() + x.Floor() - x.Ceil();
+        total = BigNumber::Max(total, x) / (1 + BigNumber::Log(BigNumber::Min(x, 1e6), 1.075));
+        ordered = ordered && (x <= total || x > total) && !BigNumber::ExactLess(x, x);
+        total *= 1 + x.ToDouble() + x.ToInt() - x.Cut(3) + x.TooBigDifferent(total);
+    }
+    EXPECT_EQ(allocations.Count(), 0);
+    EXPECT_TRUE(ordered);
+    EXPECT_TRUE(std::isfinite(total.Value()));
+
+    // Showing a number is another matter, and the count sees it.
+    const AllocationCount shown;
+    EXPECT_EQ(std::string(40, '0') + BigNumber(12).MinifyFormat(), std::string(40, '0') + "12");
+    EXPECT_GT(shown.Count(), 0);
 }
 
 TEST(BigNumber, IsStoredAsItStands) {

@@ -12,6 +12,17 @@
 using testing::Contains;
 using testing::HasSubstr;
 
+namespace {
+
+template <class... Table>
+std::vector<std::string_view> EmptyTables(LoadedTables<Table...>) {
+    std::vector<std::string_view> empty;
+    ((DataCache::GetTable<Table>().empty() ? empty.push_back(Table::TableName) : void()), ...);
+    return empty;
+}
+
+}  // namespace
+
 TEST(DataCache, FindsRowsInFileOrderByAnyKey) {
     DataCache::SetTableJson<TablePassiveSkill>(
         R"({"list":[{"ID":7,"Owner":1,"Extra":0},{"ID":8,"Owner":2},{"ID":7,"Owner":2}]})");
@@ -48,7 +59,7 @@ TEST(DataCache, ADamagedTableIsReportedAndTheRestLoad) {
 
     EXPECT_EQ(DataCache::GetTable<TableFood>().size(), 1u);
     EXPECT_TRUE(DataCache::GetTable<TablePet>().empty());
-    EXPECT_EQ(log.errors.size(), 64u);
+    EXPECT_EQ(log.errors.size(), AllTables::Count - 1);
     EXPECT_THAT(log.errors, Contains(HasSubstr("WorkFunction Exception = TablePet")));
 }
 
@@ -67,6 +78,9 @@ TEST(Settings, OverrideByNameAndReportMisspellings) {
 TEST(DataCache, TheShippedTablesAndSettingsLoadWithoutAnError) {
     LoadSettings();
     DataCache::LoadAll();
+    static_assert(AllTables::Count == 65);
+    // The talents replaced the diamond skills before any save held one, so their conversion has nothing to convert.
+    EXPECT_THAT(EmptyTables(AllTables()), testing::ElementsAre("TableDiamondSkill", "TableDiamondSkillToTalent"));
     EXPECT_TRUE(DataCache::GetById<TableHero>(UserDefault::I().PlayerHeroId));
     EXPECT_TRUE(Util::Encrypt("report", GameConfig::I().CipherKey));
 }

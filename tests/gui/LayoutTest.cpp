@@ -106,6 +106,23 @@ TEST_F(Layout, AnUnchangedScreenDoesNoLayoutOrTextWork) {
     for (int i = 0; i < 5; ++i) DrawnFrame();
     EXPECT_EQ(gui::Root::I().counters.arrangements, before.arrangements);
     EXPECT_EQ(gui::Root::I().counters.textLayouts, before.textLayouts);
+
+    // The pressed look: the button sinks over its lip and darkens.
+    auto* buy = dynamic_cast<gui::Button*>(gui::Root::I().WidgetAt({105, 650}));
+    ASSERT_NE(buy, nullptr);
+    const Rect face = buy->RootBounds();
+    const auto brightness = [&](const engine::Bitmap& shot) {
+        long sum = 0;
+        for (int y = int(face.y); y < int(face.y + face.height); ++y) {
+            for (int x = int(face.x); x < int(face.x + face.width); ++x) sum += shot.At(x, y).r + shot.At(x, y).g;
+        }
+        return sum;
+    };
+    const long up = brightness(Screenshot("theme"));
+    Send({Type::PointerDown, face.Center()});
+    engine::StepFrames(0.1f);
+    EXPECT_LT(brightness(Screenshot("theme-pressed")), up * 0.9);
+    Send({Type::PointerUp, face.Center()});
 }
 
 TEST_F(Layout, AHolderDrawsItsNodeUprightAtItsPivotUntilTheNodeIsRecycled) {

@@ -68,33 +68,39 @@ TEST_F(Transitions, OnlyAnAskedForFinishCallsBack) {
     EXPECT_EQ(completions, 1);
 }
 
+// Each callback disposes of its own button, or of the screen that holds the button.
 TEST_F(Transitions, AWidgetMayBeDisposedOfInsideItsOwnCallbacks) {
-    const std::function<void(gui::Button*)> triggers[] = {
-        [this](gui::Button* b) {
-            b->OnClick(this, [b] { b->Parent()->Dispose(); });
+    using Victim = gui::Widget*;
+    const std::function<void(gui::Button*, Victim)> triggers[] = {
+        [this](gui::Button* b, Victim v) {
+            b->OnClick(this, [v] { v->Dispose(); });
             Click(b);
         },
-        [this](gui::Button* b) {
-            b->OnLongPress(this, [b] { b->Parent()->Dispose(); }, {.delay = 0.1f, .repeat = 0.1f});
+        [this](gui::Button* b, Victim v) {
+            b->OnLongPress(this, [v] { v->Dispose(); }, {.delay = 0.1f, .repeat = 0.1f});
             Hold(b->RootBounds().Center(), 0.5f);
         },
-        [this](gui::Button* b) {
-            b->GetController("button")->OnChanged(this, [b] { b->Parent()->Dispose(); });
+        [this](gui::Button* b, Victim v) {
+            b->GetController("button")->OnChanged(this, [v] { v->Dispose(); });
             Click(b);
         },
-        [](gui::Button* b) { b->TweenFade(0, 0.1f).OnComplete([b] { b->Parent()->Dispose(); }); },
-        [this](gui::Button* b) { b->Animate("pop_out")->Then(this, [b] { b->Parent()->Dispose(); }); },
-        [this](gui::Button* b) {
-            b->Animate("hook h @0.1; title.alpha 1>0 1")->SetHook("h", this, [b] { b->Parent()->Dispose(); });
+        [](gui::Button* b, Victim v) { b->TweenFade(0, 0.1f).OnComplete([v] { v->Dispose(); }); },
+        [this](gui::Button* b, Victim v) { b->Animate("pop_out")->Then(this, [v] { v->Dispose(); }); },
+        [this](gui::Button* b, Victim v) {
+            b->Animate("hook h @0.1; title.alpha 1>0 1")->SetHook("h", this, [v] { v->Dispose(); });
         },
     };
     screen->Dispose();
-    for (const auto& trigger : triggers) {
-        Show("<Btn name='b' title='1' play='bob'/>");
-        trigger(The<gui::Button>("b"));
-        StepFrames(0.5f);
-        DrawnFrame();
-        EXPECT_EQ(gui::Root::I().WidgetCount(), 0u);
+    for (const bool itself : {true, false}) {
+        for (const auto& trigger : triggers) {
+            Show("<Btn name='b' title='1' play='bob'/>");
+            auto* b = The<gui::Button>("b");
+            trigger(b, itself ? b : b->Parent());
+            StepFrames(0.5f);
+            DrawnFrame();
+            EXPECT_EQ(gui::Root::I().WidgetCount(), itself ? 1u : 0u) << itself;
+            if (itself) screen->Dispose();
+        }
     }
 }
 

@@ -1,13 +1,18 @@
 #include "main/MainLoop.h"
 
 #include <gmock/gmock.h>
+#include <httplib.h>
 
+#include <atomic>
+#include <chrono>
 #include <span>
+#include <thread>
 
 #include "Game.h"
 #include "actions/ActionUtil.h"
 #include "app/Screen.h"
 #include "contracts/DebugPort.h"
+#include "contracts/Protocol.h"
 #include "debug/DebugTools.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -103,6 +108,59 @@ TEST_F(Game, DamagedFilesAreToldOfAndPlayedAround) {
     EXPECT_THAT(TextIn(UIId::CommonDialog, "txt_tips"), HasSubstr("damaged"));
     EXPECT_FALSE(NetMgr::NetEnable());
     EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
+// On the machine's own clock, as players have it: a server that takes seconds to tell the time, and then answers
+// everything else with a web page, holds up no frame, is believed only where it makes sense, and is talked about
+// without its token or a request.
+TEST_F(Game, ASlowOrBabblingServerHoldsUpNoFrame) {
+    using clock = std::chrono::steady_clock;
+    constexpr auto delay = std::chrono::seconds(3);
+    std::atomic<clock::time_point> asked{}, answered{};
+    httplib::Server moody;
+    moody.Post(".*", [&](const httplib::Request& request, httplib::Response& response) {
+        if (request.path != NetPath::Time) return response.set_content("<html>\xff", "text/html");
+        if (asked.load() == clock::time_point()) asked = clock::now();
+        std::this_thread::sleep_for(delay);
+        response.set_content("2027-01-04 09:00:00", "text/plain");
+        if (answered.load() == clock::time_point()) answered = clock::now();
+    });
+    const int port = moody.bind_to_any_port("127.0.0.1");
+    const std::jthread serving([&] { moody.listen_after_bind(); });
+    const std::string token = "2027_01_04";
+    setenv("DOWNSPIRE_TOKEN", token.c_str(), 1);
+
+    const engine::LogCapture log;
+    driver.emplace([&] {
+        return std::make_unique<MainLoop>(
+            GameOptions{.dataFolder = folder, .serverUrl = "http://127.0.0.1:" + std::to_string(port)});
+    });
+    int framesWhileWaiting = 0;
+    clock::duration longestWhileWaiting{};
+    for (const auto start = clock::now(); clock::now() - start < std::chrono::seconds(20);) {
+        const auto before = clock::now();
+        driver->Step(frame);
+        const auto after = clock::now();
+        const bool waiting = asked.load() != clock::time_point() && answered.load() == clock::time_point();
+        if (waiting && before > asked.load()) {
+            ++framesWhileWaiting;
+            longestWhileWaiting = std::max(longestWhileWaiting, after - before);
+        }
+        if (answered.load() != clock::time_point() && after - answered.load() > std::chrono::seconds(2)) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    moody.stop();
+    unsetenv("DOWNSPIRE_TOKEN");
+
+    EXPECT_GT(framesWhileWaiting, 20);
+    EXPECT_LT(longestWhileWaiting, std::chrono::milliseconds(500));
+    EXPECT_TRUE(NetMgr::I().NetTimeSuccess());
+    EXPECT_EQ(NetMgr::Time().ToString("yyyy-MM-dd"), "2027-01-04");
+    EXPECT_THAT(log.notes, testing::Contains(HasSubstr("its reply cannot be read")));
+    for (const std::string& line : log.notes) {
+        EXPECT_THAT(line, testing::Not(HasSubstr(token)));
+        EXPECT_THAT(line, testing::Not(HasSubstr("bXNnVHlwZT")));  // how every request begins
+    }
 }
 
 }  // namespace

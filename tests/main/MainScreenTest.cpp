@@ -10,6 +10,7 @@
 #include "model/features/fairy/CalcFairy.h"
 #include "playerdata/comps/CompCash.h"
 #include "tables/Tables.h"
+#include "ui/character/info/InfoParams.h"
 #include "ui/main/MainUI.h"
 #include "ui/main/fairy/FairyVideoPop.h"
 #include "ui/main/overlay/GameBattleHud.h"
@@ -101,6 +102,31 @@ TEST_F(MainScreen, AFairysOfferNeverShowsTheWordsOfTheLastOne) {
         EXPECT_EQ(TextIn(UIId::FairyPop, "txt_desc").empty(), type == FairyType::Skill);
         UIManager::I().HideUI(UIId::FairyPop);
         Wait(0.5);
+    }
+}
+
+// Every window that describes one thing of many writes each of its texts, so that none is left from the last.
+TEST_F(MainScreen, ASkillsWindowNeverShowsTheWordsOfTheLastOne) {
+    const auto& skills = DataCache::GetTable<TableActiveSkill>();
+    const auto shownAfter = [this](const TableActiveSkill& before, const TableActiveSkill& skill) {
+        std::vector<std::string> texts;
+        for (const int id : {before.ID, skill.ID}) {
+            UIManager::I().ShowUI(UIId::SkillInfoPop, SkillInfoPopParam{id});
+            Wait(0.5);
+            texts.clear();
+            for (const char* child : {"txt_name", "txt_lv", "txt_desc", "txt_desc2", "txt_next_dps", "txt_next_mp"})
+                texts.push_back(TextIn(UIId::SkillInfoPop, child));
+            UIManager::I().HideUI(UIId::SkillInfoPop);
+            Wait(0.5);
+        }
+        return texts;
+    };
+    for (const TableActiveSkill& skill : skills) {
+        std::vector<const TableActiveSkill*> others;
+        for (const TableActiveSkill& other : skills)
+            if (other.ID != skill.ID) others.push_back(&other);
+        const auto afterTheFirst = shownAfter(*others.front(), skill);
+        EXPECT_EQ(afterTheFirst, shownAfter(*others.back(), skill)) << skill.Type;
     }
 }
 

@@ -69,6 +69,9 @@ TEST_F(Hub, NothingTicksBeforeTheSceneAndAnIdleFrameSaysNothing) {
     Tap();
     Play(3);
     EXPECT_EQ(Saved<CompRecord>().ClickCount, 1);
+    const long reads = DataCache::Reads();
+    Frame();
+    EXPECT_EQ(DataCache::Reads(), reads) << "an idle frame consults no table";
     EXPECT_THAT(heroes, IsEmpty());
     EXPECT_THAT(monsters, IsEmpty());
     EXPECT_THAT(equipment, IsEmpty());

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include <atomic>
 #include <thread>
 
 #include "contracts/NetEvent.h"
@@ -154,21 +155,35 @@ TEST_F(Online, AServerThatIsDownIsReportedAndFoundAgain) {
     Found();
 }
 
-TEST_F(Online, GarbageIsNeverTakenForAnAnswer) {
+TEST_F(Online, GarbageIsNeverTakenForAnAnswerAndASaneServerIsFoundAgain) {
     for (const char* data : {"null", R"("{")", R"({"id":"1","hp":"many"})", "[]"}) {
         const NetResponseData reply{NetMsgType::GetBoss, NetErrorCode::Success, "", engine::JsonValue::Parse(data)};
         EXPECT_THROW(DBServer::I().ParseNetData(reply), engine::JsonError) << data;
     }
     EXPECT_FALSE(DBServer::I().DBSuccess());
 
+    // A web page in front of the real server, until it comes to its senses.
+    std::atomic<bool> babbling = true;
     httplib::Server babbler;
-    babbler.Post(".*", [](const auto&, auto& response) { response.body = "<html>\xff"; });
+    babbler.Post(".*", [&](const httplib::Request& request, httplib::Response& response) {
+        if (babbling) return response.set_content("<html>\xff", "text/html");
+        httplib::Client real(server->Url());
+        const auto reply = real.Post(request.path, {{"Authorization", request.get_header_value("Authorization")}},
+                                     request.body, "application/x-www-form-urlencoded");
+        if (reply) response.set_content(reply->body, reply->get_header_value("Content-Type"));
+    });
     NetMgr::I().InitNetMgr({fmt::format("http://127.0.0.1:{}", babbler.bind_to_any_port("127.0.0.1")), "token"});
     const std::jthread thread([&] { babbler.listen_after_bind(); });
+    GPGameCenter::I().Login(false);
     Run(5);
-    babbler.stop();
     EXPECT_FALSE(NetMgr::I().NetTimeSuccess());
     EXPECT_THAT(screen.said, testing::ElementsAre("NetErrorCode_Unreachable"));
+
+    babbling = false;
+    Run(25);
+    EXPECT_TRUE(NetMgr::I().NetTimeSuccess());
+    Found();
+    babbler.stop();
 }
 
 TEST(Http, ASilentServerHoldsUpNoFrame) {

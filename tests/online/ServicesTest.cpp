@@ -3,6 +3,7 @@
 #include "config/SDKConfig.h"
 #include "contracts/LocalKey.h"
 #include "contracts/UiPort.h"
+#include "core/AudioMgr.h"
 #include "core/BStorage.h"
 #include "core/TimeUtil.h"
 #include "engine/frame/Frame.h"
@@ -111,6 +112,7 @@ TEST_F(Videos, TheHouseAdvertisementStandsInForOneThatIsNotReadyOrCannotBeShown)
     service->showable = false;
     ads.ShowRewardVideo({}, "stale");
     EXPECT_EQ(house.shown, 2);
+    EXPECT_FALSE(AudioMgr::I().BgmPaused());
 }
 
 TEST_F(Videos, FailedLoadsAreRetriedFiveTimesAndOldVideosReplaced) {

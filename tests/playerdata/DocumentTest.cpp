@@ -2,6 +2,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "model/artifacts/ArtifactLogic.h"
+#include "support/Allocations.h"
 #include "support/PlayerFixture.h"
 #include "tables/HeroTables.h"
 
@@ -80,17 +81,27 @@ TEST_F(SaveDocument, StrangersKeepTheirPlaceAndMissingComponentsAreAppended) {
         data.ToJson(),
         testing::StartsWith(
             R"({"CompCash":"{\"cashDic\":{},\"diamondCash\":5.0}","CompCity":{"a":[1,2.5]},"CompPet":null,"CompMessage":)"));
+    data.GetComp<CompCash>().diamondCash = 6;
+    data.GetComp<CompPet>();
+    EXPECT_THAT(data.ToJson(),
+                testing::StartsWith(
+                    R"({"CompCash":"{\"cashDic\":{},\"diamondCash\":6.0}","CompCity":{"a":[1,2.5]},"CompPet":"{)"));
 }
 
 TEST_F(SaveDocument, OnlyFetchedComponentsAreSerialised) {
-    UserData data;
-    data.Load("");
-    auto& cash = data.GetComp<CompCash>();
-    const std::string before = data.ToJson();
-    cash.diamondCash = 9;
-    EXPECT_EQ(data.ToJson(), before);
-    data.GetComp<CompCash>();
-    EXPECT_NE(data.ToJson(), before);
+    for (const std::string& stored : {std::string(), engine::ToJson(FullSave())}) {
+        UserData data;
+        data.Load(stored);
+        auto& cash = data.GetComp<CompCash>();
+        const std::string before = data.ToJson();
+        cash.diamondCash = 9;
+        const AllocationCount allocations;
+        const bool same = data.ToJson() == before;
+        EXPECT_EQ(allocations.Count(), 0) << "a save with nothing fetched builds no text";
+        EXPECT_TRUE(same);
+        data.GetComp<CompCash>();
+        EXPECT_NE(data.ToJson(), before);
+    }
 }
 
 TEST_F(SaveDocument, OneUnreadableComponentLeavesTheOthersAndABackup) {

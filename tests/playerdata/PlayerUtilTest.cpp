@@ -78,6 +78,8 @@ TEST_F(PlayerData, NoticesWaitForAFreeScreenAndPickTheirWindow) {
     Player().PushMessage(PropertyType::SuitPack, 0, 0);
     for (int i = 0; i < 2; ++i)
         Player().PushMessage(PropertyType::Union, 0, static_cast<int>(ChatMsgType::MemberOutAdm));
+    Player().ForceSave();
+    EXPECT_EQ(Stored<CompMessage>().messageId, 3) << "a repeated guild notice is dropped; the others are counted";
     Play(1);
     ui.open = {UIId::Main, UIId::PetPop};
     Play(1);

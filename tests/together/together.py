@@ -1,10 +1,12 @@
 """Two players take turns on one real server: together.py SERVER PLAYTEST.
 
 A turn is a script beside this file, named ORDER_PLAYER_DEED.play. The server is killed after each turn and started
-again on the same database, so a player finds only what it has stored.
+again on the same database, so a player finds only what it has stored. Neither side may write a token, a player's
+secret or a request into its log.
 """
 
 import contextlib
+import json
 import os
 import pathlib
 import subprocess
@@ -21,11 +23,29 @@ def serving(program, database, minute):
     # Playtest always begins at nine on this morning, so both sides meet the same world boss.
     date = f"2027-01-04 09:{minute:02}:00"
     command = [program, "--listen", "127.0.0.1:0", "--db", database, "--date", date, "--boss-hp", BOSS_HP]
-    with subprocess.Popen(command, env=ENVIRONMENT, stdout=subprocess.PIPE, text=True) as server:
+    with subprocess.Popen(command, env=ENVIRONMENT, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                          text=True) as server:
+        said = [server.stdout.readline()]
         try:
-            yield server.stdout.readline().split()[-1]
+            yield said[0].split()[-1], said
         finally:
             server.kill()
+            said.append(server.stdout.read())
+
+
+# Every request's text begins so, being the Base64 of "msgType=".
+REQUEST = "bXNnVHlwZT"
+
+
+def secrets(folder):
+    told = [ENVIRONMENT["DOWNSPIRE_TOKEN"], ENVIRONMENT["DOWNSPIRE_DEBUG_TOKEN"], REQUEST]
+    for profile in pathlib.Path(folder).glob("*/profile.json"):
+        told.append(json.loads(profile.read_text())["secret"])
+    return told
+
+
+def leaks(logs, folder):
+    return [f"{secret!r} in {log!r}" for log in logs for secret in secrets(folder) if secret in log]
 
 
 def main(server, playtest):
@@ -34,10 +54,15 @@ def main(server, playtest):
         for number, turn in enumerate(turns):
             print(turn.name, flush=True)
             player = turn.name.split("_")[1]
-            with serving(server, f"{folder}/server.db", minute=5 * number) as url:
+            with serving(server, f"{folder}/server.db", minute=5 * number) as (url, said):
                 command = [playtest, "run", turn, "--server", url, "--data", f"{folder}/{player}"]
-                if subprocess.run(command, env=ENVIRONMENT).returncode != 0:
+                game = subprocess.run(command, env=ENVIRONMENT, capture_output=True, text=True)
+                print(game.stdout, game.stderr, sep="", end="", flush=True)
+                if game.returncode != 0:
                     return 1
+            if found := leaks([game.stdout, game.stderr, *said], folder):
+                print("logged:", *found, sep="\n")
+                return 1
     return 0
 
 

@@ -36,6 +36,17 @@ WRONG_PACKAGE = """<package>
 </package>"""
 
 
+def edit_figure(content, path, part, name, change):
+    """Changes the named bone, attachment or animation of a baked figure, or drops it when there is no change."""
+    file = content / f"{path}.skeleton.json"
+    figure = json.loads(file.read_text())
+    named = [each for each in figure[part] if each["name"] == name]
+    assert named, f"{path} has no {name}"
+    for each in named:
+        figure[part].remove(each) if change is None else change(each)
+    file.write_text(json.dumps(figure))
+
+
 class Playtest(unittest.TestCase):
     def setUp(self):
         self.scratch = Path(self.enterContext(tempfile.TemporaryDirectory()))
@@ -59,24 +70,45 @@ class Playtest(unittest.TestCase):
         self.assertIn("setting_info [", done.stdout)
         self.assertGreater((self.scratch / "a.png").stat().st_size, 20_000)
 
-    def test_the_lint_finds_each_kind_of_mistake(self):
-        # A program finds the content beside its own folder.
+    def copy_game(self):
+        """A program finds the content beside its own folder."""
         content = shutil.copytree(CONTENT, self.scratch / "content")
         (self.scratch / "bin").mkdir()
-        playtest = shutil.copy(PLAYTEST, self.scratch / "bin")
+        return content, shutil.copy(PLAYTEST, self.scratch / "bin")
+
+    def test_the_lint_finds_each_kind_of_mistake(self):
+        content, playtest = self.copy_game()
 
         (content / "ui/03_main/broken.xml").write_text(WRONG_PACKAGE)
         (content / "sound/upgrade.wav").unlink()
         (content / "hero/wren.skeleton.json").write_text("{}")
+        # One defect of each kind a figure can have: a lost event, bone, hit box and animation.
+        edit_figure(content, "hero/bastian", "animations", "atk1", lambda attack: attack.update(events=[]))
+        edit_figure(content, "pet/cinder", "bones", "coin", lambda bone: bone.update(name="nib"))
+        edit_figure(content, "boss/ogre", "attachments", "hurt", None)
+        edit_figure(content, "boss/lich", "animations", "crazy", None)
+        edit_figure(content, "hero/pip", "animations", "skill1", lambda skill: skill["events"][-1].update(time=0.5))
         heroes = json.loads((content / "data/TableHero.json").read_text())
         heroes["list"][0] |= {"Name": "Hero_nobody", "Flavour": 1}
+        heroes["list"][1] |= {"HeroType": "Archr", "RewardHeadId": 999}
         (content / "data/TableHero.json").write_text(json.dumps(heroes))
 
         done = subprocess.run([playtest, "lint"], capture_output=True, text=True)
         self.assertEqual(done.returncode, 1)
         for complaint in ["broken.xml:3", "broken.xml:4", 'no text "no_such_text"', 'no sound "sound/upgrade"',
-                          "hero/wren lacks", 'no text "Hero_nobody"', "has no column Flavour"]:
+                          "hero/wren lacks", 'no text "Hero_nobody"', "has no column Flavour",
+                          '"Archr" is not a name', "TableHeadPortrait has no row 999",
+                          "hero/bastian lacks atk1:damage", "pet/cinder lacks @coin", "boss/ogre lacks #hurt",
+                          "boss/lich lacks crazy", "hero/pip strikes for only 0.06 s in skill1"]:
             self.assertIn(complaint, done.stderr)
+
+    def test_a_table_that_cannot_be_read_fails_the_lint(self):
+        # The game carries on without its rows, so nothing else would tell.
+        content, playtest = self.copy_game()
+        (content / "data/TableNotification.json").write_text('{"list":[{"Id":"one"}]}')
+        done = subprocess.run([playtest, "lint"], capture_output=True, text=True)
+        self.assertEqual(done.returncode, 1)
+        self.assertIn("TableNotification: expected a whole number", done.stderr)
 
 
 unittest.main(argv=sys.argv[:1])

@@ -56,8 +56,13 @@ void ContactSheet::AddSkeleton(const std::string& path) {
 void ContactSheet::AddPoses(const std::string& path) {
     auto* skeleton = Scene::I().Backstage().Add<Skeleton>(path);
     const auto& all = skeleton->Data().animations;
-    for (const char* wanted : {"idle", "atk1", "hurt"}) {
-        const auto found = std::ranges::find_if(all, [&](const auto& animation) { return animation.name == wanted; });
+    // The middle pose is the figure in action: a blow, else a boss's rage, a door opening, a monster's walk.
+    const std::initializer_list<std::string_view> poses[] = {{"idle"}, {"atk1", "crazy", "open", "run"}, {"hurt"}};
+    for (const auto& wanted : poses) {
+        auto found = all.end();
+        for (std::string_view name : wanted) {
+            if (found == all.end()) found = std::ranges::find(all, name, &SkeletonData::Animation::name);
+        }
         const auto& shown = found == all.end() ? all.front() : *found;
         const float time = shown.duration / 2;
         cells.push_back({LastTwoParts(path) + " " + shown.name, ExtentOf(*skeleton, shown.name, time),

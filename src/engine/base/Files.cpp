@@ -23,9 +23,10 @@ bool WriteAll(int descriptor, std::string_view content) {
 
 fs::path FindContentFolder() {
     std::error_code error;
-    const fs::path programs = fs::read_symlink("/proc/self/exe", error).parent_path();
-    // An installed game, the main build, and the builds nested in it.
-    for (const char* place : {"../share/downspire/content", "../content", "../../content"}) {
+    const fs::path program = fs::read_symlink("/proc/self/exe", error), programs = program.parent_path();
+    // An installed program, whose share folder bears its name; the main build; and the builds nested in it.
+    for (const fs::path& place :
+         {"../share" / program.filename() / "content", fs::path("../content"), fs::path("../../content")}) {
         if (fs::is_directory(programs / place, error)) return (programs / place).lexically_normal();
     }
     return "content";

@@ -78,6 +78,23 @@ void LintAttack(Linter& lint, std::string_view figure, std::string_view bullet, 
     if (!bullet.empty()) lint.Picture(bullet);
 }
 
+// The damage box is tried only between a skill's start and end. At twenty times the speed 0.35 s of animation pass
+// in about one frame; a shorter stretch can fall between two frames, and the blow would hit nothing.
+void LintStrikingTime(Linter& lint, std::string_view figure, std::string_view action) {
+    constexpr float shortest = 0.35f;
+    const auto* skeleton = engine::FindSkeleton(figure);
+    const auto* animation = skeleton ? skeleton->FindAnimation(action) : nullptr;
+    if (!animation) return;
+    const auto at = [&](std::string_view event) {
+        const auto found = std::ranges::find(animation->events, event, &engine::SkeletonData::Event::name);
+        return found == animation->events.end() ? std::optional<float>() : found->time;
+    };
+    const auto start = at("start"), end = at("end");
+    if (start && end)
+        lint.Require(*end - *start >= shortest - 1e-4f,
+                     Format("{0} strikes for only {1:F2} s in {2}", figure, *end - *start, action));
+}
+
 void LintParty(Linter& lint) {
     lint.Each<TableHero>([&](const TableHero& hero) {
         if (hero.HeroType == "Player") return lint.Skeleton(hero.HeroSpine, Player);
@@ -86,9 +103,11 @@ void LintParty(Linter& lint) {
         LintAttack(lint, hero.HeroSpine, hero.BulletRes, "dandao");
     });
     lint.Each<TableActiveSkill>([&](const TableActiveSkill& skill) {
-        if (const auto* hero = lint.Ref<TableHero>(skill.Owner))
-            lint.Skeleton(hero->HeroSpine,
-                          Format(skill.Instant ? "{0}" : "{0}:start {0}:end #{1}", skill.SkillAction, skill.DamageBox));
+        const auto* hero = lint.Ref<TableHero>(skill.Owner);
+        if (!hero) return;
+        lint.Skeleton(hero->HeroSpine,
+                      Format(skill.Instant ? "{0}" : "{0}:start {0}:end #{1}", skill.SkillAction, skill.DamageBox));
+        if (!skill.Instant) LintStrikingTime(lint, hero->HeroSpine, skill.SkillAction);
     });
     lint.Each<TableSuit>([&](const TableSuit& suit) {
         if (suit.BonusType != "SpecialSkill" || suit.ActiveValue.empty()) return;
