@@ -4,14 +4,14 @@
 
 namespace {
 
-class Gm : public ActionFixture {
+class GmArguments : public ActionFixture {
 protected:
-    Gm() { LoginVeteran(); }
+    GmArguments() { LoginVeteran(); }
 
     static void Send(GmType cmd, std::string extra = "") { EXPECT_TRUE(ActionGM::TakeAction({cmd, std::move(extra)})); }
 };
 
-TEST_F(Gm, CashArgumentsAreBigNumbersOrTenThousand) {
+TEST_F(GmArguments, CashArgumentsAreBigNumbersOrTenThousand) {
     const struct {
         GmType cmd;
         const char* extra;
@@ -31,7 +31,7 @@ TEST_F(Gm, CashArgumentsAreBigNumbersOrTenThousand) {
     }
 }
 
-TEST_F(Gm, DiamondsStopAtTheLargestWholeNumber) {
+TEST_F(GmArguments, DiamondsStopAtTheLargestWholeNumber) {
     Send(GmType::ResetDiamond);
     Send(GmType::AddDiamond, "10000000000");
     EXPECT_EQ(Diamonds(), 2147483647);
@@ -39,7 +39,7 @@ TEST_F(Gm, DiamondsStopAtTheLargestWholeNumber) {
     EXPECT_EQ(Diamonds(), 2147483647);
 }
 
-TEST_F(Gm, StagesAreSkippedTenAtATimeUnlessTold) {
+TEST_F(GmArguments, StagesAreSkippedTenAtATimeUnlessTold) {
     const int start = Model().CurrentStage();
     Send(GmType::SkipStage);
     EXPECT_EQ(Model().CurrentStage(), start + 10);
@@ -49,7 +49,7 @@ TEST_F(Gm, StagesAreSkippedTenAtATimeUnlessTold) {
     EXPECT_EQ(Model().CurrentStage(), start + 13);
 }
 
-TEST_F(Gm, ClearingCashLeavesNone) {
+TEST_F(GmArguments, ClearingCashLeavesNone) {
     Give(CashType::Gold, 500);
     Give(CashType::ArtifactPoint, 7);
     Send(GmType::ResetGold);
