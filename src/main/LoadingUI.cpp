@@ -10,6 +10,7 @@
 #include "config/GameConfig.h"
 #include "contracts/DebugPort.h"
 #include "contracts/LocalKey.h"
+#include "core/BLog.h"
 #include "core/BStorage.h"
 #include "engine/frame/Frame.h"
 #include "main/DataFolder.h"
@@ -185,6 +186,8 @@ void LoadingUI::TryEnterGame() {
     CloudDataSaver::I().CheckPlayerState(player.AccountState());
 
     const bool newPlayer = player.GetComp<CompRecord>()->ClickCount == 0 && !debug.CheckDebug(DebugType::CloseGuide);
+    // What the start-up time is measured to: the comic or the main window opens now.
+    BLog::Log("the game is entered");
     if (newPlayer) return UIManager::I().ShowUI(UIId::CarToonUI, true);
     UIManager::I().PlayShade();
     UIManager::I().ShowUI(UIId::Main, UIParam::FormatMainUIParam(UIId::None));

@@ -102,6 +102,7 @@ void Autoplay(const Arguments& arguments) {
     Report("revives", game.ReviveNum());
     Report("runs", runs);
     Report("stalls", stalls);
+    Report("defeats", player.Defeats());
     Report("minutes_to_companion", companion.minutes);
     Report("minutes_to_stage_20", stage20.minutes);
     Report("minutes_to_revive", artifact.minutes);

@@ -226,6 +226,7 @@ void Autoplayer::FaceBoss() {
         stageTimes.clear();
     }
     if (std::exchange(stage, Model().CurrentStage()) != Model().CurrentStage()) stageTimes.push_back(now);
+    if (std::exchange(farming, Model().Stage.isEndless) < farming) ++defeats;
     if (!Model().Stage.isEndless) {
         powerAtDefeat = Power();
         defeatSeconds = now;

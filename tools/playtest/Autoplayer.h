@@ -22,6 +22,8 @@ public:
     void PlayOneSecond();
 
     const std::vector<Run>& FinishedRuns() const { return runs; }
+    // Bosses that got away.
+    int Defeats() const { return defeats; }
 
     Pupil pupil;
 
@@ -35,6 +37,8 @@ private:
     int stage = 0;
     BigNumber powerAtDefeat;
     double defeatSeconds = 0;
+    bool farming = false;
+    int defeats = 0;
     std::vector<Run> runs;
 };
 

@@ -5,6 +5,7 @@
 #include "contracts/DebugPort.h"
 #include "contracts/UiPort.h"
 #include "debug/CalcDebug.h"
+#include "debug/DebugMgr.h"
 #include "engine/base/WallClock.h"
 #include "engine/gui/Root.h"
 #include "model/Calculation.h"
@@ -51,6 +52,13 @@ const Register<Command> flag({"flag", "NAME [off]", [](Session&, Words& words) {
                                   const auto type = Named<DebugType>(words.Word());
                                   DebugPort::I().SetDebugValue(type, words.Rest() != "off");
                               }});
+
+// A developer's game: the floating button that leads to the debug window, which a player never sees.
+const Register<Command> developer({"developer", "", [](Session& session, Words&) {
+                                       DebugMgr::I().showsButton = true;
+                                       DebugMgr::I().SwitchDebugBtn(true);
+                                       session.Step();
+                                   }});
 
 const Register<Command> gm({"gm", "NAME [TEXT]", [](Session& session, Words& words) {
                                 const auto cmd = Named<GmType>(words.Word());
