@@ -6,6 +6,7 @@
 #include "app/widgets/SpineView.h"
 #include "contracts/GameEvent.h"
 #include "model/Calculation.h"
+#include "tables/Tables.h"
 
 namespace {
 
@@ -23,6 +24,24 @@ constexpr Tab tabs[] = {
     {MainUITabType::Shop, FuncType::TabShop, GuideArrowType::MainTab_Shop},
 };
 
+const TableOpenFunc* OpeningOf(FuncType function) {
+    return DataCache::GetTableData<TableOpenFunc>(
+        [&](const TableOpenFunc& row) { return row.FuncType == engine::EnumName(function); });
+}
+
+// What a locked tab says when pressed: when it will open, as far as a player can be told.
+std::string WhenItOpens(FuncType function) {
+    const TableOpenFunc* row = OpeningOf(function);
+    const std::string value = row && !row->ConditionValue.empty() ? row->ConditionValue.front() : "";
+    if (row && row->ConditionType == "StageStart") return BLocalization::Local("Main_TabOpensAtStage", value);
+    if (row && row->ConditionType == "ReviveCount") {
+        const TableOpenFunc* revive = OpeningOf(FuncType::Revive);
+        const std::string stage = revive && !revive->ConditionValue.empty() ? revive->ConditionValue.front() : "";
+        return BLocalization::Local("Main_TabOpensAfterRevive", stage);
+    }
+    return BLocalization::Local("Main_TabOpensSoon");
+}
+
 }  // namespace
 
 void BtnMainUITab::CreateSpine(MainUITabType tab) {
@@ -36,17 +55,19 @@ void BtnMainUITab::SetTipNumText(int num) {
     Child<gui::Text>("txt_tips")->SetText(std::to_string(num));
 }
 
-void BtnMainUITab::SetStateCtrAndTouchable(bool unlocked) {
-    GetController("state")->SetIndex(unlocked);
-    SetTouchable(unlocked);
-}
+void BtnMainUITab::SetUnlocked(bool unlocked) { GetController("state")->SetIndex(unlocked); }
+
+bool BtnMainUITab::Unlocked() const { return GetController("state")->Index() == 1; }
 
 void MainUITabMenu::OnInit(UIWindow*) {
     tabList = Child<gui::Component>("btn_list");
     for (const Tab& tab : tabs) {
         BtnMainUITab* button = GetTabButton(tab.type);
         button->CreateSpine(tab.type);
-        button->OnClick(this, [this, type = tab.type] { OnClickTab(type); });
+        button->OnClick(this, [this, tab, button] {
+            if (!button->Unlocked()) return UIManager::I().ShowTip(WhenItOpens(tab.unlockedBy));
+            OnClickTab(tab.type);
+        });
     }
 }
 
@@ -89,7 +110,7 @@ void MainUITabMenu::OnBagJumpToShop(const JumpToShopInfo& jump) {
 
 void MainUITabMenu::RefreshFuncOpenStatus() {
     for (const Tab& tab : tabs) {
-        GetTabButton(tab.type)->SetStateCtrAndTouchable(Calculation::I().CheckFuncOpen(tab.unlockedBy));
+        GetTabButton(tab.type)->SetUnlocked(Calculation::I().CheckFuncOpen(tab.unlockedBy));
     }
     RefreshGuideArrow();
 }
