@@ -6,7 +6,7 @@
 #include "app/widgets/SpineView.h"
 #include "contracts/GameEvent.h"
 #include "model/Calculation.h"
-#include "tables/Tables.h"
+#include "ui/main/HudCommon.h"
 
 namespace {
 
@@ -23,24 +23,6 @@ constexpr Tab tabs[] = {
     {MainUITabType::Artifact, FuncType::TabArtifact, GuideArrowType::MainTab_Artifact},
     {MainUITabType::Shop, FuncType::TabShop, GuideArrowType::MainTab_Shop},
 };
-
-const TableOpenFunc* OpeningOf(FuncType function) {
-    return DataCache::GetTableData<TableOpenFunc>(
-        [&](const TableOpenFunc& row) { return row.FuncType == engine::EnumName(function); });
-}
-
-// What a locked tab says when pressed: when it will open, as far as a player can be told.
-std::string WhenItOpens(FuncType function) {
-    const TableOpenFunc* row = OpeningOf(function);
-    const std::string value = row && !row->ConditionValue.empty() ? row->ConditionValue.front() : "";
-    if (row && row->ConditionType == "StageStart") return BLocalization::Local("Main_TabOpensAtStage", value);
-    if (row && row->ConditionType == "ReviveCount") {
-        const TableOpenFunc* revive = OpeningOf(FuncType::Revive);
-        const std::string stage = revive && !revive->ConditionValue.empty() ? revive->ConditionValue.front() : "";
-        return BLocalization::Local("Main_TabOpensAfterRevive", stage);
-    }
-    return BLocalization::Local("Main_TabOpensSoon");
-}
 
 }  // namespace
 
@@ -65,7 +47,7 @@ void MainUITabMenu::OnInit(UIWindow*) {
         BtnMainUITab* button = GetTabButton(tab.type);
         button->CreateSpine(tab.type);
         button->OnClick(this, [this, tab, button] {
-            if (!button->Unlocked()) return UIManager::I().ShowTip(WhenItOpens(tab.unlockedBy));
+            if (!button->Unlocked()) return UIManager::I().ShowTip(hud::WhenItOpens(tab.unlockedBy));
             OnClickTab(tab.type);
         });
     }
