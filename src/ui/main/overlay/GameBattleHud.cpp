@@ -34,7 +34,7 @@ struct MapSceneEffectUI {
 struct Lane {
     float slant, lift;
 };
-constexpr Lane damageLanes[] = {{0, 0}, {-18, 50}, {18, -45}, {-4, 95}, {-20, -10}, {20, 60}, {6, -60}};
+constexpr Lane damageLanes[] = {{0, 0}, {-18, 48}, {18, -44}, {-6, 24}, {20, -20}, {-20, 60}, {6, -60}};
 
 // Where in the overlay the walkway under that point of the map is.
 Vec2 GetFloorPos(Vec2 pos) { return MapUtil::MapToOverlay({pos.x, GameMgr::I().FloorCtr.GetClickFloorPosY(pos)}); }
