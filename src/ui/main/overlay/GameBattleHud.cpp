@@ -112,6 +112,8 @@ void GameBattleHud::ShowBossWarning(float posY) {
     AddBanner("BossWarning", posY);
 }
 
+void GameBattleHud::ShowBossEscaped(float posY) { AddBanner("BossEscaped", posY); }
+
 void GameBattleHud::ShowStageAction(float posY) {
     const auto* theme = DataCache::GetById<TableTheme>(GameMgr::I().FloorCtr.SceneData.StageParam.ThemeId);
     if (!theme) return;

@@ -33,6 +33,7 @@ public:
 
     void ShowDamage(engine::Vec2 pos, BigNumber value, HurtSource type, bool crit, bool isBoss) override;
     void ShowBossWarning(float posY) override;
+    void ShowBossEscaped(float posY) override;
     void ShowStageAction(float posY) override;
 
     void DropCoinBeizer(engine::Vec2 pos, DropGoldType dropType, BigNumber dropValue, MonsterType monType) override;
