@@ -31,6 +31,8 @@ public:
 
     virtual void ShowDamage(engine::Vec2, BigNumber, HurtSource, bool /*crit*/, bool /*isBoss*/) {}
     virtual void ShowBossWarning(float /*posY*/) {}
+    // The boss outlasted its timer and is running off.
+    virtual void ShowBossEscaped(float /*posY*/) {}
     virtual void ShowStageAction(float /*posY*/) {}
 
     virtual void DropCoinBeizer(engine::Vec2, DropGoldType, BigNumber, MonsterType) {}

@@ -49,7 +49,7 @@ TEST_F(MainScreen, RelicsFlyToTheMiddleOfTheArtifactTab) {
     EXPECT_EQ(MainUI::Measured().Tab2GlobalPosition, gui::Vec2(562.5f, 1279));
 }
 
-TEST_F(MainScreen, TheCompanionsBlowsOfOneMomentShareANumber) {
+TEST_F(MainScreen, TheBlowsOfOneMomentShareANumber) {
     const auto hit = [](HurtSource source, float x = 0) {
         BattleHud::I().ShowDamage({x, 0}, 10, source, false, false);
     };
@@ -59,7 +59,9 @@ TEST_F(MainScreen, TheCompanionsBlowsOfOneMomentShareANumber) {
     hit(HurtSource::PartnerAtk, 2);
     Wait(0.4);
     hit(HurtSource::PartnerAtk, 2);
-    EXPECT_EQ(DamageNumbers(), (std::vector<std::string>{"-250", "-10", "-10", "-10", "-10"}));
+    hit(HurtSource::PetAtk);
+    hit(HurtSource::PetAtk);
+    EXPECT_EQ(DamageNumbers(), (std::vector<std::string>{"-250", "-20", "-10", "-10", "-10", "-10"}));
 }
 
 TEST_F(MainScreen, ACompanionHiredUnderTheReviveBellIsInTheNewRun) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "actions/ActionUtil.h"
+#include "battle/BattleHud.h"
 #include "battle/director/CameraCtr.h"
 #include "battle/director/DPSCtr.h"
 #include "battle/director/EnemyCtr.h"
@@ -14,6 +15,8 @@
 #include "battle/entities/HeroEntity.h"
 #include "battle/entities/WorldBossEntity.h"
 #include "battle/map/FloorCtr.h"
+#include "battle/map/MapFloor.h"
+#include "battle/map/MapUtil.h"
 #include "config/GameConfig.h"
 #include "contracts/GameEvent.h"
 #include "contracts/UIEvent.h"
@@ -160,7 +163,11 @@ void GameEventCtr::OnBossTimeChange(const GameBossTimeParam& param) {
     if (!target || !target->IsBoss()) return;
     if (target->IsWorldBoss()) return OnWorldBossBattleOver(target->Ref());
     if (param.state == BossTimerState::Active) target->Active();
-    if (param.state == BossTimerState::None) Game().EnemyCtr.BossTimeOut();
+    if (param.state != BossTimerState::None) return;
+    Game().EnemyCtr.BossTimeOut();
+    // Told over the storey above the hall, clear of the party and of the boss as it goes.
+    if (const MapFloor* hall = Game().FloorCtr.BossFloor)
+        BattleHud::I().ShowBossEscaped(hall->PosY() + hall->HalfHeight() + MapUtil::LayerHarfH);
 }
 
 // Outlasting the timer is a success as much as killing the boss.

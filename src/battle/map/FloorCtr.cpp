@@ -101,8 +101,10 @@ void FloorCtr::Generate() {
     PlaceDepths();
     const MapFloor* first = GetFloor(partyFloorId);
     if (!first) return;
-    // The first fight takes place where all the others will, clear of the top bar.
-    _map.MoveBy(first->GroundY() + _map.Position().y - MapScene::FocusY, 0);
+    // The party walks in where the map will hold it for every later floor, clear of the top bar, and the map follows
+    // it down the stair to the first fight.
+    const MapFloor* entry = GetFloor(partyFloorId - 1);
+    _map.MoveBy((entry ? entry : first)->GroundY() + _map.Position().y - MapScene::FocusY, 0);
     if (first == BossFloor) ResetBossLayerPosition(*first, 0);
     game.HeroCtr.MoveToFloor(*first);
 }

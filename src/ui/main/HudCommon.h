@@ -20,6 +20,9 @@ inline void JumpToShop(ShopGoodsType goods, int cfgId = 0, VipRightType right = 
                                  JumpToShopInfo{MainUITabType::Shop, goods, MainUIInnerPage::Shop_1, cfgId, right});
 }
 
+// What something locked says when it is pressed: when it opens, as far as a player can be told.
+std::string WhenItOpens(FuncType function);
+
 // Developers can blank parts of the screen to record videos.
 inline float DebugAlpha(DebugUISettingType part) { return DebugPort::I().CheckDebugUIState(part) ? 1.f : 0.f; }
 

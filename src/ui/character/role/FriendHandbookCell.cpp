@@ -11,14 +11,15 @@
 #include "playerdata/PlayerUtil.h"
 #include "tables/DataCache.h"
 #include "tables/HeroTables.h"
+#include "ui/main/HudCommon.h"
 
 namespace {
 
 constexpr float SwipeDistance = 100;
 
+// A locked one can still be pressed, to hear when it opens.
 void ShowFunction(gui::Button& button, FuncType function, bool hasNews) {
     const bool open = Calculation::I().CheckFuncOpen(function);
-    button.SetTouchable(open);
     button.GetController("lock")->SetIndex(!open);
     button.GetController("tips")->SetIndex(open && hasNews);
 }
@@ -96,11 +97,13 @@ void FriendHandbookCell::OnSwipeEnd(gui::Event& event) {
 void FriendHandbookCell::RefreshWantedTipState(int count) { ShowFunction(*_btnReward, FuncType::Wanted, count > 0); }
 
 void FriendHandbookCell::OpenHandbook() {
+    if (!hud::IsOpen(FuncType::HeroBook)) return UIManager::I().ShowTip(hud::WhenItOpens(FuncType::HeroBook));
     _btnHandbook->GetController("tips")->SetIndex(0);
     UIManager::I().ShowUI(UIId::HandbookPop, HandbookPopParam{Calculation::I().GetHandbookList()});
 }
 
 void FriendHandbookCell::OpenWanted() {
+    if (!hud::IsOpen(FuncType::Wanted)) return UIManager::I().ShowTip(hud::WhenItOpens(FuncType::Wanted));
     BEventMgr::I().dispatchEvent(UIEvent::TabInnerPageHide, MainUIInnerPage::Role_WantedTask);
     BEventMgr::I().dispatchEvent(UIEvent::TabInnerPageShow, MainUIInnerPage::Role_WantedTask);
     UIManager::I().ShowUI(UIId::RewardTaskPop);

@@ -1,7 +1,5 @@
 #include "ui/character/role/LevelWidgets.h"
 
-#include <algorithm>
-
 #include "app/Screen.h"
 #include "model/characters/ICalcCharacterBase.h"
 #include "ui/character/CharacterText.h"
@@ -30,10 +28,11 @@ BtnLevel::State BtnLevel::CurState() const { return static_cast<State>(GetContro
 
 void LevelRow::RefreshDPSBonus(const ICalcCharacterBase& character, int upLvs) {
     Child<gui::ProgressBar>("milestone")->SetValue(MilestoneProgress(character) * 100);
-    if (upLvs <= 0) return;
-
     const int level = character.currentLevel;
-    const BigNumber gain = character.GetLevelRatio(level) / character.GetLevelRatio(std::max(0, level - upLvs));
+    // A hire has no damage before it to multiply, whatever head start its first level gives.
+    if (upLvs <= 0 || level - upLvs <= 0) return;
+
+    const BigNumber gain = character.GetLevelRatio(level) / character.GetLevelRatio(level - upLvs);
     if (gain <= 1) return;
     Child<gui::Text>("txt_dpsup")->SetText(BLocalization::Local("03_main_hero_dpsUp", gain.MinifyFormat()));
     GetTransition("dpsup_show")->Play();

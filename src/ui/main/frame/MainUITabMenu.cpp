@@ -6,6 +6,7 @@
 #include "app/widgets/SpineView.h"
 #include "contracts/GameEvent.h"
 #include "model/Calculation.h"
+#include "ui/main/HudCommon.h"
 
 namespace {
 
@@ -36,17 +37,19 @@ void BtnMainUITab::SetTipNumText(int num) {
     Child<gui::Text>("txt_tips")->SetText(std::to_string(num));
 }
 
-void BtnMainUITab::SetStateCtrAndTouchable(bool unlocked) {
-    GetController("state")->SetIndex(unlocked);
-    SetTouchable(unlocked);
-}
+void BtnMainUITab::SetUnlocked(bool unlocked) { GetController("state")->SetIndex(unlocked); }
+
+bool BtnMainUITab::Unlocked() const { return GetController("state")->Index() == 1; }
 
 void MainUITabMenu::OnInit(UIWindow*) {
     tabList = Child<gui::Component>("btn_list");
     for (const Tab& tab : tabs) {
         BtnMainUITab* button = GetTabButton(tab.type);
         button->CreateSpine(tab.type);
-        button->OnClick(this, [this, type = tab.type] { OnClickTab(type); });
+        button->OnClick(this, [this, tab, button] {
+            if (!button->Unlocked()) return UIManager::I().ShowTip(hud::WhenItOpens(tab.unlockedBy));
+            OnClickTab(tab.type);
+        });
     }
 }
 
@@ -89,7 +92,7 @@ void MainUITabMenu::OnBagJumpToShop(const JumpToShopInfo& jump) {
 
 void MainUITabMenu::RefreshFuncOpenStatus() {
     for (const Tab& tab : tabs) {
-        GetTabButton(tab.type)->SetStateCtrAndTouchable(Calculation::I().CheckFuncOpen(tab.unlockedBy));
+        GetTabButton(tab.type)->SetUnlocked(Calculation::I().CheckFuncOpen(tab.unlockedBy));
     }
     RefreshGuideArrow();
 }

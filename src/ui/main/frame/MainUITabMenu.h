@@ -12,7 +12,9 @@ public:
     void CreateSpine(MainUITabType tab);
     void SetTipState(bool on);
     void SetTipNumText(int num);
-    void SetStateCtrAndTouchable(bool unlocked);
+    // A locked tab can still be pressed, to hear when it opens.
+    void SetUnlocked(bool unlocked);
+    bool Unlocked() const;
 };
 
 // The row of tabs. It announces the player's choice with UIEvent::MainMenuTabChange.

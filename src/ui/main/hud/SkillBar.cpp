@@ -71,6 +71,10 @@ void GameSkillItem::Update() {
 }
 
 void GameSkillItem::OnClickItem() {
+    if (stateCtr->Index() == Locked) {
+        return UIManager::I().ShowTip(
+            BLocalization::Local("Main_SkillLearnedAt", skill->cfg->Name(), skill->cfg->RequriedLevel));
+    }
     if (stateCtr->Index() == CoolingDown || stateCtr->Index() == ShortOfMana) GetTransition("alert")->Play();
 
     const HeroEntity* hero = HeroEntity::MainHero();

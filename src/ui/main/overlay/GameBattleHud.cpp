@@ -29,11 +29,12 @@ struct MapSceneEffectUI {
     }
 };
 
-// Numbers take these lanes in turn, so that a burst of hits can still be read.
+// Numbers take these lanes in turn, so that a burst of hits can still be read: each lane is a number's height or
+// more above or below the one before it, and leans the other way.
 struct Lane {
     float slant, lift;
 };
-constexpr Lane damageLanes[] = {{0, 0}, {-19, 22}, {18, 30}, {-3, 56}, {-17, -26}, {19, -18}, {4, -44}};
+constexpr Lane damageLanes[] = {{0, 0}, {-18, 48}, {18, -44}, {-6, 24}, {20, -20}, {-20, 60}, {6, -60}};
 
 // Where in the overlay the walkway under that point of the map is.
 Vec2 GetFloorPos(Vec2 pos) { return MapUtil::MapToOverlay({pos.x, GameMgr::I().FloorCtr.GetClickFloorPosY(pos)}); }
@@ -86,8 +87,10 @@ void GameBattleHud::ClearOverlay() {
 void GameBattleHud::SetOverlayY(float pixels) { Overlay().SetOffset({0, pixels}); }
 
 void GameBattleHud::ShowDamage(Vec2 pos, BigNumber value, HurtSource type, bool crit, bool isBoss) {
-    // Two dozen companions would bury the monster in numbers, so their blows of one moment are added up.
-    Volley* volley = type == HurtSource::PartnerAtk ? &volleys[crit] : nullptr;
+    // Two dozen companions, or a quick finger, would bury the monster in numbers, so the blows of one moment from
+    // either are added up.
+    const int kind = type == HurtSource::PartnerAtk ? 0 : type == HurtSource::HeroAtk ? 1 : -1;
+    Volley* volley = kind < 0 ? nullptr : &volleys[kind][crit];
     if (volley && volley->number && engine::Distance(volley->target, pos) < 0.5f && volley->number->Absorb(value))
         return;
 
@@ -108,6 +111,8 @@ void GameBattleHud::ShowBossWarning(float posY) {
     MusicLogic::PlayMusicBountd(MusicType::AtkBoss);
     AddBanner("BossWarning", posY);
 }
+
+void GameBattleHud::ShowBossEscaped(float posY) { AddBanner("BossEscaped", posY); }
 
 void GameBattleHud::ShowStageAction(float posY) {
     const auto* theme = DataCache::GetById<TableTheme>(GameMgr::I().FloorCtr.SceneData.StageParam.ThemeId);

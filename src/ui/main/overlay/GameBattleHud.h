@@ -33,6 +33,7 @@ public:
 
     void ShowDamage(engine::Vec2 pos, BigNumber value, HurtSource type, bool crit, bool isBoss) override;
     void ShowBossWarning(float posY) override;
+    void ShowBossEscaped(float posY) override;
     void ShowStageAction(float posY) override;
 
     void DropCoinBeizer(engine::Vec2 pos, DropGoldType dropType, BigNumber dropValue, MonsterType monType) override;
@@ -54,11 +55,11 @@ private:
     std::vector<IUIEffect*> _uiEffects;
     engine::Weak<gui::Component> _petAtkBar;
     engine::Weak<gui::Image> petCharge;
-    // The companions' latest number, and their latest critical one.
+    // The latest number of the companions and of the hero's taps, each plain and critical.
     struct Volley {
         engine::Weak<DamageAnimate> number;
         engine::Vec2 target;
-    } volleys[2];
+    } volleys[2][2];
     float damageRadX = 3;
     unsigned numbersShown = 0;
 };

@@ -49,6 +49,9 @@ void SettingRow::Refresh() {
     if (name == "level") RefreshLevelButton();
     if (name == "fps") RefreshFPSButton();
     if (name == "google") SetBtnCheckTitle();
+    // A copy shipped without these pages shows no buttons that lead nowhere.
+    if (name == "clause") SetVisible(Links::IsSetUp(GameConfig::I().CLAUSE_URL));
+    if (name == "privacy") SetVisible(Links::IsSetUp(GameConfig::I().PRIVACY_URL));
 }
 
 void SettingRow::RefreshMusic() {
