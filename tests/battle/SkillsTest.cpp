@@ -13,13 +13,21 @@ protected:
         Login(8);
         Enter();
         ASSERT_TRUE(UntilFighting(MonsterType::Normal));
+        // However soft the first floors, eight companions must not clear the floors ahead while the skills fly.
+        ToughenAhead();
         Kill(*Target());
         Step();
         ASSERT_TRUE(UntilFighting(MonsterType::Normal));
-        for (EnemyEntity* enemy : game.EnemyCtr.GetEnemysByFloor(game.CurFloorId)) {
-            if (enemy->Alive()) Toughen(*enemy);
-        }
+        ToughenAhead();
         Run(1.5f);
+    }
+
+    void ToughenAhead() {
+        for (int floor = game.CurFloorId; floor < game.CurFloorId + 5; ++floor) {
+            for (EnemyEntity* enemy : game.EnemyCtr.GetEnemysByFloor(floor)) {
+                if (enemy->Alive()) Toughen(*enemy);
+            }
+        }
     }
 
     PartnerEntity& Wear(SuitSkillType type) {

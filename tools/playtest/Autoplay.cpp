@@ -65,8 +65,9 @@ void Autoplay(const Arguments& arguments) {
     if (!album.empty()) std::filesystem::create_directories(album);
     player.pupil.onSight = photograph;
 
-    Milestone companion, stage20, artifact;
-    int seconds = 0, stalls = 0, floor = 0;
+    Milestone companion, stage20, artifact, escape;
+    int seconds = 0, stalls = 0, floor = 0, escapes = 0, escapeStage = 0;
+    bool endless = false;
     double floorSeconds = 0, firstHourMegabytes = 0;
     for (double nextReport = 0; session.SecondsPlayed() < arguments.Number("--hours") * 3600;) {
         player.PlayOneSecond();
@@ -76,6 +77,10 @@ void Autoplay(const Arguments& arguments) {
         companion.Note(game.GetUnlockedHeroCount() > 0, session);
         stage20.Note(game.CurrentStage() >= 20, session);
         artifact.Note(game.OwnArtifactCount() > 0, session);
+        if (!std::exchange(endless, game.Stage.isEndless) && endless) {
+            if (++escapes == 1) escapeStage = game.CurrentStage();
+            escape.Note(true, session);
+        }
         if (now >= 3600 && firstHourMegabytes == 0) firstHourMegabytes = ResidentMegabytes();
 
         if (std::exchange(floor, game.Stage.currentFloorFlag) != game.Stage.currentFloorFlag) floorSeconds = now;
@@ -106,6 +111,10 @@ void Autoplay(const Arguments& arguments) {
     Report("minutes_to_companion", companion.minutes);
     Report("minutes_to_stage_20", stage20.minutes);
     Report("minutes_to_revive", artifact.minutes);
+    // A boss that gets away is a wall the party must farm past or revive at.
+    Report("escapes", escapes);
+    Report("minutes_to_escape", escape.minutes);
+    Report("stage_of_escape", escapeStage);
     ReportTutorial(player.pupil, arguments.Text("--require") == "tutorial");
     Report("speed",
            session.SecondsPlayed() / std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());

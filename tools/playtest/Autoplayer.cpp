@@ -91,7 +91,20 @@ void BuyLevels(BigNumber gold) {
     ActionUtil::DoFriendUpgrade(best->heroId, best->levels);
 }
 
+// Every skill is ready and the mana pays for all of them.
+bool ReadyForBoss() {
+    double cost = 0;
+    for (const CalcActiveSkill* skill : Model().Skills.GetSkillList()) {
+        if (!skill->IsUnlocked()) continue;
+        if (!skill->UseAble()) return false;
+        cost += skill->mpCost;
+    }
+    return Model().Mp.mp >= std::min(cost, Model().Mp.mpMax);
+}
+
 void CastSkills() {
+    // After a defeat everything is saved for the rematch.
+    if (Model().Stage.isEndless) return;
     for (const CalcActiveSkill* skill : Model().Skills.GetSkillList()) {
         // Half of the mana is kept for the boss.
         const double reserve = Model().Stage.BossIsActive() ? 0 : Model().Mp.mpMax / 2;
@@ -218,7 +231,8 @@ void Autoplayer::PlayOneSecond() {
     ConsiderRevive();
 }
 
-// After a defeat, another try comes when the party has grown, or after a while in any case.
+// After a defeat, another try comes with every skill ready, once the party has grown or after a while; and after a
+// long while in any case.
 void Autoplayer::FaceBoss() {
     const double now = session.SecondsPlayed();
     if (Model().ReviveNum() > std::ssize(runs)) {
@@ -230,7 +244,9 @@ void Autoplayer::FaceBoss() {
     if (!Model().Stage.isEndless) {
         powerAtDefeat = Power();
         defeatSeconds = now;
-    } else if (Learnt(GuideType::ChallengeBoss) && (Power() > powerAtDefeat * 1.3 || now - defeatSeconds > 120)) {
+    } else if (const double waited = now - defeatSeconds;
+               Learnt(GuideType::ChallengeBoss) &&
+               ((ReadyForBoss() && (Power() > powerAtDefeat * 1.3 || waited > 120)) || waited > 600)) {
         ActionUtil::ChallengeBoss();
     }
 }
