@@ -90,7 +90,7 @@ void ItemCell::RefreshDiamondBtnStatus() {
 }
 
 void ItemCell::RefreshVideoBtnStatus() {
-    auto* ring = btnVideo->Child<gui::Image>("icon");
+    auto* ring = btnVideo->Child<gui::Image>("ring");
     GetController("btn_video_state")->SetIndex(!item->isActive);
     btnVideo->IsPlayAd = !item->isActive || AdCoolDown() <= 0;
     if (!item->isActive) {
