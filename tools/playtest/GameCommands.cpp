@@ -41,7 +41,7 @@ void Equip() {
 }
 
 const Register<Command> ready({"ready", "", [](Session& session, Words&) { WaitUntilReady(session); }});
-const Register<Command> veteran({"veteran", "", [](Session& session, Words&) { BecomeVeteran(session); }});
+const Register<Command> veteran({"veteran", "", [](Session& session, Words&) { BecomeVeteran(session, Gating::On); }});
 
 const Register<Command> reopen({"reopen", "", [](Session& session, Words&) {
                                     session.Restart();
@@ -112,10 +112,15 @@ void HireParty(Session& session, int companions, int levels) {
     ActionUtil::SendGM(GmType::ResetGold);
 }
 
-void BecomeVeteran(Session& session) {
-    DebugPort::I().SetDebugValue(DebugType::CloseGuide, true);
+void BecomeVeteran(Session& session, Gating gating) {
+    if (gating == Gating::Off) DebugPort::I().SetDebugValue(DebugType::CloseGuide, true);
     session.Restart();
     WaitUntilReady(session);
+    // Someone who has played for weeks has read the comic and tapped the tower.
+    if (UiPort::I().CheckUIOpen(UIId::CarToonUI))
+        PlayScript(session,
+                   "tapuntil 375 600 60 CarToonUI ended 1\nclick CarToonUI/btn_start\ntapuntil 375 600 10 MainUI "
+                   "visible true\ntap 375 600");
 
     HireParty(session, 12, 400);
     Gm(GmType::SkipStage, 219);

@@ -16,7 +16,11 @@ void WaitUntilReady(Session& session);
 // Raises the player to about that level and hires the first companions, each a little behind the one before.
 void HireParty(Session& session, int companions, int levels);
 
-// Turns the save into that of a player some weeks in, past the tutorial, and starts the game again on it.
-void BecomeVeteran(Session& session);
+// Whether the tutorial leads and the functions open as the player goes, or everything is open from the start.
+enum class Gating { On, Off };
+
+// Turns the save into that of a player some weeks in, and starts the game again on it. With the gating on, what the
+// tutorial and the unlocks make of that is the player's to meet.
+void BecomeVeteran(Session& session, Gating gating);
 
 }  // namespace playtest

@@ -83,7 +83,7 @@ void Run(const Arguments& arguments) {
         own.seed += uint64_t(round) << 16;
         std::filesystem::remove_all(own.dataFolder);
         Session session(own);
-        if (round % 3 != 0) BecomeVeteran(session);
+        if (round % 3 != 0) BecomeVeteran(session, Gating::Off);
         if (round % 3 == 1) SettleAmongGuilds(session);
         if (round % 3 == 2) LeadAGuild(session);
 

@@ -52,7 +52,10 @@ void UIManager::OnTouchBack() {
     if (!top || top->IsClosing()) return;
 
     if (top->uiId() == UIId::Main) {
-        if (exitTimer > 0) {
+        // On the desktop Escape is how a player closes things, so it leaves the tower only once nothing is open.
+        if (top->CloseOpenPart()) {
+            exitTimer = 0;
+        } else if (exitTimer > 0) {
             engine::Frame::I().quitRequested = true;
         } else {
             exitTimer = static_cast<float>(GameConfig::I().ExitClickTime);

@@ -23,6 +23,9 @@ public:
     bool IsClosing() const { return closing; }
     // Whether the back key may close it. Only pop-ups are asked.
     virtual bool TouchBack() { return true; }
+    // The back key on a window of the base layer: closes what the window holds open over itself, if anything. False
+    // when nothing was open, so that the key does the window's own work.
+    virtual bool CloseOpenPart() { return false; }
 
     // Captions from the package follow the language by themselves; this is for texts that the code has set.
     virtual void OnLanguageChange() {}

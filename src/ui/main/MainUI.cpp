@@ -124,6 +124,13 @@ void MainUI::Update(float) {
     if (!std::exchange(IsShowIdleCashPop, true)) TryToShowIdleCashPop();
 }
 
+// The bottom panel, with its page.
+bool MainUI::CloseOpenPart() {
+    if (SelectTabType == MainUITabType::None) return false;
+    OnBtnCloseClick();
+    return true;
+}
+
 void MainUI::TryToShowIdleCashPop() {
     const auto message = GameMessageLogic::PopMessage();
     if (!message || message->msgType != GameMessageType::OfflineIncome) return;

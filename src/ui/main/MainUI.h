@@ -56,6 +56,7 @@ protected:
     void OnShown() override;
     void OnHideEnd() override;
     void Update(float dt) override;
+    bool CloseOpenPart() override;
 
 private:
     void MeasureAnchors();

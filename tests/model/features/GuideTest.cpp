@@ -74,7 +74,13 @@ TEST_F(Guide, LaterStepsWaitUntilThereIsSomethingToPointAt) {
     } cases[] = {
         {GuideType::EquipPutOn, [&] { calc.GainRewardEquip(fixture::Sword); }, GuideActType::EquipDelete},
         {GuideType::PetEgg, [&] { ReachStage(3); }, GuideActType::RecieveEgg},
-        {GuideType::PetUse, [&] { calc.AddPet(140001, 1); }, GuideActType::PetUse},
+        {GuideType::PetUse,
+         [&] {
+             calc.AddPet(140001, 1);
+             EXPECT_FALSE(GuidesAt(0, GuideType::PetUse)) << "the first pet goes into battle by itself";
+             calc.AddPet(140002, 1);
+         },
+         GuideActType::PetUse},
         {GuideType::HeroFavor, [&] { calc.AddFood(1, 1); }, GuideActType::FoodUse},
         {GuideType::WantedTask, [&] { calc.UnlockHero(fixture::Warrior); }, GuideActType::StartWanted},
         {GuideType::ChallengeBoss, [&] { calc.Stage.isEndless = true, calc.Stage.hasBoss = false; },

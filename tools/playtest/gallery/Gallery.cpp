@@ -22,7 +22,7 @@ public:
 
     void PrepareSave() {
         Session session = Open("veteran");
-        BecomeVeteran(session);
+        BecomeVeteran(session, Gating::Off);
     }
 
     void Show(const Exhibit& exhibit) try {

@@ -150,14 +150,15 @@ private:
 bool DropHasLeftTheField() {
     return Calc().IsGuideFinished(GuideType::EquipDrop) && BattlePort::I().IsFieldClearOfEquipDrops();
 }
-bool OwnsPet() { return Calc().GetPetCount() > 0; }
+// The first pet goes into battle by itself, so there is something to choose only once another has come.
+bool OwnsPetAtRest() { return Calc().GetPetCount() > (Calc().UsingPet() ? 1 : 0); }
 bool CanFeedHero() { return Calc().HasHeroFoods() && Calc().CheckFuncOpen(FuncType::HeroBook); }
 bool CanSendHero() { return Calc().GetUnlockedHeroCount() > 0 && Calc().CheckFuncOpen(FuncType::Wanted); }
 bool WantedRewardWaits() { return Calc().HasWantedRewardItem(); }
 bool GuildIsOpen() { return Calc().CheckFuncOpen(FuncType::Sociaty); }
 
 using GuideEquipRecieve = GuideWhen<GuideActType::EquipRecieve, DropHasLeftTheField>;
-using GuidePetUse = GuideWhen<GuideActType::PetUse, OwnsPet>;
+using GuidePetUse = GuideWhen<GuideActType::PetUse, OwnsPetAtRest>;
 using GuideHeroFavor = GuideWhen<GuideActType::FoodUse, CanFeedHero>;
 using GuideWantedTask = GuideWhen<GuideActType::StartWanted, CanSendHero>;
 using GuideWantedReward = GuideWhen<GuideActType::RecieveWanted, WantedRewardWaits>;

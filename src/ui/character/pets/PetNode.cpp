@@ -138,11 +138,20 @@ void PetNode::RefreshAttack() {
     GetController("empty")->SetIndex(list->ItemCount() == 0);
 }
 
+// The pointer leads to a pet that is not fighting yet: the fighting one's window has nothing to press. It stands
+// below that pet, since the cell above is the fighting one's.
 void PetNode::RefreshGuideArrow() {
     eggNode->RefreshGuideArrow();
-    const PetCell* second = list->ItemAt<PetCell>(1);
-    if (second && Calculation::I().CheckGuideArrowAble(GuideArrowType::Pet_Cell)) list->ScrollToItem(1);
-    GuideArrowManager::I().RefreshArrow(GuideArrowType::Pet_Cell, second ? second->GuideFrame() : nullptr, list);
+    const PetCell* resting = nullptr;
+    int index = 0;
+    for (; index < list->ItemCount() && !resting; ++index) {
+        const auto* cell = list->ItemAt<PetCell>(index);
+        const CalcPet* pet = cell ? Calculation::I().GetPet(cell->PetId()) : nullptr;
+        if (pet && !pet->isUsing) resting = cell;
+    }
+    if (resting && Calculation::I().CheckGuideArrowAble(GuideArrowType::Pet_Cell)) list->ScrollToItem(index - 1);
+    GuideArrowManager::I().RefreshArrow(GuideArrowType::Pet_Cell, resting ? resting->GuideFrame() : nullptr, list,
+                                        GuideArrowDir::Up);
 }
 
 void PetNode::OnPetSetToFight(const std::any& payload) {
