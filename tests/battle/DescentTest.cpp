@@ -55,7 +55,7 @@ TEST_P(Descent, CompanionsHiredAtAnyMomentFindTheirPlace) {
     Film("crowd", 4, 4);
     EXPECT_EQ(game.HeroCtr.Partners().size(), 25u);
     for (const PartnerEntity* partner : game.HeroCtr.Partners())
-        EXPECT_LE(HeroPathLogic::Lag(Hero(), *partner), 0.05f) << partner->SpineRes;
+        EXPECT_EQ(HeroPathLogic::Follow(&Hero(), partner), PartnerMoveType::None) << partner->SpineRes;
 }
 
 TEST_P(Descent, ABossThatEscapesLeavesALoopUntilItIsChallenged) {
