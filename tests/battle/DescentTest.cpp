@@ -350,6 +350,24 @@ TEST_F(Arena, TheHerosDeathIsAFailure) {
     EXPECT_FALSE(Finish().Success);
 }
 
+// The hero walks up to a monster and a boss alike to 1 unit, to the world boss to 2.
+TEST_F(Battle, TheHeroStopsAtTheSameDistanceBeforeAMonsterAndABoss) {
+    speed = 8;
+    Login(1);
+    Enter();
+    for (const MonsterType type : {MonsterType::Normal, MonsterType::Boss}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        ASSERT_TRUE(UntilFighting(type, 200));
+        EXPECT_NEAR(std::abs(Target()->Position().x - Hero().Position().x), 1, 0.01f);
+    }
+}
+
+TEST_F(Arena, TheHeroStopsTwoUnitsBeforeTheBoss) {
+    Challenge(10);
+    ASSERT_TRUE(UntilFighting(MonsterType::WorldBoss));
+    EXPECT_NEAR(std::abs(Target()->Position().x - Hero().Position().x), 2, 0.01f);
+}
+
 TEST_F(Arena, TheBossMayFall) {
     Challenge(10);
     ASSERT_TRUE(UntilFighting(MonsterType::WorldBoss));
