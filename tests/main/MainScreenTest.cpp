@@ -7,6 +7,7 @@
 #include "contracts/UIEvent.h"
 #include "engine/input/Input.h"
 #include "model/Calculation.h"
+#include "model/automation/CalcWorldSpeedUp.h"
 #include "model/features/fairy/CalcFairy.h"
 #include "playerdata/comps/CompCash.h"
 #include "tables/Tables.h"
@@ -130,6 +131,34 @@ TEST_F(MainScreen, ASkillsWindowNeverShowsTheWordsOfTheLastOne) {
         const auto afterTheFirst = shownAfter(*others.front(), skill);
         EXPECT_EQ(afterTheFirst, shownAfter(*others.back(), skill)) << skill.Type;
     }
+}
+
+// Each new map and each change of speed starts the streaks of the speed talent afresh; once it is over they fade away.
+TEST_F(MainScreen, TheHasteStreaksStartAgainWithEveryNewMapOrSpeed) {
+    CalcWorldSpeedUp& haste = Calculation::I().WorldSpeedUp;
+    haste.isOpen = true;
+    haste.stageLimit = 1000;
+    haste.RefreshWorldSpeed();
+    Wait(0.1);
+    auto& streaks = Part<SpineView>("FullEffectNode/node");
+    ASSERT_TRUE(streaks.Skeleton());
+    const float round = streaks.Skeleton()->Data().FindAnimation("animation")->duration;
+    int rounds = 0;
+    streaks.completed.Connect(this, [&rounds](const std::string&) { ++rounds; });
+
+    Wait(0.6 * round);
+    BEventMgr::I().dispatchEvent(GameEvent::UIUpdateMap);
+    Wait(0.6 * round);
+    BEventMgr::I().dispatchEvent(GameEvent::SpeedChange, haste.CalcWorldSpeed());
+    Wait(0.6 * round);
+    EXPECT_EQ(rounds, 0);
+    Wait(0.6 * round);
+    EXPECT_EQ(rounds, 1);
+
+    haste.isOpen = false;
+    haste.RefreshWorldSpeed();
+    Wait(2.2);
+    EXPECT_FALSE(streaks.Skeleton());
 }
 
 }  // namespace
