@@ -67,7 +67,7 @@ void MainUI::OnInit() {
 
     auto* touchBg = Child<gui::Component>("touch_bg");
     touchBg->OnClick(this, &MainUI::OnTouchClick);
-    // A fairy may be passing over a button: the tap is for what the player sees.
+    // A tap on a fairy lands on her layer, above the touch layer; it is a tap on the battle all the same.
     AddButtonEvent("fairy", &MainUI::OnTouchClick);
     touchBg->OnTouchMove(this, [] { GameMgr::I().MoveScene(); });
     GuideArrowManager::I().SetGuideRoot(touchBg, Child<gui::Component>("guide"));
