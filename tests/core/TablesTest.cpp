@@ -9,6 +9,9 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <stdexcept>
+
 using testing::Contains;
 using testing::HasSubstr;
 
@@ -37,6 +40,36 @@ TEST(DataCache, FindsRowsInFileOrderByAnyKey) {
         DataCache::SetTableJson<TablePassiveSkill>(empty);
         EXPECT_EQ(DataCache::GetById<TablePassiveSkill>(7), nullptr);
     }
+}
+
+namespace {
+
+// A row class that the loader does not read.
+struct TableBuilding {
+    static constexpr std::string_view TableName = "TableBuilding";
+    int ID = 0;
+    int Key() const { return ID; }
+};
+
+}  // namespace
+
+TEST(DataCache, ALookUpOfATableThatIsNeverLoadedIsAMistakeThatNamesIt) {
+    const auto lookUps = std::initializer_list<std::function<void()>>{
+        [] { DataCache::GetTable<TableBuilding>(); },
+        [] { DataCache::GetById<TableBuilding>(1); },
+        [] { DataCache::GetTableData<TableBuilding>([](auto&) { return true; }); },
+    };
+    for (const auto& lookUp : lookUps) {
+        try {
+            lookUp();
+            ADD_FAILURE() << "no exception";
+        } catch (const std::out_of_range& error) {
+            EXPECT_THAT(error.what(), HasSubstr("TableBuilding"));
+        }
+    }
+    // A table that is loaded but has no rows is only empty.
+    DataCache::SetTable<TableBoss>({});
+    EXPECT_EQ(DataCache::GetById<TableBoss>(1), nullptr);
 }
 
 TEST(DataCache, TextsFollowTheLanguage) {
