@@ -117,3 +117,18 @@ TEST(DataCache, TheShippedTablesAndSettingsLoadWithoutAnError) {
     EXPECT_TRUE(DataCache::GetById<TableHero>(UserDefault::I().PlayerHeroId));
     EXPECT_TRUE(Util::Encrypt("report", GameConfig::I().CipherKey));
 }
+
+// Every hit on the world boss heals the fighting hero: enough to be seen on the bar, too little to outlast a blow.
+TEST(Settings, TheWorldBossFightHealsByEveryHit) {
+    LoadSettings();
+    DataCache::LoadAll();
+    const WorldActivityHeroStruct& arena = CalcUtil::I().HeroStruct;
+    const auto& blows = DataCache::GetTable<TableWorldBossAtk>();
+    ASSERT_FALSE(blows.empty());
+    const int weakestBlow = std::ranges::min(blows, {}, &TableWorldBossAtk::Attack).Attack;
+    for (const WorldEntityAtkStruct& hits : {arena.HeroAtkInfo, arena.PartnerAtkInfo}) {
+        const double heal = hits.AtkRecover * arena.MaxHp;
+        EXPECT_GE(heal, arena.MaxHp / 1000.0);
+        EXPECT_LT(heal * 10, weakestBlow);
+    }
+}
