@@ -12,7 +12,8 @@
 
 namespace {
 
-constexpr int threads = 64;
+// Each serves many connections; the database takes one request at a time anyway.
+constexpr int threads = 4;
 
 std::string Environment(const char* name) {
     const char* value = std::getenv(name);
