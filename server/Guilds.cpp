@@ -81,7 +81,8 @@ void SetPosition(const Call& call, Member member, UnionPosition pos) {
 void RequireFreeToJoin(const Call& call, const std::string& player) {
     players::Authenticate(call, player);
     const int64_t left =
-        Require(call.db.First<int64_t>("SELECT leftGuild FROM players WHERE id = ?", player), Code::UserNotExist);
+        Require(call.db.First<int64_t>("SELECT leftGuild FROM players WHERE id = ? AND name IS NOT NULL", player),
+                Code::UserNotExist);
     Require(!FindMember(call, player), Code::UnionExist);
     Require(call.now + clockSlackSeconds >= left + call.settings.rejoinSeconds, Code::UnioinQuitCD);
 }
@@ -166,7 +167,9 @@ void CreateTables(Database& db) {
         CREATE INDEX IF NOT EXISTS membersByGuild ON members(guild, pos);
         CREATE TABLE IF NOT EXISTS messages(id INTEGER PRIMARY KEY AUTOINCREMENT, guild INTEGER, type INTEGER,
                                             player TEXT, name TEXT, icon INTEGER, pos INTEGER, text TEXT, time INTEGER);
-        CREATE INDEX IF NOT EXISTS messagesByGuild ON messages(guild, id))");
+        CREATE INDEX IF NOT EXISTS messagesByGuild ON messages(guild, id);
+        CREATE TABLE IF NOT EXISTS tasksDone(player TEXT, day INTEGER, task INTEGER, PRIMARY KEY(player, day, task))
+            WITHOUT ROWID)");
 }
 
 std::vector<NetBaseUnionRep> Suggest(const Call& call, const GetUnionListParam& query) {
@@ -217,7 +220,8 @@ void Quit(const Call& call, const QuitUnionParam& request) {
 void ForgetPlayer(const Call& call, const ResetNetUserParam& request) {
     players::Authenticate(call, request.uid);
     if (const auto member = FindMember(call, request.uid)) Remove(call, *member, ChatMsgType::MemberOutSelf);
-    call.db.Run("DELETE FROM players WHERE id = ?", request.uid);
+    // The profile goes; when the player left a guild, and why, stay with the id, as its secret does.
+    call.db.Run("UPDATE players SET name = NULL WHERE id = ?", request.uid);
 }
 
 void RemoveIdleMembers(const Call& call) {
@@ -272,9 +276,20 @@ void Edit(const Call& call, const SetUnionInfoParam& request) {
                 request.icon, request.stage, request.kick, actor.guild);
 }
 
+// True the first time on the server's day that the player reports this daily task.
+bool FirstReportToday(const Call& call, const std::string& player, int task) {
+    Require(std::ranges::count(call.settings.dailyTasks, task) > 0, Code::Invalid);
+    const int64_t day = call.now / 86400;
+    call.db.Run("DELETE FROM tasksDone WHERE player = ? AND day < ?", player, day);
+    return call.db
+        .First<int>("INSERT INTO tasksDone VALUES(?, ?, ?) ON CONFLICT DO NOTHING RETURNING 1", player, day, task)
+        .has_value();
+}
+
 NetGameUnionRep FinishTask(const Call& call, const FinishTaskParam& request) {
     const Member actor = Actor(call, request.unionId, request.id);
-    if (request.task >= 0) {
+    // A task reported again counts for nothing, and is not refused: a player's day may start before the server's.
+    if (request.task != FinishTaskParam::CheckIn && FirstReportToday(call, actor.player, request.task)) {
         const int activity = call.settings.taskActivity;
         AddExperience(call, actor.guild, call.settings.taskExp, activity);
         call.db.Run("UPDATE members SET activity = activity + ? WHERE player = ?", activity, actor.player);

@@ -24,7 +24,7 @@ std::string Fingerprint(std::string_view secret) {
 std::optional<NetUserInfoRep> Find(const Call& call, const std::string& id) {
     return call.db.First<NetUserInfoRep>(R"(
         SELECT status, statusTime, id, name, icon, guild, stage, pet, suit, artifact, talent
-        FROM players LEFT JOIN members ON player = id WHERE id = ?)",
+        FROM players LEFT JOIN members ON player = id WHERE id = ? AND name IS NOT NULL)",
                                          id);
 }
 

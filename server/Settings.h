@@ -47,6 +47,7 @@ struct Settings {
     int maxMembers = 0, maxVices = 0, maxElites = 0;
     int rejoinSeconds = 0, chatSeconds = 0;
     int taskExp = 0, taskActivity = 0;
+    std::vector<int> dailyTasks;  // the ids that a task report may name
 
     Limits limits;
 };

@@ -133,7 +133,7 @@ TEST_F(Server, RanksDecideWhoMayDoWhat) {
 TEST_F(Server, AbsentMembersAreRemovedAndAnAbsentPresidentReplaced) {
     Found({"ann", "bob", "cy"}, 3);
     now += 2 * 86400;
-    Ask("bob", FinishTask, FinishTaskParam{guild, "bob"});
+    Ask("bob", FinishTask, FinishTaskParam{guild, "bob", FinishTaskParam::CheckIn});
     now += 2 * 86400;
     EXPECT_EQ(Guild("bob").presidentId, "bob");
     EXPECT_EQ(User("ann").status, ChatMsgType::PositionDown);
@@ -188,4 +188,41 @@ TEST_F(Server, MalformedRequestsGetACodeAndChangeNothing) {
         ASSERT_NE(reply.errorCode, Code::DocError);
     }
     EXPECT_EQ(engine::ToJson(Guild("ann")), before);
+}
+
+TEST_F(Server, AResetShortensNoWaitAndKeepsTheNotice) {
+    Found({"ann", "bob", "cy"});
+    EXPECT_EQ(Kick("ann", "bob"), Code::Success);
+    EXPECT_EQ(Ask("cy", QuitUnion, QuitUnionParam{guild, "cy"}).errorCode, Code::Success);
+    for (const std::string player : {"bob", "cy"}) {
+        EXPECT_EQ(Ask(player, ResetUserInfo, ResetNetUserParam{player, ""}).errorCode, Code::Success);
+        EXPECT_EQ(Ask(player, GetUserInfoNew, GetUserInfoParam{player}).errorCode, Code::UserNotExist);
+        EXPECT_EQ(Join(player), Code::UserNotExist);
+        Ask(player, SetUserInfo, SetUserInfoParam{player, player});
+        EXPECT_EQ(Join(player), Code::UnioinQuitCD) << player;
+        EXPECT_EQ(Ask(player, CreateUnion, CreateUnionParam{player + " again", "", 1, 0, 0, player}).errorCode,
+                  Code::UnioinQuitCD);
+    }
+    EXPECT_EQ(User("bob").status, ChatMsgType::MemberOutAdm);
+    now += 10800;
+    EXPECT_EQ(Join("bob"), Code::Success);
+}
+
+TEST_F(Server, EachDailyTaskCountsOncePerDay) {
+    Found({"ann"});
+    const auto report = [&](int task) { return Ask("ann", FinishTask, FinishTaskParam{guild, "ann", task}).errorCode; };
+    for (int replay = 0; replay < 200; ++replay) EXPECT_EQ(report(1), Code::Success);
+    for (int task = 3; task < 63; ++task) EXPECT_EQ(report(task), Code::Invalid) << task;
+    EXPECT_EQ(report(0), Code::Invalid);
+    EXPECT_EQ(report(2), Code::Success);
+    EXPECT_EQ(report(FinishTaskParam::CheckIn), Code::Success);
+    EXPECT_EQ(Guild("ann").exp, 2);
+
+    // The server's day, not the player's, starts the count afresh.
+    now += 86400 - now % 86400 - 1;
+    EXPECT_EQ(report(1), Code::Success);
+    EXPECT_EQ(Guild("ann").exp, 2);
+    now += 1;
+    EXPECT_EQ(report(1), Code::Success);
+    EXPECT_EQ(Guild("ann").exp, 3);
 }
