@@ -196,7 +196,8 @@ struct HttpServer::Running {
         std::string_view secret = authorization ? authorization : "";
         secret = secret.starts_with(scheme) ? secret.substr(scheme.size()) : "";
 
-        const std::string reply = service.Answer(path, params.size() == 1 ? params[0] : "", secret);
+        const std::string reply =
+            service.Answer(path, params.size() == 1 ? params[0] : "", secret, exchange.connection->address);
         return Respond(handle, MHD_HTTP_OK, reply, path == NetPath::Time ? "text/plain" : "application/json");
     }
 

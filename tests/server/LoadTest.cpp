@@ -46,11 +46,11 @@ TEST(ServerLoad, ACrowdIsServedExactly) {
                           .id);
     }
 
-    std::atomic<int> next = 0, errors = 0, damage = 0;
+    std::atomic<int> errors = 0, damage = 0;
     // Each from a host of its own, so that the limits of one address are those of a real crowd.
     const auto play = [&](int host) {
         Connection link(server.Url(), fmt::format("127.0.1.{}", host + 1));
-        for (int n; (n = next++) < players;) {
+        for (int n = host; n < players; n += connections) {
             const std::string me = fmt::format("player{}", n), guild = ids[n % guilds];
             link.Post(Request(SetUserInfo, ToExtra(SetUserInfoParam{me, me})), me);
             const NetErrorCode joined = link.Post(Request(JoinUnion, ToExtra(JoinUnionParam{guild, me})), me).errorCode;

@@ -226,3 +226,20 @@ TEST_F(Server, EachDailyTaskCountsOncePerDay) {
     EXPECT_EQ(report(1), Code::Success);
     EXPECT_EQ(Guild("ann").exp, 3);
 }
+
+TEST_F(Server, OneAddressClaimsNewIdsOnlySoFast) {
+    const auto claim = [&](const std::string& id, std::string_view address) {
+        const auto request = Request(SetUserInfo, ToExtra(SetUserInfoParam{id, id}));
+        return engine::FromJson<NetResponseData>(service.Answer(NetPath::Union, request.Encode(), id, address))
+            .errorCode;
+    };
+    int claimed = 0;
+    for (int i = 0; i < 5000; ++i) claimed += claim(fmt::format("fresh{}", i), "10.0.0.1") == Code::Success;
+    EXPECT_EQ(claimed, server::Limits().newIds);
+    EXPECT_EQ(claim("fresh0", "10.0.0.1"), Code::Success);
+    EXPECT_EQ(claim("other", "10.0.0.2"), Code::Success);
+
+    now += server::Limits().newIdSeconds / server::Limits().newIds;
+    EXPECT_EQ(claim("later", "10.0.0.1"), Code::Success);
+    EXPECT_EQ(claim("later2", "10.0.0.1"), Code::Forbiddend);
+}
