@@ -6,6 +6,7 @@
 #include "contracts/DBWorldBossData.h"
 #include "core/Util.h"
 #include "engine/base/Random.h"
+#include "platform/Device.h"
 
 namespace {
 
@@ -242,4 +243,49 @@ TEST_F(Server, OneAddressClaimsNewIdsOnlySoFast) {
     now += server::Limits().newIdSeconds / server::Limits().newIds;
     EXPECT_EQ(claim("later", "10.0.0.1"), Code::Success);
     EXPECT_EQ(claim("later2", "10.0.0.1"), Code::Forbiddend);
+}
+
+TEST_F(Server, GuildNamesAndChatLinesMustShowAndHideNothing) {
+    Found({"ann", "bob"});
+    Ask("cy", SetUserInfo, SetUserInfoParam{"cy", "cy"});
+    const auto found = [&](const std::string& name) {
+        return Ask("cy", CreateUnion, CreateUnionParam{name, "", 1, 0, 0, "cy"});
+    };
+    for (const char* name : {"      ", "\u200b\u200b\u200b\u200b", "\u3164\u3164\u3164\u3164", "abc\u202edcba",
+                             "abcd\x7f", "abcd\u0085", "  ab  "}) {
+        EXPECT_EQ(found(name).errorCode, Code::Invalid) << name;
+    }
+    for (const char* name : {"r&d 100%", "R&D 100% ", "\u3000R&D 100%"}) {
+        EXPECT_EQ(found(name).errorCode, Code::UnionExist) << name;
+    }
+    EXPECT_EQ(found("  Iron Keep 🏰 ").Read<NetGameUnionRep>().name, "Iron Keep 🏰");
+
+    const auto say = [&](const std::string& line) {
+        now += 60;
+        return Ask("bob", SendUnionChatMsg, SendChatMsgParam{guild, line, "bob"});
+    };
+    for (const char* line : {"   ", "\u200b", "hi\u202e", "a\nb", "\u0085"}) {
+        EXPECT_EQ(say(line).errorCode, Code::Invalid) << line;
+    }
+    EXPECT_EQ(say("  你好 👍🏽 ").Read<NetUnionMsgRep>().chatMsg.back().msg, "你好 👍🏽");
+}
+
+TEST(ServerDatabase, GuildsOfAnOlderFileAreComparedWithoutCase) {
+    server::Settings settings = TestSettings();
+    settings.database = platform::Device::I().DataFolder() / "older.db";
+    {
+        server::Database older(settings.database);
+        older.Script(R"(
+            CREATE TABLE guilds(id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT UNIQUE, description TEXT, icon INTEGER,
+                                stage INTEGER, kick INTEGER, exp INTEGER DEFAULT 0, activity INTEGER DEFAULT 0);
+            INSERT INTO guilds(name, description, icon, stage, kick) VALUES('Iron Keep', '', 1, 0, 0))");
+    }
+    server::Service service(settings);
+    const auto ask = [&](NetMsgType kind, const auto& param) {
+        return engine::FromJson<NetResponseData>(
+            service.Answer(NetPath::Union, Request(kind, ToExtra(param)).Encode(), "ann"));
+    };
+    ask(SetUserInfo, SetUserInfoParam{"ann", "ann"});
+    EXPECT_EQ(ask(CreateUnion, CreateUnionParam{"IRON KEEP", "", 1, 0, 0, "ann"}).errorCode, Code::UnionExist);
+    EXPECT_EQ(ask(CreateUnion, CreateUnionParam{"Iron Hold", "", 1, 0, 0, "ann"}).errorCode, Code::Success);
 }
