@@ -10,7 +10,6 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
-#include <unordered_set>
 
 #include "server/Service.h"
 
@@ -100,7 +99,7 @@ struct HttpServer::Running {
         while (!stop.stop_requested()) {
             wake.wait_for(lock, stop, watchEvery, [] { return false; });
             const auto now = Clock::now();
-            for (Connection* connection : connections) {
+            for (auto& [key, connection] : connections) {
                 if (connection->answering || connection->cut || now - connection->since < allowed) continue;
                 connection->cut = true;
                 ::shutdown(connection->socket, SHUT_RDWR);
@@ -108,27 +107,48 @@ struct HttpServer::Running {
         }
     }
 
+    // One address beyond its share of connections is turned away at once.
     static void OnConnection(void* cls, MHD_Connection* handle, void** context, MHD_ConnectionNotificationCode code) {
         auto& self = *static_cast<Running*>(cls);
         const std::lock_guard lock(self.mutex);
         if (code == MHD_CONNECTION_NOTIFY_STARTED) {
-            auto* connection = new Connection;
+            auto owned = std::make_unique<Connection>();
+            Connection* connection = owned.get();
             connection->socket = MHD_get_connection_info(handle, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
             connection->address =
                 AddressOf(MHD_get_connection_info(handle, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr);
-            self.connections.insert(connection);
+            self.connections.emplace(connection, std::move(owned));
             *context = connection;
+            if (++self.perAddress[connection->address] > self.limits.connectionsPerAddress &&
+                connection->address != self.limits.proxy) {
+                connection->cut = true;
+                ::shutdown(connection->socket, SHUT_RDWR);
+            }
         } else if (auto* connection = static_cast<Connection*>(*context)) {
+            if (--self.perAddress[connection->address] == 0) self.perAddress.erase(connection->address);
             self.connections.erase(connection);
-            delete connection;
             *context = nullptr;
         }
     }
 
+    // Where the player is: the connection's own address, or what a trusted proxy says of it last.
+    std::string PlayerAddress(MHD_Connection* handle, const Connection& connection) const {
+        if (limits.proxy.empty() || connection.address != limits.proxy) return connection.address;
+        std::string_view chain;
+        MHD_get_connection_values(handle, MHD_HEADER_KIND, LastForwarded, &chain);
+        chain.remove_prefix(std::min(chain.rfind(',') + 1, chain.size()));
+        while (chain.starts_with(' ')) chain.remove_prefix(1);
+        return chain.empty() ? connection.address : std::string(chain);
+    }
+
+    static MHD_Result LastForwarded(void* cls, MHD_ValueKind, const char* key, const char* value) {
+        if (strcasecmp(key, "X-Forwarded-For") == 0 && value) *static_cast<std::string_view*>(cls) = value;
+        return MHD_YES;
+    }
+
     static void OnCompleted(void* cls, MHD_Connection* handle, void** request, MHD_RequestTerminationCode) {
         auto& self = *static_cast<Running*>(cls);
-        delete static_cast<Exchange*>(*request);
-        *request = nullptr;
+        const std::unique_ptr<Exchange> ended(static_cast<Exchange*>(std::exchange(*request, nullptr)));
         const auto* info = MHD_get_connection_info(handle, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
         if (auto* connection = info ? static_cast<Connection*>(info->socket_context) : nullptr) {
             const std::lock_guard lock(self.mutex);
@@ -196,8 +216,8 @@ struct HttpServer::Running {
         std::string_view secret = authorization ? authorization : "";
         secret = secret.starts_with(scheme) ? secret.substr(scheme.size()) : "";
 
-        const std::string reply =
-            service.Answer(path, params.size() == 1 ? params[0] : "", secret, exchange.connection->address);
+        const std::string reply = service.Answer(path, params.size() == 1 ? params[0] : "", secret,
+                                                 PlayerAddress(handle, *exchange.connection));
         return Respond(handle, MHD_HTTP_OK, reply, path == NetPath::Time ? "text/plain" : "application/json");
     }
 
@@ -205,7 +225,8 @@ struct HttpServer::Running {
     Service service;
     std::mutex mutex;
     std::condition_variable_any wake;
-    std::unordered_set<Connection*> connections;
+    std::unordered_map<Connection*, std::unique_ptr<Connection>> connections;
+    std::unordered_map<std::string, int> perAddress;
     MHD_Daemon* daemon = nullptr;
     std::jthread watchdog;
 };
@@ -228,8 +249,7 @@ HttpServer::HttpServer(Settings settings, const std::string& host, int port, int
         MHD_OPTION_SOCK_ADDR, found->ai_addr,                              //
         MHD_OPTION_THREAD_POOL_SIZE, unsigned(std::max(threads, 1)),       //
         MHD_OPTION_CONNECTION_LIMIT, unsigned(limits.connections),         //
-        MHD_OPTION_PER_IP_CONNECTION_LIMIT, unsigned(limits.connectionsPerAddress), MHD_OPTION_CONNECTION_TIMEOUT,
-        unsigned(limits.requestSeconds),  //
+        MHD_OPTION_CONNECTION_TIMEOUT, unsigned(limits.requestSeconds),    //
         // Room for a head of the largest allowed size and the buffers around it; beyond it the library refuses.
         MHD_OPTION_CONNECTION_MEMORY_LIMIT, size_t(2 * limits.headBytes + 8192),  //
         MHD_OPTION_LISTEN_BACKLOG_SIZE, unsigned(SOMAXCONN),                      //

@@ -24,6 +24,9 @@ struct Limits {
     // Ids that one address may claim at once; it may claim one more each `newIdSeconds` / `newIds` seconds.
     int newIds = 30;
     int newIdSeconds = 3600;
+    // The address of a proxy in front of the server: its connections are many players', each named by the last
+    // address of its X-Forwarded-For, and they are not held to the limit of one address.
+    std::string proxy;
 };
 
 // Everything the server is told. It is a copy, so the server's threads never touch the game's tables.

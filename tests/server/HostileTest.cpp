@@ -173,3 +173,28 @@ TEST(ServerUnderAttack, AmbiguousRequestsAreRefused) {
         EXPECT_EQ(answer->status, status) << request;
     }
 }
+
+TEST(ServerUnderAttack, BehindATrustedProxyEachPlayerIsKnownByTheAddressItNames) {
+    server::Settings settings = Defaults();
+    settings.limits.connectionsPerAddress = 2;
+    settings.limits.newIds = 1;
+    settings.limits.proxy = Address(60);
+    const server::HttpServer server(settings, "127.0.0.1", 0, threads);
+    const int port = PortOf(server.Url());
+    const auto claim = [&](const std::string& from, const std::string& forwarded, const std::string& id) {
+        Wire wire(port, from);
+        wire.headers = "X-Forwarded-For: " + forwarded + "\r\n";
+        return wire.Post(Request(NetMsgType::SetUserInfo, ToExtra(SetUserInfoParam{id, id})), id).errorCode;
+    };
+
+    std::vector<std::unique_ptr<Wire>> pool;
+    for (int i = 0; i < 4; ++i) pool.push_back(std::make_unique<Wire>(port, Address(60)));
+    for (auto& wire : pool) EXPECT_EQ(wire->Post(Request(NetMsgType::GetKills)).errorCode, NetErrorCode::Success);
+
+    EXPECT_EQ(claim(Address(60), "10.0.0.1", "ann"), NetErrorCode::Success);
+    EXPECT_EQ(claim(Address(60), "10.0.0.9, 10.0.0.2", "bob"), NetErrorCode::Success);
+    EXPECT_EQ(claim(Address(60), "10.0.0.2, 10.0.0.1", "cy"), NetErrorCode::Forbiddend);
+    // Anyone else's word on where they are counts for nothing.
+    EXPECT_EQ(claim(Address(61), "10.0.0.3", "di"), NetErrorCode::Success);
+    EXPECT_EQ(claim(Address(61), "10.0.0.4", "ed"), NetErrorCode::Forbiddend);
+}

@@ -31,6 +31,8 @@ public:
 
     bool Open() const { return socket >= 0; }
 
+    std::string headers;  // more lines for the head of each request that Post sends
+
     bool Send(std::string_view bytes) {
         while (socket >= 0 && !bytes.empty()) {
             const ssize_t sent = ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
@@ -75,9 +77,9 @@ public:
     NetResponseData Post(const NetRequestData& request, const std::string& secret = "none") {
         const std::string body = "param=" + EncodeParam(request.Encode());
         const std::string message = fmt::format(
-            "POST {} HTTP/1.1\r\nHost: game\r\nAuthorization: Bearer {}\r\n"
+            "POST {} HTTP/1.1\r\nHost: game\r\nAuthorization: Bearer {}\r\n{}"
             "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
-            PathOf(request.msgType), secret, body.size(), body);
+            PathOf(request.msgType), secret, headers, body.size(), body);
         for (int attempt = 0; attempt < 2; ++attempt) {
             if (!Open()) Connect();
             if (Send(message)) {
