@@ -75,13 +75,10 @@ void DailyTaskCell::OnClickItem() {
     }
     if (!task->IsRuning() || task->taskType != DailyTaskType::Video) return;
 
-    // The cells change places as tasks finish, so the answer goes by the task.
-    const auto onVedioResult = [cell = engine::Weak(this), taskId = curTaskId](bool success) {
+    // The watch itself counts for the task, as every video does.
+    const auto onVedioResult = [cell = engine::Weak(this)](bool success) {
         if (cell) cell->SetTouchable(true);
-        if (success)
-            Calculation::I().AddTaskProgress(taskId);
-        else
-            UIManager::I().ShowTip(BLocalization::Local("VideoPlayFailed"));
+        if (!success) UIManager::I().ShowTip(BLocalization::Local("VideoPlayFailed"));
     };
     SetTouchable(false);
     UIManager::I().ShowVideo(onVedioResult, "DailyTask");
