@@ -1,5 +1,9 @@
 #include "BattleFixture.h"
-#include "battle/entities/EntityFactory.h"
+
+void PrintTo(PartnerMoveType move, std::ostream* out) {
+    constexpr const char* names[] = {"None", "Normal", "QuickMove"};
+    *out << names[static_cast<int>(move)];
+}
 
 namespace {
 
