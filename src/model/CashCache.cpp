@@ -18,10 +18,13 @@ void CashCacheController::ForceSyncTrulyNum(const BigNumber& num) {
 }
 
 void CashCacheController::OnTrulyNumChange(const BigNumber& num) {
-    const BigNumber delta = num - std::exchange(trulyNum, num);
-    if (delta >= 0) return;
-    // The spend may include gains that are still on their way to the counter.
-    currentNum = BigNumber::Max(currentNum + delta, 0);
+    const BigNumber before = std::exchange(trulyNum, num);
+    if (num - before >= 0) return;
+    // The spend may include gains that are still on their way to the counter. What is still on its way is kept
+    // rather than the spend applied as a difference: a balance far smaller than the one before would be lost in the
+    // subtraction, and the counter would read 0.
+    const BigNumber underway = before - currentNum;
+    currentNum = underway > 0 ? BigNumber::Max(num - underway, 0) : num;
     StartChange();
 }
 

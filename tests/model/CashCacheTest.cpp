@@ -56,3 +56,31 @@ TEST_F(RollingGold, CallbacksMayBindUnbindAndDestroy) {
 }
 
 }  // namespace
+
+namespace {
+
+// The counter rolls between numbers of any size: no frame of a roll may stand outside its two ends.
+TEST(RollingCounter, EveryFrameOfARollLiesBetweenItsEnds) {
+    const std::pair<BigNumber, BigNumber> spends[] = {
+        {BigNumber(2.66, 19), BigNumber(7.44, 18)}, {BigNumber(1, 21), BigNumber(9.99, 20)},
+        {BigNumber(1.5, 300), BigNumber(2.69, 8)},  {BigNumber(9.99, 5), BigNumber(1, 3)},
+        {BigNumber(3.21, 45), BigNumber(6.89, 44)},
+    };
+    for (const auto& [from, to] : spends) {
+        SCOPED_TRACE(from.ToString() + " to " + to.ToString());
+        CashCacheController gold{CashType::Gold};
+        gold.ForceSyncTrulyNum(from);
+        std::vector<BigNumber> shown;
+        Counter owner;
+        gold.AddListener(&owner, nullptr, {}, [&](CashType, const BigNumber& value) { shown.push_back(value); });
+        gold.OnTrulyNumChange(to);
+        for (int frame = 0; frame < 30; ++frame) gold.UpdatePerFrame(1 / 60.0);
+        ASSERT_GT(shown.size(), 2u);
+        for (const BigNumber& value : shown) {
+            EXPECT_TRUE(value <= from && value >= to) << value.ToString();
+        }
+        EXPECT_EQ(shown.back(), to);
+    }
+}
+
+}  // namespace

@@ -154,6 +154,8 @@ void MainUILeft::FollowGuildSignIn(float dt) {
     if (!signedIn) {
         // Closed without signing in, or never shown at all.
         if ((_signInAsked && !asking) || _guildAfterSignIn > GuildAfterSignInSeconds) _guildAfterSignIn = -1;
+    } else if (UIManager::I().CheckUIOpen(UIId::CommonPop)) {
+        // The reward for connecting is collected first.
     } else if (state == UnionState::NoUnion || state == UnionState::InUnion ||
                _guildAfterSignIn > GuildAfterSignInSeconds) {
         _guildAfterSignIn = -1;
