@@ -101,10 +101,11 @@ TEST(ServerUnderAttack, ASlowRequestIsCutOffAndOneAddressGetsOnlyItsShare) {
     ASSERT_TRUE(quiet.Send(Ordinary()) && quiet.Read(2s));
     EXPECT_TRUE(quiet.Closed(3s));
 
+    // Whichever of five the server takes last is turned away.
     std::vector<std::unique_ptr<Wire>> crowd;
-    for (int i = 0; i < 4; ++i) crowd.push_back(std::make_unique<Wire>(port, Address(4)));
-    Wire oneTooMany(port, Address(4));
-    EXPECT_TRUE(oneTooMany.Closed(1s));
+    for (int i = 0; i < 5; ++i) crowd.push_back(std::make_unique<Wire>(port, Address(4)));
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(std::ranges::count_if(crowd, [](auto& wire) { return wire->Closed(50ms); }), 1);
     EXPECT_TRUE(AnsweredWithin(port, Address(5), 1s));
 }
 
@@ -137,13 +138,18 @@ TEST(ServerUnderAttack, HeaderFloodsAreRefusedAndLeaveNoMemoryBehind) {
 #endif
     EXPECT_TRUE(AnsweredWithin(port, Address(40), 1s));
 
-    // Many small lines are refused as well as a few long ones.
+    // A head just over the size, or of many small lines, is refused as well.
     std::string many;
     for (int line = 0; line < 200; ++line) many += fmt::format("X-{}: 1\r\n", line);
-    Wire wire(port, Address(41));
-    wire.Send(Ordinary(many));
-    const auto answer = wire.Read(2s);
-    EXPECT_TRUE(!answer || answer->status >= 400);
+    const std::pair<std::string, bool> heads[] = {{many, false},
+                                                  {"X-Big: " + std::string(9000, 'a') + "\r\n", false},
+                                                  {"X-Big: " + std::string(7000, 'a') + "\r\n", true}};
+    for (const auto& [extra, served] : heads) {
+        Wire wire(port, Address(41));
+        wire.Send(Ordinary(extra));
+        const auto answer = wire.Read(2s);
+        EXPECT_EQ(answer && answer->status == 200, served) << extra.size();
+    }
 }
 
 TEST(ServerUnderAttack, AmbiguousRequestsAreRefused) {
