@@ -7,7 +7,8 @@
 
 namespace server {
 
-// The game server on a socket. It serves on threads of its own from construction to destruction.
+// The game server on a socket. From construction to destruction it serves every connection from `threads` event loops
+// of its own, under the limits of its settings, so that a slow or idle player holds up nobody else.
 class HttpServer {
 public:
     // Port 0 takes a free one. Throws std::runtime_error when the database or the address cannot be had.

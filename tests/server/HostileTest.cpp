@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "Wire.h"
+#include "engine/base/Random.h"
 #include "server/HttpServer.h"
 
 // Players who mean harm, each from a loopback address of its own, as they would come from hosts of their own.
@@ -101,10 +102,11 @@ TEST(ServerUnderAttack, ASlowRequestIsCutOffAndOneAddressGetsOnlyItsShare) {
     ASSERT_TRUE(quiet.Send(Ordinary()) && quiet.Read(2s));
     EXPECT_TRUE(quiet.Closed(3s));
 
+    // Whichever of five the server takes last is turned away.
     std::vector<std::unique_ptr<Wire>> crowd;
-    for (int i = 0; i < 4; ++i) crowd.push_back(std::make_unique<Wire>(port, Address(4)));
-    Wire oneTooMany(port, Address(4));
-    EXPECT_TRUE(oneTooMany.Closed(1s));
+    for (int i = 0; i < 5; ++i) crowd.push_back(std::make_unique<Wire>(port, Address(4)));
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(std::ranges::count_if(crowd, [](auto& wire) { return wire->Closed(50ms); }), 1);
     EXPECT_TRUE(AnsweredWithin(port, Address(5), 1s));
 }
 
@@ -137,13 +139,18 @@ TEST(ServerUnderAttack, HeaderFloodsAreRefusedAndLeaveNoMemoryBehind) {
 #endif
     EXPECT_TRUE(AnsweredWithin(port, Address(40), 1s));
 
-    // Many small lines are refused as well as a few long ones.
+    // A head just over the size, or of many small lines, is refused as well.
     std::string many;
     for (int line = 0; line < 200; ++line) many += fmt::format("X-{}: 1\r\n", line);
-    Wire wire(port, Address(41));
-    wire.Send(Ordinary(many));
-    const auto answer = wire.Read(2s);
-    EXPECT_TRUE(!answer || answer->status >= 400);
+    const std::pair<std::string, bool> heads[] = {{many, false},
+                                                  {"X-Big: " + std::string(9000, 'a') + "\r\n", false},
+                                                  {"X-Big: " + std::string(7000, 'a') + "\r\n", true}};
+    for (const auto& [extra, served] : heads) {
+        Wire wire(port, Address(41));
+        wire.Send(Ordinary(extra));
+        const auto answer = wire.Read(2s);
+        EXPECT_EQ(answer && answer->status == 200, served) << extra.size();
+    }
 }
 
 TEST(ServerUnderAttack, AmbiguousRequestsAreRefused) {
@@ -197,4 +204,42 @@ TEST(ServerUnderAttack, BehindATrustedProxyEachPlayerIsKnownByTheAddressItNames)
     // Anyone else's word on where they are counts for nothing.
     EXPECT_EQ(claim(Address(61), "10.0.0.3", "di"), NetErrorCode::Success);
     EXPECT_EQ(claim(Address(61), "10.0.0.4", "ed"), NetErrorCode::Forbiddend);
+}
+
+TEST(ServerUnderAttack, DamagedRequestsOnTheWireAreAnsweredOrDroppedAndHarmNothing) {
+    server::Settings settings = Defaults();
+    settings.limits.proxy = Address(70);
+    settings.limits.requestSeconds = 2;
+    const server::HttpServer server(settings, "127.0.0.1", 0, threads);
+    const int port = PortOf(server.Url());
+    const std::string chunked = fmt::format("{:x}\r\n{}\r\n0\r\n\r\n", ordinaryBody.size(), ordinaryBody);
+    const std::string seeds[] = {
+        Ordinary(),
+        Ordinary("Authorization: Bearer x\r\nX-Forwarded-For: 10.0.0.1, 10.0.0.2\r\n"),
+        "POST /reqUnion?param=a&param=b HTTP/1.1\r\nHost: game\r\nTransfer-Encoding: chunked\r\nContent-Type: "
+        "application/x-www-form-urlencoded\r\n\r\n" +
+            chunked,
+        "GET /time?format=YYYY HTTP/1.0\r\n\r\n",
+    };
+    // In batches of one connection from each of many hosts; a request cut short waits out its time on the server.
+    constexpr int batch = 25;
+    engine::Random random;
+    for (int round = 0; round < 1000; round += batch) {
+        std::vector<std::unique_ptr<Wire>> wires;
+        for (int i = 0; i < batch; ++i) {
+            std::string request = seeds[(round + i) % std::size(seeds)];
+            for (int edits = random.Range(1, 4); edits > 0; --edits) {
+                request.replace(random.Range(0, int(request.size())), random.Range(0, 3), random.Range(0, 3),
+                                char(random.Range(0, 256)));
+            }
+            auto& wire = *wires.emplace_back(std::make_unique<Wire>(port, Address(70 + i)));
+            wire.Send(request);
+            wire.Finish();
+        }
+        const auto until = Clock::now() + 300ms;
+        for (auto& wire : wires) {
+            wire->Read(std::max(std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()), 1ms));
+        }
+    }
+    EXPECT_TRUE(AnsweredWithin(port, Address(100), 1s));
 }

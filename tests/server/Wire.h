@@ -42,6 +42,11 @@ public:
         return socket >= 0;
     }
 
+    // Tells the server that nothing more will come.
+    void Finish() {
+        if (socket >= 0) ::shutdown(socket, SHUT_WR);
+    }
+
     // One whole answer, or nothing when the connection ends or the time runs out first.
     std::optional<Answer> Read(std::chrono::milliseconds within = std::chrono::seconds(10)) {
         const auto deadline = std::chrono::steady_clock::now() + within;
