@@ -1,4 +1,5 @@
 #include "ActionFixture.h"
+#include "actions/handlers/TaskHandlers.h"
 #include "contracts/ModelRecords.h"
 #include "model/characters/CalcHeroAll.h"
 #include "model/features/activity/ICalcActivityData.h"
@@ -79,6 +80,25 @@ TEST_F(Rewards, OneTimeRewardsArePaidOnceAcrossLogins) {
             if (row.ActivityId == activity) ActionUtil::RecieveActivityReward(activity, row.RewardIndex);
         }
     });
+}
+
+// A refusal is no success: it answers an error and leaves nothing to save.
+TEST_F(Rewards, ATaskThatCannotBeCollectedAnswersAnErrorAndAsksForNoSave) {
+    CalcDailyTask& daily = **Model().DailyTask.Tasks.begin();
+    const CalcMainTask& main = **Model().MainTask.Tasks.begin();
+    ASSERT_TRUE(main.IsFinish());
+    daily.SetData(TaskStateType::Finish, daily.cfgCondition);
+    EXPECT_TRUE(ActionRecieveDailyTask::TakeAction({daily.taskId}));
+    EXPECT_TRUE(ActionRecieveMainTask::TakeAction({main.taskId}));
+    Play(1);
+    ASSERT_FALSE(Player().NeedSave());
+
+    EXPECT_ANSWER(Error, DailyTaskReward, RecieveDailyTaskReward(daily.taskId));
+    EXPECT_ANSWER(Error, MainTaskReward, RecieveMainTaskReward(main.taskId));
+    EXPECT_ANSWER(Error, DailyTaskReward, RecieveDailyTaskReward(-1));
+    EXPECT_FALSE(ActionRecieveDailyTask::TakeAction({daily.taskId}));
+    EXPECT_FALSE(ActionRecieveMainTask::TakeAction({main.taskId}));
+    EXPECT_FALSE(Player().NeedSave());
 }
 
 TEST_F(Rewards, AWantedTaskPaysFavourAndFoodOnceItsTimeIsUp) {

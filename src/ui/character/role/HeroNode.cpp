@@ -53,6 +53,8 @@ void HeroCell::Upgrade() {
 
 void ReviveCell::OnConstruct() {
     BtnRevive = Child<gui::Button>("btn_revive");
+    // The tutorial's step counts the revive itself: counting this press would end it before its pointers have led
+    // through the rebirth windows.
     BtnRevive->OnClick(this, [] { UIManager::I().ShowUI(UIId::HeroRebornPop, HeroRebornPopParam::Current()); });
 }
 
