@@ -4,6 +4,7 @@
 #include "config/Constants.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 NAMED_ENUM(LanguageType, English = 1, Chinese, Spanish, ChineseTraditional);
@@ -47,7 +48,15 @@ struct GameConfig : Constants<GameConfig> {
     std::string MUSIC_APP_VIDEO = "video/house_ad";
     std::string CACHE_FILE = "hero_report_info.txt";  // the copy of the save for bug reports
     std::string EMAIL;
-    std::string CipherKey;  // four characters, for that copy
+    std::string CipherKey;  // four characters, for the reports of older versions
+
+    // Whether this copy was shipped with that web or mail address: not for an empty one, nor for a placeholder in
+    // the reserved domain ".example". A button that would lead to no such address is not shown.
+    static bool IsSetUp(std::string_view address) {
+        if (const size_t scheme = address.find("://"); scheme != address.npos) address.remove_prefix(scheme + 3);
+        const std::string_view host = address.substr(0, address.find_first_of("/:?#"));
+        return !host.empty() && !host.ends_with(".example");
+    }
 
     RECORD_FIELDS(DefaultLanguage, OpenAllGoods, LocalDataSaveTime, CloudDataSaveTime, TimeCheckBuffer,
                   TimeEventInterval, BackgroundIdleTimeLimit, GoldMaxLength, LoadingTipInterval, LoadingTips,

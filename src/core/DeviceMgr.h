@@ -17,4 +17,10 @@ public:
     static void OpenURL(std::string_view url) {
         platform::Device::I().OpenUrl(url, BLocalization::Local("Device_NoBrowser", url));
     }
+    // Opens the folder that holds the file, or else says where it is.
+    static void ShowFile(const std::filesystem::path& file) {
+        const std::filesystem::path folder = std::filesystem::absolute(file).parent_path();
+        platform::Device::I().OpenFolder(
+            folder, BLocalization::Local("Device_NoFolder", file.filename().string(), folder.string()));
+    }
 };

@@ -57,7 +57,7 @@ class DebugUI : public PopWindow {
     }
 
     void Export() {
-        if (!PlayerUtil::I().OutPutData(false)) return UIManager::I().ShowTip("The copy cannot be written");
+        if (!PlayerUtil::I().OutPutData()) return UIManager::I().ShowTip("The copy cannot be written");
         RefreshPath();
         platform::Device::I().Share(copyPath);
     }

@@ -124,6 +124,11 @@ void Device::SendEmail(std::string_view to, std::string_view title, std::string_
     LaunchOrToast(std::move(arguments), std::move(apology));
 }
 
-void Device::Share(const fs::path& file) { LaunchOrToast({"xdg-open", fs::absolute(file).parent_path()}, file); }
+// An absolute path cannot pass for an option.
+void Device::OpenFolder(const fs::path& folder, std::string apology) {
+    LaunchOrToast({"xdg-open", fs::absolute(folder)}, std::move(apology));
+}
+
+void Device::Share(const fs::path& file) { OpenFolder(fs::absolute(file).parent_path(), file); }
 
 }  // namespace platform

@@ -42,6 +42,8 @@ public:
     void OpenUrl(std::string_view url, std::string apology);
     void SendEmail(std::string_view to, std::string_view title, std::string_view body, std::string_view file,
                    std::string apology);
+    // In the desktop's file manager.
+    void OpenFolder(const std::filesystem::path& folder, std::string apology);
     // Opens the folder that holds the file, or else shows its path.
     void Share(const std::filesystem::path& file);
 

@@ -1,5 +1,6 @@
 #include "playerdata/PlayerUtil.h"
 
+#include "Version.h"
 #include "config/GameConfig.h"
 #include "config/UserDefault.h"
 #include "contracts/DebugPort.h"
@@ -12,6 +13,7 @@
 #include "core/BStorage.h"
 #include "core/FileHelper.h"
 #include "core/Util.h"
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "model/Calculation.h"
 #include "model/characters/CalcHeroAll.h"
@@ -32,11 +34,15 @@ std::string StoredSave(const std::string& key) {
         const std::string reported = FileHelper::ReadFile(GameConfig::I().CACHE_FILE, true);
         if (!reported.empty()) {
             BLog::Log("使用的是上次存档数据！！！");
-            return PlayerUtil::GetUserDecryptData(reported);
+            return PlayerUtil::SaveInReport(reported);
         }
     }
     return BStorage::I().getString(key);
 }
+
+// What the top of a report says to whoever opens it.
+constexpr std::string_view ReportAbout =
+    "A copy of a player's progress in Downspire, to help find a fault. It holds no password, key or other secret.";
 
 bool OwnsNoAdsRight(const CompShop& shop) {
     const auto* right = DataCache::GetTableData<TableVipRight>(
@@ -142,21 +148,36 @@ void PlayerUtil::BindCloudData(std::shared_ptr<UserData> cloudData) {
     OnCloudDataSaved();
 }
 
-bool PlayerUtil::OutPutData(bool encrypt) {
+// Plain text, each part of the save laid out as an object, so that a player can see what it holds.
+bool PlayerUtil::OutPutData() {
     if (!HasUser()) return false;
-    const auto& config = GameConfig::I();
-    const auto text = encrypt ? Util::Encrypt(data->ToJson(), config.CipherKey) : data->ToJson();
-    if (!text) return false;
     try {
-        FileHelper::WriteFile(config.CACHE_FILE, *text, true, true);
+        using engine::JsonValue;
+        const JsonValue save = JsonValue::Parse(data->ToJson());
+        JsonValue::Object parts;
+        for (const auto& [name, part] : save.Members())
+            parts.push_back({name, part.IsString() ? JsonValue::Parse(part.AsString()) : part});
+        const JsonValue report(JsonValue::Object{
+            {"about", JsonValue(std::string(ReportAbout))},
+            {"version", JsonValue(std::string(applicationVersion))},
+            {"written", JsonValue(DateTime::Now().ToString())},
+            {"save", JsonValue(std::move(parts))},
+        });
+        FileHelper::WriteFile(GameConfig::I().CACHE_FILE, report.Indented() + "\n", true, true);
         return true;
     } catch (const std::runtime_error& error) {
-        engine::LogInfo("the report copy cannot be written: {}", error.what());
+        engine::LogInfo("the report cannot be written: {}", error.what());
         return false;
     }
 }
 
-std::string PlayerUtil::GetUserDecryptData(const std::string& text) {
+// Reports of older versions hold the save enciphered.
+std::string PlayerUtil::SaveInReport(const std::string& text) {
+    try {
+        const engine::JsonValue report = engine::JsonValue::Parse(text);
+        if (const engine::JsonValue* save = report.Find("save")) return save->Text();
+    } catch (const engine::JsonError&) {
+    }
     return Util::Decrypt(text, GameConfig::I().CipherKey);
 }
 

@@ -47,9 +47,11 @@ public:
     // Makes the cloud's save the current one. The game must log in again afterwards.
     void BindCloudData(std::shared_ptr<UserData> cloudData);
 
-    // Writes the copy of the save that goes with a bug report. False when there is none to send.
-    bool OutPutData(bool encrypt);
-    static std::string GetUserDecryptData(const std::string& text);
+    // Writes the report of a fault: readable text that says what it is and holds the save. False when there is none
+    // to send, or it cannot be written.
+    bool OutPutData();
+    // The save that a report holds, for the developer's flag that plays on from it.
+    static std::string SaveInReport(const std::string& text);
 
     // Queues a gain notice.
     void PushMessage(PropertyType tp, BigNumber count, int propId, std::vector<IdNum> rewardList = {});

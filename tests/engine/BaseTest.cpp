@@ -49,6 +49,26 @@ TEST(Record, RoundTripsInItsExactForm) {
     EXPECT_EQ(FromJson<std::string>(ToJson(std::string("cut \xe5\xa1"))), "cut \uFFFD");
 }
 
+TEST(Json, IndentedTextReadsBackTheSameAndKeepsShortRunsOnALine) {
+    const std::string text =
+        R"({"name":"\"塔\"","empty":{},"marks":[1.0,2,3],"purses":{"9":{"coins":1}},)"
+        R"("long":["aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa","bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb"]})";
+    const std::string indented = JsonValue::Parse(text).Indented();
+    EXPECT_EQ(JsonValue::Parse(indented).Text(), text);
+    EXPECT_EQ(indented, R"({
+  "name": "\"塔\"",
+  "empty": {},
+  "marks": [1.0,2,3],
+  "purses": {
+    "9": {"coins":1}
+  },
+  "long": [
+    "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+    "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb"
+  ]
+})");
+}
+
 TEST(Record, RefusesDamagedText) {
     const std::string deep(100000, '[');
     for (const char* text : {"", "{", "[]", R"({"marks":1})", R"({"mood":3e10})", R"({"coins":1.5})", deep.c_str()}) {

@@ -2,6 +2,7 @@
 #include "contracts/UIParams.h"
 #include "contracts/UserEvent.h"
 #include "core/FileHelper.h"
+#include "core/Util.h"
 #include "model/characters/CalcHeroAll.h"
 #include "support/PlayerFixture.h"
 #include "tables/ShopTables.h"
@@ -9,6 +10,7 @@
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class PlayerData : public PlayerFixture {
 protected:
@@ -132,14 +134,19 @@ TEST_F(PlayerData, TheChatKeepsItsLatestLinesAndOneLevelUp) {
     EXPECT_EQ(saved.chatList.front().id, "19");
 }
 
-TEST_F(PlayerData, TheReportCopyIsEncipheredOrNotWrittenAtAll) {
-    const auto reportCopy = [] { return FileHelper::ReadFile(GameConfig::I().CACHE_FILE, true); };
-    const std::string key = std::exchange(GameConfig::I().CipherKey, "");
-    EXPECT_FALSE(Player().OutPutData(true));
-    EXPECT_EQ(reportCopy(), "");
+TEST_F(PlayerData, TheReportIsReadableTextThatHoldsTheSaveAndOlderOnesStillLoad) {
+    const auto report = [] { return FileHelper::ReadFile(GameConfig::I().CACHE_FILE, true); };
+    ASSERT_TRUE(Player().OutPutData());
+    const std::string text = report();
+    EXPECT_THAT(text, HasSubstr("\"about\": \"A copy of a player's progress"));
+    EXPECT_THAT(text, HasSubstr("\n  \"save\": {\n"));
+    EXPECT_THAT(text, HasSubstr("\n    \"CompCash\": {\n      \"cashDic\""));
+    UserData reloaded;
+    ASSERT_TRUE(reloaded.Load(PlayerUtil::SaveInReport(text)));
+    EXPECT_EQ(reloaded.GetComp<CompCash>().ToJson(), Player().GetComp<CompCash>()->ToJson());
+    EXPECT_EQ(reloaded.GetComp<CompStage>().ToJson(), Player().GetComp<CompStage>()->ToJson());
 
-    GameConfig::I().CipherKey = key;
-    ASSERT_TRUE(Player().OutPutData(true));
-    EXPECT_THAT(reportCopy(), testing::Not(testing::HasSubstr("CompCash")));
-    EXPECT_EQ(PlayerUtil::GetUserDecryptData(reportCopy()), Player().CurrentUser()->ToJson());
+    GameConfig::I().CipherKey = "Ab3$";
+    const std::string older = Util::Encrypt(Player().CurrentUser()->ToJson(), "Ab3$").value();
+    EXPECT_EQ(PlayerUtil::SaveInReport(older), Player().CurrentUser()->ToJson());
 }

@@ -1,13 +1,13 @@
-#include "ui/shop/settings/Links.h"
+#include "config/GameConfig.h"
 
 #include <gtest/gtest.h>
 
 TEST(Links, OnlyTheHostMakesAPlaceholder) {
     for (const char* address : {"", "https://downspire.example", "https://downspire.example:8080/terms?a=b.org",
                                 "support@downspire.example"}) {
-        EXPECT_FALSE(Links::IsSetUp(address)) << address;
+        EXPECT_FALSE(GameConfig::IsSetUp(address)) << address;
     }
     for (const char* address : {"https://downspire.test/terms.example", "support@example.test"}) {
-        EXPECT_TRUE(Links::IsSetUp(address)) << address;
+        EXPECT_TRUE(GameConfig::IsSetUp(address)) << address;
     }
 }

@@ -380,6 +380,8 @@ void GameMgr::CheckScorePop() {
     const std::vector here{calc.CurrentStage(), calc.CurrentFloor()};
     const GameConfig& config = GameConfig::I();
     if (here != config.ShowScoreStage1 && here != config.ShowScoreStage2) return;
+    // Without a store page to visit, the reward could not be earned.
+    if (!GameConfig::IsSetUp(config.GP_URL)) return;
     if (!PlayerUtil::I().GetComp<CompGuide>()->GetReceiveReward())
         UiPort::I().ShowUI(UIId::ScorePop, ScorePopParam{.isGuide = true});
 }

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <utf8.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -168,6 +169,57 @@ std::string JsonValue::Text() const {
     JsonWriter writer;
     writer.Value(*this);
     return writer.Take();
+}
+
+namespace {
+
+bool IsContainer(const JsonValue& value) { return value.IsArray() || value.IsObject(); }
+
+bool HoldsContainers(const JsonValue& value) {
+    if (value.IsArray()) return std::ranges::any_of(value.Items(), IsContainer);
+    return value.IsObject() && std::ranges::any_of(value.Members(), IsContainer, &JsonMember::value);
+}
+
+void Indent(const JsonValue& value, int depth, std::string& out) {
+    constexpr size_t shortRun = 80;
+    if (!HoldsContainers(value)) {
+        if (std::string text = value.Text(); !IsContainer(value) || text.size() <= shortRun) {
+            out += text;
+            return;
+        }
+    }
+    const std::string margin(2 * static_cast<size_t>(depth), ' ');
+    const char* separator = "\n";
+    const auto next = [&] {
+        out += std::exchange(separator, ",\n");
+        out += margin + "  ";
+    };
+    if (value.IsArray()) {
+        out += '[';
+        for (const JsonValue& item : value.Items()) {
+            next();
+            Indent(item, depth + 1, out);
+        }
+        out += '\n' + margin + ']';
+        return;
+    }
+    out += '{';
+    for (const JsonMember& member : value.Members()) {
+        next();
+        JsonWriter key;
+        key.String(member.name);
+        out += key.Take() + ": ";
+        Indent(member.value, depth + 1, out);
+    }
+    out += '\n' + margin + '}';
+}
+
+}  // namespace
+
+std::string JsonValue::Indented() const {
+    std::string text;
+    Indent(*this, 0, text);
+    return text;
 }
 
 void JsonWriter::Raw(std::string_view json) {

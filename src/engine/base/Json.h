@@ -52,6 +52,9 @@ public:
 
     // The value as compact JSON.
     std::string Text() const;
+    // The value as JSON for people: a member or an item a line, indented, except that a short run of plain values
+    // stays on one line.
+    std::string Indented() const;
 
 private:
     friend class JsonWriter;

@@ -28,6 +28,7 @@ void InternalAdUI::OnShown() {
     clickTime = DateTime::Now();
     played = 0;
     callBackData = false;
+    Child("end/btn_ok")->SetVisible(GameConfig::IsSetUp(GameConfig::I().MUSIC_APP_URL));
     Listen(SDKEvent::OnAppResume, &InternalAdUI::OnAppResume);
     PlayInternalAd();
 }

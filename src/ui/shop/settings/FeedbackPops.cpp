@@ -42,15 +42,10 @@ void ScorePop::OnShown() {
     Listen(SDKEvent::OnAppResume, &ScorePop::OnAppResume);
 }
 
+// Nothing opens this window in a copy without a store page, since its reward could not be earned there.
 void ScorePop::OnClickYes() {
-    const std::string& page = GameConfig::I().GP_URL;
-    if (Links::IsSetUp(page)) {
-        clickTime = DateTime::Now();
-        return DeviceMgr::OpenURL(page);
-    }
-    // With no page to come back from, the promised reward could never be earned.
-    Say("07_setting_ScorePop_noPage");
-    PayAndClose();
+    clickTime = DateTime::Now();
+    DeviceMgr::OpenURL(GameConfig::I().GP_URL);
 }
 
 // A desktop's browser opens beside the game, which is then never paused and never resumed.
@@ -91,17 +86,26 @@ void RewardCodePop::OnReceiveGift() {
     ActionUtil::ReceiveExchangeCode(code.Id);
 }
 
+// With no address to mail it to, the report waits in a folder that the player is shown.
+bool BugPop::CanMail() { return GameConfig::IsSetUp(GameConfig::I().EMAIL); }
+
+void BugPop::OnShown() {
+    Child<gui::Text>("txt_desc")->SetKey(CanMail() ? "07_setting_BugPop_desc" : "07_setting_BugPop_descFile");
+    Child<gui::Button>("btn_bug")->SetTitleKey(CanMail() ? "07_setting_BugPop_btnTitle" : "07_setting_BugPop_btnSave");
+}
+
 void BugPop::OnReportBug() {
-    if (!PlayerUtil::I().OutPutData(true)) return Say("07_setting_BugPop_unwritten");
+    if (!PlayerUtil::I().OutPutData()) return Say("07_setting_BugPop_unwritten");
 
     const GameConfig& config = GameConfig::I();
-    const std::string file = (std::filesystem::path(ResUtils::GetPersistentPath()) / config.CACHE_FILE).string();
-    if (Links::IsSetUp(config.EMAIL)) {
+    const std::filesystem::path file = std::filesystem::path(ResUtils::GetPersistentPath()) / config.CACHE_FILE;
+    if (CanMail()) {
         DeviceMgr::SendEmail(config.EMAIL, "BUG report " + std::string(applicationVersion),
                              "Hello Downspire team, I ran into a problem:\n(Please describe it here. Thank you.)",
-                             file);
+                             file.string());
     } else {
-        DeviceMgr::ShowTip(BLocalization::Local("07_setting_BugPop_noAddress", file));
+        DeviceMgr::ShowTip(BLocalization::Local("07_setting_BugPop_saved", config.CACHE_FILE));
+        DeviceMgr::ShowFile(file);
     }
     CloseSelf();
 }

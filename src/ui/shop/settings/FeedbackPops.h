@@ -35,8 +35,10 @@ class RewardCodePop : public PopWindow {
     gui::TextInput* _txtInputCode = nullptr;
 };
 
-// Writes a copy of the save, and starts a mail that carries it.
+// Writes a report of a fault, and starts a mail that carries it, or shows the player where it is.
 class BugPop : public PopWindow {
     void OnInit() override { AddButtonEvent("btn_bug", &BugPop::OnReportBug); }
+    void OnShown() override;
+    static bool CanMail();
     void OnReportBug();
 };

@@ -1,5 +1,7 @@
 #include "ui/shop/settings/SettingUI.h"
 
+#include <algorithm>
+
 #include "actions/ActionUtil.h"
 #include "app/Screen.h"
 #include "config/GameConfig.h"
@@ -50,8 +52,9 @@ void SettingRow::Refresh() {
     if (name == "fps") RefreshFPSButton();
     if (name == "google") SetBtnCheckTitle();
     // A copy shipped without these pages shows no buttons that lead nowhere.
-    if (name == "clause") SetVisible(Links::IsSetUp(GameConfig::I().CLAUSE_URL));
-    if (name == "privacy") SetVisible(Links::IsSetUp(GameConfig::I().PRIVACY_URL));
+    if (name == "clause") SetVisible(GameConfig::IsSetUp(GameConfig::I().CLAUSE_URL));
+    if (name == "privacy") SetVisible(GameConfig::IsSetUp(GameConfig::I().PRIVACY_URL));
+    if (name == "score") SetVisible(GameConfig::IsSetUp(GameConfig::I().GP_URL));
 }
 
 void SettingRow::RefreshMusic() {
@@ -163,4 +166,10 @@ void SettingUI::OnShown() {
 
 void SettingUI::Refresh() {
     for (SettingRow* row : settingRows) row->Refresh();
+    // A section with no row left to show goes too, title and all.
+    auto* sections = Child<gui::Component>("setting_info");
+    for (int i = 0; i < sections->ChildCount(); ++i) {
+        auto* section = sections->ChildAt<gui::Component>(i);
+        section->SetVisible(std::ranges::any_of(section->FindAll<SettingRow>(), &gui::Widget::Visible));
+    }
 }
