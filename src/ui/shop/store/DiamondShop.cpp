@@ -63,7 +63,8 @@ void ShopDiamondNode::OnUpdateShopItem() {
     if (offers.size() == cells.size()) {
         for (int i = 0; i < std::ssize(cells); ++i) cells[i]->SetInfo(offers[i], i);
     }
-    Child<gui::Button>("btn_refresh")->SetTitle(std::to_string(Calculation::I().GetShopFreshPrice()));
+    Child<gui::Button>("btn_refresh")
+        ->SetTitle(BLocalization::Local("06_shop_ShopDiamondNode_refresh", Calculation::I().GetShopFreshPrice()));
     RefreshTimer();
 }
 
