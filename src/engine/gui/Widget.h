@@ -85,6 +85,7 @@ public:
     float Alpha() const { return alpha; }
     void SetAlpha(float value) { alpha = value; }
     virtual void SetColor(Color value) { color = value; }
+    Color GetColor() const { return color; }
     bool Grayed() const { return grayed; }
     void SetGrayed(bool value) { grayed = value; }
     void SetShining(bool value) { shining = value; }

@@ -1,7 +1,9 @@
 #include "actions/ActionUtil.h"
 #include "app/ui/FGUIConfig.h"
 #include "app/ui/UIManager.h"
+#include "engine/gui/Inspection.h"
 #include "engine/gui/Packages.h"
+#include "engine/gui/Root.h"
 #include "model/Calculation.h"
 #include "online/services/GPGameCenter.h"
 #include "playerdata/CloudDataSaver.h"
@@ -92,6 +94,12 @@ const Register<Exhibit> exhibits[] = {
 
     Register<Exhibit>({"signin-week", [](Session& session) { SignInForDays(session, 2); }}),
     Register<Exhibit>({"signin-month", [](Session& session) { SignInForDays(session, 8); }}),
+    Register<Exhibit>({"signin-month-held",
+                       [](Session& session) {
+                           SignInForDays(session, 8);
+                           PlayScript(session, "wait 0.6");
+                           session.Press(gui::Locate(gui::Root::I(), "SignInPop/list_thirty/9")->RootBounds().Center());
+                       }}),
     Register<Exhibit>({"tasks-main", Opening(UIId::DailyTaskPop, {},
                                              "wait 1\nclick DailyTaskPop/mainTask/list/1\nwait 1.5\ntap 375 1200")}),
     Register<Exhibit>({"tasks-daily", Opening(UIId::DailyTaskPop, {}, "wait 1\nclick DailyTaskPop/tab_daily")}),

@@ -58,11 +58,15 @@ void ArtifactInfoNode::UpdateInfo(const CalcArtifact& artifact) {
                                                        : BtnState::NoCash;
     GetController("btn")->SetIndex(static_cast<int>(state));
     Describe(artifact, level, actuallyAddLevel);
-    Child<gui::Text>("txt_lv")->SetText(BLocalization::Local("Level", level.MinifyFormat()));
+    Child<gui::Text>("txt_lv")->SetText(
+        state == BtnState::Max ? BLocalization::Local("03_main_artifact_max")
+        : offered ? BLocalization::Local("03_main_artifact_lvUp", level.MinifyFormat(), actuallyAddLevel.MinifyFormat())
+                  : BLocalization::Local("03_main_artifact_lv", level.MinifyFormat()));
     Child<gui::Label>("btn_upgrade")->SetTitle(cost.MinifyFormat());
     Child<gui::Text>("btn_upgrade/caption")
-        ->SetText(offered ? BLocalization::Local("03_main_friend_upgrade", actuallyAddLevel.MinifyFormat())
-                          : BLocalization::Local("UpgradeMinLevel"));
+        ->SetText(state == BtnState::Max ? ""
+                  : offered              ? BLocalization::Local("03_main_artifact_upgrade")
+                                         : BLocalization::Local("UpgradeMinLevel"));
     Child("btn_recover")->SetVisible(model.CheckFuncOpen(FuncType::ArtifactSmelter));
     RefreshAutoBtn(artifact);
 }
@@ -192,7 +196,9 @@ void ArtifactNode::RefreshLevelBtn() {
     const Calculation& model = Calculation::I();
     auto* btnLv = Child<gui::Button>("btn_lv");
     btnLv->SetVisible(model.CheckFuncOpen(FuncType::LvMuiltArtifact));
-    btnLv->SetTitle(BLocalization::Local("03_main_artifact_step", model.CurArtifactAddLevel()));
+    const int step = model.CurArtifactAddLevel();
+    btnLv->SetTitle(step < 0 ? BLocalization::Local("03_main_hero_step", BLocalization::Local("Max"))
+                             : BLocalization::Local("03_main_artifact_step", step));
 }
 
 void ArtifactNode::SetSmelterTipState(bool marked) {

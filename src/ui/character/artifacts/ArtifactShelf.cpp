@@ -24,9 +24,9 @@ void ArtifactCell::RefreshInfo() {
     if (!artifact) return SetTitleKey("03_main_artifact_smelter");
 
     SetIcon(artifact->tableCfg->Icon);
-    SetTitle(artifact->AtMaxLevel()
-                 ? BLocalization::Local("Max")
-                 : BLocalization::Local("Level", BigNumber::Max(artifact->currentLevel, 1).MinifyFormat()));
+    SetTitle(artifact->AtMaxLevel() ? BLocalization::Local("03_main_artifact_cellMax")
+                                    : BLocalization::Local("03_main_artifact_cellLv",
+                                                           BigNumber::Max(artifact->currentLevel, 1).MinifyFormat()));
 }
 
 void ArtifactCell::SetTipState(bool marked) { GetController("tip")->SetIndex(marked); }

@@ -40,6 +40,11 @@ class ArtifactRecoverPop : public PopWindow {
             ->SetText(BLocalization::Local("03_main_artifact_ArtifactRecoverPop_desc2", share.ToPercent()));
 
         const int cost = CalcUtil::I().ArtifactRecoverCost;
+        // The artifact's name keeps the colour of its quality inside the sentence.
+        Child<gui::Text>("txt_desc")
+            ->SetText(BLocalization::Local(
+                "03_main_artifact_recover_pop_desc", cost, card->Child<gui::Text>("txt_name")->GetColor().ToHex(),
+                artifact->tableCfg->Name(), model.GetArtifactRecoverPoint(curArtifactId).MinifyFormat()));
         GetController("btn")->SetIndex(model.CurrentCacheDiamond() >= cost);
         Child<gui::Label>("btn_recover")->SetTitle(std::to_string(cost));
         Child<gui::Label>("label_diamond")->SetTitle(model.CurrentCacheDiamond().MinifyFormat());

@@ -28,16 +28,22 @@ bool ShowsZero(const StatLine& line) {
 
 BigNumber ShownBonus(BonusType type) { return Calculation::I().GetShowingBonus(type); }
 
-StatLine Bonus(BonusType type, const BigNumber& value, std::string_view left, std::string_view right = {}) {
-    return {"BonusType_Desc_" + std::string(engine::EnumName(type)),
-            UICommonFunc::FormatValueWithSymbol(value, left, right, UICommonFunc::GetBonusValueRoundNum(type))};
+std::string BonusText(BonusType type, const BigNumber& value, std::string_view left, std::string_view right = {}) {
+    return UICommonFunc::FormatValueWithSymbol(value, left, right, UICommonFunc::GetBonusValueRoundNum(type));
 }
 
-Lines Bonuses(std::initializer_list<BonusType> types, std::string_view left, std::string_view right = {}) {
+// The lines of a group are its key followed by 1, 2, 3 and on, one for each type in order.
+Lines Bonuses(std::string_view group, std::initializer_list<BonusType> types, std::string_view left,
+              std::string_view right = {}) {
     Lines lines;
-    for (BonusType type : types) lines.push_back(Bonus(type, ShownBonus(type), left, right));
+    for (BonusType type : types)
+        lines.push_back(
+            {Key(group) + std::to_string(lines.size() + 1), BonusText(type, ShownBonus(type), left, right)});
     return lines;
 }
+
+std::string PerMinute() { return "/" + BLocalization::Local("Minute"); }
+std::string PerHour() { return "/" + BLocalization::Local("Hour"); }
 
 Lines Lifetime() {
     using enum RecordGameDataType;
@@ -68,8 +74,8 @@ Lines Lifetime() {
 Lines Current() {
     using enum BonusType;
     return {{Key("curData1"), std::to_string(Math::ToInt(Calculation::I().Heros.GetHeroTotalLevels()))},
-            Bonus(MpMax, ShownBonus(MpMax).Round(), ""),
-            Bonus(MpRecover, ShownBonus(MpRecover), "")};
+            {Key("curData2"), BonusText(MpMax, ShownBonus(MpMax).Round(), "")},
+            {Key("curData3"), BonusText(MpRecover, ShownBonus(MpRecover), "", PerMinute())}};
 }
 
 Lines Output() {
@@ -81,10 +87,12 @@ Lines Output() {
 
 Lines Skills() {
     Lines lines;
-    for (const CalcActiveSkill* skill : Calculation::I().Skills.GetSkillList()) {
+    const auto& skills = Calculation::I().Skills.GetSkillList();
+    for (size_t i = 0; i < skills.size(); ++i) {
+        const CalcActiveSkill* skill = skills[i];
         if (!skill->IsUnlocked()) continue;
         const bool chance = skill->skillType == ActiveSkillType::CritChance;
-        lines.push_back({skill->cfg->Name.key,
+        lines.push_back({Key("skillData" + std::to_string(i + 1)),
                          chance ? "+" + skill->skillValue.ToPercent() : "x" + skill->skillValue.MinifyFormat()});
     }
     return lines;
@@ -93,13 +101,15 @@ Lines Skills() {
 Lines Damage() {
     using enum BonusType;
     const Calculation& model = Calculation::I();
-    Lines lines = Bonuses({DamageAll, TapDamage, PlayerCritDamage, HeroDamage, WarriorDamage, ArcherDamage,
+    Lines lines = Bonuses("hurtData",
+                          {DamageAll, TapDamage, PlayerCritDamage, HeroDamage, WarriorDamage, ArcherDamage,
                            MagicianDamage, DamageMinion, DamageBoss},
                           "x");
-    lines.push_back(Bonus(TapDamageFromDPS, ShownBonus(TapDamageFromDPS), "+", "%"));
+    lines.push_back({Key("hurtData10"), BonusText(TapDamageFromDPS, ShownBonus(TapDamageFromDPS), "+", "%")});
 
     const BigNumber pet = ShownBonus(PetDamage);
-    lines.push_back(Bonus(PetDamage, (pet > 0 ? pet : BigNumber(1)) * model.Pet.TotalDamageIncrease, "x"));
+    lines.push_back(
+        {Key("hurtData11"), BonusText(PetDamage, (pet > 0 ? pet : BigNumber(1)) * model.Pet.TotalDamageIncrease, "x")});
     if (const BigNumber perRevive = ShownBonus(DamageFromReviveNum); perRevive > 1)
         lines.push_back({Key("hurtData12"), "x" + (perRevive * std::max(1, model.ReviveNum())).MinifyFormat()});
     return lines;
@@ -107,13 +117,13 @@ Lines Damage() {
 
 Lines Others() {
     using enum BonusType;
-    const auto share = [](BonusType type) { return Bonus(type, ShownBonus(type), "+", "%"); };
-    return {{"BonusType_Desc_BossTime", "+" + NumberFormatter::ConvertTimeToString(ShownBonus(BossTime).ToDouble())},
-            share(MpReturn),
-            Bonus(OfflineFloorSpeed, ShownBonus(OfflineFloorSpeed).Round(), "+"),
-            Bonus(OfflineFloorMax, ShownBonus(OfflineFloorMax).Round(), "+"),
-            share(HeroSkillEffect),
-            share(MoveSpeed)};
+    const auto share = [](BonusType type) { return BonusText(type, ShownBonus(type), "+", "%"); };
+    return {{Key("otherData1"), "+" + NumberFormatter::ConvertTimeToString(ShownBonus(BossTime).ToDouble())},
+            {Key("otherData2"), share(MpReturn)},
+            {Key("otherData3"), BonusText(OfflineFloorSpeed, ShownBonus(OfflineFloorSpeed).Round(), "+", PerHour())},
+            {Key("otherData4"), BonusText(OfflineFloorMax, ShownBonus(OfflineFloorMax).Round(), "+")},
+            {Key("otherData5"), share(HeroSkillEffect)},
+            {"BonusType_Desc_MoveSpeed", share(MoveSpeed)}};
 }
 
 }  // namespace
@@ -126,11 +136,13 @@ std::vector<StatGroup> CollectHeroStats() {
         {Key("dpsData"), Output()},
         {Key("skillData"), Skills()},
         {Key("hurtData"), Damage()},
-        {Key("goldData"), Bonuses({GoldAll, GoldBoss, GoldBoxReward, FairyMulti, GoldMinion, GoldOffLine}, "x")},
-        {Key("chanceData"), Bonuses({PlayerCritChance, GoldBoxChance, Gold10xChance, FairyChance, SkipStageChance,
+        {Key("goldData"),
+         Bonuses("goldData", {GoldAll, GoldBoss, GoldBoxReward, FairyMulti, GoldMinion, GoldOffLine}, "x")},
+        {Key("chanceData"), Bonuses("chanceData",
+                                    {PlayerCritChance, GoldBoxChance, Gold10xChance, FairyChance, SkipStageChance,
                                      MpMonsterChance, MpSuck, MultiGoldBoxChance},
                                     "+", "%")},
-        {Key("reduceData"), Bonuses({HPMinion, HPBoss, AllUpgradeCost, HeroUpgradeCost}, "-", "%")},
+        {Key("reduceData"), Bonuses("reduceData", {HPMinion, HPBoss, AllUpgradeCost, HeroUpgradeCost}, "-", "%")},
         {Key("otherData"), Others()},
     };
     for (StatGroup& group : groups) std::erase_if(group.lines, ShowsZero);

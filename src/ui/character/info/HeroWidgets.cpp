@@ -23,7 +23,7 @@ void FriendCell::UpdateHeroInfo(const CalcHero& hero) {
     UICommonFunc::RefreshFriendEvolveLevel(&hero, Child<gui::List>("starlist"));
     Child<gui::Text>("txt_name")->SetText(row.Name());
     Child<gui::Text>("txt_desc")->SetText(row.Desc());
-    Child<gui::Text>("txt_lv")->SetText(hero.IsUnlocked() ? BLocalization::Local("Level", hero.currentLevel)
+    Child<gui::Text>("txt_lv")->SetText(hero.IsUnlocked() ? BLocalization::Local("03_main_hero_Lv", hero.currentLevel)
                                                           : BLocalization::Local("03_main_friend_forHire"));
     Child<gui::Label>("label_atk")->SetTitle(WholeFigure(hero.Dps()));
 }

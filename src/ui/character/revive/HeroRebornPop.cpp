@@ -16,7 +16,8 @@ protected:
     void ShowRewards() {
         offer = ParamOr(HeroRebornPopParam::Current());
         Child<gui::Label>("rewards/reward1")->SetTitle(offer.artifactNum.MinifyFormat());
-        Child<gui::Label>("rewards/reward2")->SetTitle(std::to_string(offer.reviveStage));
+        Child<gui::Label>("rewards/reward2")
+            ->SetTitle(BLocalization::Local("03_main_HeroRebornConfirmPop_stage", offer.reviveStage));
         Child<gui::Label>("rewards/reward3")->SetTitle(std::to_string(Calculation::I().GetRebornTalentPoint()));
     }
 

@@ -14,9 +14,11 @@
 
 namespace {
 
+// "1.2K(12%)"; a share below one percent reads "1.2K(<1%)".
 std::string GetPercentage(const BigNumber& dps) {
     const float share = (dps / Calculation::I().Heros.currentAllHeroDPS).ToFloat();
-    return share < 0.01f ? "<1" : std::to_string(Math::RoundToInt(share * 100));
+    if (share < 0.01f) return BLocalization::Local("03_main_friend_dpsLow", WholeFigure(dps));
+    return BLocalization::Local("03_main_friend_dps", WholeFigure(dps), Math::RoundToInt(share * 100));
 }
 
 }  // namespace
@@ -98,10 +100,7 @@ void FriendCell2::RefreshLevelInfo() {
     UICommonFunc::RefreshFriendEvolveLevel(hero, Child<gui::List>("starlist"));
 }
 
-void FriendCell2::RefreshDps() {
-    Child<gui::Text>("txt_dps")->SetText(
-        BLocalization::Local("03_main_friend_dps", WholeFigure(hero->Dps()), GetPercentage(hero->Dps())));
-}
+void FriendCell2::RefreshDps() { Child<gui::Text>("txt_dps")->SetText(GetPercentage(hero->Dps())); }
 
 // Up to the first skill that is still to be reached.
 void FriendCell2::RefreshSkillList() {
@@ -112,7 +111,7 @@ void FriendCell2::RefreshSkillList() {
     const size_t count = std::min<size_t>(ahead - skills.begin() + 1, skills.size());
     Child<gui::List>("list_skill")->Fill<gui::Label>(count, [&](gui::Label& item, int i) {
         item.SetIcon(DataCache::GetById<TablePassiveSkill>(skills[i].skillId)->Icon);
-        item.SetTitle(std::to_string(skills[i].requireLv));
+        item.SetTitle(BLocalization::Local("03_main_friend_skillLv", skills[i].requireLv));
         item.GetController("type")->SetIndex(skills[i].unlocked);
     });
 }

@@ -92,14 +92,16 @@ void HeroSkillNode::RefreshBtnStatus(const BigNumber& gold) {
     const CalcActiveSkill& skill = *Calculation::I().GetActiveSkillInfo(curSkillId);
     if (!skill.IsUnlocked()) {
         const bool reached = Calculation::I().Player.currentLevel >= skill.cfgRequireLv;
-        button->Offer(BtnLevel::State::Hire, BLocalization::Local("03_main_hero_unlock"), skill.UnlockCost(),
-                      reached && gold >= skill.UnlockCost(),
-                      reached ? "" : BLocalization::Local("03_main_hero_needLevel", skill.cfgRequireLv));
+        const BigNumber cost = BigNumber(skill.UnlockCost()).Round();
+        button->Offer(BtnLevel::State::Hire, BLocalization::Local("03_main_hero_unlock"), cost, reached && gold >= cost,
+                      BLocalization::Local(reached ? "03_main_hero_needGold" : "03_main_hero_needLevel",
+                                           reached ? cost.MinifyFormat() : std::to_string(skill.cfgRequireLv)));
     } else if (skill.IsSkillMaxLv()) {
         button->ShowMax();
     } else {
         const BigNumber cost = skill.GetUpgradeCostByMultiLevels(1);
-        button->Offer(BtnLevel::State::Upgrade, BLocalization::Local("03_main_friend_upgrade", 1), cost, gold >= cost);
+        button->Offer(BtnLevel::State::Upgrade, BLocalization::Local("03_main_friend_upgrade", 1), cost, gold >= cost,
+                      BLocalization::Local("03_main_hero_needGold", WholeFigure(cost)));
     }
 }
 

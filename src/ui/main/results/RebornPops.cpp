@@ -68,7 +68,7 @@ void RebornPop::OnInit() {
 
 void RebornPop::OnShown() {
     openTime = ShowTime;
-    Child<gui::Text>("txt_num")->SetText(BLocalization::Local(ResUtil::I().ArtifactPointLanguageKey) + " x" +
+    Child<gui::Text>("txt_num")->SetText(BLocalization::Local("Item_Name_90004") + "x" +
                                          ParamOr<DataMsgInfo>().rewardCount.Round().MinifyFormat());
     GetTransition("show")->Play();
 }

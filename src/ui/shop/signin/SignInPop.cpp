@@ -38,7 +38,7 @@ void SignInCell::UpdateSignIn(const Row& row) {
     const RewardLook look = RewardLook::Of(type, row.RewardId);
     _curName = type == RewardType::DiamondSkill ? look.name
                : type == RewardType::Diamond    ? BLocalization::Local("DiamondCount", row.Number)
-                                                : Format("{0} X{1}", look.name, row.Number);
+                                             : BLocalization::Local("08_signin_SignInCell_tip", look.name, row.Number);
     SetTitle(BLocalization::Local("08_signin_SignInCell_day", row.Day));
     Child<RewardTile>("icon")->Show(look);
     Child<gui::Text>("txt_num")->SetText(Format(row.Tips1(), row.Number));

@@ -77,7 +77,8 @@ void ShopDiamondNode::OnUpdateShopItem() {
     if (offers.size() == _diamondShopCellList.size()) {
         for (int i = 0; i < std::ssize(offers); ++i) _diamondShopCellList[i]->SetInfo(offers[i], i);
     }
-    Child<gui::Button>("btn_refresh")->SetTitle(std::to_string(Calculation::I().GetShopFreshPrice()));
+    Child<gui::Button>("btn_refresh")
+        ->SetTitle(BLocalization::Local("06_shop_ShopDiamondNode_refresh", Calculation::I().GetShopFreshPrice()));
     RefreshTimer();
 }
 
