@@ -7,6 +7,7 @@
 #include "config/CalcUtil.h"
 #include "contracts/NetEvent.h"
 #include "online/guild/UnionMgr.h"
+#include "online/net/NetMgr.h"
 #include "tables/DataCache.h"
 #include "tables/Tables.h"
 #include "ui/guild/GuildWidgets.h"
@@ -113,6 +114,8 @@ void Node_Chat::UpdateChatList() {
 void Node_Chat::Send() {
     if (!send->Enabled()) return;
     if (input->GetText().empty()) return UIManager::I().ShowTip(BLocalization::Local("UITips_ContentNull"));
+    // A line sent now would be lost; kept in the input, it can go once the server is back.
+    if (!NetMgr::NetEnable()) return UIManager::I().ShowTip(BLocalization::Local("12_activity_WorldBossUI_tip11"));
     UnionMgr::I().SentChatMsg(input->GetText());
     input->SetLiteral("");
     send->Rest(CalcUtil::I().UnionChatCD);
