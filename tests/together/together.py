@@ -70,7 +70,7 @@ class Game:
         command = [os.path.abspath(playtest), "run", script.resolve(), "--server", url, "--data", data]
         self.process = subprocess.Popen(command, env=ENVIRONMENT, cwd=pictures, stdin=subprocess.PIPE,
                                         stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
-        self.lines, self.said = queue.Queue(), []
+        self.lines, self.said, self.ended = queue.Queue(), [], False
         threading.Thread(target=self.read, daemon=True).start()
 
     def read(self):
@@ -79,11 +79,15 @@ class Game:
         self.lines.put(None)
 
     def next_line(self):
+        if self.ended:
+            return None
         try:
             line = self.lines.get(timeout=PATIENCE)
         except queue.Empty:
             line = None
-        if line is not None:
+        if line is None:
+            self.ended = True
+        else:
             self.said.append(line)
         return line
 
