@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "app/ui/UIManager.h"
+#include "core/BLocalization.h"
 #include "engine/base/Log.h"
 #include "online/net/NetMgr.h"
 #include "online/services/Analytics.h"
@@ -57,5 +59,12 @@ void LoadingMgr::Connect() {
         NetMgr::I().InitNetMgr({ownServer->Url(), ownServer->token, ownServer->debugToken});
     } catch (const std::exception& error) {
         engine::LogInfo("playing without the guild and the world boss: {}", error.what());
+        ownServerFailed = true;
     }
+}
+
+void LoadingMgr::ReportServerTrouble() {
+    if (!ownServerFailed || !UIManager::I().CheckUIOpen(UIId::Main)) return;
+    ownServerFailed = false;
+    UIManager::I().ShowTip(BLocalization::Local("Server_CannotStart"));
 }

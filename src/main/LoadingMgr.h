@@ -19,6 +19,8 @@ public:
 
     // The work is done once; after that it calls back at once.
     void StartMainLoad(std::function<void()> callBack);
+    // Once the main window is up, says that the game's own server could not start, if it could not.
+    void ReportServerTrouble();
 
     GameOptions options;
 
@@ -27,5 +29,6 @@ private:
     void Connect();
 
     std::unique_ptr<server::EmbeddedServer> ownServer;
+    bool ownServerFailed = false;
     bool _mainLoaded = false;
 };

@@ -93,6 +93,7 @@ void MainLoop::Update(float dt) {
     NetMgr::I().Loop();
     DBServer::I().Loop();
     ReportDataFolderTrouble();
+    LoadingMgr::I().ReportServerTrouble();
 }
 
 void MainLoop::Stop() { PlayerUtil::I().ForceSave(); }

@@ -19,6 +19,8 @@
 #include "engine/base/Random.h"
 #include "engine/base/WallClock.h"
 #include "engine/frame/Frame.h"
+#include "engine/gui/Inspection.h"
+#include "engine/gui/Root.h"
 #include "model/Calculation.h"
 #include "online/net/NetMgr.h"
 #include "platform/Preferences.h"
@@ -106,6 +108,25 @@ TEST_F(Game, DamagedFilesAreToldOfAndPlayedAround) {
         engine::WriteFileAtomically(folder / file, std::string(9000, 'x'));
     Enter();
     EXPECT_THAT(TextIn(UIId::CommonDialog, "txt_tips"), HasSubstr("damaged"));
+    EXPECT_FALSE(NetMgr::NetEnable());
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
+TEST_F(Game, AnOwnServerThatCannotStartIsToldOfAndPlayedAround) {
+    const engine::LogCapture log;
+    engine::WriteFileAtomically(folder / "server.db", std::string(9000, 'x'));
+    Start();
+    Wait(0.3);
+    ASSERT_TRUE(PlayerUtil::I().HasUser());
+    PlayerUtil::I().GetComp<CompRecord>()->ClickCount = 1;
+    std::string told;
+    for (int frames = 0; frames < 600 && told.empty(); ++frames) {
+        Wait(frame);
+        const auto* tip = dynamic_cast<gui::Text*>(gui::Locate(gui::Root::I(), "CommonTip/0/0/txt_title"));
+        if (tip) told = tip->GetText();
+    }
+    EXPECT_THAT(told, HasSubstr("could not start"));
+    EXPECT_TRUE(UIManager::I().CheckUIOpen(UIId::Main));
     EXPECT_FALSE(NetMgr::NetEnable());
     EXPECT_THAT(log.errors, testing::IsEmpty());
 }

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "contracts/NetEvent.h"
+#include "contracts/SDKEvent.h"
 #include "contracts/UIParams.h"
 #include "contracts/UiPort.h"
 #include "engine/frame/Frame.h"
@@ -13,6 +14,7 @@
 #include "online/net/DBServer.h"
 #include "online/net/NetMgr.h"
 #include "online/services/GPGameCenter.h"
+#include "online/services/SDKMgr.h"
 #include "platform/Device.h"
 #include "platform/Http.h"
 #include "playerdata/Comps.h"
@@ -139,21 +141,68 @@ TEST_F(Online, NothingIsPolledAfterSigningOut) {
     EXPECT_TRUE(screen.said.empty());
 }
 
-TEST_F(Online, AServerThatIsDownIsReportedAndFoundAgain) {
+// Killed mid-session, with nothing asked of it: the silence is noticed within half a minute, the time is the device's
+// again and the boss is no longer believed. Once it is back, the time and the guild's news come without a press.
+TEST_F(Online, AServerLostMidSessionIsNoticedAndFoundAgainByItself) {
+    SDKMgr::I();
+    Found();
+    DBServer::I().ParseNetData({NetMsgType::GetBoss, NetErrorCode::Success, "",
+                                engine::JsonValue::Parse(R"({"id":"1","hp":"100","hurt":"0"})")});
+    ASSERT_TRUE(DBServer::I().DBSuccess());
+    const auto& changes = Record<bool>(SDKEvent::OnNetChanged);
     const int port = std::stoi(server->Url().substr(server->Url().rfind(':') + 1));
+    screen.said.clear();
+
     server.reset();
-    GPGameCenter::I().Login(false);
-    Run(100);
+    Run(25);
+    EXPECT_FALSE(NetMgr::NetEnable());
+    EXPECT_FALSE(NetMgr::I().NetTimeSuccess());
+    EXPECT_FALSE(DBServer::I().DBSuccess());
+    EXPECT_EQ(NetMgr::Time(), DateTime::Now());
+    EXPECT_THAT(changes, testing::ElementsAre(false));
     EXPECT_THAT(screen.said, testing::ElementsAre("NetErrorCode_Unreachable"));
+
+    // A player kept waiting is told again.
     guild.GetUnionList();
     Run(2);
     EXPECT_FALSE(screen.waiting);
     EXPECT_EQ(screen.said.size(), 2u);
 
+    const auto& news = Record(NetEvent::ChatList);
     StartServer(port);
-    Run(25);
+    Run(15);
+    EXPECT_TRUE(NetMgr::NetEnable());
     EXPECT_TRUE(NetMgr::I().NetTimeSuccess());
-    Found();
+    EXPECT_NEAR((NetMgr::Time() - DateTime::Now()).TotalSeconds(), 3600, 1.5);
+    EXPECT_THAT(changes, testing::ElementsAre(false, true));
+    EXPECT_EQ(news.size(), 1u);
+    EXPECT_EQ(guild.State(), UnionState::InUnion);
+    EXPECT_EQ(screen.said.size(), 2u);
+}
+
+// Against a server that fails for an hour the game keeps asking, but rarely; the hour's requests would not fill two
+// minutes of a game that asked every second.
+TEST_F(Online, AServerThatKeepsFailingIsAskedLessAndLessOftenAndFoundWhenItHeals) {
+    std::atomic<int> asked = 0;
+    std::atomic<bool> failing = true;
+    httplib::Server ailing;
+    ailing.Post(".*", [&](const httplib::Request&, httplib::Response& response) {
+        ++asked;
+        if (failing) return void(response.status = 503);
+        response.set_content("2027-01-04 09:00:00", "text/plain");
+    });
+    NetMgr::I().InitNetMgr({fmt::format("http://127.0.0.1:{}", ailing.bind_to_any_port("127.0.0.1")), "token"});
+    const std::jthread thread([&] { ailing.listen_after_bind(); });
+    Run(3600);
+    EXPECT_FALSE(NetMgr::NetEnable());
+    EXPECT_GT(asked, 25);
+    EXPECT_LT(asked, 60);
+
+    failing = false;
+    Run(125);
+    EXPECT_TRUE(NetMgr::I().NetTimeSuccess());
+    EXPECT_EQ(NetMgr::Time().ToString("yyyy-MM-dd"), "2027-01-04");
+    ailing.stop();
 }
 
 TEST_F(Online, GarbageIsNeverTakenForAnAnswerAndASaneServerIsFoundAgain) {

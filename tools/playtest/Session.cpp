@@ -41,7 +41,10 @@ void Session::Advance(engine::DrawList* drawInto) {
     WallClock::I().Advance(frameSeconds);
     clock = WallClock::I().UnixTicks();
     ++frames;
+    const auto start = std::chrono::steady_clock::now();
     driver.Step(frameSeconds, drawInto);
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    longestFrameMs = std::max(longestFrameMs, took.count());
 }
 
 void Session::Step() { Advance(nullptr); }

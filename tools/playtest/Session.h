@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "engine/frame/FrameDriver.h"
 #include "engine/frame/OffscreenDisplay.h"
@@ -35,6 +36,8 @@ public:
     bool WaitUntil(const std::function<bool()>& condition, double seconds);
     // Game time since the session began, absences not counted.
     double SecondsPlayed() const { return static_cast<double>(frames) * frameSeconds; }
+    // The longest that one frame has taken on the machine's own clock since the last call, in milliseconds.
+    double TakeLongestFrame() { return std::exchange(longestFrameMs, 0.0); }
 
     // Each takes as many frames as the game needs to notice it.
     void Press(engine::Vec2 at);
@@ -66,6 +69,7 @@ private:
     const Game* game;
     int64_t clock;  // carried from one life to the next
     int64_t frames = 0;
+    double longestFrameMs = 0;
     uint64_t lives = 0;
     engine::DrawList list;
     std::optional<engine::OffscreenDisplay> display;

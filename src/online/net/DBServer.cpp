@@ -21,6 +21,8 @@ void DBServer::OnUserLogin() {
     _lastAutoReqTime = _lastForceReqTime = DateTime::MinValue();
 }
 
+bool DBServer::DBSuccess() const { return NetMgr::NetEnable() && _bossReqSuccess; }
+
 void DBServer::Loop() {
     if (!LoginSuccess() || !NetMgr::I().NetTimeSuccess()) return;
     if ((NetMgr::Time() - _lastAutoReqTime).TotalSeconds() <= AutoReqLimit) return;
@@ -29,7 +31,7 @@ void DBServer::Loop() {
 }
 
 void DBServer::RequestServerData(bool force) {
-    if (!LoginSuccess() || !NetMgr::I().NetTimeSuccess()) return;
+    if (!LoginSuccess() || !NetMgr::NetEnable() || !NetMgr::I().NetTimeSuccess()) return;
     if (!force && (NetMgr::Time() - _lastForceReqTime).TotalSeconds() < ForceReqLimit) return;
     _lastForceReqTime = NetMgr::Time();
 

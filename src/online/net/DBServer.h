@@ -18,8 +18,10 @@ public:
     void OnUserLogin();
     bool LoginSuccess() const { return _init && _login; }
 
-    // The boss has been heard of since the login.
-    bool DBSuccess() const { return _bossReqSuccess; }
+    // The server can be reached, and has told of the boss since the login and since it was last lost.
+    bool DBSuccess() const;
+    // The record may have moved on while the server was away, so it is asked for again once the time is told.
+    void OnNetLost() { _bossReqSuccess = false; }
 
     void Loop();
     void RequestServerData(bool force);

@@ -1,10 +1,14 @@
 #include "online/net/NetMgr.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "config/CalcUtil.h"
+#include "contracts/SDKEvent.h"
 #include "contracts/UIParams.h"
 #include "contracts/UiPort.h"
+#include "core/BEventMgr.h"
 #include "core/BLocalization.h"
 #include "engine/base/Log.h"
 #include "online/guild/UnionMgr.h"
@@ -16,7 +20,11 @@ namespace {
 
 // A longer gap between two frames means that the local clock cannot be trusted to have kept step.
 constexpr double trustedGapSeconds = 300;
-constexpr double probeSeconds = 20;
+// A server gone is asked after soon, and then more and more rarely, so that a game left for days costs nothing.
+constexpr double firstProbeSeconds = 5;
+constexpr double longestProbeSeconds = 120;
+// Silence for this long, and a small request asks whether the server is still there.
+constexpr double quietSeconds = 20;
 
 void ShowNotice(const std::string& key) {
     UiPort::I().ShowUI(UIId::SociatyTipsPop, UIParam::SociatyTipsParam{.desc = BLocalization::Local(key)});
@@ -27,10 +35,18 @@ void ShowNotice(const std::string& key) {
 void NetMgr::InitNetMgr(ServerAddress server) {
     address = std::move(server);
     while (address.url.ends_with('/')) address.url.pop_back();
+    _netState = NetEnable();
+    BEventMgr::I().addEvent(SDKEvent::OnNetChanged, this, &NetMgr::OnNetChanged);
+}
+
+bool NetMgr::NetEnable() {
+    const NetMgr& self = I();
+    return !self.address.url.empty() && self.reachable;
 }
 
 void NetMgr::Loop() {
     const DateTime now = DateTime::Now();
+    if (!address.url.empty()) Probe(now);
     if (!NetEnable()) {
         _netTime = now;
         return;
@@ -41,11 +57,19 @@ void NetMgr::Loop() {
     } else {
         _netTime = _netTime + gap;
     }
-    if (serverLost && std::abs((now - lastProbe).TotalSeconds()) >= probeSeconds) {
-        lastProbe = now;
-        GetTime();
-    }
+    KeepInTouch(now);
     UnionMgr::I().Update(_netTime);
+}
+
+void NetMgr::OnNetChanged(bool present) {
+    if (!present) {
+        _reqTimeSuccess = false;
+        _netState = false;
+        return;
+    }
+    if (_reqTimeSuccess || _netState) return;
+    _netState = true;
+    GetTime();
 }
 
 void NetMgr::GetTime() {
@@ -99,46 +123,95 @@ void NetMgr::Send(const Request& request) {
 }
 
 void NetMgr::OnNetError(const Request& request, std::string_view error) {
+    OnLost(error);
     int& resent = _reSendDic[request.data.msgType];
-    if (resent == ReSendMax) return OnServerLost(error);
+    if (resent == ReSendMax) return OnDropped(request);
     ++resent;
     Send(request);
-}
-
-// Says so once, and again whenever the player is kept waiting. Loop then asks for the time until it gets an answer.
-void NetMgr::OnServerLost(std::string_view reason) {
-    if (waiting) {
-        EndWait();
-        ShowNotice("NetErrorCode_Unreachable");
-    } else if (!serverLost) {
-        UiPort::I().ShowTip(BLocalization::Local("NetErrorCode_Unreachable"));
-    }
-    if (!std::exchange(serverLost, true)) engine::LogInfo("the server does not answer: {}", reason);
-    lastProbe = DateTime::Now();
 }
 
 void NetMgr::OnNetResponse(const Request& request, const std::string& text) try {
     if (request.data.msgType == NetMsgType::GetTime) return OnTimeBack(text);
 
     const auto reply = engine::FromJson<NetResponseData>(text);
+    OnHeard();
     _reSendDic.erase(request.data.msgType);
     if (reply.errorCode != NetErrorCode::Success) return ParseNetErrorCode(reply);
     request.callback ? request.callback(reply) : DBServer::I().ParseNetData(reply);
 } catch (const engine::JsonError&) {
-    OnServerLost("its reply cannot be read");
+    OnTrouble("its reply cannot be read");
+    if (waiting) OnDropped(request);
 }
 
 void NetMgr::OnTimeBack(const std::string& text) {
+    probeOut = false;
     const auto time = DateTime::TryParse(text);
     if (!time) {
         const auto refusal = engine::FromJson<NetResponseData>(text);
-        return OnServerLost(engine::EnumName(refusal.errorCode));
+        OnHeard();
+        return OnTrouble(engine::EnumName(refusal.errorCode));
     }
+    OnHeard();
+    // From here on, and not from the last frame that had the server: that may have been before it was lost.
     _netTime = *time;
-    _reqTimeSuccess = true;
+    _lastSynTime = DateTime::Now();
+    if (!std::exchange(_reqTimeSuccess, true)) engine::LogInfo("the server's time is {}", time->ToString());
+    probing = false;
     DBServer::I().OnNetTimeSuccess();
     ReqUnion(NetMsgType::LoopUnionServer, std::string());
-    if (std::exchange(serverLost, false)) UnionMgr::I().OnServerBack();
+    if (std::exchange(troubled, false)) UnionMgr::I().OnServerBack();
+}
+
+void NetMgr::OnHeard() {
+    reachable = true;
+    lastHeard = DateTime::Now();
+}
+
+// The time goes with the server, and so does the boss's record: both are asked for again when it is back.
+void NetMgr::OnLost(std::string_view reason) {
+    if (!std::exchange(reachable, false)) return;
+    _reqTimeSuccess = false;
+    DBServer::I().OnNetLost();
+    OnTrouble(reason);
+}
+
+// Said once, until the time is told again. Loop asks for it meanwhile.
+void NetMgr::OnTrouble(std::string_view reason) {
+    StartProbing();
+    if (std::exchange(troubled, true)) return;
+    engine::LogInfo("the server does not answer: {}", reason);
+    if (!waiting) UiPort::I().ShowTip(BLocalization::Local("NetErrorCode_Unreachable"));
+}
+
+// A player kept waiting is told, each time.
+void NetMgr::OnDropped(const Request& request) {
+    if (request.data.msgType == NetMsgType::GetTime) probeOut = false;
+    if (!waiting) return;
+    EndWait();
+    ShowNotice("NetErrorCode_Unreachable");
+}
+
+void NetMgr::StartProbing() {
+    if (std::exchange(probing, true)) return;
+    probeSeconds = firstProbeSeconds;
+    nextProbe = DateTime::Now() + TimeSpan::FromSeconds(probeSeconds);
+}
+
+void NetMgr::Probe(DateTime now) {
+    if (!probing) return;
+    // A clock set back would otherwise put the next probe far off.
+    if ((nextProbe - now).TotalSeconds() > probeSeconds) nextProbe = now + TimeSpan::FromSeconds(probeSeconds);
+    if (now < nextProbe || probeOut) return;
+    probeOut = true;
+    probeSeconds = std::min(probeSeconds * 2, longestProbeSeconds);
+    nextProbe = now + TimeSpan::FromSeconds(probeSeconds);
+    GetTime();
+}
+
+void NetMgr::KeepInTouch(DateTime now) {
+    if (probing || !_reqTimeSuccess || std::abs((now - lastHeard).TotalSeconds()) < quietSeconds) return;
+    lastHeard = now;
+    ReqUnion(NetMsgType::LoopUnionServer, std::string());
 }
 
 void NetMgr::ParseNetErrorCode(const NetResponseData& reply) {

@@ -25,13 +25,18 @@ public:
 
     // Until this is called the game has no network.
     void InitNetMgr(ServerAddress server);
-    static bool NetEnable() { return !I().address.url.empty(); }
+    // The server can be reached, as far as the last exchange tells: a failed one says no, a reply read says yes.
+    static bool NetEnable();
 
-    // The server's clock, as far as it is known: the last answer, moved on by the local clock.
+    // The server's clock, as far as it is known: the last answer, moved on by the local clock. Without the server,
+    // the local clock.
     static DateTime Time() { return I()._netTime; }
+    // The time has been told since the server was last lost.
     bool NetTimeSuccess() const { return _reqTimeSuccess; }
     void Loop();
     void OnAppResume(double) { GetTime(); }
+    // Heard through SDKEvent::OnNetChanged.
+    void OnNetChanged(bool reachable);
     static void GetTime();
 
     // The world boss. DBServer hears the replies.
@@ -65,14 +70,32 @@ private:
     void OnNetResponse(const Request& request, const std::string& text);
     void OnTimeBack(const std::string& text);
     void ParseNetErrorCode(const NetResponseData& reply);
-    void OnServerLost(std::string_view reason);
+
+    // What the exchanges teach.
+    void OnHeard();
+    void OnLost(std::string_view reason);
+    void OnTrouble(std::string_view reason);
+    void OnDropped(const Request& request);
+
+    // Asks for the time, less and less often, until it is told.
+    void StartProbing();
+    void Probe(DateTime now);
+    // A word now and then while all is quiet, so that a server gone is noticed before the player needs it.
+    void KeepInTouch(DateTime now);
 
     ServerAddress address;
     std::map<NetMsgType, int> _reSendDic;
     DateTime _netTime = DateTime::Now();
     DateTime _lastSynTime;
     bool _reqTimeSuccess = false;
+    bool _netState = false;
+    bool reachable = true;
     bool waiting = false;
-    bool serverLost = false;
-    DateTime lastProbe;
+    // The player has been told of it, and the guild will want to catch up once the time is told again.
+    bool troubled = false;
+    bool probing = false;
+    bool probeOut = false;
+    double probeSeconds = 0;
+    DateTime nextProbe;
+    DateTime lastHeard;
 };

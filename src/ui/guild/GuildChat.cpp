@@ -8,6 +8,7 @@
 #include "contracts/GuildText.h"
 #include "contracts/NetEvent.h"
 #include "online/guild/UnionMgr.h"
+#include "online/net/NetMgr.h"
 #include "tables/DataCache.h"
 #include "tables/Tables.h"
 #include "ui/guild/GuildWidgets.h"
@@ -116,6 +117,8 @@ void Node_Chat::Send() {
     const auto line = GuildText::Trimmed(input->GetText());
     if (!line) return UIManager::I().ShowTip(BLocalization::Local("UITips_TextHidden"));
     if (!GuildText::HasVisible(*line)) return UIManager::I().ShowTip(BLocalization::Local("UITips_ContentNull"));
+    // A line sent now would be lost; kept in the input, it can go once the server is back.
+    if (!NetMgr::NetEnable()) return UIManager::I().ShowTip(BLocalization::Local("12_activity_WorldBossUI_tip11"));
     UnionMgr::I().SentChatMsg(*line);
     input->SetLiteral("");
     send->Rest(CalcUtil::I().UnionChatCD);

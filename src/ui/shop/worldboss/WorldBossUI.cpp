@@ -19,6 +19,11 @@ namespace {
 void ShowTip(std::string_view key) { UIManager::I().ShowTip(BLocalization::Local(key)); }
 double SecondsUntil(DateTime serverTime) { return (serverTime - NetMgr::Time()).TotalSeconds(); }
 
+// A boss shown without the server's record would be a guess, on a clock that may be wrong.
+bool LacksRecord(const CalcWorldActivityData& activity) {
+    return !DBServer::I().DBSuccess() && activity.currentState >= ActivityState::Running;
+}
+
 }  // namespace
 
 void WorldBossUI::OnInit() {
@@ -51,7 +56,7 @@ void WorldBossUI::RefreshBossInfo() {
 }
 
 void WorldBossUI::UpdateState(CalcWorldActivityData& activity) {
-    if (!DBServer::I().DBSuccess() && activity.currentState >= ActivityState::Running) {
+    if (LacksRecord(activity)) {
         CheckRequestState(false);
         return page->SetIndex(StateNetBad);
     }
@@ -66,6 +71,8 @@ void WorldBossUI::UpdateState(CalcWorldActivityData& activity) {
 void WorldBossUI::Update(float) {
     CalcWorldActivityData* activity = Calculation::I().GetCurrentWorldActivity();
     if (!activity) return;
+    // The record goes and comes back with the server, whatever the events have said.
+    if (LacksRecord(*activity) != (page->Index() == StateNetBad)) return RefreshBossInfo();
     switch (page->Index()) {
         case StatePrepare: return ShowTime("timer_open", activity->GetPrepareLeft());
         case StateRunning: return UpdateRunning(*activity);
