@@ -21,6 +21,23 @@ T Require(std::optional<T> value, NetErrorCode otherwise) {
     return std::move(*value);
 }
 
+// How many new ids each address may still claim: `newIds` at once, and one more every `newIdSeconds / newIds`.
+class Claims {
+public:
+    explicit Claims(const Limits& limits) : limits(limits) {}
+
+    bool Take(std::string_view address, int64_t now);
+
+private:
+    struct Budget {
+        double left = 0;
+        int64_t at = 0;
+    };
+
+    const Limits limits;
+    std::unordered_map<std::string, Budget> budgets;
+};
+
 // One request being served, inside its transaction.
 struct Call {
     Database& db;
@@ -28,6 +45,8 @@ struct Call {
     int64_t now = 0;
     std::string_view secret{};  // what the sender offers as proof of their id
     bool debug = false;         // the sender knows the debug token
+    Claims* claims = nullptr;
+    std::string_view address{};  // where the request came from
 };
 
 }  // namespace server

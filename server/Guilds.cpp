@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "contracts/GuildText.h"
 #include "server/Players.h"
 
 namespace server::guilds {
@@ -81,7 +82,8 @@ void SetPosition(const Call& call, Member member, UnionPosition pos) {
 void RequireFreeToJoin(const Call& call, const std::string& player) {
     players::Authenticate(call, player);
     const int64_t left =
-        Require(call.db.First<int64_t>("SELECT leftGuild FROM players WHERE id = ?", player), Code::UserNotExist);
+        Require(call.db.First<int64_t>("SELECT leftGuild FROM players WHERE id = ? AND name IS NOT NULL", player),
+                Code::UserNotExist);
     Require(!FindMember(call, player), Code::UnionExist);
     Require(call.now + clockSlackSeconds >= left + call.settings.rejoinSeconds, Code::UnioinQuitCD);
 }
@@ -157,7 +159,7 @@ void CreateTables(Database& db) {
     db.Script(R"(
         CREATE TABLE IF NOT EXISTS guilds(id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT UNIQUE, description TEXT,
                                           icon INTEGER, stage INTEGER, kick INTEGER, exp INTEGER DEFAULT 0,
-                                          activity INTEGER DEFAULT 0);
+                                          activity INTEGER DEFAULT 0, nameKey TEXT);
         INSERT INTO sqlite_sequence SELECT 'guilds', 100000
             WHERE NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = 'guilds');
         CREATE TABLE IF NOT EXISTS members(player TEXT PRIMARY KEY, guild INTEGER, pos INTEGER, joined INTEGER,
@@ -166,7 +168,18 @@ void CreateTables(Database& db) {
         CREATE INDEX IF NOT EXISTS membersByGuild ON members(guild, pos);
         CREATE TABLE IF NOT EXISTS messages(id INTEGER PRIMARY KEY AUTOINCREMENT, guild INTEGER, type INTEGER,
                                             player TEXT, name TEXT, icon INTEGER, pos INTEGER, text TEXT, time INTEGER);
-        CREATE INDEX IF NOT EXISTS messagesByGuild ON messages(guild, id))");
+        CREATE INDEX IF NOT EXISTS messagesByGuild ON messages(guild, id);
+        CREATE TABLE IF NOT EXISTS tasksDone(player TEXT, day INTEGER, task INTEGER, PRIMARY KEY(player, day, task))
+            WITHOUT ROWID)");
+    // Guilds founded before names were compared without case get their key; old names that now clash stay as they are.
+    if (!db.First<int>("SELECT 1 FROM pragma_table_info('guilds') WHERE name = 'nameKey'")) {
+        db.Script("ALTER TABLE guilds ADD COLUMN nameKey TEXT");
+    }
+    for (const auto& [id, name] :
+         db.Rows<std::tuple<int64_t, std::string>>("SELECT id, name FROM guilds WHERE nameKey IS NULL")) {
+        db.Run("UPDATE guilds SET nameKey = ? WHERE id = ?", GuildText::NameKey(name), id);
+    }
+    db.Script("CREATE INDEX IF NOT EXISTS guildsByNameKey ON guilds(nameKey)");
 }
 
 std::vector<NetBaseUnionRep> Suggest(const Call& call, const GetUnionListParam& query) {
@@ -192,11 +205,15 @@ std::vector<NetBaseMemberRep> Members(const Call& call, const std::string& guild
 
 NetGameUnionRep Create(const Call& call, const CreateUnionParam& request) {
     RequireFreeToJoin(call, request.presidentId);
-    players::RequireText(request.name, GuildTextLimit::NameMin, GuildTextLimit::Name);
+    const std::string name = Require(GuildText::Clean(request.name), Code::Invalid);
+    players::RequireText(name, GuildTextLimit::NameMin, GuildTextLimit::Name);
     RequireCharter(call, request);
-    const auto guild = call.db.First<std::string>(
-        "INSERT OR IGNORE INTO guilds(name, description, icon, stage, kick) VALUES(?, ?, ?, ?, ?) RETURNING id",
-        request.name, request.desc, request.icon, request.stage, request.kick);
+    const std::string key = GuildText::NameKey(name);
+    Require(!call.db.First<int>("SELECT 1 FROM guilds WHERE nameKey = ?", key), Code::UnionExist);
+    const auto guild = call.db.First<std::string>(R"(
+        INSERT OR IGNORE INTO guilds(name, nameKey, description, icon, stage, kick) VALUES(?, ?, ?, ?, ?, ?)
+        RETURNING id)",
+                                                  name, key, request.desc, request.icon, request.stage, request.kick);
     return Admit(call, {Require(guild, Code::UnionExist), request.presidentId, President});
 }
 
@@ -217,7 +234,8 @@ void Quit(const Call& call, const QuitUnionParam& request) {
 void ForgetPlayer(const Call& call, const ResetNetUserParam& request) {
     players::Authenticate(call, request.uid);
     if (const auto member = FindMember(call, request.uid)) Remove(call, *member, ChatMsgType::MemberOutSelf);
-    call.db.Run("DELETE FROM players WHERE id = ?", request.uid);
+    // The profile goes; when the player left a guild, and why, stay with the id, as its secret does.
+    call.db.Run("UPDATE players SET name = NULL WHERE id = ?", request.uid);
 }
 
 void RemoveIdleMembers(const Call& call) {
@@ -272,9 +290,20 @@ void Edit(const Call& call, const SetUnionInfoParam& request) {
                 request.icon, request.stage, request.kick, actor.guild);
 }
 
+// True the first time on the server's day that the player reports this daily task.
+bool FirstReportToday(const Call& call, const std::string& player, int task) {
+    Require(std::ranges::count(call.settings.dailyTasks, task) > 0, Code::Invalid);
+    const int64_t day = call.now / 86400;
+    call.db.Run("DELETE FROM tasksDone WHERE player = ? AND day < ?", player, day);
+    return call.db
+        .First<int>("INSERT INTO tasksDone VALUES(?, ?, ?) ON CONFLICT DO NOTHING RETURNING 1", player, day, task)
+        .has_value();
+}
+
 NetGameUnionRep FinishTask(const Call& call, const FinishTaskParam& request) {
     const Member actor = Actor(call, request.unionId, request.id);
-    if (request.task >= 0) {
+    // A task reported again counts for nothing, and is not refused: a player's day may start before the server's.
+    if (request.task != FinishTaskParam::CheckIn && FirstReportToday(call, actor.player, request.task)) {
         const int activity = call.settings.taskActivity;
         AddExperience(call, actor.guild, call.settings.taskExp, activity);
         call.db.Run("UPDATE members SET activity = activity + ? WHERE player = ?", activity, actor.player);
@@ -312,10 +341,11 @@ NetUnionMsgRep Listen(const Call& call, const GetUnioMsgParam& request) {
 
 NetUnionMsgRep Say(const Call& call, const SendChatMsgParam& request) {
     const Member actor = Actor(call, request.unionId, request.uid);
-    players::RequireText(request.msg, 1, GuildTextLimit::Chat);
+    const std::string line = Require(GuildText::Clean(request.msg), Code::Invalid);
+    players::RequireText(line, 1, GuildTextLimit::Chat);
     Require(call.now + clockSlackSeconds >= actor.lastSpoke + call.settings.chatSeconds, Code::Forbiddend);
     call.db.Run("UPDATE members SET lastSpoke = ? WHERE player = ?", call.now, actor.player);
-    Post(call, actor, ChatMsgType::Chat, request.msg);
+    Post(call, actor, ChatMsgType::Chat, line);
     return Deliver(call, actor, request.msgId);
 }
 

@@ -24,7 +24,7 @@ std::string Fingerprint(std::string_view secret) {
 std::optional<NetUserInfoRep> Find(const Call& call, const std::string& id) {
     return call.db.First<NetUserInfoRep>(R"(
         SELECT status, statusTime, id, name, icon, guild, stage, pet, suit, artifact, talent
-        FROM players LEFT JOIN members ON player = id WHERE id = ?)",
+        FROM players LEFT JOIN members ON player = id WHERE id = ? AND name IS NOT NULL)",
                                          id);
 }
 
@@ -44,7 +44,10 @@ void Authenticate(const Call& call, const std::string& id) {
     Require(!call.secret.empty(), NetErrorCode::Forbiddend);
     const std::string offered = Fingerprint(call.secret);
     const auto known = call.db.First<std::string>("SELECT fingerprint FROM identities WHERE id = ?", id);
-    if (!known) return call.db.Run("INSERT INTO identities VALUES(?, ?)", id, offered);
+    if (!known) {
+        Require(call.claims->Take(call.address, call.now), NetErrorCode::Forbiddend);
+        return call.db.Run("INSERT INTO identities VALUES(?, ?)", id, offered);
+    }
     Require(SameSecret(*known, offered), NetErrorCode::Forbiddend);
 }
 
@@ -80,6 +83,32 @@ void RequireText(std::string_view text, int minLength, int maxLength) {
     utf8::utf8to16(text.begin(), text.end(), std::back_inserter(units));
     Require(std::ssize(units) >= minLength && std::ssize(units) <= maxLength, NetErrorCode::Invalid);
 }
+
+}  // namespace server::players
+
+namespace server {
+
+bool Claims::Take(std::string_view address, int64_t now) {
+    constexpr size_t maxAddresses = 10000;
+    const double full = limits.newIds, perSecond = full / std::max(limits.newIdSeconds, 1);
+    const auto refilled = [&](const Budget& budget) {
+        return std::min(full, budget.left + double(std::max<int64_t>(now - budget.at, 0)) * perSecond);
+    };
+    if (budgets.size() >= maxAddresses) {
+        std::erase_if(budgets, [&](const auto& entry) { return refilled(entry.second) >= full; });
+        // Only a crowd of addresses fills it; they start afresh rather than making the table grow.
+        if (budgets.size() >= maxAddresses) budgets.clear();
+    }
+    Budget& budget = budgets.try_emplace(std::string(address), Budget{full, now}).first->second;
+    budget = {refilled(budget), now};
+    if (budget.left < 1) return false;
+    budget.left -= 1;
+    return true;
+}
+
+}  // namespace server
+
+namespace server::players {
 
 bool SameSecret(std::string_view known, std::string_view offered) {
     return known.size() == offered.size() && CRYPTO_memcmp(known.data(), offered.data(), known.size()) == 0;

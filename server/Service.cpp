@@ -75,11 +75,12 @@ Service::Service(Settings given) : settings(std::move(given)), db(settings.datab
     guilds::CreateTables(db);
 }
 
-std::string Service::Answer(std::string_view path, std::string_view param, std::string_view secret) {
+std::string Service::Answer(std::string_view path, std::string_view param, std::string_view secret,
+                            std::string_view address) {
     const auto request = NetRequestData::Decode(param);
     if (!request) return Reply(NetMsgType::None, NetErrorCode::Invalid);
     try {
-        return Serve(path, *request, secret);
+        return Serve(path, *request, secret, address);
     } catch (const Refusal& refusal) {
         return Reply(request->msgType, refusal.code);
     } catch (const DatabaseError& error) {
@@ -88,12 +89,13 @@ std::string Service::Answer(std::string_view path, std::string_view param, std::
     }
 }
 
-std::string Service::Serve(std::string_view path, const NetRequestData& request, std::string_view secret) {
+std::string Service::Serve(std::string_view path, const NetRequestData& request, std::string_view secret,
+                           std::string_view address) {
     Require(players::SameSecret(settings.token, request.token), NetErrorCode::InvalidToken);
     const bool debug = !settings.debugToken.empty() && players::SameSecret(settings.debugToken, request.debugToken);
 
     const std::lock_guard lock(mutex);
-    const Call call{db, settings, settings.clock(), secret, debug};
+    const Call call{db, settings, settings.clock(), secret, debug, &claims, address};
     if (path == NetPath::Time) {
         Require(request.msgType == NetMsgType::GetTime, NetErrorCode::InvalidMsgType);
         return fmt::format("{:%Y-%m-%d %H:%M:%S}", fmt::gmtime(std::time_t(call.now)));

@@ -12,15 +12,18 @@ public:
     // Throws DatabaseError when the database cannot be opened.
     explicit Service(Settings settings);
 
-    // The body of the reply to the form field `param`, posted to `path` by the holder of `secret`.
-    std::string Answer(std::string_view path, std::string_view param, std::string_view secret);
+    // The body of the reply to the form field `param`, posted to `path` from `address` by the holder of `secret`.
+    std::string Answer(std::string_view path, std::string_view param, std::string_view secret,
+                       std::string_view address = {});
 
 private:
-    std::string Serve(std::string_view path, const NetRequestData& request, std::string_view secret);
+    std::string Serve(std::string_view path, const NetRequestData& request, std::string_view secret,
+                      std::string_view address);
 
     const Settings settings;
     std::mutex mutex;
     Database db;
+    Claims claims{settings.limits};
     int64_t lastIdleSweep = 0;
 };
 

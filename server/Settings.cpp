@@ -31,6 +31,7 @@ Settings Settings::FromTables() {
         settings.calendar.push_back(
             {row.ActivityId, opens - row.PreDuration, opens, closes, closes + row.CloseDuration, row.BossTime});
     }
+    for (const auto& row : DataCache::GetTable<TableDailyTask>()) settings.dailyTasks.push_back(row.TaskId);
     for (const auto& row : DataCache::GetTable<TableSociatyLevel>()) {
         if (row.Cost <= 0) break;
         settings.levelCosts.push_back(row.Cost);

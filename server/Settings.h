@@ -14,6 +14,21 @@ struct WorldEvent {
     int bossSeconds = 1;
 };
 
+// What the players of one address, and all of them together, may hold of the server at once.
+struct Limits {
+    int connections = 1000;
+    int connectionsPerAddress = 32;
+    int requestSeconds = 10;  // for a whole request to arrive, and for an idle connection to wait for the next
+    int headBytes = 8192;
+    int headLines = 64;
+    // Ids that one address may claim at once; it may claim one more each `newIdSeconds` / `newIds` seconds.
+    int newIds = 30;
+    int newIdSeconds = 3600;
+    // The address of a proxy in front of the server: its connections are many players', each named by the last
+    // address of its X-Forwarded-For, and they are not held to the limit of one address.
+    std::string proxy;
+};
+
 // Everything the server is told. It is a copy, so the server's threads never touch the game's tables.
 struct Settings {
     // Takes the calendar and the limits from the game's tables, which must be loaded.
@@ -35,6 +50,9 @@ struct Settings {
     int maxMembers = 0, maxVices = 0, maxElites = 0;
     int rejoinSeconds = 0, chatSeconds = 0;
     int taskExp = 0, taskActivity = 0;
+    std::vector<int> dailyTasks;  // the ids that a task report may name
+
+    Limits limits;
 };
 
 }  // namespace server

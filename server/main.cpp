@@ -12,7 +12,8 @@
 
 namespace {
 
-constexpr int threads = 64;
+// Each serves many connections; the database takes one request at a time anyway.
+constexpr int threads = 4;
 
 std::string Environment(const char* name) {
     const char* value = std::getenv(name);
@@ -70,6 +71,23 @@ int main(int argc, char** argv) try {
     options.add_option("--boss-hp", settings.bossHp, "Hit points of each world boss")
         ->capture_default_str()
         ->check(CLI::PositiveNumber);
+    server::Limits& limits = settings.limits;
+    options.add_option("--max-connections", limits.connections, "Connections open at once, from everyone")
+        ->capture_default_str()
+        ->check(CLI::PositiveNumber);
+    options.add_option("--max-per-address", limits.connectionsPerAddress, "Connections open at once from one address")
+        ->capture_default_str()
+        ->check(CLI::PositiveNumber);
+    options
+        .add_option("--request-seconds", limits.requestSeconds,
+                    "Seconds for a whole request to arrive, and for an idle connection to stay")
+        ->capture_default_str()
+        ->check(CLI::PositiveNumber);
+    options.add_option("--new-ids", limits.newIds, "New player ids that one address may claim in an hour")
+        ->capture_default_str()
+        ->check(CLI::PositiveNumber);
+    options.add_option("--proxy", limits.proxy,
+                       "The address of a proxy in front of the server, whose X-Forwarded-For names each player");
     options.add_option_function<std::string>(
         "--date", [&](const std::string& date) { settings.clock = ClockFrom(date); },
         "Starts the clock at \"YYYY-MM-DD HH:mm:ss\" (UTC) instead of now, to rehearse an event");

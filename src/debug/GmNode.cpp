@@ -100,7 +100,17 @@ std::optional<PickList> PickListOf(GmType cmd) {
     }
 }
 
-// Null for a command that takes no typed argument.
+bool TakesNothing(GmType cmd) {
+    return cmd == ResetGold || cmd == DropEquip || cmd == ResetBossData || cmd == BossImmediatly ||
+           cmd == ResetArtifactPoint || cmd == ResetDiamond;
+}
+
+// A number of levels or stages, where a large amount typed before is surely a slip.
+bool TakesCount(GmType cmd) {
+    return cmd == PlayerUpgrade || cmd == SkipStage || cmd == AddTalentPoint || cmd == AddUnionExp;
+}
+
+// Null for a command that proposes nothing.
 const char* ProposalOf(GmType cmd) {
     switch (cmd) {
         case AddGold:
@@ -135,9 +145,11 @@ GmType GmNode::Chosen() const { return cmds[comboCmd->SelectedIndex()].second; }
 
 void GmNode::onCmdChanged() {
     cacheTxts[std::exchange(lastChoice, Chosen())] = txtInput->GetText();
+    const std::string& typed = cacheTxts[lastChoice];
     const char* proposal = ProposalOf(lastChoice);
-    txtInput->SetVisible(proposal);
-    txtInput->SetText(cacheTxts[lastChoice].empty() && proposal ? proposal : cacheTxts[lastChoice]);
+    const bool replaced = typed.empty() || (TakesCount(lastChoice) && typed.find("E+") != std::string::npos);
+    txtInput->SetVisible(!TakesNothing(lastChoice));
+    txtInput->SetText(proposal && replaced ? proposal : typed);
 
     const auto list = PickListOf(lastChoice);
     comboExtra->SetVisible(list.has_value());

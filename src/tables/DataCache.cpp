@@ -6,6 +6,7 @@
 
 #include <pthread.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <thread>
@@ -84,6 +85,10 @@ private:
 };
 
 }  // namespace
+
+bool DataCache::IsRegistered(std::string_view tableName) {
+    return std::ranges::find(Registrations, tableName, &Registration::name) != Registrations.end();
+}
 
 void DataCache::StartLoading(std::string_view path) { engine::Global<TableLoader>().Start(path); }
 

@@ -4,11 +4,14 @@
 #include "tables/GameTable.h"
 
 #include <atomic>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
 // Loads the configuration tables and answers every lookup. Rows never move or change once loaded, so pointers to
-// them may be kept. A table that has not been loaded is empty.
+// them may be kept. A table that has not been loaded yet is empty; asking for one that the loader never reads is a
+// mistake in the program and throws std::out_of_range.
 class DataCache {
 public:
     // The most tables parsed at once.
@@ -36,6 +39,9 @@ public:
     static const std::vector<T>& GetTable() {
         return Table<T>().GetList();
     }
+
+    // Whether the loader reads the table of that row class.
+    static bool IsRegistered(std::string_view tableName);
 
     // How many times any table has been consulted. A frame in which nothing happens consults none.
     static long Reads() { return reads.load(std::memory_order_relaxed); }
@@ -77,6 +83,8 @@ public:
 private:
     template <class T>
     static GameTable<T>& Table() {
+        static const bool registered = IsRegistered(T::TableName);
+        if (!registered) throw std::out_of_range("no table is registered as " + std::string(T::TableName));
         reads.fetch_add(1, std::memory_order_relaxed);
         return engine::Global<GameTable<T>>();
     }

@@ -12,9 +12,18 @@ TEST_F(Texts, NumbersStandBetweenTheirSymbols) {
         bool artifact, showAdd;
         const char* expected;
     } cases[] = {
-        {0.25, "", "%", false, false, "25%"},    {0.25, "+", "0", false, false, "+0.25"},
-        {1500, "x", "", false, false, "x1.50K"}, {2, "x", "", true, false, "2x"},
-        {2, "x", "", true, true, "+2x"},         {0.00002, "+", "%", true, true, "+0.002%"},
+        {0.25, "", "%", false, false, "25%"},
+        {0.25, "+", "0", false, false, "+0.25"},
+        {1500, "x", "", false, false, "x1.50K"},
+        {2, "x", "", true, false, "2x"},
+        {2, "x", "", true, true, "+2x"},
+        {0.00002, "+", "%", true, true, "+0.002%"},
+        // A multiplier just above 1 shows how far above, rather than reading as no bonus at all.
+        {1.001, "x", "", false, false, "x1.001"},
+        {1.0004, "x", "", false, false, "x1.0004"},
+        {1.1, "x", "", false, false, "x1.1"},
+        {1, "x", "", false, false, "x1"},
+        {1.001, "x", "", true, false, "1.001x"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(UICommonFunc::FormatValueWithSymbol(BigNumber(c.value), c.left, c.right, -1, c.artifact, c.showAdd),

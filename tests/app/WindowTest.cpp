@@ -136,6 +136,27 @@ TEST_F(Windows, TheShadeClosesAPopUpOnceItHasSettled) {
     }
 }
 
+TEST_F(Windows, APopUpSwellsOverAShadeAndShrinksAwayAsTheShadeLifts) {
+    Pop* pop = Open<Pop>(A);
+    ASSERT_TRUE(pop);
+    const gui::Widget* shade = pop->ChildAt(0);
+    const gui::Component* pane = pop->ContentPane();
+    ASSERT_NE(shade, pane);
+    EXPECT_FLOAT_EQ(shade->Alpha(), 0.6f);
+    EXPECT_FLOAT_EQ(pane->Scale().x, 1);
+
+    // Halfway through, the window is smaller but whole; the shade lifts with it.
+    windows.HideUI(A);
+    Wait(0.075f);
+    EXPECT_LT(pane->Scale().x, 1);
+    EXPECT_GT(pane->Scale().x, 0.25f);
+    EXPECT_FLOAT_EQ(pane->Alpha(), 1);
+    EXPECT_GT(shade->Alpha(), 0);
+    EXPECT_LT(shade->Alpha(), 0.6f);
+    Wait(0.2f);
+    EXPECT_FALSE(windows.CheckUIOpen(A));
+}
+
 TEST_F(Windows, TheBackKeyClosesTheTopPopUpAndQuitsAtTheSecondPress) {
     int toasts = 0;
     platform::Device::I().toast.Connect(this, [&] { ++toasts; });

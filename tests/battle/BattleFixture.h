@@ -143,7 +143,7 @@ protected:
             EXPECT_TRUE(Until([&] { return partner->State == PartnerState::Attack && !partner->InSkill(); }, 20));
             EXPECT_TRUE(partner->Visible());
             EXPECT_EQ(partner->Scale(), partner->InitScale);
-            EXPECT_LE(HeroPathLogic::Lag(Hero(), *partner), 0.05f);
+            EXPECT_EQ(HeroPathLogic::Follow(&Hero(), partner), PartnerMoveType::None);
         }
         const BigNumber before = Target()->HP = Target()->MaxHp() / 1e90;
         const EnemyRef target = Target()->Ref();

@@ -55,7 +55,7 @@ TEST_P(Descent, CompanionsHiredAtAnyMomentFindTheirPlace) {
     Film("crowd", 4, 4);
     EXPECT_EQ(game.HeroCtr.Partners().size(), 25u);
     for (const PartnerEntity* partner : game.HeroCtr.Partners())
-        EXPECT_LE(HeroPathLogic::Lag(Hero(), *partner), 0.05f) << partner->SpineRes;
+        EXPECT_EQ(HeroPathLogic::Follow(&Hero(), partner), PartnerMoveType::None) << partner->SpineRes;
 }
 
 TEST_P(Descent, ABossThatEscapesLeavesALoopUntilItIsChallenged) {
@@ -348,6 +348,24 @@ TEST_F(Arena, TheHerosDeathIsAFailure) {
     ASSERT_TRUE(Until([&] { return !Hero().Alive(); }, 20));
     Film("arena_lost", 3, 1.5f);
     EXPECT_FALSE(Finish().Success);
+}
+
+// The hero walks up to a monster and a boss alike to 1 unit, to the world boss to 2.
+TEST_F(Battle, TheHeroStopsAtTheSameDistanceBeforeAMonsterAndABoss) {
+    speed = 8;
+    Login(1);
+    Enter();
+    for (const MonsterType type : {MonsterType::Normal, MonsterType::Boss}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        ASSERT_TRUE(UntilFighting(type, 200));
+        EXPECT_NEAR(std::abs(Target()->Position().x - Hero().Position().x), 1, 0.01f);
+    }
+}
+
+TEST_F(Arena, TheHeroStopsTwoUnitsBeforeTheBoss) {
+    Challenge(10);
+    ASSERT_TRUE(UntilFighting(MonsterType::WorldBoss));
+    EXPECT_NEAR(std::abs(Target()->Position().x - Hero().Position().x), 2, 0.01f);
 }
 
 TEST_F(Arena, TheBossMayFall) {

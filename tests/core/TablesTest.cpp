@@ -9,6 +9,9 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <stdexcept>
+
 using testing::Contains;
 using testing::HasSubstr;
 
@@ -37,6 +40,36 @@ TEST(DataCache, FindsRowsInFileOrderByAnyKey) {
         DataCache::SetTableJson<TablePassiveSkill>(empty);
         EXPECT_EQ(DataCache::GetById<TablePassiveSkill>(7), nullptr);
     }
+}
+
+namespace {
+
+// A row class that the loader does not read.
+struct TableBuilding {
+    static constexpr std::string_view TableName = "TableBuilding";
+    int ID = 0;
+    int Key() const { return ID; }
+};
+
+}  // namespace
+
+TEST(DataCache, ALookUpOfATableThatIsNeverLoadedIsAMistakeThatNamesIt) {
+    const auto lookUps = std::initializer_list<std::function<void()>>{
+        [] { DataCache::GetTable<TableBuilding>(); },
+        [] { DataCache::GetById<TableBuilding>(1); },
+        [] { DataCache::GetTableData<TableBuilding>([](auto&) { return true; }); },
+    };
+    for (const auto& lookUp : lookUps) {
+        try {
+            lookUp();
+            ADD_FAILURE() << "no exception";
+        } catch (const std::out_of_range& error) {
+            EXPECT_THAT(error.what(), HasSubstr("TableBuilding"));
+        }
+    }
+    // A table that is loaded but has no rows is only empty.
+    DataCache::SetTable<TableBoss>({});
+    EXPECT_EQ(DataCache::GetById<TableBoss>(1), nullptr);
 }
 
 TEST(DataCache, TextsFollowTheLanguage) {
@@ -83,4 +116,19 @@ TEST(DataCache, TheShippedTablesAndSettingsLoadWithoutAnError) {
     EXPECT_THAT(EmptyTables(AllTables()), testing::ElementsAre("TableDiamondSkill", "TableDiamondSkillToTalent"));
     EXPECT_TRUE(DataCache::GetById<TableHero>(UserDefault::I().PlayerHeroId));
     EXPECT_TRUE(Util::Encrypt("report", GameConfig::I().CipherKey));
+}
+
+// Every hit on the world boss heals the fighting hero: enough to be seen on the bar, too little to outlast a blow.
+TEST(Settings, TheWorldBossFightHealsByEveryHit) {
+    LoadSettings();
+    DataCache::LoadAll();
+    const WorldActivityHeroStruct& arena = CalcUtil::I().HeroStruct;
+    const auto& blows = DataCache::GetTable<TableWorldBossAtk>();
+    ASSERT_FALSE(blows.empty());
+    const int weakestBlow = std::ranges::min(blows, {}, &TableWorldBossAtk::Attack).Attack;
+    for (const WorldEntityAtkStruct& hits : {arena.HeroAtkInfo, arena.PartnerAtkInfo}) {
+        const double heal = hits.AtkRecover * arena.MaxHp;
+        EXPECT_GE(heal, arena.MaxHp / 1000.0);
+        EXPECT_LT(heal * 10, weakestBlow);
+    }
 }

@@ -1,14 +1,22 @@
+#include <functional>
+
 #include "Game.h"
 #include "actions/ActionUtil.h"
 #include "app/widgets/SpineView.h"
 #include "battle/director/GameMgr.h"
 #include "battle/director/HeroCtr.h"
+#include "battle/entities/HeroEntity.h"
+#include "battle/map/MapScene.h"
 #include "contracts/GameEvent.h"
 #include "contracts/UIEvent.h"
+#include "engine/gui/Root.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
 #include "model/Calculation.h"
+#include "model/automation/CalcWorldSpeedUp.h"
 #include "model/features/fairy/CalcFairy.h"
 #include "playerdata/comps/CompCash.h"
+#include "support/Screenshot.h"
 #include "tables/Tables.h"
 #include "ui/character/info/InfoParams.h"
 #include "ui/main/MainUI.h"
@@ -130,6 +138,84 @@ TEST_F(MainScreen, ASkillsWindowNeverShowsTheWordsOfTheLastOne) {
         const auto afterTheFirst = shownAfter(*others.front(), skill);
         EXPECT_EQ(afterTheFirst, shownAfter(*others.back(), skill)) << skill.Type;
     }
+}
+
+// Each new map and each change of speed starts the streaks of the speed talent afresh; once it is over they fade away.
+TEST_F(MainScreen, TheHasteStreaksStartAgainWithEveryNewMapOrSpeed) {
+    CalcWorldSpeedUp& haste = Calculation::I().WorldSpeedUp;
+    haste.isOpen = true;
+    haste.stageLimit = 1000;
+    haste.RefreshWorldSpeed();
+    Wait(0.1);
+    auto& streaks = Part<SpineView>("FullEffectNode/node");
+    ASSERT_TRUE(streaks.Skeleton());
+    const float round = streaks.Skeleton()->Data().FindAnimation("animation")->duration;
+    int rounds = 0;
+    streaks.completed.Connect(this, [&rounds](const std::string&) { ++rounds; });
+
+    Wait(0.6 * round);
+    BEventMgr::I().dispatchEvent(GameEvent::UIUpdateMap);
+    Wait(0.6 * round);
+    BEventMgr::I().dispatchEvent(GameEvent::SpeedChange, haste.CalcWorldSpeed());
+    Wait(0.6 * round);
+    EXPECT_EQ(rounds, 0);
+    Wait(0.6 * round);
+    EXPECT_EQ(rounds, 1);
+
+    haste.isOpen = false;
+    haste.RefreshWorldSpeed();
+    Wait(2.2);
+    EXPECT_FALSE(streaks.Skeleton());
+}
+
+// Whether `area` looks the same whether or not `shown` is drawn. Blending may round a channel differently.
+bool Untouched(const std::string& name, const engine::Rect& area, const std::function<void(bool)>& shown) {
+    shown(true);
+    const engine::Bitmap with = Screenshot(name + "_with");
+    shown(false);
+    const engine::Bitmap without = Screenshot(name + "_without");
+    const auto near = [](uint8_t a, uint8_t b) { return std::abs(a - b) <= 3; };
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.MaxY()); ++y) {
+        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.MaxX()); ++x) {
+            const engine::Pixel one = with.At(x, y), other = without.At(x, y);
+            if (!near(one.r, other.r) || !near(one.g, other.g) || !near(one.b, other.b)) return false;
+        }
+    }
+    return true;
+}
+
+// The battle passes behind whatever stands over it: a figure behind a button of the left column, a fairy behind the
+// open panel. Neither shows through, and a press there is the button's or the panel's.
+TEST_F(MainScreen, NothingOfTheBattleShowsOverTheButtonsOrThePanel) {
+    // A newcomer's column is still empty: one button comes out early.
+    auto* button = Part<gui::Component>("left/list_left_fun").ChildAt<gui::Component>(0);
+    button->SetVisible(true);
+    Wait(0.1);
+    ASSERT_TRUE(button->IsShown());
+    const engine::Rect back = button->Child<gui::Widget>("back")->RootBounds();
+    HeroEntity& hero = *HeroEntity::MainHero();
+    const engine::Vec2 feet{back.Center().x, back.MaxY()};
+    hero.SetPosition(engine::Scene::I().camera.ScreenToWorld(feet) - engine::Vec2{0, GameMgr::I().Map.Position().y});
+    // Its corners are round.
+    const engine::Rect inner{back.x + 12, back.y + 12, back.width - 24, back.height - 24};
+    EXPECT_TRUE(Untouched("button", inner, [&](bool shown) { hero.SetVisible(shown); }));
+    EXPECT_TRUE(gui::Root::I().WidgetAt(inner.Center())->IsInside(button));
+
+    // The shop always opens tall.
+    ActionUtil::SendGM(GmType::SkipStage, "10");
+    Wait(2);
+    BEventMgr::I().dispatchEvent(UIEvent::MainMenuTabChange, ChangeMainUITabInfo{MainUITabType::Shop, {}});
+    Wait(0.5);
+    BEventMgr::I().dispatchEvent(GameEvent::ShowFairy, 1);
+    Wait(3);
+    auto& fairies = Part<gui::Component>("fairy");
+    const gui::Widget& fairy = *fairies.ChildAt<gui::Widget>(0);
+    const engine::Rect where = fairy.RootBounds().Intersection(engine::ScreenRect);
+    ASSERT_FALSE(where.Empty());
+    const gui::Widget& panel = Part("bottom");
+    ASSERT_TRUE(panel.RootBounds().Encloses(where));
+    EXPECT_TRUE(Untouched("panel", where, [&](bool shown) { fairies.SetVisible(shown); }));
+    EXPECT_TRUE(gui::Root::I().WidgetAt(where.Center())->IsInside(&panel));
 }
 
 }  // namespace

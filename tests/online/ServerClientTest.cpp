@@ -39,6 +39,7 @@ protected:
         OnlinePort::Wire<OnlineServices>();
         Rows<TableSociatyLevel>(
             R"({"Level": 1, "Cost": 2, "Type": "GoldAll", "Magnitude": 2}, {"Level": 2, "Cost": 0, "Type": "GoldAll", "Magnitude": 2})");
+        Rows<TableDailyTask>(R"({"TaskId": 1, "Type": "Tap"}, {"TaskId": 2, "Type": "Kill"})");
         StartServer();
         Login();
     }

@@ -24,7 +24,8 @@ inline server::Settings TestSettings() {
             .rejoinSeconds = 10800,
             .chatSeconds = 30,
             .taskExp = 1,
-            .taskActivity = 3};
+            .taskActivity = 3,
+            .dailyTasks = {1, 2}};
 }
 
 inline NetRequestData Request(NetMsgType kind, std::string extra = {}, int id = -1) {

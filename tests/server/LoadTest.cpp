@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
-#include <httplib.h>
 #include <sys/wait.h>
 
 #include <atomic>
 #include <thread>
 
-#include "Client.h"
+#include "Wire.h"
 #include "contracts/DBWorldBossData.h"
 #include "platform/Device.h"
 #include "server/HttpServer.h"
@@ -14,26 +13,14 @@ namespace {
 
 using enum NetMsgType;
 
-constexpr int connections = 32;
+constexpr int connections = 50;
 
-class Connection {
+// A player's game, from its own address; an error code of None stands for no answer.
+class Connection : public Wire {
 public:
-    explicit Connection(const std::string& url) : client(url) {
-        client.set_keep_alive(true);
-        client.set_tcp_nodelay(true);
-    }
-
-    // An error code of None stands for no answer.
-    NetResponseData Post(const NetRequestData& request, const std::string& secret = "none") {
-        const auto reply = client.Post(std::string(PathOf(request.msgType)), {{"Authorization", "Bearer " + secret}},
-                                       httplib::Params{{"param", request.Encode()}});
-        return reply ? engine::FromJson<NetResponseData>(reply->body) : NetResponseData();
-    }
+    explicit Connection(const std::string& url, std::string from = "127.0.0.1") : Wire(PortOf(url), std::move(from)) {}
 
     int Hurt() { return std::stoi(Post(Request(GetBoss, "", 1)).Read<DBWorldBossData>().hurt); }
-
-private:
-    httplib::Client client;
 };
 
 server::Settings OnDisk() {
@@ -48,7 +35,7 @@ server::Settings OnDisk() {
 
 TEST(ServerLoad, ACrowdIsServedExactly) {
     constexpr int players = 1000, requestsEach = 50, guilds = 10;
-    const server::HttpServer server(OnDisk(), "127.0.0.1", 0, 64);
+    const server::HttpServer server(OnDisk(), "127.0.0.1", 0, 4);
     std::vector<std::string> ids;
     for (int i = 0; i < guilds; ++i) {
         const std::string founder = fmt::format("founder{}", i);
@@ -59,10 +46,11 @@ TEST(ServerLoad, ACrowdIsServedExactly) {
                           .id);
     }
 
-    std::atomic<int> next = 0, errors = 0, damage = 0;
-    const auto play = [&] {
-        Connection link(server.Url());
-        for (int n; (n = next++) < players;) {
+    std::atomic<int> errors = 0, damage = 0;
+    // Each from a host of its own, so that the limits of one address are those of a real crowd.
+    const auto play = [&](int host) {
+        Connection link(server.Url(), fmt::format("127.0.1.{}", host + 1));
+        for (int n = host; n < players; n += connections) {
             const std::string me = fmt::format("player{}", n), guild = ids[n % guilds];
             link.Post(Request(SetUserInfo, ToExtra(SetUserInfoParam{me, me})), me);
             const NetErrorCode joined = link.Post(Request(JoinUnion, ToExtra(JoinUnionParam{guild, me})), me).errorCode;
@@ -82,7 +70,7 @@ TEST(ServerLoad, ACrowdIsServedExactly) {
     const auto start = std::chrono::steady_clock::now();
     {
         std::vector<std::jthread> crowd;
-        for (int i = 0; i < connections; ++i) crowd.emplace_back(play);
+        for (int i = 0; i < connections; ++i) crowd.emplace_back(play, i);
     }
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     fmt::print("requests_per_second={:.0f}\n", players * requestsEach / took.count());

@@ -6,6 +6,7 @@
 #include "contracts/DBWorldBossData.h"
 #include "core/Util.h"
 #include "engine/base/Random.h"
+#include "platform/Device.h"
 
 namespace {
 
@@ -133,7 +134,7 @@ TEST_F(Server, RanksDecideWhoMayDoWhat) {
 TEST_F(Server, AbsentMembersAreRemovedAndAnAbsentPresidentReplaced) {
     Found({"ann", "bob", "cy"}, 3);
     now += 2 * 86400;
-    Ask("bob", FinishTask, FinishTaskParam{guild, "bob"});
+    Ask("bob", FinishTask, FinishTaskParam{guild, "bob", FinishTaskParam::CheckIn});
     now += 2 * 86400;
     EXPECT_EQ(Guild("bob").presidentId, "bob");
     EXPECT_EQ(User("ann").status, ChatMsgType::PositionDown);
@@ -188,4 +189,103 @@ TEST_F(Server, MalformedRequestsGetACodeAndChangeNothing) {
         ASSERT_NE(reply.errorCode, Code::DocError);
     }
     EXPECT_EQ(engine::ToJson(Guild("ann")), before);
+}
+
+TEST_F(Server, AResetShortensNoWaitAndKeepsTheNotice) {
+    Found({"ann", "bob", "cy"});
+    EXPECT_EQ(Kick("ann", "bob"), Code::Success);
+    EXPECT_EQ(Ask("cy", QuitUnion, QuitUnionParam{guild, "cy"}).errorCode, Code::Success);
+    for (const std::string player : {"bob", "cy"}) {
+        EXPECT_EQ(Ask(player, ResetUserInfo, ResetNetUserParam{player, ""}).errorCode, Code::Success);
+        EXPECT_EQ(Ask(player, GetUserInfoNew, GetUserInfoParam{player}).errorCode, Code::UserNotExist);
+        EXPECT_EQ(Join(player), Code::UserNotExist);
+        Ask(player, SetUserInfo, SetUserInfoParam{player, player});
+        EXPECT_EQ(Join(player), Code::UnioinQuitCD) << player;
+        EXPECT_EQ(Ask(player, CreateUnion, CreateUnionParam{player + " again", "", 1, 0, 0, player}).errorCode,
+                  Code::UnioinQuitCD);
+    }
+    EXPECT_EQ(User("bob").status, ChatMsgType::MemberOutAdm);
+    now += 10800;
+    EXPECT_EQ(Join("bob"), Code::Success);
+}
+
+TEST_F(Server, EachDailyTaskCountsOncePerDay) {
+    Found({"ann"});
+    const auto report = [&](int task) { return Ask("ann", FinishTask, FinishTaskParam{guild, "ann", task}).errorCode; };
+    for (int replay = 0; replay < 200; ++replay) EXPECT_EQ(report(1), Code::Success);
+    for (int task = 3; task < 63; ++task) EXPECT_EQ(report(task), Code::Invalid) << task;
+    EXPECT_EQ(report(0), Code::Invalid);
+    EXPECT_EQ(report(2), Code::Success);
+    EXPECT_EQ(report(FinishTaskParam::CheckIn), Code::Success);
+    EXPECT_EQ(Guild("ann").exp, 2);
+
+    // The server's day, not the player's, starts the count afresh.
+    now += 86400 - now % 86400 - 1;
+    EXPECT_EQ(report(1), Code::Success);
+    EXPECT_EQ(Guild("ann").exp, 2);
+    now += 1;
+    EXPECT_EQ(report(1), Code::Success);
+    EXPECT_EQ(Guild("ann").exp, 3);
+}
+
+TEST_F(Server, OneAddressClaimsNewIdsOnlySoFast) {
+    const auto claim = [&](const std::string& id, std::string_view address) {
+        const auto request = Request(SetUserInfo, ToExtra(SetUserInfoParam{id, id}));
+        return engine::FromJson<NetResponseData>(service.Answer(NetPath::Union, request.Encode(), id, address))
+            .errorCode;
+    };
+    int claimed = 0;
+    for (int i = 0; i < 5000; ++i) claimed += claim(fmt::format("fresh{}", i), "10.0.0.1") == Code::Success;
+    EXPECT_EQ(claimed, server::Limits().newIds);
+    EXPECT_EQ(claim("fresh0", "10.0.0.1"), Code::Success);
+    EXPECT_EQ(claim("other", "10.0.0.2"), Code::Success);
+
+    now += server::Limits().newIdSeconds / server::Limits().newIds;
+    EXPECT_EQ(claim("later", "10.0.0.1"), Code::Success);
+    EXPECT_EQ(claim("later2", "10.0.0.1"), Code::Forbiddend);
+}
+
+TEST_F(Server, GuildNamesAndChatLinesMustShowAndHideNothing) {
+    Found({"ann", "bob"});
+    Ask("cy", SetUserInfo, SetUserInfoParam{"cy", "cy"});
+    const auto found = [&](const std::string& name) {
+        return Ask("cy", CreateUnion, CreateUnionParam{name, "", 1, 0, 0, "cy"});
+    };
+    for (const char* name : {"      ", "\u200b\u200b\u200b\u200b", "\u3164\u3164\u3164\u3164", "abc\u202edcba",
+                             "abcd\x7f", "abcd\u0085", "  ab  "}) {
+        EXPECT_EQ(found(name).errorCode, Code::Invalid) << name;
+    }
+    for (const char* name : {"r&d 100%", "R&D 100% ", "\u3000R&D 100%"}) {
+        EXPECT_EQ(found(name).errorCode, Code::UnionExist) << name;
+    }
+    EXPECT_EQ(found("  Iron Keep 🏰 ").Read<NetGameUnionRep>().name, "Iron Keep 🏰");
+
+    const auto say = [&](const std::string& line) {
+        now += 60;
+        return Ask("bob", SendUnionChatMsg, SendChatMsgParam{guild, line, "bob"});
+    };
+    for (const char* line : {"   ", "\u200b", "hi\u202e", "a\nb", "\u0085"}) {
+        EXPECT_EQ(say(line).errorCode, Code::Invalid) << line;
+    }
+    EXPECT_EQ(say("  你好 👍🏽 ").Read<NetUnionMsgRep>().chatMsg.back().msg, "你好 👍🏽");
+}
+
+TEST(ServerDatabase, GuildsOfAnOlderFileAreComparedWithoutCase) {
+    server::Settings settings = TestSettings();
+    settings.database = platform::Device::I().DataFolder() / "older.db";
+    {
+        server::Database older(settings.database);
+        older.Script(R"(
+            CREATE TABLE guilds(id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT UNIQUE, description TEXT, icon INTEGER,
+                                stage INTEGER, kick INTEGER, exp INTEGER DEFAULT 0, activity INTEGER DEFAULT 0);
+            INSERT INTO guilds(name, description, icon, stage, kick) VALUES('Iron Keep', '', 1, 0, 0))");
+    }
+    server::Service service(settings);
+    const auto ask = [&](NetMsgType kind, const auto& param) {
+        return engine::FromJson<NetResponseData>(
+            service.Answer(NetPath::Union, Request(kind, ToExtra(param)).Encode(), "ann"));
+    };
+    ask(SetUserInfo, SetUserInfoParam{"ann", "ann"});
+    EXPECT_EQ(ask(CreateUnion, CreateUnionParam{"IRON KEEP", "", 1, 0, 0, "ann"}).errorCode, Code::UnionExist);
+    EXPECT_EQ(ask(CreateUnion, CreateUnionParam{"Iron Hold", "", 1, 0, 0, "ann"}).errorCode, Code::Success);
 }

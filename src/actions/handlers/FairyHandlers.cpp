@@ -111,9 +111,10 @@ bool ActionRecieveFairy::TakeAction(const MessageData& request) {
     return Answer(UserEvent::FairyReward, S2CFairyReward{{}, index, showVideo, reward});
 }
 
-// Any video counts towards every skill that videos unlock.
+// Any video counts towards every skill that videos unlock, and towards the daily task of watching one.
 bool ActionWatchVideoSucceed::TakeAction(const MessageData& request) {
     PlayerUtil::I().RecordGameData(RecordGameDataType::WatchAdCount);
+    Model().AddTaskProgress(DailyTaskType::Video);
     auto& saved = Saved<CompDiamondSkill>();
     for (CalcDiamondSkill* skill : Model().DiamondSkills.GetDiamondSkillList()) {
         if (skill->acquireType != AcquireType::Video || skill->IsUnlocked()) continue;

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr float shadeAlpha = 0.74f;
+constexpr float shadeAlpha = 0.6f;
 
 }  // namespace
 
@@ -19,7 +19,6 @@ void PopWindow::DoShowAnimation() {
     gui::Component* pane = ContentPane();
     shade->SetAlpha(0);
     pane->SetScale(0.5f);
-    pane->SetAlpha(1);
     motion = engine::Sequence(this)
                  .Append(pane->TweenScale({1.06f, 1.06f}, 0.2f))
                  .Join(shade->TweenFade(shadeAlpha, 0.2f))
@@ -35,7 +34,6 @@ bool PopWindow::PlayHideAnimation() {
     motion.Kill();
     motion = engine::Sequence(this)
                  .Append(ContentPane()->TweenScale({0.25f, 0.25f}, seconds))
-                 .Join(ContentPane()->TweenFade(0, seconds).SetEase(engine::Ease::InQuad))
                  .Join(shade->TweenFade(0, seconds))
                  .OnComplete([this] { HideImmediately(); });
     return true;

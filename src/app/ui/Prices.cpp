@@ -8,8 +8,10 @@
 
 std::string Prices::Money(float price) { return fmt::format("${}", price); }
 
+bool Prices::Affords(int price) { return Calculation::I().CurrentCacheDiamond() >= BigNumber(price); }
+
 bool Prices::CheckDiamonds(int price) {
-    const bool enough = Calculation::I().CurrentCacheDiamond() >= BigNumber(price);
+    const bool enough = Affords(price);
     if (!enough) ShowTooFewDiamonds();
     return enough;
 }

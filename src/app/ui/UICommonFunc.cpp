@@ -47,6 +47,12 @@ std::string Spaced(const std::string& first, const std::string& second) {
 // Small numbers need more digits to show at all.
 int DigitsFor(const auto& value) { return value < 0.001 ? 5 : value < 0.01 ? 4 : 3; }
 
+// A multiplier is read by how far it stands above 1, so its digits follow its fraction: x1.001 must not read x1.
+int MultiplierDigits(BigNumber value) {
+    const double fraction = (value - value.Floor()).ToDouble();
+    return NumberFormatter::Almost(fraction, 0) ? 3 : DigitsFor(fraction);
+}
+
 std::string ValueAndAddition(BonusType type, BigNumber value, BigNumber addition, std::string_view left,
                              std::string_view right) {
     const auto number = [&](BigNumber amount) {
@@ -73,8 +79,9 @@ std::string UICommonFunc::FormatValueWithSymbol(BigNumber value, std::string_vie
                                                 std::string_view symbolRight, int roundNum, bool isArtifact,
                                                 bool showAdd) {
     if (IsPercent(symbolRight)) value *= 100;
-    const std::string number = value.MinifyFormat(roundNum < 0 ? DigitsFor(value) : roundNum);
     const std::string left(symbolLeft);
+    if (roundNum < 0) roundNum = Strings::Trim(left) == "x" ? MultiplierDigits(value) : DigitsFor(value);
+    const std::string number = value.MinifyFormat(roundNum);
     if (isArtifact && Strings::Trim(left) == "x")
         return (showAdd ? "+" : "") + number + left + RightSymbol(symbolRight);
     return left + number + RightSymbol(symbolRight);

@@ -48,12 +48,13 @@ void FollowerEntity::Update(float dt) {
     const float step = static_cast<float>(param.Speed) * dt;
     if (crossing == Crossing::Leaving) return MoveToNextStage(step * LeavingSpeedScale);
 
-    const float lag = HeroPathLogic::Lag(*HeroEntity::MainHero(), *this);
-    const PartnerMoveType move = HeroPathLogic::Follow(lag);
+    const HeroEntity* hero = HeroEntity::MainHero();
+    const PartnerMoveType move = HeroPathLogic::Follow(hero, this);
     if (move == PartnerMoveType::None) return UpdateAttack();
-    // Never past its own place, or a fast party would end up in a heap.
-    if (followCDTimer <= 0)
-        Move(std::min(move == PartnerMoveType::QuickMove ? step * MapConfig::PartnerSpeedScale : step, lag));
+    if (followCDTimer > 0) return;
+    // Never more than a hair past its own place, or a fast party would end up in a heap.
+    const float beyond = HeroPathLogic::Distance(*hero, *this).value_or(0) - param.PosX + MapConfig::PixelScale;
+    Move(std::min(move == PartnerMoveType::QuickMove ? step * MapConfig::PartnerSpeedScale : step, beyond));
 }
 
 // ---- Walking

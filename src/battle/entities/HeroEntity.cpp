@@ -146,9 +146,7 @@ void HeroEntity::UpdateEnemy(float step) {
 }
 
 void HeroEntity::CheckFollowDistance(float step) {
-    const float distance = enemy->IsWorldBoss() ? MapConfig::FollowWorldBossDistance
-                           : enemy->IsBoss()    ? MapConfig::FollowBossDistance
-                                                : MapConfig::FollowDistance;
+    const float distance = enemy->IsWorldBoss() ? MapConfig::FollowWorldBossDistance : MapConfig::FollowDistance;
     if (Approach(step, enemy->Position().x - Facing() * distance)) SelectEnemy();
 }
 

@@ -1,29 +1,34 @@
 #include "battle/map/HeroPathLogic.h"
 
-#include <utility>
-
 #include "battle/director/GameMgr.h"
 #include "battle/entities/FollowerEntity.h"
 #include "battle/entities/HeroEntity.h"
 #include "battle/map/FloorCtr.h"
 #include "online/services/Analytics.h"
 
-float HeroPathLogic::Lag(const HeroEntity& main, const FollowerEntity& follower) {
-    // Height counts for little, so that few have to wait on a stair, half out of sight.
-    constexpr engine::Vec2 Weights{1, 0.35f};
-    engine::Vec2 at = follower.Position();
-    float way = 0;
-    const auto walkTo = [&](engine::Vec2 point) { way += ((point - std::exchange(at, point)) * Weights).Length(); };
-    for (const FloorPath& point : follower.Paths()) {
-        if (point.floorId <= main.FloorId) walkTo({point.x, point.y});
-    }
-    walkTo(main.Position());
-    return way - follower.Param().PosX;
+std::optional<float> HeroPathLogic::Distance(const HeroEntity& main, const FollowerEntity& follower) {
+    if (follower.FloorId == main.FloorId || follower.OnStair)
+        return engine::Distance(main.Position(), follower.Position());
+
+    // Normally the follower is still on the floor above: the way leads to the screen's edge at the stair's side, down
+    // the stair, and back out to the hero. A constant-time estimate; no path is searched.
+    const MapFloor* floor = GameMgr::I().FloorCtr.GetFloor(main.FloorId);
+    if (!floor) return std::nullopt;
+    // From the edge of the screen at that stair's side.
+    const float side = floor->Direction == Direction::Left ? 1.f : -1.f;
+    const auto fromEdge = [side](const BaseEntity& entity) {
+        return MapUtil::ScreenHalfW + side * entity.Position().x;
+    };
+    return MapUtil::StairPixW(true) + fromEdge(follower) + fromEdge(main);
 }
 
-PartnerMoveType HeroPathLogic::Follow(float lag) {
-    if (lag > MapConfig::PartnerQuickDistance) return PartnerMoveType::QuickMove;
-    return lag > MapConfig::PixelScale ? PartnerMoveType::Normal : PartnerMoveType::None;
+PartnerMoveType HeroPathLogic::Follow(const HeroEntity* main, const FollowerEntity* follower) {
+    if (!main || !follower) return PartnerMoveType::None;
+    const std::optional<float> distance = Distance(*main, *follower);
+    if (!distance) return PartnerMoveType::None;
+    const float keep = follower->Param().PosX;
+    if (keep + MapConfig::PartnerQuickDistance < *distance) return PartnerMoveType::QuickMove;
+    return keep < *distance ? PartnerMoveType::Normal : PartnerMoveType::None;
 }
 
 std::optional<InsertPartnerData> HeroPathLogic::GetInsertPartnerData(const GameHeroParam& param) {

@@ -42,7 +42,7 @@ struct MapConfig : MapUnits {
     static constexpr float EntityBossSpinePoxY = 0.85f;  // the same in the boss's hall
     static constexpr float BornPosX = -4.75f;
     // Where the hero stops before his target
-    static constexpr float FollowDistance = 1, FollowBossDistance = 1.3f, FollowWorldBossDistance = 2.7f;
+    static constexpr float FollowDistance = 1, FollowWorldBossDistance = 2;
     static constexpr float HeroAtkDistance = 1.3f;       // the reach of a tap without a target
     static constexpr float CrazyMoveX = 1.5f;            // from the edge, where the hero watches a boss's entrance
     static constexpr float PartnerQuickDistance = 0.5f;  // a companion this far behind its place hurries

@@ -18,13 +18,13 @@ constexpr Color selectionColor = Color::Rgb(0x62c6ff, 0.55f);
 
 bool ContinuesCharacter(char byte) { return (byte & 0xc0) == 0x80; }
 
+}  // namespace
+
 int Utf16Length(std::string_view utf8) {
     int units = 0;
     for (char byte : utf8) units += ContinuesCharacter(byte) ? 0 : (byte & 0xf8) == 0xf0 ? 2 : 1;
     return units;
 }
-
-}  // namespace
 
 TextInput::TextInput() {
     alwaysLiteral = true;

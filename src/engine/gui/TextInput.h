@@ -8,6 +8,9 @@ struct InputEvent;
 
 namespace gui {
 
+// The length of a UTF-8 text in UTF-16 units.
+int Utf16Length(std::string_view utf8);
+
 // A text that the player edits. It is never read as markup.
 class TextInput : public Text {
 public:

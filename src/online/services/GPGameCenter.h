@@ -28,6 +28,8 @@ public:
     void ShowAchievement();
 
 private:
+    // Whatever this save reached while signed out is earned on signing in.
+    void PostReachedAchievements();
     void ParseCloudData(std::string text);
     void CheckPopCould();
 

@@ -5,6 +5,7 @@
 #include "app/Screen.h"
 #include "app/ui/Portraits.h"
 #include "config/CalcUtil.h"
+#include "contracts/GuildText.h"
 #include "contracts/NetEvent.h"
 #include "online/guild/UnionMgr.h"
 #include "tables/DataCache.h"
@@ -112,8 +113,10 @@ void Node_Chat::UpdateChatList() {
 
 void Node_Chat::Send() {
     if (!send->Enabled()) return;
-    if (input->GetText().empty()) return UIManager::I().ShowTip(BLocalization::Local("UITips_ContentNull"));
-    UnionMgr::I().SentChatMsg(input->GetText());
+    const auto line = GuildText::Trimmed(input->GetText());
+    if (!line) return UIManager::I().ShowTip(BLocalization::Local("UITips_TextHidden"));
+    if (!GuildText::HasVisible(*line)) return UIManager::I().ShowTip(BLocalization::Local("UITips_ContentNull"));
+    UnionMgr::I().SentChatMsg(*line);
     input->SetLiteral("");
     send->Rest(CalcUtil::I().UnionChatCD);
 }

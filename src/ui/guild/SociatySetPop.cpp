@@ -3,6 +3,7 @@
 #include "actions/ActionUtil.h"
 #include "app/Screen.h"
 #include "config/CalcUtil.h"
+#include "contracts/GuildText.h"
 #include "contracts/NetEvent.h"
 #include "online/guild/UnionMgr.h"
 #include "tables/DataCache.h"
@@ -49,14 +50,18 @@ void SociatySetPop::OnShown() {
 }
 
 void SociatySetPop::Submit() {
-    if (nameInput->Length() < GuildTextLimit::NameMin)
+    // A founded guild's name is fixed, so only a new one is held to the rules that the server applies.
+    const std::string& typed = nameInput->GetText();
+    const auto name = founding ? GuildText::Trimmed(typed) : std::optional(typed);
+    if (!name) return UIManager::I().ShowTip(BLocalization::Local("UITips_TextHidden"));
+    if (gui::Utf16Length(*name) < GuildTextLimit::NameMin || !GuildText::HasVisible(*name))
         return UIManager::I().ShowTip(BLocalization::Local("UITips_UnionName"));
-    const std::string &guildName = nameInput->GetText(), &desc = descInput->GetText();
+    const std::string& desc = descInput->GetText();
     const int icon = emblem->CurHeadId(), stage = stageRule->GetValue(), kick = kickRule->GetValue();
     if (founding)
-        ActionUtil::CreateUnion(icon, guildName, desc, stage, kick);
+        ActionUtil::CreateUnion(icon, *name, desc, stage, kick);
     else
-        UnionMgr::I().ChangeUnionInfo(icon, guildName, desc, stage, kick);
+        UnionMgr::I().ChangeUnionInfo(icon, *name, desc, stage, kick);
 }
 
 void SociatyHeadPop::OnInit() { AddButtonEvent("btn_change", &SociatyHeadPop::Confirm); }

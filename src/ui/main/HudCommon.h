@@ -15,6 +15,9 @@ inline bool IsOpen(FuncType function) { return Calculation::I().CheckFuncOpen(fu
 
 inline std::string Short(BigNumber value) { return value.Round().MinifyFormat(3); }
 
+// The hit points of an enemy: one that still stands never reads 0, however little it has left.
+inline std::string HitPoints(BigNumber hp) { return Short(hp > 0 ? BigNumber::Max(hp, 1) : BigNumber()); }
+
 inline void JumpToShop(ShopGoodsType goods, int cfgId = 0, VipRightType right = VipRightType::None) {
     BEventMgr::I().dispatchEvent(UIEvent::BagJumpToShop,
                                  JumpToShopInfo{MainUITabType::Shop, goods, MainUIInnerPage::Shop_1, cfgId, right});

@@ -4,7 +4,6 @@
 #include "app/widgets/GuideArrowManager.h"
 #include "battle/director/GameMgr.h"
 #include "battle/map/MapConfig.h"
-#include "config/GameConfig.h"
 #include "contracts/GameEvent.h"
 #include "model/Calculation.h"
 #include "playerdata/GameMessageLogic.h"
@@ -67,7 +66,7 @@ void MainUI::OnInit() {
 
     auto* touchBg = Child<gui::Component>("touch_bg");
     touchBg->OnClick(this, &MainUI::OnTouchClick);
-    // A fairy may be passing over a button: the tap is for what the player sees.
+    // A tap on a fairy lands on her layer, above the touch layer; it is a tap on the battle all the same.
     AddButtonEvent("fairy", &MainUI::OnTouchClick);
     touchBg->OnTouchMove(this, [] { GameMgr::I().MoveScene(); });
     GuideArrowManager::I().SetGuideRoot(touchBg, Child<gui::Component>("guide"));
@@ -134,11 +133,9 @@ bool MainUI::CloseOpenPart() {
 void MainUI::TryToShowIdleCashPop() {
     const auto message = GameMessageLogic::PopMessage();
     if (!message || message->msgType != GameMessageType::OfflineIncome) return;
-    // The gold of a quick restart is not worth a window; it is kept for the next one.
-    const CompStage& saved = *PlayerUtil::I().GetComp<CompStage>();
-    if (saved.UnCatchedOfflineGold > 0 && saved.OffLineGoldTime >= GameConfig::I().BackgroundIdleTimeLimit) {
+    // The window is the only way to collect it, so even the gold of a short absence opens it.
+    if (PlayerUtil::I().GetComp<CompStage>()->UnCatchedOfflineGold > 0)
         UIManager::I().ShowUI(UIId::IdleCashPop, IdleCashPopParam{std::any_cast<OfflineIncomeInfo>(message->param)});
-    }
 }
 
 void MainUI::OnTouchClick() {

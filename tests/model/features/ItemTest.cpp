@@ -72,13 +72,20 @@ TEST_F(Items, AutoTapKeepsItsPace) {
     EXPECT_EQ(scene.taps, 4);
 }
 
-TEST_F(Items, TheTutorialLendsTheDamageItemForItsOwnTime) {
+TEST_F(Items, TheTutorialLendsTheDamageItemForTheTimeThatItSays) {
     Rows<TableGuide>(R"({"GuideStep": "Video", "ExtraValue": ["15"], "ForceStartStage": [1]})");
     Begin(At(10));
     Tick();
+    const CalcItem& item = *calc.GetItem(Damage);
+    EXPECT_EQ(item.UseSeconds(), 15);
     Use(Damage);
-    EXPECT_EQ(calc.GetItem(Damage)->activeTime, 15);
     EXPECT_TRUE(calc.IsGuideFinished(GuideType::Video));
+    EXPECT_EQ(item.UseSeconds(), 60) << "after the trial";
+
+    TickAt(At(10).AddSeconds(14));
+    EXPECT_TRUE(item.isActive);
+    TickAt(At(10).AddSeconds(15));
+    EXPECT_FALSE(item.isActive);
 }
 
 }  // namespace

@@ -65,6 +65,8 @@ void CalcItem::Use(bool force, int forceSeconds) {
         activeTime += seconds;
 }
 
+int CalcItem::UseSeconds() const { return itemType == ItemType::Damage ? DamageItemSeconds(cfgTime) : cfgTime; }
+
 void CalcItem::AddTime(int seconds) {
     if (seconds <= 0 || cfgTime <= 0) return;
     isDirty = true;

@@ -18,6 +18,8 @@ public:
     // A forced use is a gift: it takes no stock and counts against no limit. Zero seconds mean the usual duration.
     void Use(bool force, int forceSeconds);
     void AddTime(int seconds);
+    // How long a use that is not forced lasts now; the tutorial's trial has a length of its own.
+    int UseSeconds() const;
     // True when the period has just run out.
     bool UpdateItemState();
 

@@ -65,7 +65,10 @@ void Node_DPSFlag::OnConstruct() {
 void Node_DPSFlag::SetInfo(int heroId, int favorLv) {
     nowLv = favorLv;
     Child<SpineView>("spine_holder")->Show("animate/favor/skeleton", "animation");
-    Child<gui::Text>("txt_dps")->SetText("x" + Calculation::I().GetHeroInfo(heroId)->GetFavorBonus().MinifyFormat());
+    const BigNumber bonus = Calculation::I().GetHeroInfo(heroId)->GetFavorBonus();
+    Child<gui::Text>("txt_dps")->SetText("x" + bonus.MinifyFormat());
+    // Before the first heart the favour gives nothing, and a flag of x1 would read as a bonus.
+    SetVisible(bonus > 1);
     HideTips();
 }
 

@@ -63,7 +63,7 @@ void ItemCell::RefreshItemStatus() {
     if (!Visible()) return;
 
     Child<gui::Text>("txt_name")->SetText(item->tableCfg->Name());
-    Child<gui::Text>("txt_desc")->SetText(UICommonFunc::FormatItemDescribe(*item, *item->tableCfg));
+    RefreshDescription();
     const bool forVideo = item->acquireType != AcquireType::Diamond;
     GetController("btn_type")->SetIndex(forVideo);
     GetController("btn_color")->SetIndex(item->isActive);
@@ -90,7 +90,7 @@ void ItemCell::RefreshDiamondBtnStatus() {
 }
 
 void ItemCell::RefreshVideoBtnStatus() {
-    auto* ring = btnVideo->Child<gui::Image>("icon");
+    auto* ring = btnVideo->Child<gui::Image>("ring");
     GetController("btn_video_state")->SetIndex(!item->isActive);
     btnVideo->IsPlayAd = !item->isActive || AdCoolDown() <= 0;
     if (!item->isActive) {
@@ -117,7 +117,15 @@ void ItemCell::Update() {
     if (item->isActive && item->acquireType != AcquireType::Diamond) RefreshVideoBtnStatus();
 }
 
-void ItemCell::SetGuidingStatus(bool guiding) { btnVideo->SetIsGuiding(guiding); }
+// It says how long the next use lasts, which the tutorial's trial shortens.
+void ItemCell::RefreshDescription() {
+    Child<gui::Text>("txt_desc")->SetText(UICommonFunc::FormatItemDescribe(*item, *item->tableCfg, item->UseSeconds()));
+}
+
+void ItemCell::SetGuidingStatus(bool guiding) {
+    btnVideo->SetIsGuiding(guiding);
+    RefreshDescription();
+}
 
 void ItemCell::OnClickBtnUse() { ActionUtil::UseItem(CurItemId()); }
 

@@ -30,6 +30,7 @@ protected:
     void OnConstruct() override;
 
 private:
+    void RefreshDescription();
     void RefreshDiamondBtnStatus();
     void RefreshVideoBtnStatus();
     void RefreshEffect();

@@ -78,13 +78,8 @@ void OnClickWorldBoss() {
     UIManager::I().ShowUI(UIId::WorldBossUI);
 }
 
-void OnClickSociaty() {
-    GuideArrowManager::I().HideArrow(GuideArrowType::MainLeft_Sociaty);
-    Calculation::I().DealWithGuideAct(GuideActType::ClickSociaty);
-    if (!NetMgr::NetEnable()) return Toast("12_activity_WorldBossUI_tip11");
-    if (!UnionMgr::I().LoginGP())
-        return UIManager::I().ShowUI(UIId::LoginGPPop, std::string("UnionState_InUnionOutGP"));
-
+// The guild's own window, or a word on why it cannot open yet.
+void OpenSociaty() {
     switch (UnionMgr::I().State()) {
         case UnionState::NoUnion: return UIManager::I().ShowUI(UIId::SociatyMenuPop);
         case UnionState::InUnion: return UIManager::I().ShowUI(UIId::SociatyMainPop);
@@ -94,6 +89,9 @@ void OnClickSociaty() {
         case UnionState::None: return;
     }
 }
+
+// How long the guild waits for the server to know the player who has just signed in.
+constexpr float GuildAfterSignInSeconds = 10;
 
 }  // namespace
 
@@ -107,7 +105,7 @@ void MainUILeft::OnInit(UIWindow*) {
     const auto opens = [](UIId window) { return [window] { UIManager::I().ShowUI(window); }; };
 
     _btnSignIn = bind("sign_in", opens(UIId::SignInPop));
-    _btnSociaty = bind("guild", OnClickSociaty);
+    _btnSociaty = bind("guild", [this] { OnClickSociaty(); });
     _btnTask = bind("tasks", opens(UIId::DailyTaskPop));
     _btnActivity = bind("activity", OnClickActivity);
     _btnWorldBoss = bind("world_boss", OnClickWorldBoss);
@@ -134,7 +132,37 @@ void MainUILeft::OnShown() {
     Listen(UIEvent::DailyTaskChange, &MainUILeft::RefreshBtnDailyTask);
 }
 
+void MainUILeft::OnClickSociaty() {
+    GuideArrowManager::I().HideArrow(GuideArrowType::MainLeft_Sociaty);
+    Calculation::I().DealWithGuideAct(GuideActType::ClickSociaty);
+    _guildAfterSignIn = -1;
+    if (!NetMgr::NetEnable()) return Toast("12_activity_WorldBossUI_tip11");
+    if (UnionMgr::I().LoginGP()) return OpenSociaty();
+
+    UIManager::I().ShowUI(UIId::LoginGPPop, std::string("UnionState_InUnionOutGP"));
+    _guildAfterSignIn = 0;
+    _signInAsked = false;
+}
+
+// A player who signs in on the way to the guild arrives there, once the server has told whether they belong to one.
+void MainUILeft::FollowGuildSignIn(float dt) {
+    if (_guildAfterSignIn < 0) return;
+    _guildAfterSignIn += dt;
+    const bool signedIn = UnionMgr::I().LoginGP(), asking = UIManager::I().CheckUIOpen(UIId::LoginGPPop);
+    const UnionState state = UnionMgr::I().State();
+    _signInAsked |= asking;
+    if (!signedIn) {
+        // Closed without signing in, or never shown at all.
+        if ((_signInAsked && !asking) || _guildAfterSignIn > GuildAfterSignInSeconds) _guildAfterSignIn = -1;
+    } else if (state == UnionState::NoUnion || state == UnionState::InUnion ||
+               _guildAfterSignIn > GuildAfterSignInSeconds) {
+        _guildAfterSignIn = -1;
+        OpenSociaty();
+    }
+}
+
 void MainUILeft::Update(float dt) {
+    FollowGuildSignIn(dt);
     _timer += dt;
     if (_timer < 1) return;
     _timer = 0;

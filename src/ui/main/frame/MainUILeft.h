@@ -39,6 +39,8 @@ private:
     void UpdateWorldActivityTimer(const CalcWorldActivityData& activity);
     void UpdateCompensateTimer(DateTime end);
     void OnGiftBtnClick(BtnFunction& button);
+    void OnClickSociaty();
+    void FollowGuildSignIn(float dt);
 
     gui::List* _listLeftFun = nullptr;
     BtnFunction *_btnSignIn = nullptr, *_btnSociaty = nullptr, *_btnTask = nullptr, *_btnActivity = nullptr,
@@ -46,4 +48,7 @@ private:
     std::vector<BtnFunction*> _giftBtnList;
     std::set<int> _shownGiftList;  // packs that the player has looked at since the window was shown
     float _timer = 0;
+    // Seconds since the guild button asked the player to sign in; below 0 when it has not, or that is settled.
+    float _guildAfterSignIn = -1;
+    bool _signInAsked = false;
 };

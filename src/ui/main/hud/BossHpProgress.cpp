@@ -134,7 +134,7 @@ void BossHpProgress::ShowHp(const EnemyEntity& enemy) {
     }
     needReduce += prePercent - fraction;
     hpImg->SetFillAmount(fraction);
-    Child<gui::Text>("txt_hp")->SetText(enemy.IsWorldBoss() ? Format("{0:F1}%", fraction * 100.0) : hud::Short(hp));
+    Child<gui::Text>("txt_hp")->SetText(enemy.IsWorldBoss() ? Format("{0:F1}%", fraction * 100.0) : hud::HitPoints(hp));
 }
 
 void BossHpProgress::RefreshEnemyBuff(const EnemyEntity& enemy) {

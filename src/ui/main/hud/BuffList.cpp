@@ -143,11 +143,10 @@ void FullEffectNode::CheckSpeedUp() {
     RunAction();
 }
 
-// Every new stage comes here again, and the streaks run on through it.
+// Every new map and every change of speed starts the streaks from the beginning.
 void FullEffectNode::OnSpeedUp() {
-    if (_action.Running()) Clear();
-    auto* node = Child<SpineView>("node");
-    if (!node->Skeleton()) node->Show(MapConfig::TimeSpeedSpineRes, "animation");
+    Clear();
+    Child<SpineView>("node")->Show(MapConfig::TimeSpeedSpineRes, "animation");
 }
 
 void FullEffectNode::RunAction() {

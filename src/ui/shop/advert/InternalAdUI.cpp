@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "app/Screen.h"
 #include "config/GameConfig.h"
 #include "contracts/SDKEvent.h"
 #include "core/NumberFormatter.h"
+#include "engine/time/Time.h"
 #include "online/services/Analytics.h"
 #include "ui/shop/settings/Links.h"
 
@@ -16,7 +18,13 @@ void InternalAdUI::OnInit() {
     AddButtonEvent("end/btn_close", [this] { Leave(RecordEvent::CloseMusicLink); });
 }
 
+// A real video takes the whole game away, so behind ours the world's clock stands still: the battle, the boss's
+// countdown and every timer of the fight wait for the player to come back. The calendar runs on, as it would.
 void InternalAdUI::OnShown() {
+    if (engine::Time& time = engine::Time::I(); !heldScale) {
+        heldScale = time.Scale();
+        time.SetScale(0);
+    }
     clickTime = DateTime::Now();
     played = 0;
     callBackData = false;
@@ -30,12 +38,21 @@ void InternalAdUI::PlayInternalAd() {
     GetTransition("play")->Play();
     FireBaseSDK::I().LogEvent(RecordEvent::AdMusicStart);
     SDKMgr::I().OnPause();
-    Update(0);
+    ShowProgress();
 }
 
-void InternalAdUI::Update(float dt) {
+void InternalAdUI::OnHideEnd() {
+    if (heldScale) engine::Time::I().SetScale(*std::exchange(heldScale, std::nullopt));
+}
+
+// The window's own time is the unscaled one, since the world's is held.
+void InternalAdUI::Update(float) {
     if (stateCtr->Page() != "film") return;
-    played += dt;
+    played += engine::Time::I().UnscaledDelta();
+    ShowProgress();
+}
+
+void InternalAdUI::ShowProgress() {
     const double left = SecondsLeft(), length = GameConfig::I().AdNeedTime;
     Child<gui::Text>("txt_left")
         ->SetText(BLocalization::Local("Advert_Left", NumberFormatter::ConvertTimeToString(std::ceil(left))));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "app/ui/UIWindow.h"
 #include "core/DateTime.h"
 
@@ -13,8 +15,10 @@ private:
     void OnInit() override;
     void OnShown() override;
     void Update(float dt) override;
+    void OnHideEnd() override;
 
     void PlayInternalAd();
+    void ShowProgress();
     double SecondsLeft() const;
     void OnAppResume();
     void OnClickOk();
@@ -23,4 +27,5 @@ private:
     gui::Controller* stateCtr = nullptr;
     DateTime clickTime;
     double played = 0;
+    std::optional<float> heldScale;  // the world's time scale while the world waits
 };

@@ -61,7 +61,8 @@ void LuckyBagRewardItem::SetCurInfo(const TableLuckyBugReward& row, const CalcAc
     auto* need = Child<gui::Label>("need");
     need->SetIcon(activity.cfgLuckyBag->ActivityIcon);
     need->SetTitle(std::to_string(row.Progress));
-    GetController("show")->SetPage(received ? "taken" : Claimable() ? "ready" : "ahead");
+    GetController("show")->SetPage(received ? "taken" : "ahead");
+    PlayAni(!received && Claimable());
 
     Child<gui::Image>("branch")->SetFillAmount(activity.bagNum >= row.Progress);
     if (activity.bagNum == row.Progress && !received) GetTransition("reached")->Play();
@@ -109,6 +110,17 @@ std::string LuckyBagRewardItem::ShowRandomEquipment(const ActivityRecievedReward
     }
     const char* key = low == high ? "12_activity_rewardEquipTypeDescExtra" : "12_activity_rewardEquipTypeDesc";
     return BLocalization::Local(key + std::to_string(quality), low, high);
+}
+
+void LuckyBagRewardItem::PlayAni(bool claimable) {
+    gui::Transition* pulse = GetTransition("t0");
+    if (!claimable) {
+        // Settles at rest, so that a prize just taken does not stay swollen.
+        if (pulse->Playing()) pulse->Finish();
+        return;
+    }
+    GetController("show")->SetPage("ready");
+    if (!pulse->Playing()) pulse->Loop();
 }
 
 bool LuckyBagRewardItem::Claimable() const {

@@ -24,6 +24,8 @@ private:
     // Gives its name.
     std::string ShowLook(RewardType type, int id);
     std::string ShowRandomEquipment(const ActivityRecievedRewardInfo* received);
+    // A prize that can be taken beats until it is taken.
+    void PlayAni(bool claimable);
     bool Claimable() const;
     void ShowChangeTipState(bool show);
     void OnClickLabel();

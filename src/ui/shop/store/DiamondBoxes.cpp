@@ -32,7 +32,10 @@ void DiamondBoxCell::SetInfo(const TableShopDiamondBox& box) {
     GetController("cell_type")->SetIndex(!IsForVideo(&box));
 }
 
-void DiamondBoxCell::OnUpdate() { GetController("redtips")->SetIndex(IsForVideo(_cfgInfo) && VideoEgg::Ready()); }
+void DiamondBoxCell::OnUpdate() {
+    GetController("redtips")->SetIndex(IsForVideo(_cfgInfo) && VideoEgg::Ready());
+    GetController("price")->SetIndex(_cfgInfo && !IsForVideo(_cfgInfo) && !Prices::Affords(_cfgInfo->Price));
+}
 
 void ShopBoxNode::SetInfo() {
     _diamondBoxCellList.clear();

@@ -36,9 +36,14 @@ void DiamondShopCell::SetInfo(const DiamondShopItemInfo& info, int curIndex) {
     tile->SetTitle(AmountOf(info));
     SetTitle(look.name);
     GetController("bought")->SetIndex(info.bought);
+    _bought = info.bought;
+    _price = PriceOf(info);
     Child<gui::Label>("btn_num")->SetTitle(info.bought ? BLocalization::Local("06_shop_DiamondShopCell_bought2")
-                                                       : std::to_string(PriceOf(info)));
+                                                       : std::to_string(_price));
+    RefreshPrice();
 }
+
+void DiamondShopCell::RefreshPrice() { GetController("price")->SetIndex(_bought ? 2 : !Prices::Affords(_price)); }
 
 void DiamondShopCell::OpenConfirmPurchasePop() {
     const DiamondShopItemInfo* offer = Calculation::I().GetDiamondShopItemByIndex(_curIndex);
@@ -48,7 +53,10 @@ void DiamondShopCell::OpenConfirmPurchasePop() {
                           ConfirmPurchasePopParam{offer->itemType, offer->cfgId, *offer, _curIndex});
 }
 
-void ShopDiamondNode::OnConstruct() { Child("btn_refresh")->OnClick(this, &ShopDiamondNode::OnRefreshList); }
+void ShopDiamondNode::OnConstruct() {
+    _diamondShopCellList = FindAll<DiamondShopCell>("cell");
+    Child("btn_refresh")->OnClick(this, &ShopDiamondNode::OnRefreshList);
+}
 
 void ShopDiamondNode::OnShow() {
     for (std::string_view event : {UIEvent::UpdateShopItem, UIEvent::UpdateShopFreshPrice, UserEvent::FreshDiamondShop,
@@ -57,11 +65,17 @@ void ShopDiamondNode::OnShow() {
     }
 }
 
+// The diamonds on display roll, so the prices are judged again on every frame.
+void ShopDiamondNode::Update() {
+    RefreshTimer();
+    for (DiamondShopCell* cell : _diamondShopCellList) cell->RefreshPrice();
+    GetController("price")->SetIndex(!Prices::Affords(Calculation::I().GetShopFreshPrice()));
+}
+
 void ShopDiamondNode::OnUpdateShopItem() {
     const std::vector<DiamondShopItemInfo> offers = Calculation::I().GetDiamondShopItemList();
-    const std::vector<DiamondShopCell*> cells = FindAll<DiamondShopCell>("cell");
-    if (offers.size() == cells.size()) {
-        for (int i = 0; i < std::ssize(cells); ++i) cells[i]->SetInfo(offers[i], i);
+    if (offers.size() == _diamondShopCellList.size()) {
+        for (int i = 0; i < std::ssize(offers); ++i) _diamondShopCellList[i]->SetInfo(offers[i], i);
     }
     Child<gui::Button>("btn_refresh")->SetTitle(std::to_string(Calculation::I().GetShopFreshPrice()));
     RefreshTimer();

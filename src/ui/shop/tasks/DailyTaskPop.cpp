@@ -39,6 +39,7 @@ void DailyTaskCell::RefreshInfo(const CalcDailyTask& task) {
     bar->SetMax(task.cfgCondition);
     bar->SetValue(task.IsRuning() ? task.curProgress : task.cfgCondition);
     ShowReward(task);
+    SetTouchable(true);
 
     RefreshUnionInfo();
 }
@@ -67,16 +68,17 @@ void DailyTaskCell::ShowReward(const CalcDailyTask& task) {
 void DailyTaskCell::OnClickItem() {
     const CalcDailyTask* task = Calculation::I().GetDailyTask(curTaskId);
     if (!task) return;
-    if (task->IsFinished()) return ActionUtil::RecieveDailyTaskReward(curTaskId);
+    if (task->IsFinished()) {
+        // Until the answer comes back and shows the cell again.
+        SetTouchable(false);
+        return ActionUtil::RecieveDailyTaskReward(curTaskId);
+    }
     if (!task->IsRuning() || task->taskType != DailyTaskType::Video) return;
 
-    // The cells change places as tasks finish, so the answer goes by the task.
-    const auto onVedioResult = [cell = engine::Weak(this), taskId = curTaskId](bool success) {
+    // The watch itself counts for the task, as every video does.
+    const auto onVedioResult = [cell = engine::Weak(this)](bool success) {
         if (cell) cell->SetTouchable(true);
-        if (success)
-            Calculation::I().AddTaskProgress(taskId);
-        else
-            UIManager::I().ShowTip(BLocalization::Local("VideoPlayFailed"));
+        if (!success) UIManager::I().ShowTip(BLocalization::Local("VideoPlayFailed"));
     };
     SetTouchable(false);
     UIManager::I().ShowVideo(onVedioResult, "DailyTask");

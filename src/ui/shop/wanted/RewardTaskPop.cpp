@@ -65,6 +65,8 @@ void RewardTaskInfoCell::SetInfo(const CalcWanted& task) {
     StateCell()->SetInfo(task);
 }
 
+// A collected bounty leaves the board, and the board's refresh turns the banner to the first one left; following the
+// tapped row there would show a bounty that is gone.
 void RewardTaskInfoCell::OnReceiveReward() {
     if (StateCell()->GetState() == WantedStatus::Finish)
         ActionUtil::RecieveWanted(CurWantedId);

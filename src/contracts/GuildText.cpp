@@ -1,0 +1,126 @@
+#include "contracts/GuildText.h"
+
+#include <locale.h>
+#include <utf8.h>
+#include <wctype.h>
+
+#include <algorithm>
+#include <iterator>
+
+namespace GuildText {
+
+namespace {
+
+struct Range {
+    char32_t first, last;
+};
+
+bool In(char32_t c, std::initializer_list<Range> ranges) {
+    return std::ranges::any_of(ranges, [c](Range range) { return c >= range.first && c <= range.last; });
+}
+
+bool IsSpace(char32_t c) {
+    return In(c, {{0x20, 0x20},
+                  {0xA0, 0xA0},
+                  {0x1680, 0x1680},
+                  {0x2000, 0x200A},
+                  {0x202F, 0x202F},
+                  {0x205F, 0x205F},
+                  {0x3000, 0x3000}});
+}
+
+bool IsTag(char32_t c) { return c >= 0xE0020 && c <= 0xE007F; }
+
+// Controls, line breaks and the format characters of Unicode, but for the joiners and the tags of a flag.
+bool IsRefused(char32_t c, char32_t previous) {
+    if (c == 0x200C || c == 0x200D) return false;
+    if (IsTag(c)) return previous != 0x1F3F4 && !IsTag(previous);
+    return c < 0x20 ||
+           In(c, {{0x7F, 0x9F},       {0xAD, 0xAD},       {0x600, 0x605},     {0x61C, 0x61C},     {0x6DD, 0x6DD},
+                  {0x70F, 0x70F},     {0x890, 0x891},     {0x8E2, 0x8E2},     {0x180E, 0x180E},   {0x200B, 0x200F},
+                  {0x2028, 0x202E},   {0x2060, 0x2064},   {0x2066, 0x206F},   {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},
+                  {0x110BD, 0x110BD}, {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A},
+                  {0xE0001, 0xE0001}});
+}
+
+// Spaces, fillers, joiners, selectors and marks that only change the character before them.
+bool IsInvisible(char32_t c) {
+    return IsSpace(c) || IsTag(c) ||
+           In(c, {{0x300, 0x36F},
+                  {0x34F, 0x34F},
+                  {0x115F, 0x1160},
+                  {0x17B4, 0x17B5},
+                  {0x180B, 0x180F},
+                  {0x1AB0, 0x1AFF},
+                  {0x1DC0, 0x1DFF},
+                  {0x200C, 0x200D},
+                  {0x20D0, 0x20FF},
+                  {0x2800, 0x2800},
+                  {0x3164, 0x3164},
+                  {0xFE00, 0xFE0F},
+                  {0xFE20, 0xFE2F},
+                  {0xFFA0, 0xFFA0},
+                  {0xE0100, 0xE01EF}});
+}
+
+std::optional<std::u32string> Decode(std::string_view text) {
+    if (!utf8::is_valid(text.begin(), text.end())) return std::nullopt;
+    std::u32string points;
+    utf8::utf8to32(text.begin(), text.end(), std::back_inserter(points));
+    return points;
+}
+
+std::string Encode(const std::u32string& points) {
+    std::string text;
+    utf8::utf32to8(points.begin(), points.end(), std::back_inserter(text));
+    return text;
+}
+
+std::u32string Trim(std::u32string points) {
+    const auto first = std::ranges::find_if_not(points, IsSpace);
+    points.erase(points.begin(), first);
+    while (!points.empty() && IsSpace(points.back())) points.pop_back();
+    return points;
+}
+
+char32_t Fold(char32_t c) {
+    // The locale object only answers questions; the process's own locale is never touched.
+    static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t(nullptr));
+    if (!unicode) return c < 0x80 ? char32_t(std::tolower(int(c))) : c;
+    // Through the capital, so that the forms of one letter meet: final and middle sigma, the long s.
+    return char32_t(towlower_l(towupper_l(wint_t(c), unicode), unicode));
+}
+
+}  // namespace
+
+std::optional<std::string> Trimmed(std::string_view text) {
+    const auto points = Decode(text);
+    if (!points) return std::nullopt;
+    char32_t previous = 0;
+    for (char32_t c : *points) {
+        if (IsRefused(c, previous)) return std::nullopt;
+        previous = c;
+    }
+    return Encode(Trim(*points));
+}
+
+bool HasVisible(std::string_view text) {
+    const auto points = Decode(text);
+    return points && !std::ranges::all_of(*points, IsInvisible);
+}
+
+std::optional<std::string> Clean(std::string_view text) {
+    auto trimmed = Trimmed(text);
+    if (!trimmed || !HasVisible(*trimmed)) return std::nullopt;
+    return trimmed;
+}
+
+std::string NameKey(std::string_view name) {
+    auto points = Decode(name);
+    if (!points) return std::string(name);
+    std::u32string key = Trim(std::move(*points));
+    std::ranges::transform(key, key.begin(), Fold);
+    return Encode(key);
+}
+
+}  // namespace GuildText

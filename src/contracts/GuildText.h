@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// What a player writes for the rest of a guild to read: its name and the lines of its chat. The game checks a text by
+// these rules before it sends it, and the server checks it again.
+namespace GuildText {
+
+// The text without the spaces around it. Nothing when it is not UTF-8, or holds a control or format character: those
+// could turn the text around, hide it, or break the lines of whoever reads it. The joiners that emoji and some
+// scripts are made of are kept.
+std::optional<std::string> Trimmed(std::string_view text);
+
+// Whether any character of the text would show.
+bool HasVisible(std::string_view text);
+
+// The text as it may be sent: trimmed, of allowed characters, and with something to see.
+std::optional<std::string> Clean(std::string_view text);
+
+// Two guild names are the same name when these are equal: trimmed and without case.
+std::string NameKey(std::string_view name);
+
+}  // namespace GuildText

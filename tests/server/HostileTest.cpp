@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <fstream>
+#include <thread>
+
+#include "Wire.h"
+#include "server/HttpServer.h"
+
+// Players who mean harm, each from a loopback address of its own, as they would come from hosts of their own.
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr int threads = 4;
+
+std::string Address(int n) { return fmt::format("127.0.{}.{}", n / 250, 2 + n % 250); }
+
+const std::string ordinaryBody = "param=" + EncodeParam(Request(NetMsgType::GetKills).Encode());
+
+std::string Ordinary(std::string_view extraHeaders = "") {
+    return fmt::format(
+        "POST /reqBoss HTTP/1.1\r\nHost: game\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+        "{}Content-Length: {}\r\n\r\n{}",
+        extraHeaders, ordinaryBody.size(), ordinaryBody);
+}
+
+// Whether a player on a fresh connection has the kill count within the time.
+bool AnsweredWithin(int port, const std::string& from, std::chrono::milliseconds within) {
+    Wire wire(port, from);
+    if (!wire.Send(Ordinary())) return false;
+    const auto answer = wire.Read(within);
+    return answer && answer->status == 200 && answer->body.find("\"errorCode\":200") != answer->body.npos;
+}
+
+int64_t ResidentBytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stoll(line.substr(6)) * 1024;
+    }
+    return 0;
+}
+
+// Sends one header byte to each of its connections every so often, for as long as it lives.
+class Drip {
+public:
+    Drip(int port, const std::string& from, int count, std::chrono::milliseconds every) {
+        for (int i = 0; i < count; ++i) wires.push_back(std::make_unique<Wire>(port, from));
+        for (auto& wire : wires) wire->Send("POST /reqBoss HTTP/1.1\r\nX-Slow: ");
+        thread = std::jthread([this, every](std::stop_token stop) {
+            while (!stop.stop_requested()) {
+                for (auto& wire : wires) wire->Send("a");
+                for (auto end = Clock::now() + every; Clock::now() < end && !stop.stop_requested();) {
+                    std::this_thread::sleep_for(20ms);
+                }
+            }
+        });
+    }
+
+    Wire& First() { return *wires.front(); }
+
+private:
+    std::vector<std::unique_ptr<Wire>> wires;
+    std::jthread thread;
+};
+
+server::Settings Defaults() { return TestSettings(); }
+
+}  // namespace
+
+TEST(ServerUnderAttack, IdleAndDrippingSocketsLeaveOtherPlayersServed) {
+    const server::HttpServer server(Defaults(), "127.0.0.1", 0, threads);
+    const int port = PortOf(server.Url());
+    std::vector<std::unique_ptr<Wire>> idle;
+    for (int i = 0; i < 300; ++i) idle.push_back(std::make_unique<Wire>(port, Address(0)));
+    const Drip drip(port, Address(1), 80, 2s);
+    std::this_thread::sleep_for(2500ms);
+
+    int answered = 0;
+    for (int player = 0; player < 15; ++player) {
+        answered += AnsweredWithin(port, Address(10 + player), 2s);
+        std::this_thread::sleep_for(200ms);
+    }
+    fmt::print("answered_within_2s={}/15\n", answered);
+    EXPECT_GE(answered, 14);
+}
+
+TEST(ServerUnderAttack, ASlowRequestIsCutOffAndOneAddressGetsOnlyItsShare) {
+    server::Settings settings = Defaults();
+    settings.limits.requestSeconds = 1;
+    settings.limits.connectionsPerAddress = 4;
+    const server::HttpServer server(settings, "127.0.0.1", 0, threads);
+    const int port = PortOf(server.Url());
+
+    // However steadily it drips, the head must be whole in time; an idle connection waits no longer.
+    Drip drip(port, Address(2), 1, 100ms);
+    EXPECT_TRUE(drip.First().Closed(3s));
+    Wire quiet(port, Address(3));
+    ASSERT_TRUE(quiet.Send(Ordinary()) && quiet.Read(2s));
+    EXPECT_TRUE(quiet.Closed(3s));
+
+    std::vector<std::unique_ptr<Wire>> crowd;
+    for (int i = 0; i < 4; ++i) crowd.push_back(std::make_unique<Wire>(port, Address(4)));
+    Wire oneTooMany(port, Address(4));
+    EXPECT_TRUE(oneTooMany.Closed(1s));
+    EXPECT_TRUE(AnsweredWithin(port, Address(5), 1s));
+}
+
+TEST(ServerUnderAttack, HeaderFloodsAreRefusedAndLeaveNoMemoryBehind) {
+    const server::HttpServer server(Defaults(), "127.0.0.1", 0, threads);
+    const int port = PortOf(server.Url());
+    std::string flood;
+    for (int line = 0; flood.size() < 11'000'000; ++line)
+        flood += fmt::format("X-Pad-{}: {}\r\n", line, std::string(990, 'a'));
+
+    std::atomic<int> served = 0;
+    {
+        std::vector<std::jthread> floods;
+        for (int i = 0; i < 16; ++i) {
+            floods.emplace_back([&, i] {
+                Wire wire(port, Address(20 + i));
+                wire.Send("POST /reqBoss HTTP/1.1\r\nHost: game\r\n");
+                wire.Send(flood);
+                wire.Send(Ordinary().substr(Ordinary().find("\r\n") + 2));
+                const auto answer = wire.Read(5s);
+                served += answer && answer->status == 200;
+            });
+        }
+    }
+    const int64_t resident = ResidentBytes();
+    fmt::print("resident_mb_after_floods={}\n", resident >> 20);
+    EXPECT_EQ(served, 0);
+#if !defined(__SANITIZE_ADDRESS__)
+    EXPECT_LT(resident, 120 << 20);
+#endif
+    EXPECT_TRUE(AnsweredWithin(port, Address(40), 1s));
+
+    // Many small lines are refused as well as a few long ones.
+    std::string many;
+    for (int line = 0; line < 200; ++line) many += fmt::format("X-{}: 1\r\n", line);
+    Wire wire(port, Address(41));
+    wire.Send(Ordinary(many));
+    const auto answer = wire.Read(2s);
+    EXPECT_TRUE(!answer || answer->status >= 400);
+}
+
+TEST(ServerUnderAttack, AmbiguousRequestsAreRefused) {
+    const server::HttpServer server(Defaults(), "127.0.0.1", 0, threads);
+    const int port = PortOf(server.Url());
+    const std::string chunked = fmt::format("{:x}\r\n{}\r\n0\r\n\r\n", ordinaryBody.size(), ordinaryBody);
+    const std::string length = fmt::format("Content-Length: {}\r\n", ordinaryBody.size());
+    const std::string head =
+        "POST /reqBoss HTTP/1.1\r\nHost: game\r\nContent-Type: application/x-www-form-urlencoded\r\n";
+    const struct {
+        std::string request;
+        int status;
+    } cases[] = {
+        {head + length + "\r\n" + ordinaryBody, 200},
+        {head + "Transfer-Encoding: chunked\r\n\r\n" + chunked, 200},
+        {head + length + "Transfer-Encoding: chunked\r\n\r\n" + chunked, 400},
+        {head + "Transfer-Encoding: chunked\r\n" + length + "\r\n" + chunked, 400},
+        {head + "transfer-encoding: Chunked\r\ncontent-length: 3\r\n\r\n" + chunked, 400},
+        {head + length + length + "\r\n" + ordinaryBody, 400},
+        {head + length + "Content-Length: 3\r\n\r\n" + ordinaryBody, 400},
+    };
+    for (const auto& [request, status] : cases) {
+        Wire wire(port, Address(50));
+        wire.Send(request);
+        const auto answer = wire.Read(2s);
+        ASSERT_TRUE(answer) << request;
+        EXPECT_EQ(answer->status, status) << request;
+    }
+}
+
+TEST(ServerUnderAttack, BehindATrustedProxyEachPlayerIsKnownByTheAddressItNames) {
+    server::Settings settings = Defaults();
+    settings.limits.connectionsPerAddress = 2;
+    settings.limits.newIds = 1;
+    settings.limits.proxy = Address(60);
+    const server::HttpServer server(settings, "127.0.0.1", 0, threads);
+    const int port = PortOf(server.Url());
+    const auto claim = [&](const std::string& from, const std::string& forwarded, const std::string& id) {
+        Wire wire(port, from);
+        wire.headers = "X-Forwarded-For: " + forwarded + "\r\n";
+        return wire.Post(Request(NetMsgType::SetUserInfo, ToExtra(SetUserInfoParam{id, id})), id).errorCode;
+    };
+
+    std::vector<std::unique_ptr<Wire>> pool;
+    for (int i = 0; i < 4; ++i) pool.push_back(std::make_unique<Wire>(port, Address(60)));
+    for (auto& wire : pool) EXPECT_EQ(wire->Post(Request(NetMsgType::GetKills)).errorCode, NetErrorCode::Success);
+
+    EXPECT_EQ(claim(Address(60), "10.0.0.1", "ann"), NetErrorCode::Success);
+    EXPECT_EQ(claim(Address(60), "10.0.0.9, 10.0.0.2", "bob"), NetErrorCode::Success);
+    EXPECT_EQ(claim(Address(60), "10.0.0.2, 10.0.0.1", "cy"), NetErrorCode::Forbiddend);
+    // Anyone else's word on where they are counts for nothing.
+    EXPECT_EQ(claim(Address(61), "10.0.0.3", "di"), NetErrorCode::Success);
+    EXPECT_EQ(claim(Address(61), "10.0.0.4", "ed"), NetErrorCode::Forbiddend);
+}
