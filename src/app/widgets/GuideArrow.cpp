@@ -6,7 +6,10 @@
 void GuideArrow::Show(GuideArrowType type, gui::Widget* positionTarget, gui::ScrollPane* scrollView,
                       GuideArrowDir dir) {
     arrowType = type;
+    direction = dir;
     SetScale(1, dir == GuideArrowDir::Up ? -1 : 1);
+    // The picture points down; turned a quarter clockwise it points left.
+    SetRotation(dir == GuideArrowDir::Left ? 90 : 0);
     RefreshTarget(positionTarget, scrollView);
 }
 
@@ -23,7 +26,9 @@ void GuideArrow::UpdatePerFrame() {
 
 void GuideArrow::RefreshArrowPosition() {
     const gui::Vec2 size = targetComp->Size();
-    const gui::Vec2 tip = targetComp->LocalToRoot({size.x / 2, Scale().y < 0 ? size.y : 0});
+    const gui::Vec2 tip = targetComp->LocalToRoot(
+        direction == GuideArrowDir::Left ? gui::Vec2{size.x, size.y / 2}
+                                         : gui::Vec2{size.x / 2, direction == GuideArrowDir::Up ? size.y : 0});
     SetPosition(Parent()->RootToLocal(tip));
 
     bool inView = tip.y <= engine::ScreenSize.y;

@@ -25,6 +25,7 @@ private:
 
     engine::Weak<gui::Widget> targetComp;
     engine::Weak<gui::ScrollPane> targetScroll;
+    GuideArrowDir direction = GuideArrowDir::Down;
 };
 
 // Two fingers that invite the player to tap the battle.

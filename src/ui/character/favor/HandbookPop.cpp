@@ -136,12 +136,13 @@ void HandbookPop::SetBtnSelected(int heroId) {
     }
 }
 
+// From below: above the companion stands the hero's own entry, which takes no food.
 void HandbookPop::RefreshGuideArrow() {
     constexpr auto arrow = GuideArrowType::Pop_HandBook_Cell;
     const auto* firstCompanion = _listInfo->ItemAt<HandbookInfo>(1);
     if (Calculation::I().CheckGuideArrowAble(arrow)) _listInfo->ScrollToStart();
     GuideArrowManager::I().RefreshArrow(arrow, firstCompanion ? firstCompanion->BtnHead() : nullptr, _listInfo,
-                                        GuideArrowDir::Down, this);
+                                        GuideArrowDir::Up, this);
 }
 
 std::vector<HandbookInfo*> HandbookPop::Entries() const {

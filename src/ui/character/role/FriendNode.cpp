@@ -140,10 +140,12 @@ void FriendNode::OnMoveHandbookList() {
     BEventMgr::I().dispatchEvent(UIEvent::MoveHandbookFriendList, _calcHeroes[first]->intId);
 }
 
+// From below, where the list ends: above the companion stand the portraits, not what the step wants pressed.
 void FriendNode::RefreshGuideArrow() {
     if (Calculation::I().CheckGuideArrowAble(GuideArrowType::Hero_Unlock)) _list->ScrollToEnd();
     const auto* last = _list->ItemAt<FriendCell2>(_list->ItemCount() - 1);
-    GuideArrowManager::I().RefreshArrow(GuideArrowType::Hero_Unlock, last ? last->BtnUpgrade : nullptr, _list);
+    GuideArrowManager::I().RefreshArrow(GuideArrowType::Hero_Unlock, last ? last->BtnUpgrade : nullptr, _list,
+                                        GuideArrowDir::Up);
     _friendHandbookCell->RefreshGuideArrow();
 }
 

@@ -201,7 +201,7 @@ void MainUILeft::RefreshBtnDailyTask() {
 void MainUILeft::RefreshBtnSociaty() {
     _btnSociaty->SetVisible(IsOpen(FuncType::Sociaty));
     GuideArrowManager::I().RefreshArrow(GuideArrowType::MainLeft_Sociaty,
-                                        _btnSociaty->Visible() ? _btnSociaty : nullptr);
+                                        _btnSociaty->Visible() ? _btnSociaty : nullptr, nullptr, GuideArrowDir::Left);
 }
 
 void MainUILeft::RefreshBtnActivity() {

@@ -123,9 +123,10 @@ void RewardTaskPop::OnRefreshTopSpine(int wantedId) {
     if (wantedId != banner->CurWantedId()) banner->SetInfo(wantedId);
 }
 
+// From the side: above the first bounty stands the redraw, which costs diamonds.
 void RewardTaskPop::RefreshGuideArrow() {
     constexpr auto arrow = GuideArrowType::Pop_Wanted_Cell;
     const auto* first = list->ItemAt<RewardTaskInfoCell>(0);
     if (Calculation::I().CheckGuideArrowAble(arrow)) list->ScrollToStart();
-    GuideArrowManager::I().RefreshArrow(arrow, first ? first->StateCell() : nullptr, list, GuideArrowDir::Down, this);
+    GuideArrowManager::I().RefreshArrow(arrow, first ? first->StateCell() : nullptr, list, GuideArrowDir::Left, this);
 }
