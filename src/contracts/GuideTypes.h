@@ -15,6 +15,7 @@ NAMED_ENUM(GuideArrowType, None, SceneHand, MainTab_Tool, MainTab_Role, MainTab_
            EquipTab_BtnPutOn, MainTab_Pet, Pet_Egg, Pet_Cell, Pop_Btn_PetInfo_Use, Pop_HandBook_Cell, Pop_Food_BtnUse,
            Pop_Wanted_Cell, Pop_Wanted_Dispatch_Hero, Pop_Wanted_Dispatch_Start, MainLeft_Sociaty);
 
-// The way an arrow points: Down stands above its target, Up below it, Left to its right. Left is for a control in a
-// tight column, where an arrow above or below would stand on the neighbour.
-enum class GuideArrowDir { Down, Up, Left };
+// The way an arrow points: Down stands above its target, Up below it, Left to its right, Right to its left. The
+// sideways ones are for a control in a tight column or at the top of a list, where an arrow above or below would
+// stand on the neighbour.
+enum class GuideArrowDir { Down, Up, Left, Right };

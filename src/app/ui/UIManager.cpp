@@ -45,6 +45,10 @@ void UIManager::Init() {
 void UIManager::UILoop(float dt) {
     Loop(dt);
     exitTimer = std::max(0.f, exitTimer - dt);
+    // The question was asked of the battle. A window over it takes the question back, so that the Escape which closes
+    // that window, and the one after, do not leave the tower unasked.
+    const UIWindow* top = exitTimer > 0 ? GetTopShownUI() : nullptr;
+    if (top && top->uiId() != UIId::Main) exitTimer = 0;
 }
 
 void UIManager::OnTouchBack() {

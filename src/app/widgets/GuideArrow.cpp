@@ -8,8 +8,8 @@ void GuideArrow::Show(GuideArrowType type, gui::Widget* positionTarget, gui::Scr
     arrowType = type;
     direction = dir;
     SetScale(1, dir == GuideArrowDir::Up ? -1 : 1);
-    // The picture points down; turned a quarter clockwise it points left.
-    SetRotation(dir == GuideArrowDir::Left ? 90 : 0);
+    // The picture points down; turned a quarter clockwise it points left, anticlockwise right.
+    SetRotation(dir == GuideArrowDir::Left ? 90 : dir == GuideArrowDir::Right ? -90 : 0);
     RefreshTarget(positionTarget, scrollView);
 }
 
@@ -26,9 +26,15 @@ void GuideArrow::UpdatePerFrame() {
 
 void GuideArrow::RefreshArrowPosition() {
     const gui::Vec2 size = targetComp->Size();
-    const gui::Vec2 tip = targetComp->LocalToRoot(
-        direction == GuideArrowDir::Left ? gui::Vec2{size.x, size.y / 2}
-                                         : gui::Vec2{size.x / 2, direction == GuideArrowDir::Up ? size.y : 0});
+    const gui::Vec2 tip = targetComp->LocalToRoot([&]() -> gui::Vec2 {
+        switch (direction) {
+            case GuideArrowDir::Left: return {size.x, size.y / 2};
+            case GuideArrowDir::Right: return {0, size.y / 2};
+            case GuideArrowDir::Up: return {size.x / 2, size.y};
+            case GuideArrowDir::Down: break;
+        }
+        return {size.x / 2, 0};
+    }());
     SetPosition(Parent()->RootToLocal(tip));
 
     bool inView = tip.y <= engine::ScreenSize.y;

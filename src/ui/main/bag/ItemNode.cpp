@@ -118,7 +118,9 @@ void ItemNode::RefreshGuideArrow() {
     for (ItemCell* cell : itemCellList) {
         if (cell->CurItemType() != ItemType::Damage) continue;
         cell->SetGuidingStatus(teaching);
-        arrows.RefreshArrow(GuideArrowType::Item_Use, teaching ? cell->VideoButton() : nullptr, list);
+        // From the side: above the first boost's button stands the diamond purse.
+        arrows.RefreshArrow(GuideArrowType::Item_Use, teaching ? cell->VideoButton() : nullptr, list,
+                            GuideArrowDir::Right);
     }
 }
 
