@@ -1,4 +1,5 @@
 #include "AppTest.h"
+#include "app/widgets/SpineView.h"
 #include "playerdata/comps/CompMessage.h"
 #include "tables/Tables.h"
 
@@ -26,6 +27,19 @@ TEST_F(PopUps, AWindowWithNothingToShowCloses) {
         windows.ShowUI(id, param);
         Wait(id == UIId::CommonRewardPop ? 5 : 0.1f);
         EXPECT_FALSE(windows.CheckUIOpen(id)) << engine::EnumName(id);
+    }
+}
+
+TEST_F(PopUps, AnEggHatchesWhereABoxOpens) {
+    // The free egg is both a box and a pack of eggs; the others are one or the other.
+    const std::pair<int, std::string_view> cases[] = {
+        {101, "animate/egg/egg"}, {102, "animate/egg/egg"}, {1, "animate/box1/box1"}, {-1, "animate/box1/box1"}};
+    for (const auto& [id, shown] : cases) {
+        const auto* stage = Open(UIId::CommonRewardPop, CommonRewardPopParam{id})->Child<SpineView>("node");
+        ASSERT_TRUE(stage->Skeleton()) << id;
+        EXPECT_EQ(stage->Skeleton()->Data().path, shown) << id;
+        windows.HideUI(UIId::CommonRewardPop);
+        Wait(0.1f);
     }
 }
 

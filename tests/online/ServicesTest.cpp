@@ -1,4 +1,5 @@
 #include <fstream>
+#include <regex>
 
 #include "config/SDKConfig.h"
 #include "contracts/LocalKey.h"
@@ -52,9 +53,24 @@ struct ScriptedAds : platform::AdService {
 };
 
 struct HouseAd : UiPort {
-    void ShowHouseAd(std::function<void(bool)>) override { ++shown; }
+    void ShowHouseAd(std::function<void(bool)> done) override {
+        ++shown;
+        answer = std::move(done);
+    }
     int shown = 0;
+    std::function<void(bool)> answer;
 };
+
+// The "result" of every "video_show_result" in the event log, in order.
+std::vector<std::string> VideoResults() {
+    std::vector<std::string> results;
+    std::ifstream log(platform::Device::I().DataFolder() / "events.jsonl");
+    const std::regex result(R"re("analytics":"video_show_result".*"result":"([^"]*)")re");
+    std::smatch found;
+    for (std::string line; std::getline(log, line);)
+        if (std::regex_search(line, found, result)) results.push_back(found[1]);
+    return results;
+}
 
 class Videos : public GameFixture {
 protected:
@@ -113,6 +129,17 @@ TEST_F(Videos, TheHouseAdvertisementStandsInForOneThatIsNotReadyOrCannotBeShown)
     ads.ShowRewardVideo({}, "stale");
     EXPECT_EQ(house.shown, 2);
     EXPECT_FALSE(AudioMgr::I().BgmPaused());
+}
+
+TEST_F(Videos, AHouseVideoIsLoggedByWhatItGave) {
+    std::vector<bool> answers;
+    for (bool watched : {true, false}) {
+        ads.ShowRewardVideo([&](bool success) { answers.push_back(success); }, "ShopPetAd");
+        ASSERT_TRUE(house.answer);
+        std::exchange(house.answer, {})(watched);
+    }
+    EXPECT_THAT(answers, testing::ElementsAre(true, false));
+    EXPECT_THAT(VideoResults(), testing::ElementsAre("house", "house_failed"));
 }
 
 TEST_F(Videos, FailedLoadsAreRetriedFiveTimesAndOldVideosReplaced) {

@@ -43,9 +43,13 @@ void ArtifactPop::OnShown() {
 
 void ArtifactPop::Announce() { PlayerUtil::I().PushMessage(PropertyType::GetNewArtifact, 0, ParamOr<int>()); }
 
+// A pack of eggs that is not also a box hatches as the free egg does, never from a chest.
 void CommonRewardPop::OnShown() {
-    if (const auto* box = DataCache::GetById<TableShopDiamondBox>(ParamOr<CommonRewardPopParam>().CfgId)) {
+    const int id = ParamOr<CommonRewardPopParam>().CfgId;
+    if (const auto* box = DataCache::GetById<TableShopDiamondBox>(id)) {
         Reveal(box->Spine, "animation");
+    } else if (DataCache::GetById<TableShopEgg>(id)) {
+        Reveal("animate/egg/egg", "animation");
     } else {
         Reveal("animate/box1/box1", "open");
     }

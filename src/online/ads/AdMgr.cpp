@@ -58,15 +58,18 @@ MobileVideo* AdMgr::ReadySlot(const std::string& pos) {
 void AdMgr::ShowRewardVideo(VideoCallBack callBack, std::string pos) {
     _adStartTime = DateTime::Now();
     if (pos.empty()) pos = "none";
-    const bool failed = GetVideoState() == VideoLoadState::LoadFailed;
     if (MobileVideo* slot = ReadySlot(pos); slot && slot->Play()) {
         FireBaseSDK::I().LogAdPos(pos, "success");
         AudioMgr::I().PauseBGM(0);
         _callback = std::move(callBack);
         return;
     }
-    FireBaseSDK::I().LogAdPos(pos, failed ? "failed" : "loading");
-    UiPort::I().ShowHouseAd(std::move(callBack));
+    // Our own film stands in, and what is worth knowing is whether it gave the reward: the service's own failures have
+    // events of their own.
+    UiPort::I().ShowHouseAd([callBack = std::move(callBack), pos](bool watched) {
+        FireBaseSDK::I().LogAdPos(pos, watched ? "house" : "house_failed");
+        if (callBack) callBack(watched);
+    });
 }
 
 void AdMgr::OnClosed(AdResultInfo result) {

@@ -27,6 +27,7 @@ const std::map<std::string_view, std::string_view> SuitSkills = {
 constexpr std::pair<std::string_view, std::string_view> Effects[] = {
     {"animate/artifact_recover/lu2", "$icon_artifact_2"},
     {"animate/box1/box1", "open"},
+    {"animate/egg/egg", "animation"},
     {"animate/buff/boom/boom", "boom boom_hurt"},
     {"animate/buff/lighting/lighting", "lighting"},
     {"animate/buff/meteor/meteor", "drop drop_out #range"},

@@ -61,7 +61,7 @@ void CalcItem::Use(bool force, int forceSeconds) {
     }
     if (!isActive || itemType == ItemType::Speed || itemType == ItemType::Damage)
         StartPeriod(seconds);
-    else if (itemType != ItemType::GoldRain)
+    else if (Extends())
         activeTime += seconds;
 }
 

@@ -26,6 +26,8 @@ public:
     int DiamondCost() const;
     // Only the rebirth item has a limit: one use for each of its prices.
     bool IsMaxUsing() const;
+    // Whether a use while it runs adds to its time. Gold Rain pours at once: its seconds are only the goblins' run.
+    bool Extends() const { return itemType != ItemType::GoldRain; }
     bool IsUseAble() const { return !IsMaxUsing(); }
 
     void RefreshItemTime();

@@ -24,6 +24,8 @@ public:
     bool IsRuning() const { return taskState == TaskStateType::None; }
     bool IsFinished() const { return taskState == TaskStateType::Finish; }
     bool IsRecieved() const { return taskState == TaskStateType::Recieved; }
+    // The function that the task asks for, which may open long after the tasks do; None for most.
+    FuncType NeedsFunction() const { return taskType == DailyTaskType::Revive ? FuncType::Revive : FuncType::None; }
 
     int taskId;
     DailyTaskType taskType;

@@ -66,7 +66,7 @@ void ItemCell::RefreshItemStatus() {
     RefreshDescription();
     const bool forVideo = item->acquireType != AcquireType::Diamond;
     GetController("btn_type")->SetIndex(forVideo);
-    GetController("btn_color")->SetIndex(item->isActive);
+    GetController("btn_color")->SetIndex(item->isActive && item->Extends());
     GetController("tips")->SetIndex(forVideo && !item->isActive);
     forVideo ? RefreshVideoBtnStatus() : RefreshDiamondBtnStatus();
     RefreshEffect();
@@ -78,7 +78,7 @@ void ItemCell::RefreshDiamondBtnStatus() {
         Child<gui::Text>("txt_info")->SetKey(info);
         Child<gui::Button>("btn_use")->SetTitle(title);
     };
-    const auto info = item->isActive ? "03_main_ItemCell_useing" : "03_main_ItemCell_use";
+    const auto info = item->isActive && item->Extends() ? "03_main_ItemCell_useing" : "03_main_ItemCell_use";
     if (item->IsMaxUsing()) {
         show(false, "03_main_ItemCell_firstRevive", BLocalization::Local("03_main_ItemCell_maxCount"));
     } else if (item->cfgStorageAble && item->itemCount > 0) {

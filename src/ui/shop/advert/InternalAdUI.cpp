@@ -76,6 +76,11 @@ void InternalAdUI::OnAppResume() {
     if (!watched) UIManager::I().ShowTip(BLocalization::Local("FinishAd"));
 }
 
+bool InternalAdUI::TouchBack() {
+    if (stateCtr->Page() == "card") Leave(RecordEvent::CloseMusicLink);
+    return false;
+}
+
 void InternalAdUI::OnClickOk() {
     Links::Open(GameConfig::I().MUSIC_APP_URL);
     Leave(RecordEvent::GoMusicLink);

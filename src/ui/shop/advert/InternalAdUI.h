@@ -9,7 +9,8 @@
 // true once the film has had its time.
 class InternalAdUI : public UIWindow {
 public:
-    bool TouchBack() override { return false; }
+    // The film cannot be left before its time; the end card is left as its close button leaves it.
+    bool TouchBack() override;
 
 private:
     void OnInit() override;

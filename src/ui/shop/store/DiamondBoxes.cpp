@@ -33,7 +33,17 @@ void DiamondBoxCell::SetInfo(const TableShopDiamondBox& box) {
 }
 
 void DiamondBoxCell::OnUpdate() {
-    GetController("redtips")->SetIndex(IsForVideo(_cfgInfo) && VideoEgg::Ready());
+    const bool ready = VideoEgg::Ready();
+    GetController("redtips")->SetIndex(IsForVideo(_cfgInfo) && ready);
+    // The box names the wait, as its window does, instead of offering a video that would be refused.
+    if (IsForVideo(_cfgInfo)) {
+        GetController("cd")->SetIndex(!ready);
+        auto* bottom = Child<gui::Label>("txt_bottom");
+        if (ready)
+            bottom->SetTitleKey("WatchVideo");
+        else
+            bottom->SetTitle(VideoEgg::TimeLeft());
+    }
     GetController("price")->SetIndex(_cfgInfo && !IsForVideo(_cfgInfo) && !Prices::Affords(_cfgInfo->Price));
 }
 

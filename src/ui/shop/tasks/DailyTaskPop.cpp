@@ -14,11 +14,23 @@
 #include "model/features/tasks/CalcMainTaskAll.h"
 #include "online/guild/UnionMgr.h"
 #include "tables/Tables.h"
+#include "ui/main/HudCommon.h"
 #include "ui/shop/rewards/RewardTile.h"
 
 namespace {
 
 int NumberIn(std::string_view text) { return Strings::ParseInt(text).value_or(0); }
+
+// Said in place of the progress of a task that cannot be done yet.
+std::string WhenItCanBeDone(FuncType function) {
+    const auto* opening = DataCache::GetTableData<TableOpenFunc>([&](const TableOpenFunc& row) {
+        return row.FuncType == engine::EnumName(function) && row.ConditionType == "StageStart" &&
+               !row.ConditionValue.empty();
+    });
+    if (function == FuncType::Revive && opening)
+        return BLocalization::Local("Daily_Revive_Opens", opening->ConditionValue.front());
+    return hud::WhenItOpens(function);
+}
 
 // Finished tasks first, collected ones last.
 auto PlaceOf(const CalcDailyTask* task) { return std::tuple(!task->IsFinished(), task->IsRecieved(), task->taskId); }
@@ -38,6 +50,10 @@ void DailyTaskCell::RefreshInfo(const CalcDailyTask& task) {
     auto* bar = Child<gui::ProgressBar>("bar");
     bar->SetMax(task.cfgCondition);
     bar->SetValue(task.IsRuning() ? task.curProgress : task.cfgCondition);
+    const FuncType needed = task.NeedsFunction();
+    const bool locked = needed != FuncType::None && !Calculation::I().CheckFuncOpen(needed);
+    GetController("locked")->SetIndex(locked);
+    if (locked) Child<gui::Text>("txt_locked")->SetText(WhenItCanBeDone(needed));
     ShowReward(task);
     SetTouchable(true);
 
