@@ -167,6 +167,29 @@ TEST_F(WorldBoss, OpensOnServerTimeWithoutWaitingForABossRecord) {
     EXPECT_FALSE(ServerReaches(At(11, 11)));
 }
 
+// As at the unlock, or on waking long after the bosses have come: the activity never turns from prepare to running.
+TEST_F(WorldBoss, AnActivityMetUnderWayAsksForItsRecordOnceTheTimeIsKnown) {
+    const struct {
+        DateTime time;
+        bool synchronised;
+        ActivityState state;
+        int fetches;
+    } cases[] = {{At(9, 30), true, ActivityState::Prepare, 0},
+                 {At(10, 1), true, ActivityState::Running, 1},
+                 {At(11, 5), true, ActivityState::Closing, 1},
+                 {At(10, 1), false, ActivityState::Running, 0}};
+    for (const auto& [time, synchronised, state, fetches] : cases) {
+        server.now = time;
+        server.synchronised = synchronised;
+        server.fetches = 0;
+        calc.WorldActivty.Reset();
+        calc.WorldActivty.SetData({}, 0);
+        ASSERT_TRUE(calc.HasWorldActivity()) << time.ToString();
+        EXPECT_EQ(calc.GetCurrentWorldActivity()->currentState, state) << time.ToString();
+        EXPECT_EQ(server.fetches, fetches) << time.ToString() << (synchronised ? "" : " before the time is told");
+    }
+}
+
 TEST_F(WorldBoss, MirrorsTheServersRecordAndSurvivesBadOnes) {
     const auto& boss = *ServerReaches(At(10, 1))->currentBoss;
     Saved<CompWorldActivity>().Challenge(1);

@@ -5,7 +5,6 @@
 #include "model/Calculation.h"
 #include "model/features/activity/CalcWorldActivityData.h"
 #include "model/features/wanted/CalcWanted.h"
-#include "online/net/DBServer.h"
 #include "online/net/NetMgr.h"
 #include "tables/Tables.h"
 #include "tools/playtest/gallery/Exhibit.h"
@@ -28,10 +27,12 @@ auto BossAfterDamage(double damage) {
     };
 }
 
+// The window is open when the server goes; the next word to it goes unanswered.
 void BossUnheardOf(Session& session) {
+    PlayScript(session, "click MainUI/left/world_boss");
     NetMgr::I().InitNetMgr({"http://127.0.0.1:1", "token"});
-    DBServer::I().OnUserLogin();
-    PlayScript(session, "wait 4\nclick MainUI/left/world_boss");
+    NetMgr::GetTime();
+    PlayScript(session, "wait 1");
 }
 
 void Dispatch(size_t slot) {

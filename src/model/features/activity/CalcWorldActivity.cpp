@@ -80,6 +80,11 @@ void CalcWorldActivity::OpenActivity(int id) {
     currentActivity->RefreshState(OnlinePort::I().Time());
     ResetAtkCount();
     RefreshCurrentActivtyNetData();
+    // Met already under way, at the unlock or after a long sleep, it never turns from prepare to running, where its
+    // record is asked for. Before the time is told, the time's own answer asks for it.
+    const ActivityState state = currentActivity->currentState;
+    const bool fought = state == ActivityState::Running || state == ActivityState::Closing;
+    if (fought && OnlinePort::I().NetTimeSuccess()) OnlinePort::I().DelayRequest();
 }
 
 void CalcWorldActivity::RefreshCurrentActivtyNetData() {

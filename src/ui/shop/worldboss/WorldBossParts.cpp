@@ -11,12 +11,16 @@
 
 void WorldBossBar::OnConstruct() { Child<SpineView>("arena")->Show(MapConfig::WorldSceneSpineRes, "animation"); }
 
-void WorldBossBar::OnShow(CalcWorldActivityData& activity) {
+void WorldBossBar::OnShow(CalcWorldActivityData& activity, bool heard) {
     const WorldBossClientData* live = activity.GetCurrentBoss();
-    const float left = live ? live->Percent() : 1;
+    const float left = live && heard ? live->Percent() : 1;
     auto* bar = Child<gui::ProgressBar>("img_hp");
     bar->SetValue(left * 100);
-    bar->SetTitle(live ? Format("{0:F1}%", left * 100) : "");
+    if (!live) {
+        bar->SetTitle("");
+    } else {
+        bar->SetTitle(heard ? Format("{0:F1}%", left * 100) : BLocalization::Local("12_activity_WorldBossUI_asking"));
+    }
 
     const auto* boss = activity.cfgTheme ? DataCache::GetById<TableBoss>(activity.cfgTheme->BossId) : nullptr;
     if (!boss) return;

@@ -9,7 +9,8 @@ struct TableWorldBossReward;
 // The event's boss in its arena, under its name and hit points.
 class WorldBossBar : public gui::Component {
 public:
-    void OnShow(CalcWorldActivityData& activity);
+    // Until the server's record is heard, the hit points are not known.
+    void OnShow(CalcWorldActivityData& activity, bool heard);
 
 private:
     void OnConstruct() override;

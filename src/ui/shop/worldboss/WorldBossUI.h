@@ -20,12 +20,19 @@ class WorldBossUI : public PopWindow {
     void ShowTime(std::string_view label, double seconds);
     void OnClickChallenge();
 
+    // What the server has told of the boss: the record, word that it is coming, or nothing.
+    enum class Record { Heard, Asking, Missing };
+    Record RecordOf(const CalcWorldActivityData& activity) const;
+    void AskForMissingRecord(const CalcWorldActivityData& activity);
+
     // Asking the server again, while it has not told of the boss.
     void OnRefresh();
     void CheckRequestState(bool tip);
     void OnDbDataLoadStateChange();
 
     gui::Controller* page = nullptr;
+    Record shown = Record::Heard;
+    DateTime askedTime = DateTime::MinValue();
     DateTime lastRefreshTime = DateTime::MinValue();
     bool request = false;
 };
