@@ -67,13 +67,20 @@ void FormValues(std::string_view form, std::string_view field, std::vector<std::
 struct Framing {
     int lengths = 0;
     int encodings = 0;
-    bool chunked = true;      // every coding named is the one the server undoes
-    bool spacedName = false;  // a name with a space or tab before its colon, which the library keeps as it came
+    bool chunked = true;   // every coding named is the one the server undoes
+    bool oddName = false;  // a name that is not one word, such as one with a space before its colon, kept as it came
 };
+
+// The characters of a header's name; anything else, a space or tab before the colon above all, is refused.
+bool IsNameCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
+}
 
 MHD_Result ReadFraming(void* cls, MHD_ValueKind, const char* key, const char* value) {
     auto& framing = *static_cast<Framing*>(cls);
-    framing.spacedName |= std::string_view(key).find_first_of(" \t") != std::string_view::npos;
+    const std::string_view name(key);
+    framing.oddName |= name.empty() || !std::ranges::all_of(name, IsNameCharacter);
     framing.lengths += strcasecmp(key, MHD_HTTP_HEADER_CONTENT_LENGTH) == 0;
     if (strcasecmp(key, MHD_HTTP_HEADER_TRANSFER_ENCODING) == 0) {
         ++framing.encodings;
@@ -199,7 +206,7 @@ struct HttpServer::Running {
         }
         // Behind a proxy that frames the body otherwise, a request could hide another in its body: a proxy may read
         // `Content-Length : 5` as a length, where the library sees a field of another name and no body at all.
-        if (framing.spacedName || framing.lengths > 1 || (framing.lengths > 0 && framing.encodings > 0) ||
+        if (framing.oddName || framing.lengths > 1 || (framing.lengths > 0 && framing.encodings > 0) ||
             framing.encodings > 1) {
             return Respond(handle, MHD_HTTP_BAD_REQUEST, "", nullptr);
         }

@@ -195,6 +195,7 @@ TEST(ServerUnderAttack, AmbiguousRequestsAreRefused) {
         head + fmt::format("Content-Length : {}\r\n\r\n", hidden.size()) + hidden,
         head + fmt::format("Content-Length\t: {}\r\n\r\n", hidden.size()) + hidden,
         head + fmt::format("Content-Length \t : {}\r\n\r\n", hidden.size()) + hidden,
+        head + fmt::format("Content-Length\v: {}\r\n\r\n", hidden.size()) + hidden,
         head + "Transfer-Encoding : chunked\r\n\r\n" + chunked,
         head + "X-Pad : 1\r\n" + length + "\r\n" + ordinaryBody,
         head + "Transfer-Encoding: identity\r\n\r\n" + hidden,
