@@ -180,13 +180,55 @@ void CreateTables(Database& db) {
         db.Run("UPDATE guilds SET nameKey = ? WHERE id = ?", GuildText::NameKey(name), id);
     }
     db.Script("CREATE INDEX IF NOT EXISTS guildsByNameKey ON guilds(nameKey)");
+    // Suggestions step through the guilds of one rule in the order of ids.
+    db.Script("CREATE INDEX IF NOT EXISTS guildsByStage ON guilds(stage)");
 }
 
 std::vector<NetBaseUnionRep> Suggest(const Call& call, const GetUnionListParam& query) {
-    return call.db.Rows<NetBaseUnionRep>(R"(
-        SELECT name, icon, stage, id, (SELECT count(*) FROM members WHERE guild = id) AS size, exp
-        FROM guilds WHERE stage <= ? AND size < ? ORDER BY random() LIMIT ?)",
-                                         query.stage, call.settings.maxMembers, suggestions);
+    // Each draw is a random id, which stands for the first guild open to the asker at or after it, going round. So it
+    // takes a few steps of the indexes however many guilds there are, and a guild is drawn about as often as another.
+    std::vector<int64_t> stages;  // the rules that the asker meets, found one step each
+    for (int64_t above = INT64_MIN;;) {
+        const auto stage = call.db.First<int64_t>(
+            "SELECT stage FROM guilds WHERE stage > ? AND stage <= ? ORDER BY stage LIMIT 1", above, query.stage);
+        if (!stage) break;
+        stages.push_back(above = *stage);
+    }
+    const auto openAt = [&](int64_t from) {
+        std::optional<int64_t> first;
+        for (const int64_t stage : stages) {
+            const auto found = call.db.First<int64_t>(R"(
+                SELECT id FROM guilds WHERE stage = ? AND id >= ? AND (SELECT count(*) FROM members WHERE guild = id) < ?
+                ORDER BY id LIMIT 1)",
+                                                      stage, from, call.settings.maxMembers);
+            if (found && (!first || *found < *first)) first = found;
+        }
+        return first;
+    };
+    const auto open = [&](int64_t from) {
+        const auto found = openAt(from);
+        return found ? found : openAt(INT64_MIN);
+    };
+    const auto lowest = call.db.First<int64_t>("SELECT id FROM guilds ORDER BY id LIMIT 1");
+    const auto highest = call.db.First<int64_t>("SELECT id FROM guilds ORDER BY id DESC LIMIT 1");
+    if (stages.empty() || !lowest || !highest) return {};
+
+    std::vector<int64_t> drawn;
+    const auto taken = [&](int64_t guild) { return std::ranges::count(drawn, guild) > 0; };
+    while (drawn.size() < size_t(suggestions)) {
+        auto guild = open(*call.db.First<int64_t>("SELECT ?1 + abs(random() % (?2 - ?1 + 1))", *lowest, *highest));
+        // A guild drawn before hands the draw on to the next; when that has gone all the way round, all are drawn.
+        for (size_t step = 0; guild && taken(*guild) && step < drawn.size(); ++step) guild = open(*guild + 1);
+        if (!guild || taken(*guild)) break;
+        drawn.push_back(*guild);
+    }
+    std::vector<NetBaseUnionRep> guilds;
+    for (const int64_t guild : drawn) {
+        guilds.push_back(*call.db.First<NetBaseUnionRep>(R"(
+            SELECT name, icon, stage, id, (SELECT count(*) FROM members WHERE guild = id), exp FROM guilds WHERE id = ?)",
+                                                         guild));
+    }
+    return guilds;
 }
 
 NetGameUnionRep Search(const Call& call, const FindUnionParam& query) {

@@ -63,10 +63,29 @@ void FormValues(std::string_view form, std::string_view field, std::vector<std::
     }
 }
 
-MHD_Result CountHeader(void* cls, MHD_ValueKind, const char* key, const char*) {
-    auto& [lengths, encodings] = *static_cast<std::pair<int, int>*>(cls);
-    lengths += strcasecmp(key, MHD_HTTP_HEADER_CONTENT_LENGTH) == 0;
-    encodings += strcasecmp(key, MHD_HTTP_HEADER_TRANSFER_ENCODING) == 0;
+// How a request says where its body ends, as far as its head tells.
+struct Framing {
+    int lengths = 0;
+    int encodings = 0;
+    bool chunked = true;   // every coding named is the one the server undoes
+    bool oddName = false;  // a name that is not one word, such as one with a space before its colon, kept as it came
+};
+
+// The characters of a header's name; anything else, a space or tab before the colon above all, is refused.
+bool IsNameCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
+}
+
+MHD_Result ReadFraming(void* cls, MHD_ValueKind, const char* key, const char* value) {
+    auto& framing = *static_cast<Framing*>(cls);
+    const std::string_view name(key);
+    framing.oddName |= name.empty() || !std::ranges::all_of(name, IsNameCharacter);
+    framing.lengths += strcasecmp(key, MHD_HTTP_HEADER_CONTENT_LENGTH) == 0;
+    if (strcasecmp(key, MHD_HTTP_HEADER_TRANSFER_ENCODING) == 0) {
+        ++framing.encodings;
+        framing.chunked &= value && strcasecmp(value, "chunked") == 0;
+    }
     return MHD_YES;
 }
 
@@ -79,6 +98,8 @@ MHD_Result Respond(MHD_Connection* connection, unsigned status, std::string_view
     MHD_Response* response =
         MHD_create_response_from_buffer(body.size(), const_cast<char*>(body.data()), MHD_RESPMEM_MUST_COPY);
     if (type) MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, type);
+    // After a refusal nothing more is read: the rest of the bytes could be a request hidden in an unread body.
+    if (status >= 400) MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
     const MHD_Result queued = MHD_queue_response(connection, status, response);
     MHD_destroy_response(response);
     return queued;
@@ -177,16 +198,20 @@ struct HttpServer::Running {
 
     // The head is whole: refuse what is ambiguous or too big before any of the body is read.
     MHD_Result Begin(MHD_Connection* handle, std::string_view path, std::string_view method, void** request) {
-        std::pair<int, int> framing{0, 0};
-        const int lines = MHD_get_connection_values(handle, MHD_HEADER_KIND, CountHeader, &framing);
+        Framing framing;
+        const int lines = MHD_get_connection_values(handle, MHD_HEADER_KIND, ReadFraming, &framing);
         const auto* head = MHD_get_connection_info(handle, MHD_CONNECTION_INFO_REQUEST_HEADER_SIZE);
         if (lines > limits.headLines || (head && head->header_size > size_t(limits.headBytes))) {
             return Respond(handle, MHD_HTTP_REQUEST_HEADER_FIELDS_TOO_LARGE, "", nullptr);
         }
-        // Behind a proxy that frames the body otherwise, a request could hide another in its body.
-        if (framing.first > 1 || (framing.first > 0 && framing.second > 0) || framing.second > 1) {
+        // Behind a proxy that frames the body otherwise, a request could hide another in its body: a proxy may read
+        // `Content-Length : 5` as a length, where the library sees a field of another name and no body at all.
+        if (framing.oddName || framing.lengths > 1 || (framing.lengths > 0 && framing.encodings > 0) ||
+            framing.encodings > 1) {
             return Respond(handle, MHD_HTTP_BAD_REQUEST, "", nullptr);
         }
+        // Any other coding would leave the body's end unknown until the connection closes.
+        if (!framing.chunked) return Respond(handle, MHD_HTTP_NOT_IMPLEMENTED, "", nullptr);
         if (method != MHD_HTTP_METHOD_POST ||
             (path != NetPath::Time && path != NetPath::Boss && path != NetPath::Union)) {
             return Respond(handle, MHD_HTTP_NOT_FOUND, "", nullptr);

@@ -94,12 +94,14 @@ std::string Service::Serve(std::string_view path, const NetRequestData& request,
     Require(players::SameSecret(settings.token, request.token), NetErrorCode::InvalidToken);
     const bool debug = !settings.debugToken.empty() && players::SameSecret(settings.debugToken, request.debugToken);
 
-    const std::lock_guard lock(mutex);
-    const Call call{db, settings, settings.clock(), secret, debug, &claims, address};
+    // The time needs no database, so a queue of slow requests before it holds up nobody's clock.
     if (path == NetPath::Time) {
         Require(request.msgType == NetMsgType::GetTime, NetErrorCode::InvalidMsgType);
-        return fmt::format("{:%Y-%m-%d %H:%M:%S}", fmt::gmtime(std::time_t(call.now)));
+        return fmt::format("{:%Y-%m-%d %H:%M:%S}", fmt::gmtime(std::time_t(settings.clock())));
     }
+
+    const std::lock_guard lock(mutex);
+    const Call call{db, settings, settings.clock(), secret, debug, &claims, address};
 
     // On its own, so that a refusal which follows from a removal does not undo the removal.
     if (std::abs(call.now - lastIdleSweep) >= idleSweepSeconds) {

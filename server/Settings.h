@@ -38,7 +38,7 @@ struct Settings {
     std::string token;
     std::string debugToken;  // empty: nobody may use the development commands
 
-    // Seconds since 1970; called from the server's threads.
+    // Seconds since 1970; called from the server's threads, several at once.
     std::function<int64_t()> clock;
 
     std::vector<WorldEvent> calendar;

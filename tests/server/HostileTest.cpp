@@ -154,7 +154,9 @@ TEST(ServerUnderAttack, HeaderFloodsAreRefusedAndLeaveNoMemoryBehind) {
 }
 
 TEST(ServerUnderAttack, AmbiguousRequestsAreRefused) {
-    const server::HttpServer server(Defaults(), "127.0.0.1", 0, threads);
+    server::Settings settings = Defaults();
+    settings.limits.proxy = Address(51);
+    const server::HttpServer server(settings, "127.0.0.1", 0, threads);
     const int port = PortOf(server.Url());
     const std::string chunked = fmt::format("{:x}\r\n{}\r\n0\r\n\r\n", ordinaryBody.size(), ordinaryBody);
     const std::string length = fmt::format("Content-Length: {}\r\n", ordinaryBody.size());
@@ -166,6 +168,7 @@ TEST(ServerUnderAttack, AmbiguousRequestsAreRefused) {
     } cases[] = {
         {head + length + "\r\n" + ordinaryBody, 200},
         {head + "Transfer-Encoding: chunked\r\n\r\n" + chunked, 200},
+        {head + "Transfer-Encoding: Chunked\r\n\r\n" + chunked, 200},
         {head + length + "Transfer-Encoding: chunked\r\n\r\n" + chunked, 400},
         {head + "Transfer-Encoding: chunked\r\n" + length + "\r\n" + chunked, 400},
         {head + "transfer-encoding: Chunked\r\ncontent-length: 3\r\n\r\n" + chunked, 400},
@@ -179,6 +182,45 @@ TEST(ServerUnderAttack, AmbiguousRequestsAreRefused) {
         ASSERT_TRUE(answer) << request;
         EXPECT_EQ(answer->status, status) << request;
     }
+
+    // A length that a proxy reads and the server would not, or a coding it cannot undo, is refused at once, and what
+    // follows the head is never taken for a request of its own, from whichever player the proxy is told it comes.
+    const std::string claim =
+        "param=" + EncodeParam(Request(NetMsgType::SetUserInfo, ToExtra(SetUserInfoParam{"eve", "eve"})).Encode());
+    const std::string hidden = fmt::format(
+        "POST /reqUnion HTTP/1.1\r\nHost: game\r\nAuthorization: Bearer eve\r\nX-Forwarded-For: 10.0.0.1\r\n"
+        "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
+        claim.size(), claim);
+    const std::string refused[] = {
+        head + fmt::format("Content-Length : {}\r\n\r\n", hidden.size()) + hidden,
+        head + fmt::format("Content-Length\t: {}\r\n\r\n", hidden.size()) + hidden,
+        head + fmt::format("Content-Length \t : {}\r\n\r\n", hidden.size()) + hidden,
+        head + fmt::format("Content-Length\v: {}\r\n\r\n", hidden.size()) + hidden,
+        head + "Transfer-Encoding : chunked\r\n\r\n" + chunked,
+        head + "X-Pad : 1\r\n" + length + "\r\n" + ordinaryBody,
+        head + "Transfer-Encoding: identity\r\n\r\n" + hidden,
+        head + "Transfer-Encoding: gzip, chunked\r\n\r\n" + chunked,
+        head + "Transfer-Encoding: chunked;q=1\r\n\r\n" + chunked,
+        head + "Transfer-Encoding: chunked, chunked\r\n\r\n" + chunked,
+        head + "Transfer-Encoding: chunked \r\n\r\n" + chunked,
+        head + "Transfer-Encoding: \r\n\r\n" + hidden,
+    };
+    for (const std::string& request : refused) {
+        Wire wire(port, Address(51));
+        const auto sent = Clock::now();
+        wire.Send(request);
+        const auto answer = wire.Read(2s);
+        if (!answer) {
+            ADD_FAILURE() << "no answer to " << request;
+            continue;
+        }
+        EXPECT_LT(Clock::now() - sent, 1s) << request;
+        EXPECT_TRUE(answer->status == 400 || answer->status == 501) << answer->status << " " << request;
+        EXPECT_FALSE(wire.Read(300ms)) << request;
+    }
+    Wire player(port, Address(52));
+    EXPECT_EQ(player.Post(Request(NetMsgType::GetUserInfoNew, ToExtra(GetUserInfoParam{"eve", ""}))).errorCode,
+              NetErrorCode::UserNotExist);
 }
 
 TEST(ServerUnderAttack, BehindATrustedProxyEachPlayerIsKnownByTheAddressItNames) {

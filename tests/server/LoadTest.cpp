@@ -8,6 +8,7 @@
 #include "contracts/DBWorldBossData.h"
 #include "platform/Device.h"
 #include "server/HttpServer.h"
+#include "server/Service.h"
 
 namespace {
 
@@ -116,4 +117,87 @@ TEST(ServerLoad, AKilledServerHasLostNothingItAnswered) {
     const server::HttpServer again(settings, "127.0.0.1", 0, 1);
     EXPECT_GE(answered, 500);
     EXPECT_GE(Connection(again.Url()).Hurt(), answered);
+}
+
+// Not a test: its figures are for reading, and docs/performance.md keeps them. `./check --deep` runs it.
+TEST(ServerBench, ASuggestionFloodFromOneAddressHoldsUpNoOtherPlayer) {
+    using namespace std::chrono_literals;
+    using Clock = std::chrono::steady_clock;
+    constexpr int guilds = 200'000, flooders = 32, floodsEach = 20'000;
+    constexpr auto lasting = 10s;
+    const server::Settings settings = OnDisk();
+    { const server::Service tables(settings); }
+    {
+        server::Database db(settings.database);
+        // Half of them open to every player, the other half from stage 100.
+        db.Run(R"(
+            WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?)
+            INSERT INTO guilds(name, nameKey, description, icon, stage, kick)
+                SELECT 'guild' || i, 'guild' || i, '', 1, 100 * (i % 2), 0 FROM n)",
+               guilds);
+    }
+    const server::HttpServer server(settings, "127.0.0.1", 0, 4);
+
+    Connection honest(server.Url(), "127.0.2.1");
+    const std::string me = "honest";
+    honest.Post(Request(SetUserInfo, ToExtra(SetUserInfoParam{me, me})), me);
+    const std::string guild =
+        honest.Post(Request(CreateUnion, ToExtra(CreateUnionParam{"Honest Hall", "", 1, 0, 0, me})), me)
+            .Read<NetGameUnionRep>()
+            .id;
+    ASSERT_FALSE(guild.empty());
+
+    std::atomic<bool> flooding = true;
+    std::atomic<int> suggested = 0, shortLists = 0;
+    std::vector<std::jthread> flood;
+    for (int i = 0; i < flooders; ++i) {
+        flood.emplace_back([&] {
+            Connection link(server.Url(), "127.0.1.1");
+            for (int n = 0; flooding && n < floodsEach; ++n) {
+                const auto list = link.Post(Request(GetRdmUnions, "{}"));
+                ++suggested;
+                shortLists +=
+                    list.errorCode != NetErrorCode::Success || list.Read<std::vector<NetBaseUnionRep>>().size() != 20;
+            }
+        });
+    }
+    const auto floodStarted = Clock::now();
+    std::this_thread::sleep_for(200ms);
+
+    std::vector<double> times, guildTimes;
+    int failures = 0;
+    const auto timed = [](auto ask) {
+        const auto start = Clock::now();
+        const bool ok = ask();
+        return std::pair(ok, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    };
+    for (const auto end = Clock::now() + lasting; Clock::now() < end;) {
+        const auto [timeOk, time] = timed([&] {
+            const auto answer = honest.Exchange(Request(GetTime));
+            return answer && answer->body.size() == std::string_view("2027-01-15 08:00:00").size();
+        });
+        const auto [guildOk, guildTime] = timed([&] {
+            return honest.Post(Request(SearchUnion, ToExtra(FindUnionParam{guild, me})), me).errorCode ==
+                   NetErrorCode::Success;
+        });
+        times.push_back(time);
+        guildTimes.push_back(guildTime);
+        failures += !timeOk + !guildOk;
+        std::this_thread::sleep_for(10ms);
+    }
+    flooding = false;
+    flood.clear();
+    const std::chrono::duration<double> flooded = Clock::now() - floodStarted;
+
+    const auto worst = [](const std::vector<double>& all) { return *std::ranges::max_element(all); };
+    const auto median = [](std::vector<double> all) {
+        std::ranges::nth_element(all, all.begin() + all.size() / 2);
+        return all[all.size() / 2];
+    };
+    fmt::print("guilds={} flood_suggestions_per_second={:.0f} honest_requests={}\n", guilds,
+               suggested / flooded.count(), times.size() + guildTimes.size());
+    fmt::print("honest_time_worst_ms={:.1f} honest_time_median_ms={:.2f}\n", worst(times), median(times));
+    fmt::print("honest_guild_worst_ms={:.1f} honest_guild_median_ms={:.2f}\n", worst(guildTimes), median(guildTimes));
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(shortLists, 0);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "Client.h"
 #include "contracts/DBWorldBossData.h"
 #include "core/Util.h"
@@ -288,4 +290,55 @@ TEST(ServerDatabase, GuildsOfAnOlderFileAreComparedWithoutCase) {
     ask(SetUserInfo, SetUserInfoParam{"ann", "ann"});
     EXPECT_EQ(ask(CreateUnion, CreateUnionParam{"IRON KEEP", "", 1, 0, 0, "ann"}).errorCode, Code::UnionExist);
     EXPECT_EQ(ask(CreateUnion, CreateUnionParam{"Iron Hold", "", 1, 0, 0, "ann"}).errorCode, Code::Success);
+}
+
+TEST(ServerDatabase, SuggestionsAreGuildsWithRoomThatTheAskerMayJoinDrawnEvenly) {
+    server::Settings settings = TestSettings();
+    settings.database = platform::Device::I().DataFolder() / "suggestions.db";
+    { const server::Service tables(settings); }
+    // Of 400 guilds, every tenth is open to all, and those halfway between are open to all but full.
+    const auto seed = [&](const char* sql) { server::Database(settings.database).Script(sql); };
+    seed(R"(
+        WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400)
+        INSERT INTO guilds(name, nameKey, description, icon, stage, kick)
+            SELECT 'g' || i, 'g' || i, '', 1, CASE i % 10 WHEN 0 THEN 0 WHEN 5 THEN 0 ELSE 100 END, 0 FROM n;
+        WITH RECURSIVE k(j) AS (SELECT 1 UNION ALL SELECT j + 1 FROM k WHERE j < 5)
+        INSERT INTO members(player, guild, pos, joined, active)
+            SELECT 'p' || id || '_' || j, id, 1, 0, 0 FROM guilds, k WHERE (id - 100000) % 10 = 5)");
+    server::Service service(settings);
+    const auto suggest = [&](int stage) {
+        const auto reply = engine::FromJson<NetResponseData>(
+            service.Answer(NetPath::Union, Request(GetRdmUnions, ToExtra(GetUnionListParam{stage})).Encode(), ""));
+        EXPECT_EQ(reply.errorCode, Code::Success);
+        std::vector<int> ids;
+        for (const NetBaseUnionRep& guild : reply.Read<std::vector<NetBaseUnionRep>>()) {
+            EXPECT_LE(guild.stage, stage);
+            EXPECT_LT(guild.size, settings.maxMembers);
+            ids.push_back(std::stoi(guild.id) - 100000);
+        }
+        std::ranges::sort(ids);
+        EXPECT_EQ(std::ranges::adjacent_find(ids), ids.end());
+        return ids;
+    };
+
+    std::map<int, int> seen;
+    for (int ask = 0; ask < 300; ++ask) {
+        const auto ids = suggest(0);
+        ASSERT_EQ(ids.size(), 20u);
+        for (const int id : ids) ++seen[id];
+    }
+    // Each of the 40 open ones is drawn about half the time.
+    ASSERT_EQ(seen.size(), 40u);
+    for (const auto& [id, times] : seen) {
+        EXPECT_EQ(id % 10, 0);
+        EXPECT_TRUE(times > 90 && times < 210) << id << " drawn " << times << " times";
+    }
+    const auto more = suggest(100);
+    EXPECT_EQ(more.size(), 20u);
+    EXPECT_TRUE(std::ranges::any_of(more, [](int id) { return id % 10 != 0; }));
+    EXPECT_TRUE(suggest(-1).empty());
+
+    // With fewer open than a list holds, every list has all of them.
+    seed("UPDATE guilds SET stage = 100 WHERE stage = 0 AND id > 100070");
+    for (int ask = 0; ask < 20; ++ask) EXPECT_EQ(suggest(0), (std::vector{10, 20, 30, 40, 50, 60, 70}));
 }

@@ -78,8 +78,9 @@ public:
         return socket < 0;
     }
 
-    // A request of the game's own kind, sent again on a fresh connection if the server had closed this one.
-    NetResponseData Post(const NetRequestData& request, const std::string& secret = "none") {
+    // A request of the game's own kind, sent again on a fresh connection if the server had closed this one; the
+    // answer is one of status 200.
+    std::optional<Answer> Exchange(const NetRequestData& request, const std::string& secret = "none") {
         const std::string body = "param=" + EncodeParam(request.Encode());
         const std::string message = fmt::format(
             "POST {} HTTP/1.1\r\nHost: game\r\nAuthorization: Bearer {}\r\n{}"
@@ -88,13 +89,17 @@ public:
         for (int attempt = 0; attempt < 2; ++attempt) {
             if (!Open()) Connect();
             if (Send(message)) {
-                if (const auto answer = Read(); answer && answer->status == 200) {
-                    return engine::FromJson<NetResponseData>(answer->body);
-                }
+                if (auto answer = Read(); answer && answer->status == 200) return answer;
             }
             Close();
         }
-        return {};
+        return std::nullopt;
+    }
+
+    // The same, for a request whose answer is JSON.
+    NetResponseData Post(const NetRequestData& request, const std::string& secret = "none") {
+        const auto answer = Exchange(request, secret);
+        return answer ? engine::FromJson<NetResponseData>(answer->body) : NetResponseData{};
     }
 
 private:
