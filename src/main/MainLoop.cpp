@@ -102,7 +102,7 @@ void MainLoop::Update(float dt) {
 
 void MainLoop::Stop() { PlayerUtil::I().ForceSave(); }
 
-// The window switches by itself, on the player's keys or when it cannot go full screen.
+// Full screen is switched outside the game: by the player's keys, or back again when the desktop refuses it.
 void MainLoop::KeepFullScreen() {
     if (engine::Frame::I().fullScreen == fullScreen) return;
     fullScreen = engine::Frame::I().fullScreen;
