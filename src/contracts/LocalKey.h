@@ -15,4 +15,5 @@ struct LocalKey {
     static constexpr std::string_view DISABLE_SHAKE = "hero_shake";
     static constexpr std::string_view LANGUAGE = "hero_language";
     static constexpr std::string_view PUSH = "hero_push";
+    static constexpr std::string_view FULL_SCREEN = "hero_full_screen";
 };

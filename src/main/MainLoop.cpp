@@ -14,6 +14,7 @@
 #include "contracts/UserEvent.h"
 #include "core/AudioMgr.h"
 #include "core/BLocalization.h"
+#include "core/BStorage.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/frame/Frame.h"
@@ -59,6 +60,8 @@ void MainLoop::Start() {
     if (options.installTools) options.installTools();
 
     SetFramePace();
+    // The window opens as the player left it.
+    fullScreen = engine::Frame::I().fullScreen = BStorage::I().getBool(LocalKey::FULL_SCREEN);
     CameraCtr::CheckCamera();
     AudioMgr::Instantiation();
     SDKMgr::Instantiation();
@@ -94,9 +97,17 @@ void MainLoop::Update(float dt) {
     DBServer::I().Loop();
     ReportDataFolderTrouble();
     LoadingMgr::I().ReportServerTrouble();
+    KeepFullScreen();
 }
 
 void MainLoop::Stop() { PlayerUtil::I().ForceSave(); }
+
+// Full screen is switched outside the game: by the player's keys, or back again when the desktop refuses it.
+void MainLoop::KeepFullScreen() {
+    if (engine::Frame::I().fullScreen == fullScreen) return;
+    fullScreen = engine::Frame::I().fullScreen;
+    BStorage::I().setBool(LocalKey::FULL_SCREEN, fullScreen);
+}
 
 void MainLoop::TimeCheck() {
     const DateTime now = DateTime::Now();

@@ -19,7 +19,9 @@ private:
     void StartInterface();
     void TimeCheck();
     void OnAppResume(double seconds);
+    void KeepFullScreen();
 
     GameOptions options;
     DateTime LastTickTime;
+    bool fullScreen = false;  // as last kept in the preferences
 };

@@ -139,6 +139,35 @@ TEST(Input, ATapWithinOneFrameIsNotLostAndTextNeedsAField) {
     EXPECT_EQ(typed, "塔");
 }
 
+TEST(Input, F11AndAltEnterSwitchFullScreenAndTheGameNeverHearsThem) {
+    struct Case {
+        InputEvent event;
+        bool switches, heard;
+    };
+    const Case cases[] = {
+        {{.type = KeyDown, .key = Key::F11}, true, false},
+        {{.type = KeyDown, .key = Key::F11, .control = true}, true, false},
+        {{.type = KeyDown, .key = Key::F11, .repeat = true}, false, false},
+        {{.type = KeyUp, .key = Key::F11}, false, false},
+        {{.type = KeyDown, .key = Key::Enter, .alt = true}, true, false},
+        {{.type = KeyUp, .key = Key::Enter, .alt = true}, false, false},
+        {{.type = KeyDown, .key = Key::Enter}, false, true},
+        {{.type = KeyDown, .key = Key::A, .alt = true}, false, true},
+    };
+    Owner listener;
+    int heard = 0;
+    Input::I().received.Connect(&listener, [&](const InputEvent&) { ++heard; });
+    for (const Case& given : cases) {
+        const bool before = Frame::I().fullScreen;
+        heard = 0;
+        Input::I().Post(given.event);
+        StepFrame();
+        EXPECT_EQ(Frame::I().fullScreen != before, given.switches) << EnumName(given.event.key);
+        EXPECT_EQ(heard, given.heard) << EnumName(given.event.key);
+        EXPECT_EQ(Input::I().KeyPressed(given.event.key), given.heard && given.event.type == KeyDown);
+    }
+}
+
 struct Speakers : AudioDevice {
     void PlayMusic(const std::filesystem::path&, bool) override { ++tracks; }
     void StopMusic() override {}

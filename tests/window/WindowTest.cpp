@@ -78,6 +78,15 @@ private:
         EXPECT_EQ(field->GetText(), "Hi 7Hi 7");
         EXPECT_EQ(backs, 1);
 
+        // The whole height of the screen, 800. Only a window manager gives the window back its size, and there is
+        // none here, so the way back is seen in the request alone.
+        co_await Do("key --window 0 F11");
+        EXPECT_TRUE(Frame::I().fullScreen);
+        EXPECT_NEAR(pixelScale * ScreenSize.y, 800, 1);
+        co_await Do("key --window 0 alt+Return");
+        EXPECT_FALSE(Frame::I().fullScreen);
+        EXPECT_EQ(backs, 1);
+
         // On a slow machine a single frame may have counted as an absence.
         absences.clear();
         co_await Do("search --maxdepth 0 --name '' windowfocus");

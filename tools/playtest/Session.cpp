@@ -90,9 +90,11 @@ void Session::Drag(Vec2 from, Vec2 to, double seconds) {
     Release();
 }
 
-void Session::PressKey(engine::Key key) {
-    Send({.type = EventType::KeyDown, .key = key});
-    Send({.type = EventType::KeyUp, .key = key});
+void Session::PressKey(engine::InputEvent press) {
+    press.type = EventType::KeyDown;
+    Send(press);
+    press.type = EventType::KeyUp;
+    Send(std::move(press));
 }
 
 void Session::Type(std::string text) { Send({.type = EventType::Text, .text = std::move(text)}); }

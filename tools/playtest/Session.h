@@ -46,7 +46,9 @@ public:
     void Tap(engine::Vec2 at);
     void Hold(engine::Vec2 at, double seconds);
     void Drag(engine::Vec2 from, engine::Vec2 to, double seconds = 0.25);
-    void PressKey(engine::Key key);
+    void PressKey(engine::Key key) { PressKey({.type = engine::InputEvent::Type::KeyDown, .key = key}); }
+    // Down and up again, with the modifiers of `press`.
+    void PressKey(engine::InputEvent press);
     void Type(std::string text);
 
     // As if the window were minimised for that long.

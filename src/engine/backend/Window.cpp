@@ -7,6 +7,7 @@
 #include "engine/backend/Mixer.h"
 #include "engine/backend/Renderer.h"
 #include "engine/backend/Sdl.h"
+#include "engine/base/Log.h"
 #include "engine/frame/Frame.h"
 #include "engine/input/Input.h"
 
@@ -46,6 +47,7 @@ Key KeyOf(SDL_Keycode code) {
         case SDLK_DOWN: return Key::Down;
         case SDLK_HOME: return Key::Home;
         case SDLK_END: return Key::End;
+        case SDLK_F11: return Key::F11;
         default: return Key::None;
     }
 }
@@ -89,6 +91,7 @@ public:
     bool Minimised() const { return SDL_GetWindowFlags(window.Get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN); }
 
     void ShowFrame(FrameDriver& driver, float seconds) {
+        FollowFullScreen();
         int width = 0, height = 0;
         SDL_GL_GetDrawableSize(window.Get(), &width, &height);
         const Rect box = Letterbox(width, height);
@@ -105,6 +108,18 @@ public:
     }
 
 private:
+    // Full screen keeps the desktop's own mode, so that nothing flickers and the picture is letterboxed as in a window.
+    void FollowFullScreen() {
+        const bool wanted = Frame::I().fullScreen;
+        if (fullScreen == wanted) return;
+        if (SDL_SetWindowFullscreen(window.Get(), wanted ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
+            fullScreen = wanted;
+        } else {
+            LogError("the window cannot go {}: {}", wanted ? "full screen" : "back", SDL_GetError());
+            Frame::I().fullScreen = fullScreen;
+        }
+    }
+
     // Windows are measured in points, which on a dense display are larger than pixels.
     Affine ScreenToWindow() const {
         int width = 0, height = 0;
@@ -138,6 +153,7 @@ private:
                                   .key = KeyOf(event.key.keysym.sym),
                                   .control = (event.key.keysym.mod & KMOD_CTRL) != 0,
                                   .shift = (event.key.keysym.mod & KMOD_SHIFT) != 0,
+                                  .alt = (event.key.keysym.mod & KMOD_ALT) != 0,
                                   .repeat = event.key.repeat != 0};
             case SDL_TEXTINPUT: return InputEvent{.type = Text, .text = event.text.text};
             case SDL_TEXTEDITING: return InputEvent{.type = Composition, .text = event.edit.text};
@@ -149,6 +165,7 @@ private:
     Renderer renderer;
     DrawList list;
     std::optional<bool> verticalSync;
+    bool fullScreen = false;
 };
 
 // Sleeps for as long as the window is minimised. False when the program is to end instead.

@@ -27,6 +27,7 @@ struct Frame {
     // Requests, honoured between frames.
     int targetRate = 60;  // frames a second in a real window
     bool verticalSync = true;
+    bool fullScreen = false;  // the whole of the screen in place of a window; the picture keeps its shape
     bool quitRequested = false;
     bool restartRequested = false;  // ends the application, resets every global and starts it anew
 };

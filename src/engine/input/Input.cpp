@@ -5,8 +5,18 @@
 
 #include "engine/ResourceCache.h"
 #include "engine/base/Global.h"
+#include "engine/frame/Frame.h"
 
 namespace engine {
+
+namespace {
+
+bool TakenByWindow(const InputEvent& event) {
+    const bool keyEvent = event.type == InputEvent::Type::KeyDown || event.type == InputEvent::Type::KeyUp;
+    return keyEvent && (event.key == Key::F11 || (event.key == Key::Enter && event.alt));
+}
+
+}  // namespace
 
 std::optional<Key> ParseKey(std::string_view name) {
     const std::string wanted = FoldCase(name);
@@ -47,6 +57,11 @@ void Input::BeginFrame() {
 
 void Input::Apply(InputEvent& event) {
     using enum InputEvent::Type;
+    if (TakenByWindow(event)) {
+        // A held key would flicker the window in and out.
+        if (event.type == KeyDown && !event.repeat) Frame::I().fullScreen = !Frame::I().fullScreen;
+        return;
+    }
     switch (event.type) {
         case PointerDown:
             // A finger that lands has not been dragged there.

@@ -11,11 +11,11 @@
 
 namespace engine {
 
-// Escape is the back key.
+// Escape is the back key. F11 belongs to the window, which it takes to full screen and back.
 // clang-format off
 NAMED_ENUM(Key,
     None, Escape, Enter, Backspace, Delete, Tab, Space, Left, Right, Up, Down, Home, End,
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z);
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z, F11);
 // clang-format on
 
 // By the names above, in any case; "back" is Escape.
@@ -37,7 +37,7 @@ struct InputEvent {
     Vec2 position{};  // logical screen pixels, y down; for wheel, key and text events the pointer's is filled in
     Vec2 wheel{};     // notches; y is positive away from the player
     Key key = Key::None;
-    bool control = false, shift = false;
+    bool control = false, shift = false, alt = false;
     bool repeat = false;  // a KeyDown sent because the key is being held
     std::string text{};
 };
@@ -52,6 +52,7 @@ public:
 };
 
 // One pointer and the keyboard. Events are posted at any time and take effect, in order, as the next frame begins.
+// F11 and Alt+Enter switch Frame::fullScreen, as in desktop games, and nobody else hears them.
 class Input {
 public:
     static Input& I();
