@@ -123,6 +123,7 @@ std::string RequireCharter(const Call& call, const Charter& charter, const std::
     if (desc != kept) {
         desc = Require(GuildText::CleanDescription(desc), Code::Invalid);
         players::RequireText(desc, 0, GuildTextLimit::Desc);
+        Require(std::ranges::count(desc, '\n') < GuildTextLimit::DescLines, Code::Invalid);
     }
     Require(std::ranges::count(call.settings.stageRules, charter.stage) > 0 &&
                 std::ranges::count(call.settings.kickRules, charter.kick) > 0,

@@ -287,6 +287,8 @@ TEST_F(Server, PlayerNamesAndGuildDescriptionsMustShowAndHideNothing) {
         {"Ωμέγα 公会 دار\u200cमित्र 👨\u200d👩\u200d👧", "Ωμέγα 公会 دار\u200cमित्र 👨\u200d👩\u200d👧",
          "Ωμέγα 公会 دار\u200cमित्र 👨\u200d👩\u200d👧"},
         {"Friendly.\nBoss at 8", std::nullopt, "Friendly.\nBoss at 8"},
+        {"1\n2\n\n4\n\n", std::nullopt, "1\n2\n\n4"},
+        {"1\n2\n3\n4\n5", std::nullopt, std::nullopt},
         {"\n  \n", std::nullopt, ""},
         {"", std::nullopt, ""},
         {"    ", std::nullopt, ""},

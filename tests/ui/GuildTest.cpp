@@ -80,17 +80,23 @@ TEST_F(Guild, ANewGuildsDescriptionIsCheckedAsTheServerWillCheckIt) {
     Saved<CompCash>().AddDiamon(10'000, true);
     UIWindow* window = Open(UIId::SociatySetPop);
     window->Child<gui::TextInput>("input_name")->SetLiteral("Iron Keep");
-    // What is sent, or nothing when the tip is shown instead.
-    const std::pair<const char*, std::optional<std::string>> cases[] = {
-        {"\u202eecila", std::nullopt},
-        {"Friendly\x7f", std::nullopt},
-        {"\ufeffFriendly", std::nullopt},
-        {"\u200d\n\u200d", std::nullopt},
-        {"Friendly\r\nBoss at 8", std::nullopt},
+    // What is sent, or else the tip that is shown.
+    const struct {
+        const char* typed;
+        std::optional<std::string> sent;
+        const char* tip = nullptr;
+    } cases[] = {
+        {"\u202eecila", std::nullopt, "UITips_TextHidden"},
+        {"Friendly\x7f", std::nullopt, "UITips_TextHidden"},
+        {"\ufeffFriendly", std::nullopt, "UITips_TextHidden"},
+        {"\u200d\n\u200d", std::nullopt, "UITips_TextHidden"},
+        {"Friendly\r\nBoss at 8", std::nullopt, "UITips_TextHidden"},
+        {"1\n2\n3\n4\n5", std::nullopt, "UITips_DescLines"},
         {" Friendly\nBoss at 8\n", "Friendly\nBoss at 8"},
+        {"1\n2\n3\n4\n\n", "1\n2\n3\n4"},
         {"  ", ""},
     };
-    for (const auto& [typed, sent] : cases) {
+    for (const auto& [typed, sent, tip] : cases) {
         const size_t tips = Tips().size(), sends = online.sent.size();
         window->Child<gui::TextInput>("input_desc")->SetLiteral(typed);
         Tap(window->Child("btn_create"));
@@ -100,7 +106,7 @@ TEST_F(Guild, ANewGuildsDescriptionIsCheckedAsTheServerWillCheckIt) {
         } else {
             EXPECT_EQ(online.sent.size(), sends) << typed;
             ASSERT_EQ(Tips().size(), tips + 1) << typed;
-            EXPECT_EQ(Tips().back(), BLocalization::Local("UITips_TextHidden")) << typed;
+            EXPECT_THAT(Tips().back(), testing::StartsWith(BLocalization::Local(tip))) << typed;
         }
     }
 }

@@ -62,6 +62,8 @@ void SociatySetPop::Submit() {
     const auto desc =
         guild && typedDesc == guild->Desc() ? std::optional(typedDesc) : GuildText::CleanDescription(typedDesc);
     if (!desc) return UIManager::I().ShowTip(BLocalization::Local("UITips_TextHidden"));
+    if (std::ranges::count(*desc, '\n') >= GuildTextLimit::DescLines)
+        return UIManager::I().ShowTip(Format(BLocalization::Local("UITips_DescLines"), GuildTextLimit::DescLines));
     const int icon = emblem->CurHeadId(), stage = stageRule->GetValue(), kick = kickRule->GetValue();
     if (founding)
         ActionUtil::CreateUnion(icon, *name, *desc, stage, kick);
