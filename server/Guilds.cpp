@@ -116,12 +116,19 @@ void Remove(const Call& call, const Member& member, ChatMsgType how) {
     call.db.Run("DELETE FROM guilds WHERE id = ?", member.guild);
 }
 
+// Gives the description as it is kept. The one a guild already has stands, though it was written before the rules.
 template <class Charter>
-void RequireCharter(const Call& call, const Charter& charter) {
-    players::RequireText(charter.desc, 0, GuildTextLimit::Desc);
+std::string RequireCharter(const Call& call, const Charter& charter, const std::string& kept = {}) {
+    std::string desc = charter.desc;
+    if (desc != kept) {
+        desc = Require(GuildText::CleanDescription(desc), Code::Invalid);
+        players::RequireText(desc, 0, GuildTextLimit::Desc);
+        Require(std::ranges::count(desc, '\n') < GuildTextLimit::DescLines, Code::Invalid);
+    }
     Require(std::ranges::count(call.settings.stageRules, charter.stage) > 0 &&
                 std::ranges::count(call.settings.kickRules, charter.kick) > 0,
             Code::Invalid);
+    return desc;
 }
 
 void AddExperience(const Call& call, const std::string& guild, int exp, int activity) {
@@ -249,13 +256,13 @@ NetGameUnionRep Create(const Call& call, const CreateUnionParam& request) {
     RequireFreeToJoin(call, request.presidentId);
     const std::string name = Require(GuildText::Clean(request.name), Code::Invalid);
     players::RequireText(name, GuildTextLimit::NameMin, GuildTextLimit::Name);
-    RequireCharter(call, request);
+    const std::string desc = RequireCharter(call, request);
     const std::string key = GuildText::NameKey(name);
     Require(!call.db.First<int>("SELECT 1 FROM guilds WHERE nameKey = ?", key), Code::UnionExist);
     const auto guild = call.db.First<std::string>(R"(
         INSERT OR IGNORE INTO guilds(name, nameKey, description, icon, stage, kick) VALUES(?, ?, ?, ?, ?, ?)
         RETURNING id)",
-                                                  name, key, request.desc, request.icon, request.stage, request.kick);
+                                                  name, key, desc, request.icon, request.stage, request.kick);
     return Admit(call, {Require(guild, Code::UnionExist), request.presidentId, President});
 }
 
@@ -327,9 +334,10 @@ void Assign(const Call& call, const AssignMemberParam& request) {
 void Edit(const Call& call, const SetUnionInfoParam& request) {
     const Member actor = Actor(call, request.unionId, request.id);
     Require(actor.pos >= Vice_president, Code::HasNoPower);
-    RequireCharter(call, request);
-    call.db.Run("UPDATE guilds SET description = ?, icon = ?, stage = ?, kick = ? WHERE id = ?", request.desc,
-                request.icon, request.stage, request.kick, actor.guild);
+    const std::string desc = RequireCharter(
+        call, request, *call.db.First<std::string>("SELECT description FROM guilds WHERE id = ?", actor.guild));
+    call.db.Run("UPDATE guilds SET description = ?, icon = ?, stage = ?, kick = ? WHERE id = ?", desc, request.icon,
+                request.stage, request.kick, actor.guild);
 }
 
 // True the first time on the server's day that the player reports this daily task.

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "contracts/GuildText.h"
+
 namespace server::players {
 
 namespace {
@@ -53,14 +55,20 @@ void Authenticate(const Call& call, const std::string& id) {
 
 NetUserInfoRep Store(const Call& call, const SetUserInfoParam& profile) {
     Authenticate(call, profile.id);
-    RequireText(profile.name, 0, maxNameLength);
+    // Others read the name beside their own lines, so it follows the rules of guild names. A name kept from before
+    // those rules stands while the player's game sends it back unchanged.
+    std::string name = profile.name;
+    if (!call.db.First<int>("SELECT 1 FROM players WHERE id = ? AND name = ?", profile.id, name)) {
+        name = Require(GuildText::Clean(name), NetErrorCode::Invalid);
+        RequireText(name, 1, maxNameLength);
+    }
     Require(std::min({profile.stage, profile.pet, profile.suit, profile.artifact, profile.talent}) >= 0,
             NetErrorCode::Invalid);
     // The guild that the profile names is only the client's belief.
     call.db.Run(R"(
         INSERT INTO players(id, name, icon, stage, pet, suit, artifact, talent) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)
         ON CONFLICT DO UPDATE SET name = ?2, icon = ?3, stage = ?4, pet = ?5, suit = ?6, artifact = ?7, talent = ?8)",
-                profile.id, profile.name, profile.icon, profile.stage, profile.pet, profile.suit, profile.artifact,
+                profile.id, name, profile.icon, profile.stage, profile.pet, profile.suit, profile.artifact,
                 profile.talent);
     return *Find(call, profile.id);
 }

@@ -24,6 +24,8 @@ struct GuildTextLimit {
     static constexpr int Name = 20;
     static constexpr int Desc = 120;
     static constexpr int Chat = 120;
+    // Lines of a description: as many as the guild's summary holds, whatever their length, without spilling out.
+    static constexpr int DescLines = 4;
 };
 
 // A request record as the `extra` of its request. A raw "&" would begin another pair, so it becomes a JSON escape.

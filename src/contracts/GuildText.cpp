@@ -76,10 +76,23 @@ std::string Encode(const std::u32string& points) {
     return text;
 }
 
-std::u32string Trim(std::u32string points) {
-    const auto first = std::ranges::find_if_not(points, IsSpace);
+template <class Predicate = decltype(IsSpace)>
+std::u32string Trim(std::u32string points, Predicate blank = IsSpace) {
+    const auto first = std::ranges::find_if_not(points, blank);
     points.erase(points.begin(), first);
-    while (!points.empty() && IsSpace(points.back())) points.pop_back();
+    while (!points.empty() && blank(points.back())) points.pop_back();
+    return points;
+}
+
+// The characters of the text, unless one of them is refused. A line break is refused unless it is allowed.
+std::optional<std::u32string> Allowed(std::string_view text, bool lineBreaks) {
+    auto points = Decode(text);
+    if (!points) return std::nullopt;
+    char32_t previous = 0;
+    for (char32_t c : *points) {
+        if (IsRefused(c, previous) && !(lineBreaks && c == '\n')) return std::nullopt;
+        previous = c;
+    }
     return points;
 }
 
@@ -94,14 +107,9 @@ char32_t Fold(char32_t c) {
 }  // namespace
 
 std::optional<std::string> Trimmed(std::string_view text) {
-    const auto points = Decode(text);
+    auto points = Allowed(text, false);
     if (!points) return std::nullopt;
-    char32_t previous = 0;
-    for (char32_t c : *points) {
-        if (IsRefused(c, previous)) return std::nullopt;
-        previous = c;
-    }
-    return Encode(Trim(*points));
+    return Encode(Trim(std::move(*points)));
 }
 
 bool HasVisible(std::string_view text) {
@@ -113,6 +121,15 @@ std::optional<std::string> Clean(std::string_view text) {
     auto trimmed = Trimmed(text);
     if (!trimmed || !HasVisible(*trimmed)) return std::nullopt;
     return trimmed;
+}
+
+std::optional<std::string> CleanDescription(std::string_view text) {
+    auto points = Allowed(text, true);
+    if (!points) return std::nullopt;
+    const std::u32string trimmed = Trim(std::move(*points), [](char32_t c) { return c == '\n' || IsSpace(c); });
+    const bool blank = std::ranges::all_of(trimmed, [](char32_t c) { return c == '\n' || IsInvisible(c); });
+    if (!trimmed.empty() && blank) return std::nullopt;
+    return Encode(trimmed);
 }
 
 std::string NameKey(std::string_view name) {

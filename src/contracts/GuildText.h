@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-// What a player writes for the rest of a guild to read: its name and the lines of its chat. The game checks a text by
-// these rules before it sends it, and the server checks it again.
+// What a player writes for others to read: their own name, a guild's name and description, the lines of its chat. The
+// game checks a text by these rules before it sends it, and the server checks it again.
 namespace GuildText {
 
 // The text without the spaces around it. Nothing when it is not UTF-8, or holds a control or format character: those
@@ -18,6 +18,10 @@ bool HasVisible(std::string_view text);
 
 // The text as it may be sent: trimmed, of allowed characters, and with something to see.
 std::optional<std::string> Clean(std::string_view text);
+
+// A guild's description as it may be sent: held to the same rules, but it may keep line breaks, as its windows show
+// them, and it may be empty. Nothing when it has characters and none of them would show.
+std::optional<std::string> CleanDescription(std::string_view text);
 
 // Two guild names are the same name when these are equal: trimmed and without case.
 std::string NameKey(std::string_view name);

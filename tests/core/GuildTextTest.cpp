@@ -18,11 +18,13 @@ TEST(GuildText, NamesAndLinesNeedSomethingToSeeAndNothingToHide) {
         {"    ", std::nullopt},
         {"\u3000\u2003\u00a0", std::nullopt},
         {"\u200b\u200b\u200b\u200b", std::nullopt},
+        {"\u200d\u200c\u200d\u200c", std::nullopt},
         {"\u3164\u3164\u3164\u3164", std::nullopt},
         {"\u2800\u2800\u2800\u2800", std::nullopt},
         {"\u0301\u0301\u0301\u0301", std::nullopt},
         {"abc\u202edcba", std::nullopt},
         {"\u2066abcd\u2069", std::nullopt},
+        {"abcd\u061c", std::nullopt},
         {"abcd\x7f", std::nullopt},
         {"abcd\u0085", std::nullopt},
         {"ab\ncd", std::nullopt},
@@ -34,6 +36,32 @@ TEST(GuildText, NamesAndLinesNeedSomethingToSeeAndNothingToHide) {
         {"abc\xff", std::nullopt},
     };
     for (const auto& [text, clean] : cases) EXPECT_EQ(GuildText::Clean(text), clean) << text;
+}
+
+TEST(GuildText, ADescriptionMayBeEmptyAndKeepItsLineBreaksButNothingElseThatHides) {
+    const struct {
+        const char* text;
+        std::optional<std::string> clean;
+    } cases[] = {
+        {"", ""},
+        {" \n \u3000\n", ""},
+        {"\n  Friendly.\n\nDaily boss at 8! 🐉\n", "Friendly.\n\nDaily boss at 8! 🐉"},
+        {"دار السلام\nमित्र\u200cमंडल", "دار السلام\nमित्र\u200cमंडल"},
+        {"\u200b", std::nullopt},
+        {"\u200d\n\u200d", std::nullopt},
+        {"\u3164\n\u2800", std::nullopt},
+        {"one\r\ntwo", std::nullopt},
+        {"one\u2028two", std::nullopt},
+        {"one\u0085two", std::nullopt},
+        {"one\ttwo", std::nullopt},
+        {"abc\x7f", std::nullopt},
+        {"\u202eecila", std::nullopt},
+        {"\u2066abc\u2069", std::nullopt},
+        {"abc\u061c", std::nullopt},
+        {"\ufeffabc", std::nullopt},
+        {"abc\xc3", std::nullopt},
+    };
+    for (const auto& [text, clean] : cases) EXPECT_EQ(GuildText::CleanDescription(text), clean) << text;
 }
 
 TEST(GuildText, NamesDifferingOnlyInCaseOrSpacesAreOneName) {

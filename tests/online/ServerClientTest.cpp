@@ -103,6 +103,12 @@ TEST_F(Online, AGuildIsPaidOnceGrowsAndIsFoundAgainAfterALogin) {
     EXPECT_THAT(kinds, testing::ElementsAre(ChatMsgType::MemberIn, ChatMsgType::Chat, ChatMsgType::UnionLvUp));
 }
 
+TEST_F(Online, ASavedNameThatWouldHideOrForgeTextTravelsAsThePlainDefault) {
+    Saved<CompBase>().AccountInfo.Name = "ann\nbob: \u202eih";
+    Found();
+    EXPECT_EQ(guild.Union()->GetMember()->Name, BLocalization::Local("Player"));
+}
+
 TEST_F(Online, ASaveThatNamesAnotherGuildLosesThatGuildsChat) {
     Found();
     Saved<CompBase>().UnionId = "7";

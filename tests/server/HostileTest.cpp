@@ -285,3 +285,27 @@ TEST(ServerUnderAttack, DamagedRequestsOnTheWireAreAnsweredOrDroppedAndHarmNothi
     }
     EXPECT_TRUE(AnsweredWithin(port, Address(100), 1s));
 }
+
+TEST(ServerUnderAttack, AHandMadeNameOrDescriptionCannotTurnHideOrBreakWhatOthersRead) {
+    const server::HttpServer server(Defaults(), "127.0.0.1", 0, threads);
+    Wire wire(PortOf(server.Url()), Address(80));
+    // The texts as a game of its own making would write them: JSON escapes, or percent-encoded bytes.
+    const auto post = [&](NetMsgType kind, const std::string& extra) {
+        return wire.Post(Request(kind, extra), "eve").errorCode;
+    };
+    const auto profile = [](std::string_view name) { return fmt::format(R"({{"id":"eve","name":"{}"}})", name); };
+    const auto charter = [](std::string_view desc) {
+        return fmt::format(R"({{"name":"Eve Den","desc":"{}","icon":1,"stage":0,"kick":0,"presidentId":"eve"}})", desc);
+    };
+    ASSERT_EQ(post(NetMsgType::SetUserInfo, profile("eve")), NetErrorCode::Success);
+    const char* hiding[] = {
+        R"(\u202eecila)",  "%E2%80%AEecila", R"(\u2066eve\u2069)", R"(eve\u061c)",    R"(\ufeffeve)",
+        R"(\u200b\u200b)", "eve%7F",         "eve%C2%85",          R"(\u200d\u200d)", R"(eve\r\nbob)"};
+    for (const char* text : hiding) {
+        EXPECT_EQ(post(NetMsgType::SetUserInfo, profile(text)), NetErrorCode::Invalid) << text;
+        EXPECT_EQ(post(NetMsgType::CreateUnion, charter(text)), NetErrorCode::Invalid) << text;
+    }
+    EXPECT_EQ(post(NetMsgType::SetUserInfo, profile(R"(eve\nbob: hi)")), NetErrorCode::Invalid);
+    EXPECT_EQ(post(NetMsgType::CreateUnion, charter(R"(1\n2\n3\n4\n5)")), NetErrorCode::Invalid);
+    EXPECT_EQ(post(NetMsgType::CreateUnion, charter(R"(Friendly\nBoss at 8)")), NetErrorCode::Success);
+}

@@ -272,6 +272,89 @@ TEST_F(Server, GuildNamesAndChatLinesMustShowAndHideNothing) {
     EXPECT_EQ(say("  你好 👍🏽 ").Read<NetUnionMsgRep>().chatMsg.back().msg, "你好 👍🏽");
 }
 
+TEST_F(Server, PlayerNamesAndGuildDescriptionsMustShowAndHideNothing) {
+    Found({"ann", "bob"});
+    const auto rename = [&](const std::string& name) {
+        return Ask("bob", SetUserInfo, SetUserInfoParam{"bob", name}).errorCode;
+    };
+    const auto describe = [&](const std::string& desc) {
+        return Ask("ann", ChangeUnionInfo, SetUnionInfoParam{"R&D 100%", desc, 1, 0, 0, guild, "ann"}).errorCode;
+    };
+    // What a name and a description become, or nothing when they are refused.
+    const struct {
+        const char* text;
+        std::optional<std::string> name, desc;
+    } cases[] = {
+        {"  Brann 🐉 ", "Brann 🐉", "Brann 🐉"},
+        {"Ωμέγα 公会 دار\u200cमित्र 👨\u200d👩\u200d👧", "Ωμέγα 公会 دار\u200cमित्र 👨\u200d👩\u200d👧",
+         "Ωμέγα 公会 دار\u200cमित्र 👨\u200d👩\u200d👧"},
+        {"Friendly.\nBoss at 8", std::nullopt, "Friendly.\nBoss at 8"},
+        {"1\n2\n\n4\n\n", std::nullopt, "1\n2\n\n4"},
+        {"1\n2\n3\n4\n5", std::nullopt, std::nullopt},
+        {"\n  \n", std::nullopt, ""},
+        {"", std::nullopt, ""},
+        {"    ", std::nullopt, ""},
+        {"\u200d\u200d\u200d", std::nullopt, std::nullopt},
+        {"\u200b", std::nullopt, std::nullopt},
+        {"\u3164\u3164", std::nullopt, std::nullopt},
+        {"\ufeffbob", std::nullopt, std::nullopt},
+        {"\u202eecila", std::nullopt, std::nullopt},
+        {"\u2066bob\u2069", std::nullopt, std::nullopt},
+        {"bob\u061c", std::nullopt, std::nullopt},
+        {"bob\x7f", std::nullopt, std::nullopt},
+        {"bob\u0085", std::nullopt, std::nullopt},
+        {"bob\r", std::nullopt, std::nullopt},
+        {"bob\u2028ann", std::nullopt, std::nullopt},
+        {"bob\xff", std::nullopt, std::nullopt},
+    };
+    for (const auto& [text, name, desc] : cases) {
+        const std::string nameBefore = User("bob").name, descBefore = Guild("ann").desc;
+        EXPECT_EQ(rename(text), name ? Code::Success : Code::Invalid) << text;
+        EXPECT_EQ(User("bob").name, name.value_or(nameBefore)) << text;
+        EXPECT_EQ(describe(text), desc ? Code::Success : Code::Invalid) << text;
+        EXPECT_EQ(Guild("ann").desc, desc.value_or(descBefore)) << text;
+    }
+    Ask("cy", SetUserInfo, SetUserInfoParam{"cy", "cy"});
+    EXPECT_EQ(Ask("cy", CreateUnion, CreateUnionParam{"Iron Keep", "a\u202eb", 1, 0, 0, "cy"}).errorCode,
+              Code::Invalid);
+    EXPECT_EQ(
+        Ask("cy", CreateUnion, CreateUnionParam{"Iron Keep", " a\nb ", 1, 0, 0, "cy"}).Read<NetGameUnionRep>().desc,
+        "a\nb");
+}
+
+TEST(ServerDatabase, NamesAndDescriptionsKeptFromBeforeTheRulesStayReadable) {
+    server::Settings settings = TestSettings();
+    settings.database = platform::Device::I().DataFolder() / "lenient.db";
+    const auto ask = [&](server::Service& service, NetMsgType kind, const auto& param) {
+        return engine::FromJson<NetResponseData>(
+            service.Answer(NetPath::Union, Request(kind, ToExtra(param)).Encode(), "ann"));
+    };
+    std::string guild;
+    {
+        server::Service service(settings);
+        ask(service, SetUserInfo, SetUserInfoParam{"ann", "ann"});
+        guild = ask(service, CreateUnion, CreateUnionParam{"Iron Keep", "", 1, 0, 0, "ann"}).Read<NetGameUnionRep>().id;
+    }
+    const std::string oldName = "ann\nbob: hi", oldDesc = "\u202eecila\x7f";
+    {
+        server::Database older(settings.database);
+        older.Run("UPDATE players SET name = ?", oldName);
+        older.Run("UPDATE guilds SET description = ?", oldDesc);
+    }
+    server::Service service(settings);
+    EXPECT_EQ(ask(service, GetUserInfoNew, GetUserInfoParam{"ann"}).Read<NetUserInfoRep>().name, oldName);
+    EXPECT_EQ(ask(service, SearchUnion, FindUnionParam{guild, "ann"}).Read<NetGameUnionRep>().desc, oldDesc);
+
+    // An older game sends back what the server already holds; only something new is held to the rules.
+    EXPECT_EQ(ask(service, SetUserInfo, SetUserInfoParam{"ann", oldName, 0, "", 40}).Read<NetUserInfoRep>().stage, 40);
+    EXPECT_EQ(ask(service, ChangeUnionInfo, SetUnionInfoParam{"Iron Keep", oldDesc, 3, 0, 0, guild, "ann"}).errorCode,
+              Code::Success);
+    EXPECT_EQ(ask(service, SearchUnion, FindUnionParam{guild, "ann"}).Read<NetGameUnionRep>().icon, 3);
+    EXPECT_EQ(ask(service, SetUserInfo, SetUserInfoParam{"ann", "ann\nbob"}).errorCode, Code::Invalid);
+    EXPECT_EQ(ask(service, ChangeUnionInfo, SetUnionInfoParam{"Iron Keep", "\u202e", 3, 0, 0, guild, "ann"}).errorCode,
+              Code::Invalid);
+}
+
 TEST(ServerDatabase, GuildsOfAnOlderFileAreComparedWithoutCase) {
     server::Settings settings = TestSettings();
     settings.database = platform::Device::I().DataFolder() / "older.db";

@@ -2,7 +2,9 @@
 #include "app/popups/CommonTip.h"
 #include "contracts/GuildRecords.h"
 #include "contracts/NetEvent.h"
+#include "contracts/OnlinePort.h"
 #include "engine/gui/TextInput.h"
+#include "playerdata/comps/CompCash.h"
 #include "ui/guild/GuildScreens.h"
 #include "ui/guild/SociatyMemberInfoPop.h"
 
@@ -66,6 +68,46 @@ TEST_F(Guild, ANewGuildsNameIsCheckedAsTheServerWillCheckIt) {
         Tap(window->Child("btn_create"));
         ASSERT_FALSE(Tips().empty()) << typed;
         EXPECT_EQ(Tips().back(), BLocalization::Local(tip)) << typed;
+    }
+}
+
+TEST_F(Guild, ANewGuildsDescriptionIsCheckedAsTheServerWillCheckIt) {
+    struct Founding : OnlinePort {
+        void CreateUnion(int, const std::string&, const std::string& desc, int, int) override { sent.push_back(desc); }
+        std::vector<std::string> sent;
+    };
+    const auto& online = OnlinePort::Wire<Founding>();
+    Saved<CompCash>().AddDiamon(10'000, true);
+    UIWindow* window = Open(UIId::SociatySetPop);
+    window->Child<gui::TextInput>("input_name")->SetLiteral("Iron Keep");
+    // What is sent, or else the tip that is shown.
+    const struct {
+        const char* typed;
+        std::optional<std::string> sent;
+        const char* tip = nullptr;
+    } cases[] = {
+        {"\u202eecila", std::nullopt, "UITips_TextHidden"},
+        {"Friendly\x7f", std::nullopt, "UITips_TextHidden"},
+        {"\ufeffFriendly", std::nullopt, "UITips_TextHidden"},
+        {"\u200d\n\u200d", std::nullopt, "UITips_TextHidden"},
+        {"Friendly\r\nBoss at 8", std::nullopt, "UITips_TextHidden"},
+        {"1\n2\n3\n4\n5", std::nullopt, "UITips_DescLines"},
+        {" Friendly\nBoss at 8\n", "Friendly\nBoss at 8"},
+        {"1\n2\n3\n4\n\n", "1\n2\n3\n4"},
+        {"  ", ""},
+    };
+    for (const auto& [typed, sent, tip] : cases) {
+        const size_t tips = Tips().size(), sends = online.sent.size();
+        window->Child<gui::TextInput>("input_desc")->SetLiteral(typed);
+        Tap(window->Child("btn_create"));
+        if (sent) {
+            ASSERT_EQ(online.sent.size(), sends + 1) << typed;
+            EXPECT_EQ(online.sent.back(), *sent) << typed;
+        } else {
+            EXPECT_EQ(online.sent.size(), sends) << typed;
+            ASSERT_EQ(Tips().size(), tips + 1) << typed;
+            EXPECT_THAT(Tips().back(), testing::StartsWith(BLocalization::Local(tip))) << typed;
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "actions/frame/ActionFrame.h"
 #include "config/CalcUtil.h"
 #include "config/GameConfig.h"
+#include "contracts/GuildText.h"
 #include "contracts/OnlinePort.h"
 #include "core/BLocalization.h"
 #include "core/Math.h"
@@ -38,9 +39,10 @@ const TableUpdateCompensation* CompensationOf(const std::string& version) {
 }  // namespace
 
 bool ActionChangePlayerName::TakeAction(const MessageData& request) {
-    if (request.ChangeName.empty()) return false;
-    Model().BaseInfo.ChangeName(request.ChangeName);
-    Saved<CompBase>().ChangeName(request.ChangeName);
+    const auto name = GuildText::Clean(request.ChangeName);
+    if (!name) return false;
+    Model().BaseInfo.ChangeName(*name);
+    Saved<CompBase>().ChangeName(*name);
     return AnswerProfileChange(UserEvent::ChangePlayerName);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/CalcUtil.h"
+#include "contracts/GuildText.h"
 #include "contracts/NetEvent.h"
 #include "contracts/UIParams.h"
 #include "contracts/UiPort.h"
@@ -273,8 +274,10 @@ void UnionMgr::UploadUserInfo(bool empty) {
     CompBase& account = Account();
     if (empty) account.UnionId.clear();
     const Calculation& game = Calculation::I();
+    // A save may hold a name from before names followed the rules of guild texts. The server would refuse it, and
+    // with it the player's place in a guild, so the others see the plain default until the player renames.
     const SetUserInfoParam profile{uuid,
-                                   account.AccountInfo.Name,
+                                   GuildText::Clean(account.AccountInfo.Name).value_or(BLocalization::Local("Player")),
                                    account.AccountInfo.HeadPortraitId,
                                    account.UnionId,
                                    game.HistoryStage(),

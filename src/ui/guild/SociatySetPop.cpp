@@ -56,12 +56,19 @@ void SociatySetPop::Submit() {
     if (!name) return UIManager::I().ShowTip(BLocalization::Local("UITips_TextHidden"));
     if (gui::Utf16Length(*name) < GuildTextLimit::NameMin || !GuildText::HasVisible(*name))
         return UIManager::I().ShowTip(BLocalization::Local("UITips_UnionName"));
-    const std::string& desc = descInput->GetText();
+    // The description that the guild already has goes back as it is, and the server takes it so.
+    const std::string& typedDesc = descInput->GetText();
+    const GameUnion* guild = founding ? nullptr : UnionMgr::I().Union();
+    const auto desc =
+        guild && typedDesc == guild->Desc() ? std::optional(typedDesc) : GuildText::CleanDescription(typedDesc);
+    if (!desc) return UIManager::I().ShowTip(BLocalization::Local("UITips_TextHidden"));
+    if (std::ranges::count(*desc, '\n') >= GuildTextLimit::DescLines)
+        return UIManager::I().ShowTip(Format(BLocalization::Local("UITips_DescLines"), GuildTextLimit::DescLines));
     const int icon = emblem->CurHeadId(), stage = stageRule->GetValue(), kick = kickRule->GetValue();
     if (founding)
-        ActionUtil::CreateUnion(icon, *name, desc, stage, kick);
+        ActionUtil::CreateUnion(icon, *name, *desc, stage, kick);
     else
-        UnionMgr::I().ChangeUnionInfo(icon, *name, desc, stage, kick);
+        UnionMgr::I().ChangeUnionInfo(icon, *name, *desc, stage, kick);
 }
 
 void SociatyHeadPop::OnInit() { AddButtonEvent("btn_change", &SociatyHeadPop::Confirm); }

@@ -3,6 +3,7 @@
 #include "actions/ActionUtil.h"
 #include "app/Screen.h"
 #include "config/GameConfig.h"
+#include "contracts/GuildText.h"
 #include "core/NumberFormatter.h"
 #include "core/TimeUtil.h"
 #include "model/Calculation.h"
@@ -17,6 +18,17 @@ constexpr double changeSeconds = 3600;
 constexpr int everyPortrait = -1;
 
 const AccountInfo& Account() { return Calculation::I().BaseInfo.AccountInfo; }
+
+// The tip that refuses a typed name, or null. Guild members read the name beside their own lines, so it follows the
+// rules of what they write there.
+const char* NameRefusal(std::string_view typed) {
+    const auto name = GuildText::Trimmed(typed);
+    if (!name) return "UITips_TextHidden";
+    if (!GuildText::HasVisible(*name)) return "03_main_ChangeHeadPortraitPop_null";
+    if (Strings::NameWidth(*name) > GameConfig::I().PlayerNameUpperLimit)
+        return "03_main_ChangeHeadPortraitPop_nameUpperLimit";
+    return nullptr;
+}
 
 }  // namespace
 
@@ -77,11 +89,9 @@ void ChangeHeadPortraitPop::CheckChangeTimer() {
 }
 
 bool ChangeHeadPortraitPop::CheckInputText() {
-    const std::string& typed = _txtInput->GetText();
-    if (!typed.empty() && Strings::NameWidth(typed) <= GameConfig::I().PlayerNameUpperLimit) return true;
-    UIManager::I().ShowTip(BLocalization::Local(typed.empty() ? "03_main_ChangeHeadPortraitPop_null"
-                                                              : "03_main_ChangeHeadPortraitPop_nameUpperLimit"));
-    return false;
+    const char* refusal = NameRefusal(_txtInput->GetText());
+    if (refusal) UIManager::I().ShowTip(BLocalization::Local(refusal));
+    return !refusal;
 }
 
 void ChangeHeadPortraitPop::OnFocusOut() {
@@ -90,7 +100,8 @@ void ChangeHeadPortraitPop::OnFocusOut() {
 
 void ChangeHeadPortraitPop::OnChangeIcon() {
     OnFocusOut();
-    if (_txtInput->GetText() != Account().Name) ActionUtil::ChangePlayerName(_txtInput->GetText());
+    const std::string name = GuildText::Clean(_txtInput->GetText()).value_or(Account().Name);
+    if (name != Account().Name) ActionUtil::ChangePlayerName(name);
     if (_curChooseHeadId != Account().HeadPortraitId) ActionUtil::ChangeHeadPortrait(_curChooseHeadId);
     CloseSelf();
 }

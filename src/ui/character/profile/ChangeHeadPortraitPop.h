@@ -29,7 +29,7 @@ class ChangeHeadPortraitPop : public PopWindow {
 
     void FillGrid();
     void CheckChangeTimer();
-    // False, with a tip, for a name that is empty or too long.
+    // False, with a tip, for a name that is empty, too long, or holds a character that hides or turns text.
     bool CheckInputText();
     void OnFocusOut();
     void OnChangeIcon();

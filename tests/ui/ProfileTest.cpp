@@ -1,0 +1,60 @@
+#include "app/AppTest.h"
+#include "app/popups/CommonTip.h"
+#include "engine/gui/TextInput.h"
+#include "model/Calculation.h"
+#include "model/features/account/CalcBase.h"
+#include "ui/character/profile/ProfileScreens.h"
+
+namespace {
+
+class Profile : public AppTest {
+protected:
+    Profile() {
+        RegisterProfileScreens();
+        Login();
+    }
+
+    static const std::string& Name() { return Calculation::I().BaseInfo.AccountInfo.Name; }
+
+    // The text of the newest tip, or nothing.
+    std::string NewestTip() const {
+        const gui::Component* pane = windows.GetUI(UIId::CommonTip)->ContentPane();
+        for (int i = pane->ChildCount() - 1; i >= 0; --i) {
+            if (const auto* tip = pane->ChildAt<TipItem>(i)) return tip->Child<gui::Text>("txt_title")->GetText();
+        }
+        return {};
+    }
+};
+
+}  // namespace
+
+TEST_F(Profile, ANameOthersWouldSeeTurnedOrBrokenGivesWayToTheOldOne) {
+    const std::string old = Name();
+    const std::pair<const char*, const char*> refused[] = {
+        {"", "03_main_ChangeHeadPortraitPop_null"},
+        {"    ", "03_main_ChangeHeadPortraitPop_null"},
+        {"\u200d\u200d\u200d", "03_main_ChangeHeadPortraitPop_null"},
+        {"\u3164\u3164", "03_main_ChangeHeadPortraitPop_null"},
+        {"\u202eecila", "UITips_TextHidden"},
+        {"\u2066ann\u2069", "UITips_TextHidden"},
+        {"ann\u061c", "UITips_TextHidden"},
+        {"\ufeffann", "UITips_TextHidden"},
+        {"\u200bann", "UITips_TextHidden"},
+        {"ann\nbob: hi", "UITips_TextHidden"},
+        {"ann\x7f", "UITips_TextHidden"},
+        {"ann\u0085", "UITips_TextHidden"},
+    };
+    for (const auto& [typed, tip] : refused) {
+        UIWindow* window = Open(UIId::ChangeHeadPortraitPop);
+        window->Child<gui::TextInput>("input_name")->SetLiteral(typed);
+        Tap(window->Child("btn_change"));
+        Wait(0.4f);
+        EXPECT_EQ(Name(), old) << typed;
+        EXPECT_EQ(NewestTip(), BLocalization::Local(tip)) << typed;
+    }
+
+    UIWindow* window = Open(UIId::ChangeHeadPortraitPop);
+    window->Child<gui::TextInput>("input_name")->SetLiteral("  Ñandú 👍🏽 ");
+    Tap(window->Child("btn_change"));
+    EXPECT_EQ(Name(), "Ñandú 👍🏽");
+}
