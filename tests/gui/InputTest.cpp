@@ -93,3 +93,31 @@ TEST_F(Input, ADropdownOffersItsChoices) {
     EXPECT_EQ(log, "b");
     EXPECT_EQ(gui::Root::I().ChildCount(), 1);
 }
+
+TEST_F(Input, APressOnWhatPointsAtAControlLandsOnThatControl) {
+    Show(
+        "<group name='bar' pos='0,0' size='300,100'><Btn name='covered' pos='0,0' size='300,100'/></group>"
+        "<group name='menu' pos='0,400' size='300,100'><Btn name='target' pos='0,0' size='300,100'/></group>"
+        "<component name='pointer' pos='100,20' size='80,80' solid='true'/>");
+    for (const char* name : {"covered", "bar", "target", "menu", "pointer"}) The(name)->OnClick(this, &Input::Note);
+    auto* target = The<gui::Button>("target");
+    bool sunk = false;
+    target->OnTouchBegin(this, [&] { sunk = true; });
+
+    The("pointer")->PassPressesTo(target);
+    Click("pointer");
+    EXPECT_EQ(std::exchange(log, {}), "target menu ") << "the press goes up from the target, not from what it covers";
+    EXPECT_TRUE(sunk);
+
+    target->SetVisible(false);
+    Click("pointer");
+    EXPECT_EQ(std::exchange(log, {}), "pointer ") << "with its target hidden it keeps the press, and lets none through";
+
+    target->SetVisible(true);
+    target->Dispose();
+    engine::StepFrame();
+    Click("pointer");
+    The("pointer")->PassPressesTo(nullptr);
+    Click("pointer");
+    EXPECT_EQ(log, "pointer pointer ");
+}

@@ -5,9 +5,10 @@ using engine::StepFrames;
 class Lists : public Stage {
 protected:
     gui::List* ShowList(const std::string& attributes = "") {
-        Define(
-            "<button name='Row' mode='radio' size='100'><text name='title' size='90,30'/></button>"
-            "<rect name='Header' h='60'/>");
+        if (!list)
+            Define(
+                "<button name='Row' mode='radio' size='100'><text name='title' size='90,30'/></button>"
+                "<rect name='Header' h='60'/>");
         Show("<list name='l' size='300,500' item='Row' " + attributes + "/>");
         list = The<gui::List>("l");
         list->SetItemRenderer<gui::Button>([this](gui::Button& row, int index) {
@@ -149,4 +150,39 @@ TEST_F(Lists, ALoopingRowHasNoEnds) {
     StepFrames(1);
     EXPECT_EQ(list->ScrollPosition(), -200);
     EXPECT_EQ(list->FirstIndexInView(), 3);
+}
+
+TEST_F(Lists, RowsThatComeInAboveTheViewMoveNothingInIt) {
+    uneven = true;
+    for (bool isVirtual : {false, true}) {
+        SCOPED_TRACE(isVirtual ? "virtual" : "plain");
+        if (screen) screen->Dispose();
+        ShowList("gap='10'");
+        if (isVirtual) list->SetVirtual();
+        list->SetItemCount(30);
+        // At the very top, too, a row that comes in waits above the view. Threes keep the rows' uneven lengths.
+        for (float scrolled : {0.f, 555.f}) {
+            list->ScrollTo(scrolled);
+            gui::Widget* row = gui::Root::I().WidgetAt({150, 250});
+            const int index = list->IndexOf(row);
+            const engine::Rect before = row->RootBounds();
+
+            Send({Type::PointerDown, {150, 250}});
+            list->InsertItems(0, 3);
+            DrawnFrame();
+            Send({Type::PointerUp, {150, 250}});
+            EXPECT_EQ(row->RootBounds(), before);
+            EXPECT_EQ(list->IndexOf(row), index + 3);
+            EXPECT_EQ(std::exchange(clicked, {}), std::vector{index + 3}) << "the press under way lands on its row";
+        }
+        EXPECT_EQ(list->ItemCount(), 36);
+
+        const int chosen = list->SelectedIndex();
+        const float position = list->ScrollPosition();
+        list->InsertItems(list->FirstIndexInView() + 1, 3);
+        EXPECT_EQ(list->ScrollPosition(), position) << "rows that come in below the first in view push the rest down";
+        EXPECT_EQ(list->SelectedIndex(), chosen + 3);
+        list->ScrollToEnd();
+        EXPECT_EQ(TitleAt({150, 495}), "38");
+    }
 }

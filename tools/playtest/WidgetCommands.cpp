@@ -113,8 +113,10 @@ std::string Obstacle(gui::Widget* widget) {
     const engine::Vec2 center = widget->RootBounds().Center();
     if (!engine::ScreenRect.Contains(center)) return "it is off the screen";
     const gui::Widget* hit = gui::Root::I().WidgetAt(center);
+    // What points at a control is pressed by pressing that control.
+    const gui::Widget* aimed = widget->PressesGoTo() ? widget->PressesGoTo() : widget;
     // A text or an icon lets the press through to whatever it is part of.
-    const bool reached = hit->IsInside(widget) || (hit->Parent() && widget->IsInside(hit));
+    const bool reached = hit->IsInside(aimed) || (hit->Parent() && aimed->IsInside(hit));
     return reached ? "" : fmt::format("the press would reach \"{}\"", hit->Path());
 }
 

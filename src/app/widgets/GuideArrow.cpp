@@ -16,6 +16,8 @@ void GuideArrow::Show(GuideArrowType type, gui::Widget* positionTarget, gui::Scr
 void GuideArrow::RefreshTarget(gui::Widget* positionTarget, gui::ScrollPane* scrollView) {
     targetComp = positionTarget;
     targetScroll = scrollView;
+    // It may have to stand over another control; a press on it is meant for what it points at.
+    PassPressesTo(positionTarget);
     UpdatePerFrame();
 }
 

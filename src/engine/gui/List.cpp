@@ -81,6 +81,30 @@ void List::SetItemCount(int count) {
 
 void List::Refresh() { SetItemCount(ItemCount()); }
 
+void List::InsertItems(int index, int count) {
+    index = std::clamp(index, 0, ItemCount());
+    if (count <= 0) return;
+    EnsureLayout();
+    // Lines of several items, or a list without ends, have no place of their own for new ones: they are filled anew.
+    if (lines && (endless || lines->perLine != 1)) return SetItemCount(ItemCount() + count);
+    if (lines) return InsertLines(index, count);
+
+    const Axis axis = ScrollAxis();
+    const int firstInView = FirstIndexInView();
+    const Widget* kept = firstInView >= index ? ChildAt(firstInView) : nullptr;
+    const float keptAt = kept ? Along(kept->corner, axis) : 0;
+    for (int i = index; i < index + count; ++i) {
+        Widget* item = TakeFromPool(UrlOf(i));
+        if (!item) break;
+        AddChildAt(item, i);
+    }
+    if (renderer) {
+        for (int i = 0; i < ChildCount(); ++i) renderer(ChildAt(i), i);
+    }
+    EnsureLayout();
+    if (kept) Shift(Along(kept->corner, axis) - keptAt);
+}
+
 Widget* List::FindItem(int index) const {
     if (!lines) return ChildAt(index);
     const auto found = std::ranges::find_if(slots, [&](const auto& slot) { return IndexInSlot(slot.first) == index; });

@@ -54,6 +54,11 @@ public:
     void SetItemCount(int count);
     // Renders again the items that exist.
     void Refresh();
+    // `count` new items come in before the item at `index`, and every item is rendered at its new index. When they
+    // come in above what is in view, the view moves with the items it shows, so that none moves under the pointer;
+    // the items in view keep their widgets, and a press on one goes on. A virtual grid or a looping list is only
+    // filled anew.
+    void InsertItems(int index, int count);
 
     // Null for an item of a virtual list that is out of view.
     template <class T = Widget>
@@ -108,6 +113,7 @@ private:
     int IndexInSlot(int slot) const;
     Room ItemRoom() const;
     void ResetLines(int count);
+    void InsertLines(int index, int count);
     void UpdateSlots();
     void PlaceSlots();
     bool FillView();

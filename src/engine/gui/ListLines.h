@@ -33,6 +33,13 @@ public:
         return std::max(std::min(static_cast<int>(after), Count()) - 1, 0);
     }
 
+    // New lines, thought to be as long as the first, before `line`. By how much the lines after them have moved.
+    float Insert(int line, int count) {
+        lengths.insert(lengths.begin() + line, static_cast<size_t>(count), typical);
+        starts.resize(std::min(starts.size(), static_cast<size_t>(line) + 1));
+        return static_cast<float>(count) * (typical + gap);
+    }
+
     // By how much it has grown.
     float SetLength(int line, float length) {
         if (endless || lengths[line] == length) return 0;

@@ -67,6 +67,9 @@ void Root::Retranslate() {
 Widget* Root::WidgetAt(Vec2 point) {
     EnsureLayout();
     Widget* hit = Touchable() ? HitTest(point) : nullptr;
+    for (const Widget* widget = hit; widget; widget = widget->Parent()) {
+        if (Widget* target = widget->PressesGoTo(); target && target->IsShown()) return target;
+    }
     return hit ? hit : this;
 }
 

@@ -50,6 +50,25 @@ void List::ResetLines(int count) {
     UpdateSlots();
 }
 
+void List::InsertLines(int index, int count) {
+    const float viewStart = Along(scrolled - Leading(padding), ScrollAxis());
+    const bool aboveView = virtualCount > 0 && index <= lines->At(viewStart);
+
+    std::map<int, Widget*> moved;
+    for (const auto& [slot, item] : slots) moved.emplace(slot < index ? slot : slot + count, item);
+    slots = std::move(moved);
+    std::set<int> shifted;
+    for (int chosen : selected) shifted.insert(chosen < index ? chosen : chosen + count);
+    selected = std::move(shifted);
+
+    virtualCount += count;
+    const float pushed = lines->Insert(index, count);
+    if (aboveView) Shift(pushed);
+    for (const auto& [slot, item] : slots) Render(item, slot);
+    Invalidate();
+    UpdateSlots();
+}
+
 Widget* List::Occupy(int slot) {
     if (const auto found = slots.find(slot); found != slots.end()) return found->second;
     Widget* item = TakeFromPool(UrlOf(IndexInSlot(slot)));

@@ -111,6 +111,10 @@ public:
     void FireClick();
     // Lets the player drag it about, staying within `bounds` (the parent's coordinates).
     void SetDraggable(Rect bounds = engine::ScreenRect);
+    // A press on it or on a child lands on `target` instead, as if the player had pressed that: for something laid
+    // over a control to point at it. Nothing, or a target that is gone, lets it take its presses again.
+    void PassPressesTo(Widget* target) { pressesGoTo = target; }
+    Widget* PressesGoTo() const { return pressesGoTo.Get(); }
 
     // Motion. The tweens slow down towards their end, unless given another ease.
     engine::Tween TweenMove(Vec2 to, float seconds);
@@ -227,6 +231,7 @@ private:
 
     LongPress longPress;
     Rect dragBounds;
+    Weak<Widget> pressesGoTo;
     std::vector<std::unique_ptr<Transition>> transitions;
 };
 

@@ -67,6 +67,29 @@ void FriendNode::SetDefaultFriendList() {
     OnMoveHandbookList();
 }
 
+void FriendNode::AddNewcomers() {
+    std::vector<CalcHero*> heroes = GetCanShowFriendList();
+    // Where the heroes new here come in: runs of (index, count) in the new order. The rows stay only if the heroes
+    // listed already keep their order.
+    std::vector<std::pair<int, int>> arrivals;
+    size_t kept = 0;
+    for (size_t i = 0; i < heroes.size(); ++i) {
+        if (kept < _calcHeroes.size() && heroes[i] == _calcHeroes[kept]) {
+            ++kept;
+        } else if (!arrivals.empty() && arrivals.back().first + arrivals.back().second == static_cast<int>(i)) {
+            ++arrivals.back().second;
+        } else {
+            arrivals.emplace_back(static_cast<int>(i), 1);
+        }
+    }
+    if (_calcHeroes.empty() || kept < _calcHeroes.size()) return SetDefaultFriendList();
+
+    // The list keeps its place, so that a press lands on the row the player aimed at.
+    _calcHeroes = std::move(heroes);
+    for (const auto& [index, count] : arrivals) _list->InsertItems(index, count);
+    OnMoveHandbookList();
+}
+
 void FriendNode::OnChangeTabSortCalcHero() {
     const BigNumber gold = Calculation::I().CurrentCacheGold();
     for (const CalcHero* hero : _calcHeroes) {

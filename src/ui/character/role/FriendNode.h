@@ -26,6 +26,8 @@ public:
     void OnShow();
     void SetDefaultList();
     void SetDefaultFriendList();
+    // Companions who have come into sight join the rows where their order puts them.
+    void AddNewcomers();
     void OnHeroUnlock(int heroId);
     void OnHeroEvolve(int heroId);
     void OnHeroReborn(int heroId);

@@ -134,7 +134,7 @@ void RoleNode::ListenToGame() {
     });
     Listen(UIEvent::MoveHandbookFriendList, [this](int heroId) { _friendNode->Handbook().ScrollItem(heroId); });
     Listen(UIEvent::AddDisplayableHero, [this] {
-        _friendNode->SetDefaultFriendList();
+        _friendNode->AddNewcomers();
         _friendNode->Handbook().SetDefaultList();
         RefreshGuideArrow();
     });
