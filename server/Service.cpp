@@ -34,7 +34,8 @@ std::string Invoke(Result (*handler)(const Call&, const Param&), const Call& cal
 std::string ServeBoss(const Call& call, const NetRequestData& request) {
     switch (request.msgType) {
         case NetMsgType::GetBoss: return engine::ToJson(bosses::Get(call, request.id));
-        case NetMsgType::AtkBoss: return engine::ToJson(bosses::Attack(call, request.id, request.extra));
+        case NetMsgType::AtkBoss:
+            return engine::ToJson(bosses::Attack(call, request.id, request.extra, request.report));
         case NetMsgType::GetKills: return engine::ToJson(bosses::Kills(call));
         case NetMsgType::GMClearBoss: bosses::Clear(call, request.extra); return noData;
         default: throw Refusal{NetErrorCode::InvalidMsgType};
@@ -95,7 +96,7 @@ std::string Service::Serve(std::string_view path, const NetRequestData& request,
     const bool debug = !settings.debugToken.empty() && players::SameSecret(settings.debugToken, request.debugToken);
 
     const std::lock_guard lock(mutex);
-    const Call call{db, settings, settings.clock(), secret, debug, &claims, address};
+    const Call call{db, settings, settings.clock(), secret, debug, &claims, address, &reports};
     if (path == NetPath::Time) {
         Require(request.msgType == NetMsgType::GetTime, NetErrorCode::InvalidMsgType);
         return fmt::format("{:%Y-%m-%d %H:%M:%S}", fmt::gmtime(std::time_t(call.now)));
