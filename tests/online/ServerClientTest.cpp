@@ -378,6 +378,22 @@ TEST_F(BossReporting, AReportSentAgainToAHungServerCountsOnce) {
     EXPECT_EQ(Hurt(), "21800");
 }
 
+// The player has seen the fight's result already, and the server has not been misled about it.
+TEST_F(BossReporting, AReportRefusedForItsAddressIsDroppedWithoutAWord) {
+    Through([&](const httplib::Request& request, httplib::Response& response) {
+        if (IsReport(request)) {
+            return response.set_content(R"({"msgType":102,"errorCode":-300,"msg":"","data":null})", "text/plain");
+        }
+        const auto reply = Forward(request);
+        response.set_content(reply->body, reply->get_header_value("Content-Type"));
+    });
+    screen.said.clear();
+    FightEnds();
+    Run(3);
+    EXPECT_TRUE(Kept().empty());
+    EXPECT_TRUE(screen.said.empty());
+}
+
 // A server that predates identities refuses any request that has one; it has the report as it always did.
 TEST_F(BossReporting, AnOlderServerHasTheReportWithoutItsIdentity) {
     std::atomic<int> refused = 0;
