@@ -91,6 +91,7 @@ void NetMgr::AtkBoss(int id, BigNumber damage, std::string report, NetEnded ende
     if (self.address.debugToken.empty()) damage = BigNumber::Min(damage, CalcUtil::I().AtkBossMaxDamage);
     NetRequestData data{NetMsgType::AtkBoss, id, self.address.token, self.address.debugToken, damage.ToScientific()};
     data.report = std::move(report);
+    engine::LogInfo("reporting {} damage to boss {}", data.extra, id);
     self.Send({std::string(NetPath::Boss), std::move(data), {}, std::move(ended)});
 }
 
