@@ -9,9 +9,10 @@
 
 namespace {
 
-bool EventOver(int activityId) {
-    const auto* row = DataCache::GetById<TableWorldActivity>(activityId);
-    return !row || NetMgr::Time() >= ActivityWindow(*row).cfgEndTime;
+// Too late, or nothing that the server would take.
+bool Unsendable(const BossReport& report) {
+    const auto* row = DataCache::GetById<TableWorldActivity>(report.activityId);
+    return !row || NetMgr::Time() >= ActivityWindow(*row).cfgEndTime || report.bossIndex < 0 || report.damage <= 0;
 }
 
 }  // namespace
@@ -19,7 +20,7 @@ bool EventOver(int activityId) {
 void BossReports::SendKept() {
     if (!PlayerUtil::I().HasUser() || !NetMgr::I().NetTimeSuccess()) return;
     auto& kept = PlayerUtil::I().GetComp<CompWorldActivity>()->unsentReports;
-    std::erase_if(kept, [](const BossReport& report) { return EventOver(report.activityId); });
+    std::erase_if(kept, Unsendable);
     for (const BossReport& report : kept) {
         if (!onTheWay.insert(report.id).second) continue;
         NetMgr::AtkBoss(report.bossIndex, report.damage, bare ? "" : report.id,
