@@ -9,7 +9,8 @@ namespace server::bosses {
 void CreateTables(Database& db);
 
 DBWorldBossData Get(const Call& call, int index);
-NetKillData Attack(const Call& call, int index, std::string_view damageText);
+// A report with an identity counts once: heard again, it has the reply that it had the first time.
+NetKillData Attack(const Call& call, int index, std::string_view damageText, std::string_view report = {});
 int Kills(const Call& call);
 void Clear(const Call& call, std::string_view modeText);
 

@@ -21,10 +21,10 @@ T Require(std::optional<T> value, NetErrorCode otherwise) {
     return std::move(*value);
 }
 
-// How many new ids each address may still claim: `newIds` at once, and one more every `newIdSeconds / newIds`.
+// How many more of one thing each address may still do: `count` at once, and one more every `seconds / count`.
 class Claims {
 public:
-    explicit Claims(const Limits& limits) : limits(limits) {}
+    Claims(int count, int seconds) : count(count), seconds(seconds) {}
 
     bool Take(std::string_view address, int64_t now);
 
@@ -34,7 +34,8 @@ private:
         int64_t at = 0;
     };
 
-    const Limits limits;
+    const int count;
+    const int seconds;
     std::unordered_map<std::string, Budget> budgets;
 };
 
@@ -43,10 +44,11 @@ struct Call {
     Database& db;
     const Settings& settings;
     int64_t now = 0;
-    std::string_view secret{};  // what the sender offers as proof of their id
-    bool debug = false;         // the sender knows the debug token
-    Claims* claims = nullptr;
+    std::string_view secret{};   // what the sender offers as proof of their id
+    bool debug = false;          // the sender knows the debug token
+    Claims* claims = nullptr;    // of new ids
     std::string_view address{};  // where the request came from
+    Claims* reports = nullptr;   // of damage to the world boss
 };
 
 }  // namespace server

@@ -98,7 +98,7 @@ namespace server {
 
 bool Claims::Take(std::string_view address, int64_t now) {
     constexpr size_t maxAddresses = 10000;
-    const double full = limits.newIds, perSecond = full / std::max(limits.newIdSeconds, 1);
+    const double full = count, perSecond = full / std::max(seconds, 1);
     const auto refilled = [&](const Budget& budget) {
         return std::min(full, budget.left + double(std::max<int64_t>(now - budget.at, 0)) * perSecond);
     };

@@ -34,7 +34,8 @@ std::string Invoke(Result (*handler)(const Call&, const Param&), const Call& cal
 std::string ServeBoss(const Call& call, const NetRequestData& request) {
     switch (request.msgType) {
         case NetMsgType::GetBoss: return engine::ToJson(bosses::Get(call, request.id));
-        case NetMsgType::AtkBoss: return engine::ToJson(bosses::Attack(call, request.id, request.extra));
+        case NetMsgType::AtkBoss:
+            return engine::ToJson(bosses::Attack(call, request.id, request.extra, request.report));
         case NetMsgType::GetKills: return engine::ToJson(bosses::Kills(call));
         case NetMsgType::GMClearBoss: bosses::Clear(call, request.extra); return noData;
         default: throw Refusal{NetErrorCode::InvalidMsgType};
@@ -101,7 +102,7 @@ std::string Service::Serve(std::string_view path, const NetRequestData& request,
     }
 
     const std::lock_guard lock(mutex);
-    const Call call{db, settings, settings.clock(), secret, debug, &claims, address};
+    const Call call{db, settings, settings.clock(), secret, debug, &claims, address, &reports};
 
     // On its own, so that a refusal which follows from a removal does not undo the removal.
     if (std::abs(call.now - lastIdleSweep) >= idleSweepSeconds) {

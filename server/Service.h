@@ -23,7 +23,8 @@ private:
     const Settings settings;
     std::mutex mutex;
     Database db;
-    Claims claims{settings.limits};
+    Claims claims{settings.limits.newIds, settings.limits.newIdSeconds};
+    Claims reports{settings.limits.damageReports, settings.limits.damageReportSeconds};
     int64_t lastIdleSweep = 0;
 };
 

@@ -24,6 +24,10 @@ struct Limits {
     // Ids that one address may claim at once; it may claim one more each `newIdSeconds` / `newIds` seconds.
     int newIds = 30;
     int newIdSeconds = 3600;
+    // Reports of damage to the world boss that one address may make at once, and in each `damageReportSeconds`. A
+    // player fights each boss three times, and the next boss may come within the hour.
+    int damageReports = 12;
+    int damageReportSeconds = 3600;
     // The address of a proxy in front of the server: its connections are many players', each named by the last
     // address of its X-Forwarded-For, and they are not held to the limit of one address.
     std::string proxy;

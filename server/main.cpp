@@ -86,6 +86,11 @@ int main(int argc, char** argv) try {
     options.add_option("--new-ids", limits.newIds, "New player ids that one address may claim in an hour")
         ->capture_default_str()
         ->check(CLI::PositiveNumber);
+    options
+        .add_option("--damage-reports", limits.damageReports,
+                    "Reports of damage to the world boss that one address may make in an hour")
+        ->capture_default_str()
+        ->check(CLI::PositiveNumber);
     options.add_option("--proxy", limits.proxy,
                        "The address of a proxy in front of the server, whose X-Forwarded-For names each player");
     options.add_option_function<std::string>(

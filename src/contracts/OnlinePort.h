@@ -20,7 +20,8 @@ public:
     virtual void OnUserLogin() {}
     // The world-boss record has arrived.
     virtual bool DBSuccess() { return false; }
-    virtual void AtkBoss(int /*bossIndex*/, BigNumber /*damage*/) {}
+    // Sends the reports of damage to the world boss that the save keeps.
+    virtual void SendBossReports() {}
 
     // The guild client
     // Both are 0 without a guild.

@@ -26,6 +26,7 @@ std::string NetRequestData::Encode() const {
     std::string text = fmt::format("msgType={}&token={}&debugToken={}", int(msgType), token, debugToken);
     if (!extra.empty()) text += "&extra=" + extra;
     if (id > 0) text += fmt::format("&id={}", id);
+    if (!report.empty()) text += "&report=" + report;
     return Util::ToBase64(text);
 }
 
@@ -46,7 +47,8 @@ std::optional<NetRequestData> NetRequestData::Decode(std::string_view param) {
         return std::string(node ? node.mapped() : fallback);
     };
 
-    NetRequestData request{.token = take("token"), .debugToken = take("debugToken"), .extra = take("extra")};
+    NetRequestData request{
+        .token = take("token"), .debugToken = take("debugToken"), .extra = take("extra"), .report = take("report")};
     int kind = 0;
     if (!ReadInt(take("msgType"), kind) || !ReadInt(take("id", "-1"), request.id) || !pairs.empty()) return {};
     request.msgType = NetMsgType(kind);

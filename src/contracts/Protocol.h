@@ -36,6 +36,9 @@ struct NetRequestData {
     std::string token{};
     std::string debugToken{};
     std::string extra{};
+    // The identity of a report of damage to the world boss, which the server counts once however often it comes.
+    // Older games send none, and older servers refuse a request that has one.
+    std::string report{};
 
     // The value of the form's one field, "param".
     std::string Encode() const;

@@ -4,6 +4,7 @@
 #include "contracts/UiPort.h"
 #include "core/BLocalization.h"
 #include "online/guild/UnionMgr.h"
+#include "online/net/BossReports.h"
 #include "online/net/DBServer.h"
 #include "online/net/NetMgr.h"
 #include "online/services/Analytics.h"
@@ -16,11 +17,12 @@ bool OnlineServices::NetTimeSuccess() { return NetMgr::I().NetTimeSuccess(); }
 void OnlineServices::OnUserLogin() {
     DBServer::I().OnUserLogin();
     UnionMgr::I().OnUserLogin();
+    BossReports::I().SendKept();
 }
 
 bool OnlineServices::DBSuccess() { return DBServer::I().DBSuccess(); }
 void OnlineServices::DelayRequest() { DBServer::I().DelayRequest(); }
-void OnlineServices::AtkBoss(int bossIndex, BigNumber damage) { NetMgr::AtkBoss(bossIndex, damage); }
+void OnlineServices::SendBossReports() { BossReports::I().SendKept(); }
 
 int OnlineServices::GetUnionExp() { return UnionMgr::I().GetUnionExp(); }
 int OnlineServices::GetUnionLevel() { return UnionMgr::I().Union() ? UnionMgr::I().Union()->Level() : 0; }

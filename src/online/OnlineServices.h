@@ -11,7 +11,7 @@ public:
 
     bool DBSuccess() override;
     void DelayRequest() override;
-    void AtkBoss(int bossIndex, BigNumber damage) override;
+    void SendBossReports() override;
 
     int GetUnionExp() override;
     int GetUnionLevel() override;

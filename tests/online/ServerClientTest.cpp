@@ -2,8 +2,11 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <thread>
 
+#include "actions/ActionUtil.h"
+#include "contracts/DBWorldBossData.h"
 #include "contracts/NetEvent.h"
 #include "contracts/SDKEvent.h"
 #include "contracts/UIParams.h"
@@ -240,6 +243,182 @@ TEST_F(Online, GarbageIsNeverTakenForAnAnswerAndASaneServerIsFoundAgain) {
     EXPECT_TRUE(NetMgr::I().NetTimeSuccess());
     Found();
     babbler.stop();
+}
+
+namespace {
+
+// A boss of an hour is up on the server's clock, an hour ahead of the device's noon. An older event has ended.
+class BossReporting : public Online {
+protected:
+    BossReporting() {
+        Rows<TableWorldActivity>(R"(
+            {"ActivityId": 6, "ThemeId": 1003, "StartTime": "2026-06-14 10:00:00", "Duration": 3600, "BossTime": 3600},
+            {"ActivityId": 7, "ThemeId": 1003, "StartTime": "2026-06-15 12:30:00", "PreDuration": 3600,
+             "Duration": 7200, "CloseDuration": 600, "BossTime": 3600})");
+        server.reset();
+        StartServer(port);
+        Reload();
+        Run(3);
+    }
+
+    // What the server says the boss has lost, asked past the game.
+    std::string Hurt() {
+        const NetRequestData ask{NetMsgType::GetBoss, 1, "token"};
+        const auto reply = httplib::Client(server->Url())
+                               .Post(std::string(NetPath::Boss), "param=" + EncodeParam(ask.Encode()),
+                                     "application/x-www-form-urlencoded");
+        return engine::FromJson<NetResponseData>(reply->body).Read<DBWorldBossData>().hurt;
+    }
+
+    void FightEnds(int damage = 21800) {
+        ASSERT_TRUE(calc.GetCurrentWorldActivity());
+        ActionUtil::GetChallengeBossReward({.BossIndex = 1, .Success = true, .damage = damage}, true);
+    }
+
+    const std::vector<BossReport>& Kept() { return Saved<CompWorldActivity>().unsentReports; }
+
+    ~BossReporting() override { relay.stop(); }
+
+    // The game is given the address of the relay, which stands in front of the real server.
+    void Through(httplib::Server::Handler handler) {
+        relay.Post(".*", std::move(handler));
+        NetMgr::I().InitNetMgr({fmt::format("http://127.0.0.1:{}", relay.bind_to_any_port("127.0.0.1")), "token"});
+        relayed = std::jthread([this] { relay.listen_after_bind(); });
+        Run(2);
+    }
+
+    httplib::Result Forward(const httplib::Request& request) {
+        return httplib::Client(server->Url()).Post(request.path, request.body, "application/x-www-form-urlencoded");
+    }
+
+    static bool IsReport(const httplib::Request& request) {
+        const auto sent = NetRequestData::Decode(request.get_param_value("param"));
+        return sent && sent->msgType == NetMsgType::AtkBoss;
+    }
+
+    int port = 0;
+    httplib::Server relay;
+    std::jthread relayed;
+};
+
+}  // namespace
+
+// A fight that ends while the server is down has paid for its attack: the report waits, in the save too, and goes once
+// the server is back; after that, nothing sends it again.
+TEST_F(BossReporting, AFightEndedInAnOutageCountsOnceTheServerIsBack) {
+    port = std::stoi(server->Url().substr(server->Url().rfind(':') + 1));
+    server.reset();
+    FightEnds();
+    Run(25);
+    ASSERT_EQ(Kept().size(), 1u);
+    Reload();
+    EXPECT_EQ(Kept().size(), 1u);
+
+    StartServer(port);
+    Run(15);
+    EXPECT_EQ(Hurt(), "21800");
+    EXPECT_TRUE(Kept().empty());
+    Reload();
+    server.reset();
+    StartServer(port);
+    Run(15);
+    EXPECT_EQ(Hurt(), "21800");
+}
+
+// A report kept past its event would land on another event's boss.
+TEST_F(BossReporting, AReportWhoseEventHasEndedIsDroppedUnsent) {
+    Saved<CompWorldActivity>().KeepReport({"late", 6, 1, 5000});
+    Reload();
+    Run(3);
+    EXPECT_TRUE(Kept().empty());
+    EXPECT_EQ(Hurt(), "0");
+}
+
+// Replies lost on the way back, and a server that hangs long enough for the game to give up and send again: each
+// copy reaches the server, which counts the first.
+TEST_F(BossReporting, AReportSentAgainAfterALostReplyCountsOnce) {
+    std::atomic<int> lost = 0;
+    Through([&](const httplib::Request& request, httplib::Response& response) {
+        const auto reply = Forward(request);
+        if (IsReport(request) && lost < 8) {
+            ++lost;
+            return void(response.status = 502);
+        }
+        response.set_content(reply->body, reply->get_header_value("Content-Type"));
+    });
+    FightEnds();
+    Run(40);
+    EXPECT_EQ(lost, 8);
+    EXPECT_TRUE(Kept().empty());
+    EXPECT_EQ(Hurt(), "21800");
+}
+
+TEST_F(BossReporting, AReportSentAgainToAHungServerCountsOnce) {
+    std::mutex mutex;
+    std::condition_variable thawed;
+    bool hung = false;
+    std::atomic<int> reports = 0;
+    Through([&](const httplib::Request& request, httplib::Response& response) {
+        if (IsReport(request)) ++reports;
+        std::unique_lock lock(mutex);
+        thawed.wait(lock, [&] { return !hung; });
+        lock.unlock();
+        const auto reply = Forward(request);
+        response.set_content(reply->body, reply->get_header_value("Content-Type"));
+    });
+    {
+        std::lock_guard lock(mutex);
+        hung = true;
+    }
+    // Long enough for one time-out, and short of the next.
+    const std::jthread thaw([&] {
+        std::this_thread::sleep_for(std::chrono::seconds(15));
+        std::lock_guard lock(mutex);
+        hung = false;
+        thawed.notify_all();
+    });
+    FightEnds();
+    Run(30);
+    EXPECT_GE(reports, 2);
+    EXPECT_TRUE(Kept().empty());
+    EXPECT_EQ(Hurt(), "21800");
+}
+
+// The player has seen the fight's result already, and the server has not been misled about it.
+TEST_F(BossReporting, AReportRefusedForItsAddressIsDroppedWithoutAWord) {
+    Through([&](const httplib::Request& request, httplib::Response& response) {
+        if (IsReport(request)) {
+            return response.set_content(R"({"msgType":102,"errorCode":-300,"msg":"","data":null})", "text/plain");
+        }
+        const auto reply = Forward(request);
+        response.set_content(reply->body, reply->get_header_value("Content-Type"));
+    });
+    screen.said.clear();
+    FightEnds();
+    Run(3);
+    EXPECT_TRUE(Kept().empty());
+    EXPECT_TRUE(screen.said.empty());
+}
+
+// A server that predates identities refuses any request that has one; it has the report as it always did.
+TEST_F(BossReporting, AnOlderServerHasTheReportWithoutItsIdentity) {
+    std::atomic<int> refused = 0;
+    Through([&](const httplib::Request& request, httplib::Response& response) {
+        const auto sent = NetRequestData::Decode(request.get_param_value("param"));
+        if (sent && !sent->report.empty()) {
+            ++refused;
+            return response.set_content(R"({"msgType":0,"errorCode":-100,"msg":"","data":null})", "text/plain");
+        }
+        const auto reply = Forward(request);
+        response.set_content(reply->body, reply->get_header_value("Content-Type"));
+    });
+    screen.said.clear();
+    FightEnds();
+    Run(3);
+    EXPECT_EQ(refused, 1);
+    EXPECT_TRUE(Kept().empty());
+    EXPECT_EQ(Hurt(), "21800");
+    EXPECT_TRUE(screen.said.empty());
 }
 
 TEST(Http, ASilentServerHoldsUpNoFrame) {

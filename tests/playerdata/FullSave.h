@@ -61,7 +61,9 @@ inline engine::OrderedMap<std::string, std::string> FullSave() {
          R"("itemList":[{"cfgId":1,"bought":true,"itemType":3,"itemId":90001,"itemNum":1}],"IsClickShopTab":true})"},
         {"CompHeroFavor",
          R"({"heroFavorInfos":[{"HeroId":10001,"SumExp":30,"UnlockLikes":[1],"UnlockHates":[2]}],"foodMap":{"7":2}})"},
-        {"CompWorldActivity", R"({"rewardIds":[1],"lastAtkBossIndex":2,"atkCount":3,"cacheDiamond":4})"},
+        {"CompWorldActivity",
+         R"({"rewardIds":[1],"lastAtkBossIndex":2,"atkCount":3,"cacheDiamond":4,)"
+         R"("unsentReports":[{"id":"k3x9","activityId":310009,"bossIndex":2,"damage":{"Value":2.18,"Length":4}}]})"},
         {"CompWanted",
          R"({"dailyFreshNum":1,"dailyFreshTime":@,"wantedList":[{"id":1,"quality":2,"state":2,"startTime":@,"heros":[10001],"themeId":1001}]})"},
         {"CompTalent",

@@ -248,6 +248,35 @@ TEST(ServerUnderAttack, BehindATrustedProxyEachPlayerIsKnownByTheAddressItNames)
     EXPECT_EQ(claim(Address(61), "10.0.0.4", "ed"), NetErrorCode::Forbiddend);
 }
 
+// One address that reports fight after fight, each of the most damage allowed, would kill the boss for everyone.
+TEST(ServerUnderAttack, AFloodOfDamageReportsFromOneAddressGetsOnlyItsShare) {
+    const server::HttpServer server(Defaults(), "127.0.0.1", 0, threads);
+    const int port = PortOf(server.Url());
+    std::atomic<int> accepted = 0, refused = 0;
+    {
+        std::vector<std::jthread> flood;
+        for (int link = 0; link < 8; ++link) {
+            flood.emplace_back([&, link] {
+                Wire wire(port, Address(80));
+                for (int n = link; n < 1000; n += 8) {
+                    NetRequestData report = Request(NetMsgType::AtkBoss, "1.8E+5", 1);
+                    report.report = fmt::format("r{}", n);
+                    const NetErrorCode code = wire.Post(report).errorCode;
+                    accepted += code == NetErrorCode::Success;
+                    refused += code == NetErrorCode::Forbiddend;
+                }
+            });
+        }
+    }
+    EXPECT_EQ(accepted, server::Limits().damageReports);
+    EXPECT_EQ(accepted + refused, 1000);
+
+    Wire player(port, Address(81));
+    NetRequestData fight = Request(NetMsgType::AtkBoss, "2.18E+4", 1);
+    fight.report = "mine";
+    EXPECT_EQ(player.Post(fight).errorCode, NetErrorCode::Success);
+}
+
 TEST(ServerUnderAttack, DamagedRequestsOnTheWireAreAnsweredOrDroppedAndHarmNothing) {
     server::Settings settings = Defaults();
     settings.limits.proxy = Address(70);

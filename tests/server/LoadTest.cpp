@@ -29,6 +29,8 @@ server::Settings OnDisk() {
     settings.database = platform::Device::I().DataFolder() / "server.db";
     settings.bossHp = 1e9;
     settings.maxMembers = 50;
+    // Each address stands for many players here, as a proxy's would.
+    settings.limits.damageReports = 1'000'000;
     return settings;
 }
 

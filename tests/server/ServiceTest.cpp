@@ -85,6 +85,62 @@ TEST_F(Server, ABossDiesOnceAndTheNextEventStartsAfresh) {
     EXPECT_EQ(Post(Request(GetKills)).Read<int>(), 0);
 }
 
+// However often a report comes, and from wherever, its identity makes it count once and have the same reply; a report
+// without one is an older game's, and counts each time as it always has.
+TEST_F(Server, AReportCountsOnceHoweverOftenItIsSent) {
+    const auto report = [&](const std::string& id, std::string_view address = "10.0.0.1") {
+        NetRequestData request = Request(AtkBoss, "2.18E+4", 1);
+        request.report = id;
+        return service.Answer(NetPath::Boss, request.Encode(), "", address);
+    };
+    const auto hurt = [&] { return Post(Request(GetBoss, "", 1)).Read<DBWorldBossData>().hurt; };
+
+    const std::string first = report("a1b2c3");
+    EXPECT_EQ(engine::FromJson<NetResponseData>(first).Read<NetKillData>().boss.hurt, "21800");
+    Post(Request(AtkBoss, "100", 1));
+    for (std::string_view address : {"10.0.0.1", "10.0.0.1", "10.0.0.2"}) EXPECT_EQ(report("a1b2c3", address), first);
+    EXPECT_EQ(hurt(), "21900");
+    EXPECT_EQ(engine::FromJson<NetResponseData>(report("d4e5f6")).Read<NetKillData>().boss.hurt, "43700");
+    for (int copy = 0; copy < 2; ++copy) Post(Request(AtkBoss, "100", 1));
+    EXPECT_EQ(hurt(), "43900");
+
+    for (const std::string& id : {std::string("a b"), std::string(65, 'x'), std::string("\x01")}) {
+        EXPECT_EQ(engine::FromJson<NetResponseData>(report(id)).errorCode, Code::Invalid) << id;
+    }
+    EXPECT_EQ(hurt(), "43900");
+
+    // The next event is another boss, which the same identity may hurt once more.
+    now += 5000;
+    EXPECT_EQ(engine::FromJson<NetResponseData>(report("a1b2c3")).Read<NetKillData>().boss.hurt, "21800");
+    EXPECT_EQ(engine::FromJson<NetResponseData>(report("a1b2c3")).Read<NetKillData>().boss.hurt, "21800");
+}
+
+// A thousand reports in a minute from one address are a player killing the boss for everyone.
+TEST_F(Server, OneAddressReportsOnlySoManyFights) {
+    const int allowed = server::Limits().damageReports;
+    const auto report = [&](int n, std::string_view address) {
+        NetRequestData request = Request(AtkBoss, "1", 1);
+        request.report = n < 0 ? "" : fmt::format("fight{}", n);
+        return engine::FromJson<NetResponseData>(service.Answer(NetPath::Boss, request.Encode(), "", address))
+            .errorCode;
+    };
+    int accepted = 0;
+    for (int n = 0; n < 1000; ++n) {
+        if (n % 17 == 0) ++now;
+        accepted += report(n % 3 ? n : -1, "10.0.0.1") == Code::Success;
+    }
+    EXPECT_EQ(accepted, allowed);
+    EXPECT_EQ(report(-1, "10.0.0.1"), Code::Forbiddend);
+    EXPECT_EQ(Post(Request(GetBoss, "", 1)).Read<DBWorldBossData>().hurt, std::to_string(allowed));
+    // A fight already counted is answered again without cost, and a player elsewhere is not held back.
+    EXPECT_EQ(report(1, "10.0.0.1"), Code::Success);
+    for (int n = 0; n < allowed; ++n) EXPECT_EQ(report(2000 + n, "10.0.0.2"), Code::Success);
+
+    now += server::Limits().damageReportSeconds / allowed;
+    EXPECT_EQ(report(-1, "10.0.0.1"), Code::Success);
+    EXPECT_EQ(report(-1, "10.0.0.1"), Code::Forbiddend);
+}
+
 TEST_F(Server, TokensAndSecretsAreChecked) {
     Found({"ann", "bob"});
     EXPECT_EQ(Post({GetKills, -1, "wrong"}).errorCode, Code::InvalidToken);

@@ -6,21 +6,27 @@ secret or a request into its log.
 
 Once Bo has joined, a copy of the world plays the outage: both players at once, each a script in outage/, while the
 server is killed under them and later started again on the same database and port. A script hands over at each
-"pause NAME"; the pictures it takes go to PICTURES, or are thrown away.
+"pause NAME"; the pictures it takes go to PICTURES, or are thrown away. Another copy plays the world boss's damage
+reports, each of which must count exactly once whatever happens to the server on the way: scripts in reports/.
 """
 
+import base64
 import contextlib
 import datetime
+import http.server
 import json
 import os
 import pathlib
 import queue
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
 import threading
+import urllib.parse
+import urllib.request
 
 ENVIRONMENT = {**os.environ, "DOWNSPIRE_TOKEN": "2027_01_04", "DOWNSPIRE_DEBUG_TOKEN": "rehearsals"}
 # More than one party's attack, and less than two.
@@ -34,11 +40,13 @@ PATIENCE = 300
 
 
 @contextlib.contextmanager
-def serving(program, database, minute=0, address="127.0.0.1:0", since=None):
+def serving(program, database, minute=0, address="127.0.0.1:0", since=None, hp=BOSS_HP, started=None):
     date = (since or MORNING + datetime.timedelta(minutes=minute)).strftime("%Y-%m-%d %H:%M:%S")
-    command = [program, "--listen", address, "--db", database, "--date", date, "--boss-hp", BOSS_HP]
+    command = [program, "--listen", address, "--db", database, "--date", date, "--boss-hp", hp]
     with subprocess.Popen(command, env=ENVIRONMENT, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                           text=True) as server:
+        if started is not None:
+            started.append(server)
         said = [server.stdout.readline()]
         try:
             yield said[0].split()[-1], said
@@ -178,6 +186,171 @@ def outage(server, playtest, folder, pictures):
     return 1 if problems else 0
 
 
+def request_text(body):
+    """The decoded request inside a form that a game posts."""
+    with contextlib.suppress(KeyError, ValueError, UnicodeDecodeError):
+        return base64.b64decode(urllib.parse.parse_qs(body.decode())["param"][0]).decode()
+    return ""
+
+
+class Relay(http.server.ThreadingHTTPServer):
+    """Stands between the games and the server and passes everything on. Armed, it does something to the server the
+    moment a report of damage arrives, before passing it on; and it can lose the server's replies to reports."""
+
+    daemon_threads = True
+
+    def __init__(self, upstream):
+        self.upstream, self.armed, self.losing, self.lost, self.lock = upstream, None, 0, 0, threading.Lock()
+        super().__init__(("127.0.0.1", 0), RelayHandler)
+        threading.Thread(target=self.serve_forever, daemon=True).start()
+
+    def url(self):
+        return f"http://127.0.0.1:{self.server_address[1]}"
+
+
+class RelayHandler(http.server.BaseHTTPRequestHandler):
+    def do_POST(self):
+        body = self.rfile.read(int(self.headers.get("Content-Length", 0)))
+        report = request_text(body).startswith("msgType=102&")
+        with self.server.lock:
+            deed, self.server.armed = (self.server.armed, None) if report else (None, self.server.armed)
+        if deed:
+            deed()
+        headers = {name: value for name, value in self.headers.items()
+                   if name.lower() in ("content-type", "authorization")}
+        status, reply = 502, b""
+        with contextlib.suppress(OSError):
+            ask = urllib.request.Request(self.server.upstream + self.path, body, headers)
+            with urllib.request.urlopen(ask, timeout=PATIENCE) as answer:
+                status, reply = answer.status, answer.read()
+        with self.server.lock:
+            if status == 200 and report and self.server.losing > 0:
+                self.server.losing -= 1
+                self.server.lost += 1
+                status, reply = 502, b""
+        # The game may have given up waiting long ago.
+        with contextlib.suppress(OSError):
+            self.send_response(status)
+            self.send_header("Content-Length", str(len(reply)))
+            self.end_headers()
+            self.wfile.write(reply)
+
+    def log_message(self, *arguments):
+        pass
+
+
+def hurt(url, boss):
+    """What the server says a boss of the development games has lost."""
+    text = f"msgType=101&token={ENVIRONMENT['DOWNSPIRE_TOKEN']}&debugToken={ENVIRONMENT['DOWNSPIRE_DEBUG_TOKEN']}"
+    form = urllib.parse.urlencode({"param": base64.b64encode(f"{text}&id={boss}".encode()).decode()}).encode()
+    with urllib.request.urlopen(urllib.request.Request(f"{url}/reqBoss", form), timeout=PATIENCE) as answer:
+        return float(json.loads(answer.read())["data"]["hurt"])
+
+
+def reported(lines):
+    """The damage and the boss of the report that a game sends in these lines of its log, if any."""
+    for line in lines:
+        if found := re.search(r"reporting (\S+) damage to boss (\d+)", line):
+            return float(found[1]), int(found[2])
+    return None
+
+
+def reports(server, playtest, folder, pictures):
+    """Each fight's damage reaches the boss exactly once, whether the server is killed or hangs as the fight ends, its
+    reply is lost on the way back, or the game is closed meanwhile; and a report whose event has ended never goes."""
+    print("reports", flush=True)
+    # The next boss, whole, and stronger than all the fights put together.
+    opening = MORNING.replace(hour=17, minute=5)
+    after_the_event = datetime.datetime(2027, 1, 14, 0, 30)
+    # At these pauses a fight has ended in the turn that began at the other pause, and the boss must have lost it.
+    fights = {"once": ("ann", "kill"), "cont": ("bo", "stop"), "lost": ("bo", "lose"),
+              "once_again": ("ann", "kill_again")}
+    pauses = ["kill", "start", "once", "stop", "cont", "lose", "lost", "kill_again", "start_again", "once_again",
+              "kill_last", "later", "over"]
+    with tempfile.TemporaryDirectory() as copy:
+        world = shutil.copytree(folder, f"{copy}/world")
+        database = f"{world}/server.db"
+        problems, told, started, marks, expected, thaw = [], [], [], {}, 0.0, []
+        with contextlib.ExitStack() as stack:
+            def start(since):
+                url, said = stack.enter_context(serving(server, database, address=address, since=since,
+                                                        hp="10000000", started=started))
+                told.append(said)
+                return url
+
+            def hang():
+                started[-1].send_signal(signal.SIGSTOP)
+                thaw.append(threading.Timer(60, started[-1].send_signal, [signal.SIGCONT]))
+                thaw[-1].start()
+
+            address = "127.0.0.1:0"
+            url = start(opening)
+            address = url.removeprefix("http://")
+            opened = datetime.datetime.now()
+            relay = Relay(url)
+            stack.callback(relay.shutdown)
+            folder_of_scripts = pathlib.Path(__file__).parent / "reports"
+            games = {name: Game(playtest, folder_of_scripts / f"{name}.play", relay.url(), f"{world}/{name}", pictures)
+                     for name in ("ann", "bo")}
+            try:
+                for pause in pauses:
+                    for game in games.values():
+                        game.meet(pause)
+                        marks[game.name, pause] = len(game.said)
+                    if pause in ("start", "cont", "start_again", "later") and relay.armed:
+                        problems.append(f"no report of a fight reached the relay by \"pause {pause}\"")
+                    for timer in thaw:
+                        timer.join()
+                    if pause in ("kill", "kill_again", "kill_last"):
+                        relay.armed = started[-1].kill
+                    elif pause == "stop":
+                        relay.armed = hang
+                    elif pause == "lose":
+                        relay.losing = 3
+                    elif pause in ("start", "start_again"):
+                        start(opening + (datetime.datetime.now() - opened))
+                    elif pause == "later":
+                        start(after_the_event)
+                    if pause in fights:
+                        name, began = fights[pause]
+                        fight = reported(games[name].said[marks[name, began]:])
+                        if fight is None:
+                            problems.append(f"{name} reported no fight by \"pause {pause}\"")
+                            break
+                        expected += fight[0]
+                        found = hurt(url, fight[1])
+                        print(f"boss {fight[1]} at \"pause {pause}\": lost {found:.0f} of fights that dealt "
+                              f"{expected:.0f}", flush=True)
+                        if abs(found - expected) > 1e-6 * expected:
+                            problems.append(f"at \"pause {pause}\" the boss had lost {found} of fights that dealt "
+                                            f"{expected}")
+                    for game in games.values():
+                        game.go_on()
+            except RuntimeError as error:
+                problems.append(str(error))
+            finally:
+                for timer in thaw:
+                    timer.cancel()
+                for process in started:
+                    with contextlib.suppress(OSError):
+                        process.send_signal(signal.SIGCONT)
+            for game in games.values():
+                if game.finish() != 0:
+                    problems.append(f"{game.name} failed")
+            if relay.lost != 3:
+                problems.append(f"the relay lost {relay.lost} replies to reports, not 3")
+            if ("bo", "later") in marks and reported(games["bo"].said[marks["bo", "later"]:]):
+                problems.append("bo reported a fight of an event that had ended")
+        for game in games.values():
+            print(game.output(), end="", flush=True)
+        if found := leaks([game.output() for game in games.values()] + [line for said in told for line in said],
+                          world):
+            problems += ["logged:", *found]
+    if problems:
+        print(*problems, sep="\n")
+    return 1 if problems else 0
+
+
 def main(server, playtest, pictures=None):
     turns = sorted(pathlib.Path(__file__).parent.glob("*.play"))
     with tempfile.TemporaryDirectory() as folder:
@@ -195,8 +368,11 @@ def main(server, playtest, pictures=None):
                 return 1
             if pictures:
                 os.makedirs(pictures, exist_ok=True)
-            if turn.name.startswith("2_") and outage(server, playtest, folder, pictures or folder) != 0:
-                return 1
+            if turn.name.startswith("2_"):
+                if outage(server, playtest, folder, pictures or folder) != 0:
+                    return 1
+                if reports(server, playtest, folder, pictures or folder) != 0:
+                    return 1
     return 0
 
 

@@ -8,6 +8,7 @@
 #include "model/features/activity/CalcWorldActivity.h"
 #include "model/features/activity/CalcWorldActivityData.h"
 #include "model/stage/CalcStage.h"
+#include "platform/Secret.h"
 #include "playerdata/comps/CompWorldActivity.h"
 #include "tables/ActivityTables.h"
 
@@ -28,15 +29,22 @@ bool ActionChallengeBoss::TakeAction(const MessageData& request) {
     return true;
 }
 
-// The diamonds wait in the save between the two calls, so that the next login pays them if the game ends there.
+// The diamonds wait in the save between the two calls, so that the next login pays them if the game ends there. So
+// does the damage, until the server has read it: the attack was paid for, whether the server is there or not.
 bool ActionGetBossReward::TakeAction(const MessageData& request) {
+    constexpr size_t reportIdLength = 20;
     const int diamonds = request.result.rewardDiamond;
     if (diamonds < 0) return false;
 
     auto& saved = Saved<CompWorldActivity>();
     if (request.saveCache) {
         saved.AddCacheDiamond(diamonds);
-        OnlinePort::I().AtkBoss(request.result.BossIndex, request.result.damage);
+        const CalcWorldActivityData* activity = Model().GetCurrentWorldActivity();
+        if (activity && request.result.BossIndex >= 0 && request.result.damage > 0) {
+            saved.KeepReport({platform::MakeSecret(reportIdLength), activity->activityId, request.result.BossIndex,
+                              request.result.damage});
+        }
+        OnlinePort::I().SendBossReports();
     } else {
         // A fight that ended before the boss appeared had no first call, and must not leave a debt.
         saved.AddCacheDiamond(-std::clamp(saved.cacheDiamond, 0, diamonds));

@@ -12,6 +12,7 @@
 #include "core/BLocalization.h"
 #include "engine/base/Log.h"
 #include "online/guild/UnionMgr.h"
+#include "online/net/BossReports.h"
 #include "online/net/DBServer.h"
 #include "platform/GameServices.h"
 #include "platform/Http.h"
@@ -83,11 +84,15 @@ void NetMgr::ReqBoss(NetMsgType kind, int id, std::string extra) {
 void NetMgr::GetBossInfo(int id) { I().ReqBoss(NetMsgType::GetBoss, id); }
 void NetMgr::GetKillInfo() { I().ReqBoss(NetMsgType::GetKills); }
 
-void NetMgr::AtkBoss(int id, BigNumber damage) {
+void NetMgr::AtkBoss(int id, BigNumber damage, std::string report, NetEnded ended) {
     if (id < 0 || damage <= 0) return;
+    NetMgr& self = I();
     // Only the debug token lifts the server's limit.
-    if (I().address.debugToken.empty()) damage = BigNumber::Min(damage, CalcUtil::I().AtkBossMaxDamage);
-    I().ReqBoss(NetMsgType::AtkBoss, id, damage.ToScientific());
+    if (self.address.debugToken.empty()) damage = BigNumber::Min(damage, CalcUtil::I().AtkBossMaxDamage);
+    NetRequestData data{NetMsgType::AtkBoss, id, self.address.token, self.address.debugToken, damage.ToScientific()};
+    data.report = std::move(report);
+    engine::LogInfo("reporting {} damage to boss {}", data.extra, id);
+    self.Send({std::string(NetPath::Boss), std::move(data), {}, std::move(ended)});
 }
 
 void NetMgr::GMClear(DBClearMode mode) {
@@ -125,22 +130,31 @@ void NetMgr::Send(const Request& request) {
 void NetMgr::OnNetError(const Request& request, std::string_view error) {
     OnLost(error);
     int& resent = _reSendDic[request.data.msgType];
-    if (resent == ReSendMax) return OnDropped(request);
+    if (resent == ReSendMax) {
+        if (request.ended) request.ended(nullptr);
+        return OnDropped(request);
+    }
     ++resent;
     Send(request);
 }
 
-void NetMgr::OnNetResponse(const Request& request, const std::string& text) try {
-    if (request.data.msgType == NetMsgType::GetTime) return OnTimeBack(text);
+void NetMgr::OnNetResponse(const Request& request, const std::string& text) {
+    bool read = false;
+    try {
+        if (request.data.msgType == NetMsgType::GetTime) return OnTimeBack(text);
 
-    const auto reply = engine::FromJson<NetResponseData>(text);
-    OnHeard();
-    _reSendDic.erase(request.data.msgType);
-    if (reply.errorCode != NetErrorCode::Success) return ParseNetErrorCode(reply);
-    request.callback ? request.callback(reply) : DBServer::I().ParseNetData(reply);
-} catch (const engine::JsonError&) {
-    OnTrouble("its reply cannot be read");
-    if (waiting) OnDropped(request);
+        const auto reply = engine::FromJson<NetResponseData>(text);
+        read = true;
+        OnHeard();
+        _reSendDic.erase(request.data.msgType);
+        const bool dealtWith = request.ended && request.ended(&reply);
+        if (reply.errorCode != NetErrorCode::Success) return dealtWith ? void() : ParseNetErrorCode(reply);
+        request.callback ? request.callback(reply) : DBServer::I().ParseNetData(reply);
+    } catch (const engine::JsonError&) {
+        OnTrouble("its reply cannot be read");
+        if (!read && request.ended) request.ended(nullptr);
+        if (waiting) OnDropped(request);
+    }
 }
 
 void NetMgr::OnTimeBack(const std::string& text) {
@@ -158,6 +172,7 @@ void NetMgr::OnTimeBack(const std::string& text) {
     if (!std::exchange(_reqTimeSuccess, true)) engine::LogInfo("the server's time is {}", time->ToString());
     probing = false;
     DBServer::I().OnNetTimeSuccess();
+    BossReports::I().SendKept();
     ReqUnion(NetMsgType::LoopUnionServer, std::string());
     if (std::exchange(troubled, false)) UnionMgr::I().OnServerBack();
 }

@@ -17,6 +17,9 @@ struct ServerAddress {
 
 // Throwing engine::JsonError from it rejects a reply that cannot be read.
 using NetCallBack = std::function<void(const NetResponseData&)>;
+// Hears once how an exchange ended: with the reply that was read, refusals too, or with nothing when the server could
+// not be reached or made no sense. True for a refusal that it has dealt with, and that needs no word to the player.
+using NetEnded = std::function<bool(const NetResponseData*)>;
 
 // The only client of the game server, and the keeper of its time. Nothing arrives unless it was asked for.
 class NetMgr : public BSingleton<NetMgr> {
@@ -42,7 +45,8 @@ public:
     // The world boss. DBServer hears the replies.
     static void GetBossInfo(int id);
     static void GetKillInfo();
-    static void AtkBoss(int id, BigNumber damage);
+    // A report with an identity counts once on the server, however often it is sent.
+    static void AtkBoss(int id, BigNumber damage, std::string report = {}, NetEnded ended = {});
     static void GMClear(DBClearMode mode);
 
     // The guild. A refusal never reaches the callback: it shows its tip and starts its recovery.
@@ -61,6 +65,7 @@ private:
         std::string path;
         NetRequestData data;
         NetCallBack callback;
+        NetEnded ended{};
     };
 
     void SendRequest(std::string_view path, NetMsgType kind, int id = -1, std::string extra = {}, NetCallBack = {});

@@ -11,3 +11,9 @@ int CompWorldActivity::CheckBossAtkCount(int bossId) {
     if (bossId > 0 && bossId != lastAtkBossIndex) atkCount = 0;
     return atkCount;
 }
+
+void CompWorldActivity::KeepReport(BossReport report) {
+    constexpr size_t mostKept = 3 * 3;
+    unsentReports.push_back(std::move(report));
+    if (unsentReports.size() > mostKept) unsentReports.erase(unsentReports.begin());
+}
