@@ -57,9 +57,10 @@ NetKillData Attack(const Call& call, int index, std::string_view damageText, std
             "SELECT reply FROM reports WHERE event = ? AND debug = ? AND id = ?", event.id, call.debug, report);
         if (first) return engine::FromJson<NetKillData>(*first);
     }
-    Require(call.now >= ArrivalOf(event, index) &&
-                call.now < ArrivalOf(event, index) + event.bossSeconds + lateReportSeconds,
-            NetErrorCode::InvalidId);
+    // A game that kept its report through an outage sends it when the server is back, which may be long after; its
+    // identity makes it count once, so it may come until its event is over.
+    const bool late = report.empty() && call.now >= ArrivalOf(event, index) + event.bossSeconds + lateReportSeconds;
+    Require(call.now >= ArrivalOf(event, index) && !late, NetErrorCode::InvalidId);
 
     double damage = 0;
     const auto parsed = std::from_chars(damageText.begin(), damageText.end(), damage);

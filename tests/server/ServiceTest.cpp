@@ -115,6 +115,26 @@ TEST_F(Server, AReportCountsOnceHoweverOftenItIsSent) {
     EXPECT_EQ(engine::FromJson<NetResponseData>(report("a1b2c3")).Read<NetKillData>().boss.hurt, "21800");
 }
 
+// A report kept through an outage comes when the server is back, after its boss's time; it still counts, once, while
+// its event is on. An older game's report has no identity, and only the few minutes after its boss that it always had.
+TEST_F(Server, AKeptReportCountsAfterItsBossUntilItsEventIsOver) {
+    const auto report = [&](const std::string& id, int boss) {
+        NetRequestData request = Request(AtkBoss, "100", boss);
+        request.report = id;
+        return engine::FromJson<NetResponseData>(service.Answer(NetPath::Boss, request.Encode(), "", "10.0.0.1"));
+    };
+    now = eventOpens + 2500;  // the third boss is on
+    EXPECT_EQ(report("", 1).errorCode, Code::InvalidId);
+    EXPECT_EQ(report("kept", 1).Read<NetKillData>().boss.hurt, "100");
+    EXPECT_EQ(report("kept", 1).Read<NetKillData>().boss.hurt, "100");
+    EXPECT_EQ(report("early", 4).errorCode, Code::InvalidId);
+
+    now = eventOpens + 4000;  // the last moment of the event
+    EXPECT_EQ(report("closing", 2).Read<NetKillData>().boss.hurt, "100");
+    now = eventOpens + 4001;
+    EXPECT_EQ(report("over", 2).errorCode, Code::InvalidId);
+}
+
 // A thousand reports in a minute from one address are a player killing the boss for everyone.
 TEST_F(Server, OneAddressReportsOnlySoManyFights) {
     const int allowed = server::Limits().damageReports;
