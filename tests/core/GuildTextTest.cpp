@@ -2,11 +2,18 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+
+// A text as typed, and what the rule makes of it: nothing when it is refused.
+struct TextCase {
+    const char* text;
+    std::optional<std::string> clean;
+};
+
+}  // namespace
+
 TEST(GuildText, NamesAndLinesNeedSomethingToSeeAndNothingToHide) {
-    const struct {
-        const char* text;
-        std::optional<std::string> clean;
-    } cases[] = {
+    const TextCase cases[] = {
         {"  Iron Keep  ", "Iron Keep"},
         {"\u3000Ñandú 公会 Дом\u00a0", "Ñandú 公会 Дом"},
         {"دار السلام", "دار السلام"},
@@ -39,10 +46,7 @@ TEST(GuildText, NamesAndLinesNeedSomethingToSeeAndNothingToHide) {
 }
 
 TEST(GuildText, ADescriptionMayBeEmptyAndKeepItsLineBreaksButNothingElseThatHides) {
-    const struct {
-        const char* text;
-        std::optional<std::string> clean;
-    } cases[] = {
+    const TextCase cases[] = {
         {"", ""},
         {" \n \u3000\n", ""},
         {"\n  Friendly.\n\nDaily boss at 8! 🐉\n", "Friendly.\n\nDaily boss at 8! 🐉"},

@@ -287,8 +287,11 @@ protected:
         Run(2);
     }
 
-    httplib::Result Forward(const httplib::Request& request) {
-        return httplib::Client(server->Url()).Post(request.path, request.body, "application/x-www-form-urlencoded");
+    // Passes the request on to the real server, and its answer back.
+    void Forward(const httplib::Request& request, httplib::Response& response) {
+        const auto reply =
+            httplib::Client(server->Url()).Post(request.path, request.body, "application/x-www-form-urlencoded");
+        if (reply) response.set_content(reply->body, reply->get_header_value("Content-Type"));
     }
 
     static bool IsReport(const httplib::Request& request) {
@@ -339,12 +342,12 @@ TEST_F(BossReporting, AReportWhoseEventHasEndedIsDroppedUnsent) {
 TEST_F(BossReporting, AReportSentAgainAfterALostReplyCountsOnce) {
     std::atomic<int> lost = 0;
     Through([&](const httplib::Request& request, httplib::Response& response) {
-        const auto reply = Forward(request);
+        Forward(request, response);
         if (IsReport(request) && lost < 8) {
             ++lost;
-            return void(response.status = 502);
+            response.body.clear();
+            response.status = 502;
         }
-        response.set_content(reply->body, reply->get_header_value("Content-Type"));
     });
     FightEnds();
     Run(40);
@@ -363,8 +366,7 @@ TEST_F(BossReporting, AReportSentAgainToAHungServerCountsOnce) {
         std::unique_lock lock(mutex);
         thawed.wait(lock, [&] { return !hung; });
         lock.unlock();
-        const auto reply = Forward(request);
-        response.set_content(reply->body, reply->get_header_value("Content-Type"));
+        Forward(request, response);
     });
     {
         std::lock_guard lock(mutex);
@@ -390,8 +392,7 @@ TEST_F(BossReporting, AReportRefusedForItsAddressIsDroppedWithoutAWord) {
         if (IsReport(request)) {
             return response.set_content(R"({"msgType":102,"errorCode":-300,"msg":"","data":null})", "text/plain");
         }
-        const auto reply = Forward(request);
-        response.set_content(reply->body, reply->get_header_value("Content-Type"));
+        Forward(request, response);
     });
     screen.said.clear();
     FightEnds();
@@ -409,8 +410,7 @@ TEST_F(BossReporting, AnOlderServerHasTheReportWithoutItsIdentity) {
             ++refused;
             return response.set_content(R"({"msgType":0,"errorCode":-100,"msg":"","data":null})", "text/plain");
         }
-        const auto reply = Forward(request);
-        response.set_content(reply->body, reply->get_header_value("Content-Type"));
+        Forward(request, response);
     });
     screen.said.clear();
     FightEnds();
