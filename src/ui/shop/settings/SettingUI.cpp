@@ -55,9 +55,6 @@ void SettingRow::Refresh() {
     if (name == "clause") SetVisible(GameConfig::IsSetUp(GameConfig::I().CLAUSE_URL));
     if (name == "privacy") SetVisible(GameConfig::IsSetUp(GameConfig::I().PRIVACY_URL));
     if (name == "score") SetVisible(GameConfig::IsSetUp(GameConfig::I().GP_URL));
-    // A desktop game shows no reminders once it is closed, which is when a player would want them, so the switch is
-    // not offered.
-    if (name == "push") SetVisible(false);
 }
 
 void SettingRow::RefreshMusic() {
