@@ -186,3 +186,38 @@ TEST_F(Lists, RowsThatComeInAboveTheViewMoveNothingInIt) {
         EXPECT_EQ(TitleAt({150, 495}), "38");
     }
 }
+
+TEST_F(Lists, AShortListKeepsItsRowsInPlaceWhileThePointerIsOverThem) {
+    for (bool isVirtual : {false, true}) {
+        SCOPED_TRACE(isVirtual ? "virtual" : "plain");
+        if (screen) screen->Dispose();
+        ShowList("gap='10'");
+        if (isVirtual) list->SetVirtual();
+        list->SetItemCount(2);
+        gui::Widget* row = gui::Root::I().WidgetAt({150, 50});
+        const engine::Rect before = row->RootBounds();
+
+        Send({Type::PointerDown, {150, 50}});
+        Send({Type::PointerUp, {150, 50}});
+        list->InsertItems(0, 1);
+        StepFrames(60);
+        EXPECT_EQ(row->RootBounds(), before);
+        EXPECT_EQ(TitleAt({150, 50}), "1") << "a second press in the same place reaches the same row";
+        EXPECT_EQ(TitleAt({150, 160}), "2");
+
+        // Dragged back, the newcomer comes into view and the list is as short as it looks.
+        Drag({150, 50}, {150, 400});
+        StepFrames(120);
+        EXPECT_EQ(TitleAt({150, 50}), "0");
+        EXPECT_EQ(list->MaxScroll(), 0);
+
+        // With the pointer elsewhere, it settles by itself.
+        list->InsertItems(0, 1);
+        StepFrames(60);
+        EXPECT_EQ(TitleAt({150, 270}), "3");
+        Send({Type::PointerMove, {400, 50}});
+        StepFrames(120);
+        EXPECT_EQ(TitleAt({150, 50}), "0");
+        EXPECT_EQ(list->MaxScroll(), 0);
+    }
+}

@@ -3,6 +3,7 @@
 #include "engine/draw/DrawList.h"
 #include "engine/frame/Frame.h"
 #include "engine/gui/Packages.h"
+#include "engine/gui/Root.h"
 #include "engine/gui/Stacker.h"
 #include "engine/gui/package/Value.h"
 #include "engine/time/Time.h"
@@ -70,7 +71,7 @@ void ScrollPane::KeepWithinEnds() {
 float ScrollPane::Clamped(float position) const {
     if (endless) return position;
     const float farthest = scrolls ? Along(contentSize - size, ScrollAxis()) : 0;
-    return std::clamp(position, -headerLock, std::max(farthest, 0.f));
+    return std::clamp(position, -headerLock, std::max({farthest, heldEnd, 0.f}));
 }
 
 float ScrollPane::MaxScroll() const {
@@ -89,14 +90,30 @@ float ScrollPane::ScrollPercent() const {
 }
 
 void ScrollPane::SetScrolled(float position) {
+    heldEnd = std::clamp(position, 0.f, heldEnd);
     if (std::exchange(Along(scrolled, ScrollAxis()), position) == position) return;
     ViewChanged();
     moved.Emit();
 }
 
 void ScrollPane::Shift(float distance) {
-    Along(scrolled, ScrollAxis()) += distance;
+    float& position = Along(scrolled, ScrollAxis());
+    position += distance;
     goal += distance;
+    if (distance > 0) HoldPastEnd(position);
+}
+
+void ScrollPane::HoldPastEnd(float position) {
+    heldEnd = std::max(heldEnd, position);
+    if (holding.Running()) return;
+    holding = engine::Every(this, 0.2f, [this] {
+        EnsureLayout();
+        const float farthest = Along(contentSize - size, ScrollAxis());
+        const bool pointerOver = RootBounds().Contains(Root::I().PointerPosition());
+        if (heldEnd > farthest && (motion != Motion::Still || pointerOver)) return;
+        holding.Stop();
+        if (std::exchange(heldEnd, 0.f) > farthest) ScrollTo(ScrollPosition(), true);
+    });
 }
 
 void ScrollPane::ScrollTo(float position, bool animated) {

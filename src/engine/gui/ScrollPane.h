@@ -81,6 +81,7 @@ private:
     bool Wheel(float notches);
 
     float Clamped(float position) const;
+    void HoldPastEnd(float position);
     void KeepWithinEnds();
     void SetScrolled(float position);
     void Start(Motion kind);
@@ -98,6 +99,10 @@ private:
 
     Widget* header = nullptr;
     float headerLock = 0;
+    // How far a view that moved with its content may stand past the end of a short content. It keeps its place while
+    // the pointer is over it, until it is scrolled back towards the start; the pointer gone, it glides to its end.
+    float heldEnd = 0;
+    engine::Timer holding;
 };
 
 }  // namespace gui

@@ -104,6 +104,32 @@ TEST_F(Guide, LaterStepsWaitUntilThereIsSomethingToPointAt) {
     }
 }
 
+TEST_F(Guide, AStepWaitsUntilTheFunctionItLeadsThroughIsOpen) {
+    Rows<TableGuide>(R"({"GuideStep": "PetUse"}, {"GuideStep": "BuyArtifact"}, {"GuideStep": "HeroFavor"})");
+    Rows<TableOpenFunc>(R"({"FuncType": "TabPet", "ConditionType": "StageStart", "ConditionValue": ["5"]},
+                           {"FuncType": "TabArtifact", "ConditionType": "StageStart", "ConditionValue": ["6"]},
+                           {"FuncType": "HeroBook", "ConditionType": "StageStart", "ConditionValue": ["7"]})");
+    Begin(At(10));
+    const struct {
+        GuideType step;
+        std::function<void()> due;
+        int opensAt;
+    } cases[] = {
+        {GuideType::PetUse, [&] { calc.AddPet(140001, 1), calc.AddPet(140002, 1); }, 5},
+        {GuideType::BuyArtifact,
+         [&] { calc.Stage.reviveNum = 1, Saved<CompCash>().Add(CashType::ArtifactPoint, 1, true); }, 6},
+        {GuideType::HeroFavor, [&] { calc.AddFood(1, 1); }, 7},
+    };
+    for (const auto& [step, due, opensAt] : cases) {
+        SCOPED_TRACE(engine::EnumName(step));
+        due();
+        EXPECT_FALSE(GuidesAt(0, step)) << "its tab is still locked";
+        ReachStage(opensAt);
+        due();  // reaching a stage here also clears the revive count
+        EXPECT_TRUE(GuidesAt(1, step));
+    }
+}
+
 TEST_F(Guide, AStepEndsUnseenWhenDoneEarlyOrOutgrown) {
     Rows<TableGuide>(R"({"GuideStep": "BuyArtifact"}, {"GuideStep": "PetUse"},
                         {"GuideStep": "MonsterChest", "ForceStartStage": [2, 3], "ForceFinishStage": [2, 3]})");

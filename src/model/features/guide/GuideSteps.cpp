@@ -63,7 +63,9 @@ private:
 
 class GuideUnlockHero final : public IGuideData {
 public:
-    explicit GuideUnlockHero(const TableGuide& row) : IGuideData(row, GuideActType::UnlockHero) {}
+    explicit GuideUnlockHero(const TableGuide& row) : IGuideData(row, GuideActType::UnlockHero) {
+        leadsThrough = FuncType::TabRole;
+    }
     bool IsForceFinished() const override { return IGuideData::IsForceFinished() || Calc().GetUnlockedHeroCount() > 0; }
 
 private:
@@ -93,17 +95,19 @@ private:
 
 class GuideRevive final : public IGuideData {
 public:
-    explicit GuideRevive(const TableGuide& row) : IGuideData(row, GuideActType::Revive, Counts::AtAnyTime) {}
+    explicit GuideRevive(const TableGuide& row) : IGuideData(row, GuideActType::Revive, Counts::AtAnyTime) {
+        leadsThrough = FuncType::Revive;
+    }
 
 private:
-    bool IsDue() const override {
-        return Calc().CurrentStage() >= Calc().CurrentReviveLimit() && Calc().CheckFuncOpen(FuncType::Revive);
-    }
+    bool IsDue() const override { return Calc().CurrentStage() >= Calc().CurrentReviveLimit(); }
 };
 
 class GuideBuyArtifact final : public IGuideData {
 public:
-    explicit GuideBuyArtifact(const TableGuide& row) : IGuideData(row, GuideActType::BuyArtifact, Counts::AtAnyTime) {}
+    explicit GuideBuyArtifact(const TableGuide& row) : IGuideData(row, GuideActType::BuyArtifact, Counts::AtAnyTime) {
+        leadsThrough = FuncType::TabArtifact;
+    }
     bool IsForceFinished() const override { return IGuideData::IsForceFinished() || Calc().OwnArtifactCount() > 0; }
 
 private:
@@ -114,11 +118,13 @@ private:
 
 class GuideEquipPutOn final : public IGuideData {
 public:
-    explicit GuideEquipPutOn(const TableGuide& row) : IGuideData(row, GuideActType::EquipPutOn) {}
+    explicit GuideEquipPutOn(const TableGuide& row) : IGuideData(row, GuideActType::EquipPutOn) {
+        leadsThrough = FuncType::Equip;
+    }
     bool IsForceFinished() const override { return IGuideData::IsForceFinished() || Calc().HasDressedEquip(); }
 
 private:
-    bool IsDue() const override { return Calc().GetBagEquipCount() > 0 && Calc().CheckFuncOpen(FuncType::Equip); }
+    bool IsDue() const override { return Calc().GetBagEquipCount() > 0; }
 
     // Selling the piece leaves nothing to point at.
     bool IsGuidingAct(GuideActType act) const override {
@@ -138,10 +144,10 @@ private:
 };
 
 // A step that is nothing but a condition to begin and an act to end.
-template <GuideActType Act, bool (*Due)()>
+template <GuideActType Act, bool (*Due)(), FuncType Through = FuncType::None>
 class GuideWhen final : public IGuideData {
 public:
-    explicit GuideWhen(const TableGuide& row) : IGuideData(row, Act) {}
+    explicit GuideWhen(const TableGuide& row) : IGuideData(row, Act) { leadsThrough = Through; }
 
 private:
     bool IsDue() const override { return Due(); }
@@ -152,17 +158,18 @@ bool DropHasLeftTheField() {
 }
 // The first pet goes into battle by itself, so there is something to choose only once another has come.
 bool OwnsPetAtRest() { return Calc().GetPetCount() > (Calc().UsingPet() ? 1 : 0); }
-bool CanFeedHero() { return Calc().HasHeroFoods() && Calc().CheckFuncOpen(FuncType::HeroBook); }
-bool CanSendHero() { return Calc().GetUnlockedHeroCount() > 0 && Calc().CheckFuncOpen(FuncType::Wanted); }
+bool CanFeedHero() { return Calc().HasHeroFoods(); }
+bool CanSendHero() { return Calc().GetUnlockedHeroCount() > 0; }
 bool WantedRewardWaits() { return Calc().HasWantedRewardItem(); }
-bool GuildIsOpen() { return Calc().CheckFuncOpen(FuncType::Sociaty); }
+bool Always() { return true; }
 
 using GuideEquipRecieve = GuideWhen<GuideActType::EquipRecieve, DropHasLeftTheField>;
-using GuidePetUse = GuideWhen<GuideActType::PetUse, OwnsPetAtRest>;
-using GuideHeroFavor = GuideWhen<GuideActType::FoodUse, CanFeedHero>;
-using GuideWantedTask = GuideWhen<GuideActType::StartWanted, CanSendHero>;
-using GuideWantedReward = GuideWhen<GuideActType::RecieveWanted, WantedRewardWaits>;
-using GuideSociaty = GuideWhen<GuideActType::ClickSociaty, GuildIsOpen>;
+// Pets may come from the shop before the pet tab opens.
+using GuidePetUse = GuideWhen<GuideActType::PetUse, OwnsPetAtRest, FuncType::TabPet>;
+using GuideHeroFavor = GuideWhen<GuideActType::FoodUse, CanFeedHero, FuncType::HeroBook>;
+using GuideWantedTask = GuideWhen<GuideActType::StartWanted, CanSendHero, FuncType::Wanted>;
+using GuideWantedReward = GuideWhen<GuideActType::RecieveWanted, WantedRewardWaits, FuncType::Wanted>;
+using GuideSociaty = GuideWhen<GuideActType::ClickSociaty, Always, FuncType::Sociaty>;
 
 }  // namespace
 

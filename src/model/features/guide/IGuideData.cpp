@@ -30,6 +30,10 @@ void IGuideData::Finish() {
     BEventMgr::I().dispatchEvent(GameEvent::GuideFinish, guideType);
 }
 
+bool IGuideData::ItsFunctionIsOpen() const {
+    return leadsThrough == FuncType::None || Calculation::I().CheckFuncOpen(leadsThrough);
+}
+
 bool IGuideData::IsForceFinished() const {
     if (forceFinishStage <= 0) return false;
     return Calculation::I().CurrentStage() > forceFinishStage ||

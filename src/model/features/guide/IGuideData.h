@@ -18,7 +18,7 @@ public:
     void Open();
     void Finish();
 
-    bool IsOpenAble() const { return !isGuiding && IsDue(); }
+    bool IsOpenAble() const { return !isGuiding && ItsFunctionIsOpen() && IsDue(); }
     virtual bool IsOpenAbleAtLogin() const { return false; }
     virtual bool IsFinished() const { return curGuideActNum >= cfgGuideActNum; }
     // The player has outgrown the step without taking it.
@@ -42,9 +42,13 @@ protected:
                         Counts counts = Counts::WhileGuiding);
 
     virtual bool IsDue() const { return false; }
+    bool ItsFunctionIsOpen() const;
     virtual bool IsGuidingAct(GuideActType act) const { return act != GuideActType::None && act == guideAct; }
 
     std::vector<std::string> strExtra;
+    // The locked function whose tab or button the step's first pointer stands on. The step waits until it is open,
+    // so that no pointer leads to a lock. None for a step that opens the function itself.
+    FuncType leadsThrough = FuncType::None;
     int forceStartStage;
     int forceStartFloor;
 

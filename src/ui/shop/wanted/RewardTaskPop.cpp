@@ -18,10 +18,6 @@
 #include "ui/shop/wanted/DispatchHeroPop.h"
 #include "ui/shop/wanted/RewardTopSpineNode.h"
 
-void RewardTaskStateCell::OnConstruct() {
-    Child<gui::List>("list_dispatch")->OnItemClick(this, &RewardTaskStateCell::OpenDispatchPop);
-}
-
 void RewardTaskStateCell::SetInfo(const CalcWanted& task) {
     const TableWantedQuality& quality = *task.cfgWantedQuality;
     _curWantedId = task.wantedId;
@@ -47,6 +43,16 @@ void RewardTaskStateCell::RefreshProgress() {
     progress->SetTitle(NumberFormatter::ConvertTimeToString(left));
 }
 
+gui::Widget* RewardTaskStateCell::BtnDispatch() const {
+    auto* places = Child<gui::List>("list_dispatch");
+    return state == WantedStatus::UnStarted && places->ItemCount() > 0 ? places->ItemAt(0) : nullptr;
+}
+
+gui::Widget* RewardTaskStateCell::ControlToPress() {
+    if (gui::Widget* place = BtnDispatch()) return place;
+    return state == WantedStatus::Finish ? Child("btn_collect") : this;
+}
+
 void RewardTaskStateCell::OpenDispatchPop() {
     if (state == WantedStatus::UnStarted) UIManager::I().ShowUI(UIId::DispatchHeroPop, _curWantedId);
 }
@@ -65,13 +71,13 @@ void RewardTaskInfoCell::SetInfo(const CalcWanted& task) {
     StateCell()->SetInfo(task);
 }
 
-// A collected bounty leaves the board, and the board's refresh turns the banner to the first one left; following the
-// tapped row there would show a bounty that is gone.
+// The places to fill and the collect button are parts of the row, so their presses come here too. A collected bounty
+// leaves the board, and the board's refresh turns the banner to the first one left; following the tapped row there
+// would show a bounty that is gone.
 void RewardTaskInfoCell::OnReceiveReward() {
-    if (StateCell()->GetState() == WantedStatus::Finish)
-        ActionUtil::RecieveWanted(CurWantedId);
-    else
-        BEventMgr::I().dispatchEvent(UIEvent::RefreshWantedTaskSpine, CurWantedId);
+    if (StateCell()->GetState() == WantedStatus::Finish) return ActionUtil::RecieveWanted(CurWantedId);
+    BEventMgr::I().dispatchEvent(UIEvent::RefreshWantedTaskSpine, CurWantedId);
+    StateCell()->OpenDispatchPop();
 }
 
 void RewardTaskPop::OnInit() {
@@ -128,5 +134,6 @@ void RewardTaskPop::RefreshGuideArrow() {
     constexpr auto arrow = GuideArrowType::Pop_Wanted_Cell;
     const auto* first = list->ItemAt<RewardTaskInfoCell>(0);
     if (Calculation::I().CheckGuideArrowAble(arrow)) list->ScrollToStart();
-    GuideArrowManager::I().RefreshArrow(arrow, first ? first->StateCell() : nullptr, list, GuideArrowDir::Left, this);
+    GuideArrowManager::I().RefreshArrow(arrow, first ? first->StateCell()->ControlToPress() : nullptr, list,
+                                        GuideArrowDir::Left, this);
 }

@@ -15,18 +15,21 @@ public:
     void SetInfo(const CalcWanted& task);
     void RefreshProgress();
     WantedStatus GetState() const { return state; }
-
-private:
-    void OnConstruct() override;
+    // The first place to fill, while the task waits for heroes.
+    gui::Widget* BtnDispatch() const;
+    // What the task asks the player to press: its first place to fill, or its collect button once it is done.
+    gui::Widget* ControlToPress();
     void OpenDispatchPop();
 
+private:
     WantedStatus state = WantedStatus::None;
     DateTime _endTime;
     int _duration = 0;
     int _curWantedId = 0;
 };
 
-// One task of the board. A press collects it if it is finished, and puts it on the banner.
+// One task of the board. A press anywhere on it does what its state offers, as its button does: a task that waits asks
+// who will go, a finished one is collected. Any other puts it on the banner.
 class RewardTaskInfoCell : public gui::Component {
 public:
     void SetInfo(const CalcWanted& task);
