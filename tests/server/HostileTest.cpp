@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <fstream>
+#include <numeric>
 #include <thread>
 
 #include "Wire.h"
@@ -509,18 +510,29 @@ TEST(ServerUnderAttack, PipelinersThatNeverReadAreCutInTime) {
     for (int i = 0; i < count; ++i) sockets.push_back(RawConnection(port, Address(120 + i / perAddress)));
     ASSERT_EQ(std::ranges::count(sockets, -1), 0);
 
-    // Each sends until the server stops taking its requests, since the answers wait unread.
-    std::vector<size_t> sent(count);
-    for (bool more = true; more;) {
-        more = false;
-        for (int i = 0; i < count; ++i) {
-            if (sent[i] == batch.npos || sent[i] > size_t(8 << 20)) continue;
-            const ssize_t wrote = ::send(sockets[i], batch.data(), batch.size(), MSG_NOSIGNAL);
-            sent[i] = wrote < 0 ? batch.npos : sent[i] + size_t(wrote);
-            more |= wrote >= 0;
+    // Each sends its batch of requests as fast as the server takes them, and one of every hundred goes on until the
+    // server takes no more, because its answers wait unsent: only the time can end those.
+    constexpr size_t endless = 64 << 20;
+    std::vector<size_t> sent(count), goal(count, batch.size());
+    for (int i = 0; i < count; i += 100) goal[size_t(i)] = endless;
+    auto stuck = Clock::now();
+    for (bool all = false; !all && Clock::now() - stuck < 300ms;) {
+        all = true;
+        bool moved = false;
+        for (size_t i = 0; i < size_t(count); ++i) {
+            if (sent[i] >= goal[i]) continue;
+            all = false;
+            const size_t at = sent[i] % batch.size();
+            const ssize_t wrote =
+                ::send(sockets[i], batch.data() + at, std::min(batch.size() - at, goal[i] - sent[i]), MSG_NOSIGNAL);
+            if (wrote > 0) sent[i] += size_t(wrote);
+            moved |= wrote > 0;
         }
+        if (moved) stuck = Clock::now();
+        if (!moved) std::this_thread::sleep_for(5ms);
     }
-    const auto stuck = Clock::now();
+    for (int i = 0; i < count; i += 100) ASSERT_LT(sent[size_t(i)], endless) << "the server read every request";
+    fmt::print("pipelined_mb={:.1f}\n", double(std::accumulate(sent.begin(), sent.end(), size_t(0))) / (1 << 20));
     EXPECT_TRUE(AnsweredWithin(port, Address(119), 2s));
 
     int open = count;
