@@ -280,6 +280,19 @@ struct HttpServer::Running {
         Settle(connection);
     }
 
+    static bool Idle(const Connection& connection) {
+        return !connection.awaiting && !connection.closing && connection.output.empty() && connection.input.empty() &&
+               connection.reader.Between();
+    }
+
+    // Whether the connection gives its place up to a newcomer: unless a request came meanwhile.
+    static bool GivesWay(Connection& connection) {
+        if (!connection.evicted) return false;
+        if (Idle(connection)) return true;
+        connection.evicted = false;
+        return false;
+    }
+
     static bool WantsToRead(const Connection& connection) {
         if (connection.lingers) return !connection.peerDone;
         return !connection.closing && !connection.peerDone && !connection.blocked &&
@@ -397,7 +410,7 @@ struct HttpServer::Running {
         // Connections of this loop that gave their place up to a newcomer.
         std::vector<Connection*> evicted;
         for (auto& [id, connection] : loop.connections) {
-            if (connection->evicted) evicted.push_back(connection.get());
+            if (GivesWay(*connection)) evicted.push_back(connection.get());
         }
         for (Connection* connection : evicted) Close(*connection, true);
     }
@@ -417,9 +430,7 @@ struct HttpServer::Running {
                                              : connection.peerDone && !connection.awaiting && connection.output.empty();
         if (done) return Close(connection);
 
-        const bool idle = !connection.awaiting && !connection.closing && connection.output.empty() &&
-                          connection.input.empty() && connection.reader.Between();
-        connection.idleSince = idle ? Ticks(connection.readSince) : 0;
+        connection.idleSince = Idle(connection) ? Ticks(connection.readSince) : 0;
         const uint32_t events =
             (WantsToRead(connection) ? uint32_t(EPOLLIN) : 0u) | (connection.output.empty() ? 0u : uint32_t(EPOLLOUT));
         if (events != connection.events) {
@@ -458,8 +469,8 @@ struct HttpServer::Running {
         const auto allowed = std::chrono::seconds(limits.requestSeconds);
         std::vector<Connection*> late;
         for (auto& [id, owned] : loop.connections) {
-            const Connection& connection = *owned;
-            const bool cut = connection.evicted || (connection.lingers && now >= connection.lingerUntil) ||
+            Connection& connection = *owned;
+            const bool cut = GivesWay(connection) || (connection.lingers && now >= connection.lingerUntil) ||
                              (connection.blocked && now - connection.writeSince >= allowed) ||
                              (!connection.lingers && !connection.awaiting && connection.output.empty() &&
                               now - connection.readSince >= allowed);
