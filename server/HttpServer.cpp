@@ -1,10 +1,12 @@
 #include "server/HttpServer.h"
 
 #include <fmt/core.h>
+#include <linux/sockios.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -247,10 +249,11 @@ struct HttpServer::Running {
         return true;
     }
 
-    // A connection that is cut is reset: a close would leave its unread answers queued before the end, and the player
-    // that never reads them would never learn of it, nor would the system free them.
+    // A connection that is cut with answers still unsent is reset: a close would queue its end behind them, and a
+    // player that never reads them would never learn of it, nor would the system free them.
     void Close(Connection& connection, bool cut = false) {
-        if (cut) {
+        int unsent = 0;
+        if (cut && (!connection.output.empty() || (ioctl(connection.socket, SIOCOUTQ, &unsent) == 0 && unsent > 0))) {
             const linger reset{.l_onoff = 1, .l_linger = 0};
             setsockopt(connection.socket, SOL_SOCKET, SO_LINGER, &reset, sizeof(reset));
         }
