@@ -4,7 +4,6 @@ find_package(Threads REQUIRED)
 pkg_check_modules(SYSTEM REQUIRED IMPORTED_TARGET
   sdl2 SDL2_image SDL2_mixer glesv2 freetype2 fontconfig pugixml sqlite3 libcurl libcrypto zlib fmt)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
-pkg_check_modules(MHD REQUIRED IMPORTED_TARGET libmicrohttpd)
 
 # Every target compiles with the same flags, so that one precompiled header serves them all.
 add_library(third_party INTERFACE)

@@ -90,6 +90,16 @@ std::string Service::Answer(std::string_view path, std::string_view param, std::
     }
 }
 
+std::optional<std::string> Service::AnswerAtOnce(std::string_view path, std::string_view param) {
+    const auto request = NetRequestData::Decode(param);
+    if (!request) return Reply(NetMsgType::None, NetErrorCode::Invalid);
+    if (!players::SameSecret(settings.token, request->token))
+        return Reply(request->msgType, NetErrorCode::InvalidToken);
+    // The time is served without the database's lock.
+    if (path == NetPath::Time) return Answer(path, param, {});
+    return std::nullopt;
+}
+
 std::string Service::Serve(std::string_view path, const NetRequestData& request, std::string_view secret,
                            std::string_view address) {
     Require(players::SameSecret(settings.token, request.token), NetErrorCode::InvalidToken);

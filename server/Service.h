@@ -16,6 +16,10 @@ public:
     std::string Answer(std::string_view path, std::string_view param, std::string_view secret,
                        std::string_view address = {});
 
+    // The same reply, when it needs no database: the time, or the refusal of a request that is malformed or not from
+    // the game. Nothing for a request that has to wait its turn at the database.
+    std::optional<std::string> AnswerAtOnce(std::string_view path, std::string_view param);
+
 private:
     std::string Serve(std::string_view path, const NetRequestData& request, std::string_view secret,
                       std::string_view address);

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <fstream>
+#include <numeric>
 #include <thread>
 
 #include "Wire.h"
@@ -337,4 +338,285 @@ TEST(ServerUnderAttack, AHandMadeNameOrDescriptionCannotTurnHideOrBreakWhatOther
     EXPECT_EQ(post(NetMsgType::SetUserInfo, profile(R"(eve\nbob: hi)")), NetErrorCode::Invalid);
     EXPECT_EQ(post(NetMsgType::CreateUnion, charter(R"(1\n2\n3\n4\n5)")), NetErrorCode::Invalid);
     EXPECT_EQ(post(NetMsgType::CreateUnion, charter(R"(Friendly\nBoss at 8)")), NetErrorCode::Success);
+}
+
+namespace {
+
+// How many answers begin in what the server sent.
+int StatusLines(std::string_view bytes) {
+    int count = 0;
+    for (size_t at = 0; (at = bytes.find("HTTP/1.", at)) != bytes.npos; ++at) count += at == 0 || bytes[at - 1] == '\n';
+    return count;
+}
+
+bool Known(int port, const std::string& id) {
+    Wire player(port, Address(200));
+    return player.Post(Request(NetMsgType::GetUserInfoNew, ToExtra(GetUserInfoParam{id, ""}))).errorCode !=
+           NetErrorCode::UserNotExist;
+}
+
+std::string Claim(const std::string& id) {
+    return "param=" + EncodeParam(Request(NetMsgType::SetUserInfo, ToExtra(SetUserInfoParam{id, id})).Encode());
+}
+
+}  // namespace
+
+// A head that one reader takes one way and another reader another way can carry a request inside it. Each is refused
+// with one answer, and nothing after it is read, from whichever player a proxy says it comes.
+TEST(ServerUnderAttack, HeadsThatCouldHideARequestAreRefusedWhole) {
+    server::Settings settings = Defaults();
+    settings.limits.proxy = Address(90);
+    settings.limits.newIds = 1;
+    const server::HttpServer server(settings, "127.0.0.1", 0, threads);
+    const int port = PortOf(server.Url());
+    const std::string hidden = fmt::format(
+        "POST /reqUnion HTTP/1.1\r\nHost: game\r\nAuthorization: Bearer eve\r\nX-Forwarded-For: 10.0.0.1\r\n"
+        "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
+        Claim("eve").size(), Claim("eve"));
+    const std::string chunked = fmt::format("{:x}\r\n{}\r\n0\r\n\r\n", ordinaryBody.size(), ordinaryBody);
+    const std::string head =
+        "POST /reqBoss HTTP/1.1\r\nHost: game\r\nContent-Type: application/x-www-form-urlencoded\r\n";
+    const std::string n = std::to_string(hidden.size());
+    const std::string zed = Claim("zed");
+    const std::string cases[] = {
+        head + "Content-Length:\r\n " + n + "\r\n\r\n" + hidden,
+        head + "Content-Length: 0\r\n\t" + n + "\r\n\r\n" + hidden,
+        head + "Transfer-Encoding:\r\n chunked\r\n\r\n" + chunked + hidden,
+        head + "X-Pad: 1\r\n  Content-Length: " + n + "\r\n\r\n" + hidden,
+        head + "Content-Length: 0" + std::string(1, '\0') + n + "\r\n\r\n" + hidden,
+        head + "Transfer-Encoding: chunked" + std::string(1, '\0') + "x\r\n\r\n" + chunked + hidden,
+        "POST /reqUnion HTTP/1.1\r\nHost: game\r\nAuthorization: Bearer zed\r\nX-Forwarded-For: 10.1.1.1" +
+            std::string(1, '\0') + ", 10.2.2.2\r\nContent-Type: application/x-www-form-urlencoded\r\n" +
+            fmt::format("Content-Length: {}\r\n\r\n{}", zed.size(), zed),
+        head + "X-Pad: a\rContent-Length: " + n + "\r\n\r\n" + hidden,
+        head + "X-Pad: a\r\n\rContent-Length: 0\r\n\r\n" + hidden,
+        "POST /reqBoss HTTP/1.1\nHost: game\nContent-Length: 0\n\n" + hidden,
+        "POST /reqBoss HTTP/1.1\r\nHost: game\nContent-Length: 0\r\n\r\n" + hidden,
+        "POST /reqBoss HTTP/1.1\r\nHost: game\r\nContent-Length: 0\n\r\n" + hidden,
+    };
+    // 10.1.1.1 has claimed all that it may.
+    Wire proxy(port, Address(90));
+    proxy.headers = "X-Forwarded-For: 10.1.1.1\r\n";
+    ASSERT_EQ(proxy.Post(Request(NetMsgType::SetUserInfo, ToExtra(SetUserInfoParam{"amy", "amy"})), "amy").errorCode,
+              NetErrorCode::Success);
+    for (const std::string& request : cases) {
+        Wire wire(port, Address(90));
+        wire.Send(request);
+        const auto answer = wire.UntilClosed(2s);
+        if (!answer) {
+            ADD_FAILURE() << "still open after " << request;
+            continue;
+        }
+        EXPECT_TRUE(answer->starts_with("HTTP/1.1 400 ")) << *answer;
+        EXPECT_EQ(StatusLines(*answer), 1) << *answer;
+    }
+    EXPECT_FALSE(Known(port, "eve"));
+    EXPECT_FALSE(Known(port, "zed"));
+}
+
+// A length that is not plain digits, or says too much, is refused once, with one head.
+TEST(ServerUnderAttack, AMalformedLengthGetsOneAnswer) {
+    const server::HttpServer server(Defaults(), "127.0.0.1", 0, threads);
+    const int port = PortOf(server.Url());
+    const char* lengths[] = {"+5", "5, 5", "", "-1", "0x5", "5\t", "5 5", "99999999999999999999999"};
+    for (const char* length : lengths) {
+        Wire wire(port, Address(95));
+        wire.Send(fmt::format("POST /reqBoss HTTP/1.1\r\nHost: game\r\nContent-Length: {}\r\n\r\nparam", length));
+        const auto answer = wire.UntilClosed(2s);
+        if (!answer) {
+            ADD_FAILURE() << "still open after " << length;
+            continue;
+        }
+        EXPECT_TRUE(answer->starts_with("HTTP/1.1 400 ")) << length << ": " << *answer;
+        EXPECT_EQ(StatusLines(*answer), 1) << length << ": " << *answer;
+    }
+}
+
+// One network of IPv6 addresses is one player's: a proxy naming a new address of it each time gets no more.
+TEST(ServerUnderAttack, AnIpv6NetworkBehindTheProxyGetsOneAddresssShare) {
+    server::Settings settings = Defaults();
+    settings.limits.proxy = Address(110);
+    settings.limits.newIds = 3;
+    settings.limits.damageReports = 4;
+    const server::HttpServer server(settings, "127.0.0.1", 0, threads);
+    const int port = PortOf(server.Url());
+    Wire proxy(port, Address(110));
+    const auto tryBoth = [&](const std::string& from, int n) {
+        proxy.headers = "X-Forwarded-For: 10.9.9.9, " + from + "\r\n";
+        const std::string id = fmt::format("p{}", n);
+        const bool claimed =
+            proxy.Post(Request(NetMsgType::SetUserInfo, ToExtra(SetUserInfoParam{id, id})), id).errorCode ==
+            NetErrorCode::Success;
+        NetRequestData report = Request(NetMsgType::AtkBoss, "10", 1);
+        report.report = id;
+        const bool reported = proxy.Post(report, id).errorCode == NetErrorCode::Success;
+        return std::pair(int(claimed), int(reported));
+    };
+    int ids = 0, reports = 0;
+    for (int n = 0; n < 60; ++n) {
+        const auto [claimed, reported] = tryBoth(fmt::format("2001:db8:5:{}::{:x}", n % 2 ? "0" : "0000", n + 1), n);
+        ids += claimed;
+        reports += reported;
+    }
+    EXPECT_EQ(ids, 3);
+    EXPECT_EQ(reports, 4);
+    EXPECT_EQ(tryBoth("2001:db8:5:1::1", 100), std::pair(1, 1));
+    EXPECT_EQ(tryBoth("10.0.0.7", 101), std::pair(1, 1));
+}
+
+namespace {
+
+// Whether the server has ended the connection, read or not.
+bool Ended(int socket) {
+    pollfd ready{.fd = socket, .events = POLLRDHUP};
+    return poll(&ready, 1, 0) > 0 && (ready.revents & (POLLRDHUP | POLLHUP | POLLERR));
+}
+
+// A raw connection from `from` whose own buffers are small, so that the answers that it never reads fill them soon.
+int RawConnection(int port, const std::string& from) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int small = 4096;
+    setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &small, sizeof(small));
+    setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &small, sizeof(small));
+    sockaddr_in address{.sin_family = AF_INET};
+    inet_pton(AF_INET, from.c_str(), &address.sin_addr);
+    address.sin_port = 0;
+    bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+    address.sin_port = htons(uint16_t(port));
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
+        ::close(socket);
+        return -1;
+    }
+    fcntl(socket, F_SETFL, fcntl(socket, F_GETFL) | O_NONBLOCK);
+    return socket;
+}
+
+}  // namespace
+
+TEST(ServerUnderAttack, PipelinersThatNeverReadAreCutInTime) {
+    server::Settings settings = Defaults();
+    settings.limits.requestSeconds = 1;
+    settings.limits.connections = 1100;
+    const server::HttpServer server(settings, "127.0.0.1", 0, threads);
+    const int port = PortOf(server.Url());
+    constexpr int count = 1000, perAddress = 25;
+    std::string batch;
+    const std::string time = "param=" + EncodeParam(Request(NetMsgType::GetTime).Encode());
+    for (int i = 0; i < 64; ++i) {
+        batch += fmt::format("POST /time HTTP/1.1\r\nHost: game\r\nContent-Length: {}\r\n\r\n{}", time.size(), time);
+    }
+    std::vector<int> sockets;
+    for (int i = 0; i < count; ++i) sockets.push_back(RawConnection(port, Address(120 + i / perAddress)));
+    ASSERT_EQ(std::ranges::count(sockets, -1), 0);
+
+    // Each sends its batch of requests as fast as the server takes them, and one of every hundred goes on until the
+    // server takes no more, because its answers wait unsent: only the time can end those.
+    constexpr size_t endless = 64 << 20;
+    std::vector<size_t> sent(count), goal(count, batch.size());
+    for (int i = 0; i < count; i += 100) goal[size_t(i)] = endless;
+    auto stuck = Clock::now();
+    for (bool all = false; !all && Clock::now() - stuck < 300ms;) {
+        all = true;
+        bool moved = false;
+        for (size_t i = 0; i < size_t(count); ++i) {
+            if (sent[i] >= goal[i]) continue;
+            all = false;
+            const size_t at = sent[i] % batch.size();
+            const ssize_t wrote =
+                ::send(sockets[i], batch.data() + at, std::min(batch.size() - at, goal[i] - sent[i]), MSG_NOSIGNAL);
+            if (wrote > 0) sent[i] += size_t(wrote);
+            moved |= wrote > 0;
+        }
+        if (moved) stuck = Clock::now();
+        if (!moved) std::this_thread::sleep_for(5ms);
+    }
+    for (int i = 0; i < count; i += 100) ASSERT_LT(sent[size_t(i)], endless) << "the server read every request";
+    fmt::print("pipelined_mb={:.1f}\n", double(std::accumulate(sent.begin(), sent.end(), size_t(0))) / (1 << 20));
+    EXPECT_TRUE(AnsweredWithin(port, Address(119), 2s));
+
+    int open = count;
+    while (open > 0 && Clock::now() - stuck < 5s) {
+        open = int(std::ranges::count_if(sockets, [](int socket) { return !Ended(socket); }));
+        std::this_thread::sleep_for(20ms);
+    }
+    const std::chrono::duration<double> took = Clock::now() - stuck;
+    fmt::print("pipeliners_open={} cut_after_s={:.2f}\n", open, took.count());
+    EXPECT_EQ(open, 0);
+    EXPECT_LT(took, 2s);
+    for (int socket : sockets) ::close(socket);
+}
+
+// When idle sockets take every place, a new connection takes the place of the one idle longest.
+TEST(ServerUnderAttack, IdleSocketsGiveWayToAPlayerWithARequest) {
+    const server::HttpServer server(Defaults(), "127.0.0.1", 0, threads);
+    const int port = PortOf(server.Url());
+    const server::Limits limits;
+    constexpr int addresses = 32;
+    std::atomic<int> opened = 0;
+    std::vector<std::jthread> holders;
+    for (int a = 0; a < addresses; ++a) {
+        holders.emplace_back([&, a](std::stop_token stop) {
+            std::vector<int> held(size_t(limits.connectionsPerAddress), -1);
+            while (!stop.stop_requested()) {
+                for (int& socket : held) {
+                    if (socket >= 0 && !Ended(socket)) continue;
+                    if (socket >= 0) ::close(socket);
+                    socket = RawConnection(port, Address(130 + a));
+                    ++opened;
+                }
+                std::this_thread::sleep_for(5ms);
+            }
+            for (int socket : held) ::close(socket);
+        });
+    }
+    while (opened < addresses * limits.connectionsPerAddress) std::this_thread::sleep_for(10ms);
+    std::this_thread::sleep_for(500ms);
+
+    int answered = 0;
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        answered += AnsweredWithin(port, Address(180), 2s);
+        std::this_thread::sleep_for(50ms);
+    }
+    fmt::print("honest_answered_within_2s={}/20 idle_sockets_opened={}\n", answered, opened.load());
+    EXPECT_EQ(answered, 20);
+}
+
+// The time needs no database: a queue of slow requests before it holds up nobody's clock.
+TEST(ServerUnderAttack, TheTimeIsAnsweredAtOnceWhileTheDatabaseIsBusy) {
+    server::Settings settings = Defaults();
+    // Every request reads the clock once, so each takes this long, and the time no longer.
+    settings.clock = [] {
+        std::this_thread::sleep_for(20ms);
+        return eventOpens;
+    };
+    const server::HttpServer server(settings, "127.0.0.1", 0, threads);
+    const int port = PortOf(server.Url());
+    std::atomic<bool> flooding = true;
+    std::vector<std::jthread> flood;
+    for (int i = 0; i < 32; ++i) {
+        flood.emplace_back([&, i] {
+            Wire wire(port, Address(190 + i % 8));
+            while (flooding) wire.Post(Request(NetMsgType::GetRdmUnions, "{}"));
+        });
+    }
+    std::this_thread::sleep_for(300ms);
+    Wire player(port, Address(199));
+    std::chrono::duration<double, std::milli> worst{};
+    for (int n = 0; n < 20; ++n) {
+        const auto start = Clock::now();
+        const auto answer = player.Exchange(Request(NetMsgType::GetTime));
+        worst = std::max(worst, std::chrono::duration<double, std::milli>(Clock::now() - start));
+        EXPECT_TRUE(answer);
+        // A refusal needs no database either.
+        const auto refusalStart = Clock::now();
+        NetRequestData forged = Request(NetMsgType::GetKills);
+        forged.token = "forged";
+        EXPECT_EQ(player.Post(forged).errorCode, NetErrorCode::InvalidToken);
+        worst = std::max(worst, std::chrono::duration<double, std::milli>(Clock::now() - refusalStart));
+        std::this_thread::sleep_for(20ms);
+    }
+    flooding = false;
+    fmt::print("time_while_busy_worst_ms={:.1f}\n", worst.count());
+    EXPECT_LT(worst, 150ms);
 }

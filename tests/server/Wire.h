@@ -78,6 +78,15 @@ public:
         return socket < 0;
     }
 
+    // Everything the server sends until it ends the connection, or nothing when it is still open after the time.
+    std::optional<std::string> UntilClosed(std::chrono::milliseconds within) {
+        const auto deadline = std::chrono::steady_clock::now() + within;
+        std::string all;
+        while (Fill(deadline)) all += std::exchange(buffer, {});
+        if (socket >= 0) return std::nullopt;
+        return all + std::exchange(buffer, {});
+    }
+
     // A request of the game's own kind, sent again on a fresh connection if the server had closed this one; the
     // answer is one of status 200.
     std::optional<Answer> Exchange(const NetRequestData& request, const std::string& secret = "none") {

@@ -1,0 +1,247 @@
+#include "server/RequestReader.h"
+
+#include <strings.h>
+
+#include <algorithm>
+#include <cctype>
+#include <ranges>
+
+namespace server {
+
+namespace {
+
+constexpr int badRequest = 400, headTooLarge = 431, notImplemented = 501;
+constexpr size_t maxLengthDigits = 18;  // so that the length never overflows
+constexpr size_t maxChunkDigits = 8;
+
+bool IsTokenCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
+}
+
+bool IsToken(std::string_view text) { return !text.empty() && std::ranges::all_of(text, IsTokenCharacter); }
+
+// A visible character, a space or a tab, or any byte of a multi-byte character.
+bool IsValueCharacter(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return c == ' ' || c == '\t' || (byte > 0x20 && byte != 0x7f);
+}
+
+bool IsSpace(char c) { return c == ' ' || c == '\t'; }
+
+bool SameWord(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
+}
+
+bool IsDigits(std::string_view text, size_t most) {
+    return !text.empty() && text.size() <= most &&
+           std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool IsHexDigits(std::string_view text, size_t most) {
+    return !text.empty() && text.size() <= most &&
+           std::ranges::all_of(text, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
+}
+
+// Whether a comma-separated field such as Connection names `word`.
+bool Names(std::string_view list, std::string_view word) {
+    while (!list.empty()) {
+        const size_t comma = std::min(list.find(','), list.size());
+        std::string_view item = list.substr(0, comma);
+        while (!item.empty() && IsSpace(item.front())) item.remove_prefix(1);
+        while (!item.empty() && IsSpace(item.back())) item.remove_suffix(1);
+        if (SameWord(item, word)) return true;
+        list.remove_prefix(std::min(comma + 1, list.size()));
+    }
+    return false;
+}
+
+}  // namespace
+
+const std::string* HttpRequest::Field(std::string_view name) const {
+    const auto found = std::ranges::find_if(fields.rbegin(), fields.rend(),
+                                            [&](const auto& field) { return SameWord(field.first, name); });
+    return found == fields.rend() ? nullptr : &found->second;
+}
+
+RequestReader::Outcome RequestReader::Read(std::string& input) {
+    switch (state) {
+        case State::Refused: return Outcome::Refused;
+        case State::Head: return ReadHead(input);
+        case State::Body: {
+            const size_t taken = std::min(left, input.size());
+            Keep(std::string_view(input).substr(0, taken));
+            input.erase(0, taken);
+            left -= taken;
+            if (left > 0) return Outcome::More;
+            state = State::Head;
+            return Outcome::Request;
+        }
+        default: return ReadChunks(input);
+    }
+}
+
+RequestReader::Outcome RequestReader::Refuse(int code) {
+    state = State::Refused;
+    status = code;
+    return Outcome::Refused;
+}
+
+void RequestReader::Keep(std::string_view bytes) {
+    request.bodyTooLarge |= request.body.size() + bytes.size() > limits.bodyBytes;
+    if (request.bodyTooLarge) {
+        request.body.clear();
+    } else {
+        request.body.append(bytes);
+    }
+}
+
+// Looks through the bytes as they come, so that a head that can never be whole is refused as soon as that is known.
+RequestReader::Outcome RequestReader::ReadHead(std::string& input) {
+    for (; scanned < input.size(); ++scanned) {
+        const char c = input[scanned];
+        if (c == '\0') return Refuse(badRequest);
+        if (c == '\r') {
+            if (scanned + 1 == input.size()) break;
+            if (input[scanned + 1] != '\n') return Refuse(badRequest);
+        } else if (c == '\n') {
+            if (scanned == 0 || input[scanned - 1] != '\r') return Refuse(badRequest);
+            if (scanned >= 3 && input.compare(scanned - 3, 4, "\r\n\r\n") == 0) {
+                const size_t end = scanned + 1;
+                if (end > limits.headBytes) return Refuse(headTooLarge);
+                const Outcome outcome = TakeHead(std::string_view(input).substr(0, end - 4));
+                input.erase(0, end);
+                scanned = 0;
+                if (outcome != Outcome::More || input.empty()) return outcome;
+                return Read(input);
+            }
+        }
+    }
+    if (input.size() > limits.headBytes) return Refuse(headTooLarge);
+    return Outcome::More;
+}
+
+// The head without its blank line, every line of it ending in CR LF.
+RequestReader::Outcome RequestReader::TakeHead(std::string_view head) {
+    request = {};
+    std::vector<std::string_view> lines;
+    for (size_t at = 0; at <= head.size();) {
+        const size_t end = std::min(head.find("\r\n", at), head.size());
+        lines.push_back(head.substr(at, end - at));
+        at = end + 2;
+    }
+    if (int(lines.size()) - 1 > limits.headLines) return Refuse(headTooLarge);
+
+    // The request line: a method, a target and a version, one space apart.
+    const std::string_view first = lines.front();
+    const size_t space = first.find(' '), second = first.find(' ', space + 1);
+    if (space == first.npos || second == first.npos) return Refuse(badRequest);
+    const std::string_view method = first.substr(0, space), target = first.substr(space + 1, second - space - 1),
+                           version = first.substr(second + 1);
+    const bool visible = std::ranges::all_of(target, [](char c) { return c > ' ' && c < 0x7f; });
+    if (!IsToken(method) || target.empty() || !visible || (version != "HTTP/1.1" && version != "HTTP/1.0")) {
+        return Refuse(badRequest);
+    }
+    request.method = method;
+    request.target = target;
+
+    int lengths = 0, encodings = 0;
+    std::string_view length, encoding;
+    for (const std::string_view line : lines | std::views::drop(1)) {
+        // A line that begins with a space or a tab would be folded onto the one before.
+        const size_t colon = line.find(':');
+        if (colon == line.npos || !IsToken(line.substr(0, colon))) return Refuse(badRequest);
+        std::string_view value = line.substr(colon + 1);
+        if (!std::ranges::all_of(value, IsValueCharacter)) return Refuse(badRequest);
+        while (!value.empty() && IsSpace(value.front())) value.remove_prefix(1);
+        const std::string_view name = line.substr(0, colon);
+        // The fields that frame the body are taken as they stand, without a space after them either.
+        if (SameWord(name, "Content-Length")) {
+            ++lengths;
+            length = value;
+        } else if (SameWord(name, "Transfer-Encoding")) {
+            ++encodings;
+            encoding = value;
+        }
+        while (!value.empty() && IsSpace(value.back())) value.remove_suffix(1);
+        request.fields.emplace_back(name, value);
+    }
+    if (lengths > 1 || encodings > 1 || (lengths > 0 && encodings > 0)) return Refuse(badRequest);
+    if (lengths > 0 && !IsDigits(length, maxLengthDigits)) return Refuse(badRequest);
+    if (encodings > 0 && encoding.empty()) return Refuse(badRequest);
+    // Any other coding would leave the body's end unknown until the connection closes.
+    if (encodings > 0 && !SameWord(encoding, "chunked")) return Refuse(notImplemented);
+
+    const std::string* connection = request.Field("Connection");
+    request.keepAlive = version == "HTTP/1.1" ? !(connection && Names(*connection, "close"))
+                                              : connection && Names(*connection, "keep-alive");
+    const std::string* expect = request.Field("Expect");
+    continueAsked = expect && SameWord(*expect, "100-continue");
+
+    if (encodings > 0) {
+        state = State::ChunkSize;
+    } else {
+        left = lengths > 0 ? std::stoull(std::string(length)) : 0;
+        state = State::Body;
+        request.bodyTooLarge = left > limits.bodyBytes;
+        if (left == 0) {
+            state = State::Head;
+            return Outcome::Request;
+        }
+    }
+    if (continueAsked) {
+        continueAsked = false;
+        return Outcome::Continue;
+    }
+    return Outcome::More;
+}
+
+RequestReader::Outcome RequestReader::ReadChunks(std::string& input) {
+    while (true) {
+        switch (state) {
+            case State::ChunkSize: {
+                // The size in hexadecimal digits alone, with no extension.
+                const size_t end = input.find("\r\n");
+                if (end == input.npos) {
+                    if (input.size() > maxChunkDigits + 1 ||
+                        input.find_first_of(std::string_view("\0\n", 2)) != input.npos) {
+                        return Refuse(badRequest);
+                    }
+                    return Outcome::More;
+                }
+                const std::string_view digits = std::string_view(input).substr(0, end);
+                if (!IsHexDigits(digits, maxChunkDigits)) return Refuse(badRequest);
+                left = std::stoull(std::string(digits), nullptr, 16);
+                input.erase(0, end + 2);
+                state = left == 0 ? State::LastChunkEnd : State::ChunkData;
+                break;
+            }
+            case State::ChunkData: {
+                const size_t taken = std::min(left, input.size());
+                Keep(std::string_view(input).substr(0, taken));
+                input.erase(0, taken);
+                left -= taken;
+                if (left > 0) return Outcome::More;
+                state = State::ChunkEnd;
+                break;
+            }
+            case State::ChunkEnd:
+            case State::LastChunkEnd: {
+                // No trailing fields: a chunk's data, and the last chunk, end in CR LF alone.
+                const size_t have = std::min<size_t>(input.size(), 2);
+                if (input.compare(0, have, "\r\n", have) != 0) return Refuse(badRequest);
+                if (have < 2) return Outcome::More;
+                input.erase(0, 2);
+                if (state == State::ChunkEnd) {
+                    state = State::ChunkSize;
+                    break;
+                }
+                state = State::Head;
+                return Outcome::Request;
+            }
+            default: return Outcome::Refused;
+        }
+    }
+}
+
+}  // namespace server

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace server {
+
+// One request as it came off the wire.
+struct HttpRequest {
+    std::string method;
+    std::string target;                                       // the path and its query, as they came
+    std::vector<std::pair<std::string, std::string>> fields;  // values without the spaces around them
+    std::string body;
+    bool bodyTooLarge = false;  // its body was longer than the reader keeps, and was read past
+    bool keepAlive = true;
+
+    // The value of the last field of this name, in any case; null when there is none.
+    const std::string* Field(std::string_view name) const;
+};
+
+// Reads the requests of one connection one after another, from its bytes as they arrive. It is strict where two readers
+// could disagree on where a request ends: each line of the head ends in CR LF, with no NUL, bare CR or bare LF in it,
+// no line folded onto the one before, names of one word, a length of plain digits given once, and no coding but
+// chunked, alone. Whatever it refuses, it reads nothing more: the rest of the bytes could be a request in hiding.
+class RequestReader {
+public:
+    struct Limits {
+        size_t headBytes = 8192;  // the request line and every field, with their line ends
+        int headLines = 64;       // fields
+        size_t bodyBytes = 8192;  // kept; a longer body is read past
+    };
+
+    enum class Outcome {
+        More,      // the request is not whole yet
+        Continue,  // the head is whole and asks to be told to send its body; the reader goes on at the next call
+        Request,   // `Take` gives it
+        Refused,   // `Status` says why
+    };
+
+    explicit RequestReader(Limits limits) : limits(limits) {}
+
+    // Takes what it can from the front of `input`, leaving what belongs to the next request.
+    Outcome Read(std::string& input);
+
+    HttpRequest Take() { return std::exchange(request, {}); }
+    int Status() const { return status; }
+
+    // Whether nothing of a request has been seen since the last one.
+    bool Between() const { return state == State::Head && scanned == 0; }
+
+private:
+    enum class State { Head, Body, ChunkSize, ChunkData, ChunkEnd, LastChunkEnd, Refused };
+
+    Outcome Refuse(int code);
+    Outcome ReadHead(std::string& input);
+    Outcome TakeHead(std::string_view head);
+    Outcome ReadChunks(std::string& input);
+    void Keep(std::string_view bytes);
+
+    const Limits limits;
+    State state = State::Head;
+    size_t scanned = 0;  // bytes of the head already looked through
+    size_t left = 0;     // of the body or of the chunk
+    bool continueAsked = false;
+    int status = 0;
+    HttpRequest request;
+};
+
+}  // namespace server

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include "server/Address.h"
+#include "server/RequestReader.h"
+
+namespace {
+
+using server::RequestReader;
+using Outcome = RequestReader::Outcome;
+
+const std::string start = "POST /reqBoss HTTP/1.1\r\nHost: game\r\n";
+
+// What the reader makes of `bytes` given at once: the requests it took, then how it stopped.
+struct Reading {
+    std::vector<server::HttpRequest> requests;
+    Outcome last = Outcome::More;
+    int status = 0;
+    std::string left;
+};
+
+Reading ReadAll(std::string bytes, size_t piece = std::string::npos) {
+    RequestReader reader({});
+    Reading reading;
+    std::string input;
+    for (size_t at = 0; at < bytes.size() || !input.empty();) {
+        if (at < bytes.size()) {
+            input += bytes.substr(at, piece);
+            at += std::min(piece, bytes.size() - at);
+        }
+        while (true) {
+            reading.last = reader.Read(input);
+            if (reading.last == Outcome::Request) {
+                reading.requests.push_back(reader.Take());
+            } else if (reading.last != Outcome::Continue) {
+                break;
+            }
+        }
+        if (reading.last == Outcome::Refused || at >= bytes.size()) break;
+    }
+    reading.status = reader.Status();
+    reading.left = input;
+    return reading;
+}
+
+}  // namespace
+
+TEST(RequestReader, TakesRequestsWholeInOrderHoweverTheBytesArrive) {
+    const std::string bytes = start + "Content-Length: 5\r\nX-A:  spaced \t\r\n\r\nhello" + start +
+                              "Transfer-Encoding: chunked\r\n\r\n3\r\nabc\r\nA\r\n0123456789\r\n0\r\n\r\n" +
+                              "POST /time HTTP/1.0\r\nConnection: keep-alive\r\n\r\n" + "POST /time HTTP/1.0\r\n\r\n" +
+                              start + "Connection: Keep-Alive, close\r\n\r\n";
+    for (const size_t piece : {bytes.size(), size_t(1), size_t(7)}) {
+        const Reading reading = ReadAll(bytes, piece);
+        ASSERT_EQ(reading.requests.size(), 5u) << piece;
+        EXPECT_EQ(reading.last, Outcome::More);
+        EXPECT_EQ(reading.requests[0].body, "hello");
+        EXPECT_EQ(*reading.requests[0].Field("x-a"), "spaced");
+        EXPECT_EQ(reading.requests[1].body, "abc0123456789");
+        EXPECT_EQ(reading.requests[2].target, "/time");
+        const bool keptAlive[] = {true, true, true, false, false};
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(reading.requests[size_t(i)].keepAlive, keptAlive[i]) << i;
+        EXPECT_TRUE(reading.left.empty());
+    }
+}
+
+TEST(RequestReader, ALongBodyIsReadPastAndTheNextRequestIsStillFound) {
+    const std::string body(9000, 'x');
+    const std::string chunks = fmt::format("{:x}\r\n{}\r\n0\r\n\r\n", body.size(), body);
+    const Reading reading =
+        ReadAll(start + "Content-Length: 9000\r\n\r\n" + body + start + "Transfer-Encoding: chunked\r\n\r\n" + chunks +
+                    start + "Content-Length: 2\r\n\r\nok",
+                4096);
+    ASSERT_EQ(reading.requests.size(), 3u);
+    EXPECT_TRUE(reading.requests[0].bodyTooLarge && reading.requests[0].body.empty());
+    EXPECT_TRUE(reading.requests[1].bodyTooLarge && reading.requests[1].body.empty());
+    EXPECT_FALSE(reading.requests[2].bodyTooLarge);
+    EXPECT_EQ(reading.requests[2].body, "ok");
+}
+
+TEST(RequestReader, AnExpectedContinueComesBeforeTheBody) {
+    RequestReader reader({});
+    std::string input = start + "Expect: 100-continue\r\nContent-Length: 2\r\n\r\n";
+    EXPECT_EQ(reader.Read(input), Outcome::Continue);
+    EXPECT_EQ(reader.Read(input), Outcome::More);
+    input += "ok";
+    EXPECT_EQ(reader.Read(input), Outcome::Request);
+    EXPECT_EQ(reader.Take().body, "ok");
+    EXPECT_TRUE(reader.Between());
+}
+
+// Every head that two readers could take two ways is refused, and nothing after it is taken for a request.
+TEST(RequestReader, RefusesWhatCouldBeReadTwoWays) {
+    const std::string nul(1, '\0');
+    const std::string body = "param=1";
+    const std::string hidden = start + "Content-Length: 0\r\n\r\n";
+    std::string many;
+    for (int i = 0; i < 65; ++i) many += fmt::format("X-{}: 1\r\n", i);
+    const struct {
+        std::string head;
+        int status;
+    } cases[] = {
+        {start + "Content-Length:\r\n 7\r\n\r\n", 400},
+        {start + "Content-Length: 0\r\n\t7\r\n\r\n", 400},
+        {start + "Transfer-Encoding:\r\n chunked\r\n\r\n", 400},
+        {start + "Content-Length: 0" + nul + "7\r\n\r\n", 400},
+        {start + "Transfer-Encoding: chunked" + nul + "x\r\n\r\n", 400},
+        {start + "X-Forwarded-For: 10.1.1.1" + nul + ", 10.2.2.2\r\n\r\n", 400},
+        {start + "X-Pa" + nul + "d: 1\r\n\r\n", 400},
+        {start + "X-Pad: a\rContent-Length: 7\r\n\r\n", 400},
+        {start + "X-Pad: a\r\r\n\r\n", 400},
+        {"POST /reqBoss HTTP/1.1\nHost: game\n\n", 400},
+        {start + "Content-Length: 7\n\r\n", 400},
+        {start + "\n", 400},
+        {"POST /reqBoss\tHTTP/1.1\r\n\r\n", 400},
+        {"POST  /reqBoss HTTP/1.1\r\n\r\n", 400},
+        {"POST /reqBoss HTTP/2.0\r\n\r\n", 400},
+        {"\r\n" + hidden, 400},
+        {start + "X-Pad: \x7f\r\n\r\n", 400},
+        {start + "X-Pad: \v\r\n\r\n", 400},
+        {start + "Content-Length : 7\r\n\r\n", 400},
+        {start + ": 7\r\n\r\n", 400},
+        {start + "NoColon\r\n\r\n", 400},
+        {start + "Content-Length: +7\r\n\r\n", 400},
+        {start + "Content-Length: 7, 7\r\n\r\n", 400},
+        {start + "Content-Length: \r\n\r\n", 400},
+        {start + "Content-Length: -1\r\n\r\n", 400},
+        {start + "Content-Length: 0x7\r\n\r\n", 400},
+        {start + "Content-Length: 7\t\r\n\r\n", 400},
+        {start + "Content-Length: 7 \r\n\r\n", 400},
+        {start + "Content-Length: 9999999999999999999\r\n\r\n", 400},
+        {start + "Content-Length: 7\r\nContent-Length: 7\r\n\r\n", 400},
+        {start + "Content-Length: 7\r\nTransfer-Encoding: chunked\r\n\r\n", 400},
+        {start + "Transfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n\r\n", 400},
+        {start + "Transfer-Encoding: \r\n\r\n", 400},
+        {start + "Transfer-Encoding: gzip\r\n\r\n", 501},
+        {start + "Transfer-Encoding: chunked \r\n\r\n", 501},
+        {start + "Transfer-Encoding: chunked, chunked\r\n\r\n", 501},
+        {start + "Transfer-Encoding: chunked\r\n\r\n7;x=1\r\nparam=1\r\n0\r\n\r\n", 400},
+        {start + "Transfer-Encoding: chunked\r\n\r\n+7\r\nparam=1\r\n0\r\n\r\n", 400},
+        {start + "Transfer-Encoding: chunked\r\n\r\n7 \r\nparam=1\r\n0\r\n\r\n", 400},
+        {start + "Transfer-Encoding: chunked\r\n\r\n7\nparam=1\r\n0\r\n\r\n", 400},
+        {start + "Transfer-Encoding: chunked\r\n\r\n7\r\nparam=1x\r\n0\r\n\r\n", 400},
+        {start + "Transfer-Encoding: chunked\r\n\r\n7\r\nparam=1\r\n0\r\nX-Trailer: 1\r\n\r\n", 400},
+        {start + "Transfer-Encoding: chunked\r\n\r\n123456789\r\n", 400},
+        {start + many + "\r\n", 431},
+        {start + "X-Big: " + std::string(8200, 'a') + "\r\n\r\n", 431},
+        {start + "X-Big: " + std::string(9000, 'a'), 431},
+    };
+    for (const auto& [head, status] : cases) {
+        for (const size_t piece : {std::string::npos, size_t(1)}) {
+            const Reading reading = ReadAll(head + hidden, piece);
+            EXPECT_TRUE(reading.requests.empty()) << head;
+            EXPECT_EQ(reading.last, Outcome::Refused) << head;
+            EXPECT_EQ(reading.status, status) << head;
+        }
+    }
+    // Up to the limits, a head is read.
+    std::string lines;
+    for (int i = 0; i < 62; ++i) lines += fmt::format("X-{}: 1\r\n", i);
+    for (const std::string& head :
+         {start + lines + "Content-Length: 7\r\n\r\n" + body, start + "X-Big: " + std::string(8000, 'a') + "\r\n\r\n",
+          start + "X-Text: Zo\xc3\xab \xf0\x9f\x90\x89\r\n\r\n"}) {
+        EXPECT_EQ(ReadAll(head).requests.size(), 1u) << head.size();
+    }
+}
+
+TEST(RequestReader, RefusedOnceItReadsNoMore) {
+    RequestReader reader({});
+    std::string input = start + "Content-Length: +1\r\n\r\n" + start + "\r\n";
+    EXPECT_EQ(reader.Read(input), Outcome::Refused);
+    input += start + "\r\n";
+    EXPECT_EQ(reader.Read(input), Outcome::Refused);
+    EXPECT_FALSE(reader.Between());
+}
+
+TEST(BudgetKey, AnIpv6AddressCountsByItsNetwork) {
+    const struct {
+        const char* address;
+        const char* key;
+    } cases[] = {
+        {"2001:db8:1:2:3:4:5:6", "2001:db8:1:2::/64"},
+        {"2001:0db8:0001:0002::ffff", "2001:db8:1:2::/64"},
+        {"2001:db8:1:3::1", "2001:db8:1:3::/64"},
+        {"::1", "::/64"},
+        {"::ffff:10.0.0.1", "10.0.0.1"},
+        {"10.0.0.1", "10.0.0.1"},
+        {"10.0.0.2", "10.0.0.2"},
+        {"unknown", "unknown"},
+        {"", ""},
+    };
+    for (const auto& [address, key] : cases) EXPECT_EQ(server::BudgetKey(address), key) << address;
+}

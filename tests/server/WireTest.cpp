@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "Wire.h"
+#include "server/HttpServer.h"
+
+// How the server keeps its side of HTTP with a player who means no harm.
+
+namespace {
+
+std::string Post(std::string_view path, const NetRequestData& request, std::string_view extraHeaders = "") {
+    const std::string body = "param=" + EncodeParam(request.Encode());
+    return fmt::format(
+        "POST {} HTTP/1.1\r\nHost: game\r\nContent-Type: application/x-www-form-urlencoded\r\n{}Content-Length: "
+        "{}\r\n\r\n{}",
+        path, extraHeaders, body.size(), body);
+}
+
+}  // namespace
+
+// The time is told at once and a guild request waits for the database, yet a connection's answers keep its order.
+TEST(ServerWire, PipelinedRequestsAreAnsweredInTheirOrder) {
+    const server::HttpServer server(TestSettings(), "127.0.0.1", 0, 2);
+    Wire wire(PortOf(server.Url()));
+    std::string requests;
+    for (int i = 0; i < 20; ++i) {
+        const std::string id = fmt::format("p{}", i);
+        requests += Post(NetPath::Union, Request(NetMsgType::SetUserInfo, ToExtra(SetUserInfoParam{id, id})),
+                         fmt::format("Authorization: Bearer {}\r\n", id));
+        requests += Post(NetPath::Time, Request(NetMsgType::GetTime));
+    }
+    ASSERT_TRUE(wire.Send(requests));
+    for (int i = 0; i < 20; ++i) {
+        const auto stored = wire.Read();
+        const auto time = wire.Read();
+        ASSERT_TRUE(stored && time) << i;
+        EXPECT_NE(stored->body.find("\"msgType\":" + std::to_string(int(NetMsgType::SetUserInfo))), std::string::npos)
+            << stored->body;
+        EXPECT_EQ(time->body, "2027-01-15 08:00:00") << i;
+    }
+}
+
+TEST(ServerWire, APlayerWhoAsksToBeToldBeforeSendingItsBodyIsTold) {
+    const server::HttpServer server(TestSettings(), "127.0.0.1", 0, 2);
+    Wire wire(PortOf(server.Url()));
+    const std::string request = Post(NetPath::Boss, Request(NetMsgType::GetKills), "Expect: 100-continue\r\n");
+    const size_t body = request.find("\r\n\r\n") + 4;
+    ASSERT_TRUE(wire.Send(request.substr(0, body)));
+    const auto told = wire.Read();
+    ASSERT_TRUE(told);
+    EXPECT_EQ(told->status, 100);
+    ASSERT_TRUE(wire.Send(request.substr(body)));
+    const auto answer = wire.Read();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 200);
+    EXPECT_NE(answer->body.find("\"errorCode\":200"), std::string::npos) << answer->body;
+}
