@@ -48,10 +48,12 @@ void ChatCell_User::SetData(const UnionMsg& message) {
     Child<gui::Text>("txt_name")->SetLiteral(line.name);
     Child<JobTag>("txt_job")->Show(line.pos);
     Child<gui::Text>("txt_content")->SetLiteral(line.msg);
-    // A line of ours that the server has not confirmed yet has no number.
+    // A line of ours that the server has not confirmed yet has no number, and shows faded until it has one.
+    const bool waiting = message.Id() == 0;
     Child<gui::Text>("txt_time")
-        ->SetText(message.Id() == 0 ? BLocalization::Local("19_sociaty_NodeChat_waiting")
-                                    : UICommonFunc::ParseChatTime(message.Time()));
+        ->SetText(waiting ? BLocalization::Local("19_sociaty_NodeChat_waiting")
+                          : UICommonFunc::ParseChatTime(message.Time()));
+    Child("txt_content")->SetAlpha(waiting ? 0.6f : 1.f);
 }
 
 void ChatCell_User::OpenSender() {
