@@ -447,7 +447,13 @@ TEST_F(Online, ReSendsAreSpreadOverSecondsAndEachRequestHasItsOwn) {
     Run(25);
     EXPECT_EQ(asked, 1 + NetMgr::ReSendMax);
 
+    // A player kept waiting hears of it at the first failure.
+    screen.said.clear();
+    NetMgr::I().BeginWait();
     NetMgr::I().ReqUnion(NetMsgType::GetUnionChatMsg, std::string("1"));
+    Run(0.25);
+    EXPECT_FALSE(screen.waiting);
+    EXPECT_THAT(screen.said, testing::ElementsAre("NetErrorCode_Unreachable"));
     Run(30);
     EXPECT_EQ(asked, 2 * (1 + NetMgr::ReSendMax));
     ailing.stop();

@@ -145,6 +145,8 @@ void NetMgr::OnNetError(Request request, std::string_view error) {
     }
     const double pause = FirstReSendSeconds * std::pow(2.0, request.resent++);
     resends.push_back({DateTime::Now() + TimeSpan::FromSeconds(pause), std::move(request)});
+    // A player kept waiting is told at once, and not after the last re-send; a reply that comes later still counts.
+    if (waiting) OnDropped(resends.back().request);
 }
 
 void NetMgr::ReSendDue(DateTime now, bool all) {
