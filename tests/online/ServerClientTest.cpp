@@ -421,6 +421,142 @@ TEST_F(BossReporting, AnOlderServerHasTheReportWithoutItsIdentity) {
     EXPECT_TRUE(screen.said.empty());
 }
 
+// A request that fails is sent again five times, over some seconds and not in a moment. Each request has its own
+// re-sends: one that used them up leaves the next of its kind its whole share.
+TEST_F(Online, ReSendsAreSpreadOverSecondsAndEachRequestHasItsOwn) {
+    std::atomic<int> asked = 0;
+    httplib::Server ailing;
+    ailing.Post(".*", [&](const httplib::Request& request, httplib::Response& response) {
+        const auto sent = NetRequestData::Decode(request.get_param_value("param"));
+        if (!sent || sent->msgType != NetMsgType::GetUnionChatMsg) {
+            const bool time = sent && sent->msgType == NetMsgType::GetTime;
+            return response.set_content(time ? "2027-01-04 09:00:00" : R"({"errorCode":200})", "text/plain");
+        }
+        ++asked;
+        response.status = 503;
+    });
+    NetMgr::I().InitNetMgr({fmt::format("http://127.0.0.1:{}", ailing.bind_to_any_port("127.0.0.1")), "token"});
+    const std::jthread thread([&] { ailing.listen_after_bind(); });
+    Run(3);
+
+    NetMgr::I().ReqUnion(NetMsgType::GetUnionChatMsg, std::string("1"));
+    Run(1);
+    EXPECT_LE(asked, 2);
+    Run(4);
+    EXPECT_LT(asked, 6);
+    Run(25);
+    EXPECT_EQ(asked, 1 + NetMgr::ReSendMax);
+
+    // A player kept waiting hears of it at the first failure.
+    screen.said.clear();
+    NetMgr::I().BeginWait();
+    NetMgr::I().ReqUnion(NetMsgType::GetUnionChatMsg, std::string("1"));
+    Run(0.25);
+    EXPECT_FALSE(screen.waiting);
+    EXPECT_THAT(screen.said, testing::ElementsAre("NetErrorCode_Unreachable"));
+    Run(30);
+    EXPECT_EQ(asked, 2 * (1 + NetMgr::ReSendMax));
+    ailing.stop();
+}
+
+namespace {
+
+// The player's lines and daily tasks wait in the save, as the boss's reports do, until a reply to them is read.
+class GuildOutage : public BossReporting {
+protected:
+    GuildOutage() {
+        Found();
+        port = std::stoi(server->Url().substr(server->Url().rfind(':') + 1));
+        screen.said.clear();
+    }
+
+    // Passes the request on with the player's secret, and the answer back.
+    void ForwardSigned(const httplib::Request& request, httplib::Response& response) {
+        const auto reply = httplib::Client(server->Url())
+                               .Post(request.path, {{"Authorization", request.get_header_value("Authorization")}},
+                                     request.body, "application/x-www-form-urlencoded");
+        if (reply) response.set_content(reply->body, reply->get_header_value("Content-Type"));
+    }
+
+    // The copies of a line in the chat that the game holds.
+    long Copies(const std::string& text) {
+        return std::ranges::count_if(guild.Union()->Chat.GetMsgs(),
+                                     [&](const UnionMsg& line) { return line.Chat() && line.Chat()->msg == text; });
+    }
+
+    CompSociaty& Kept() { return Saved<CompSociaty>(); }
+};
+
+}  // namespace
+
+// The server dies just before the player speaks and collects a task, and the game is closed and opened again before
+// it is back: both arrive once, and nothing sends them again.
+TEST_F(GuildOutage, ALineAndATaskOfAnOutageArriveOnceAfterARestart) {
+    const int exp = guild.GetUnionExp();
+    server.reset();
+    guild.SentChatMsg("Anyone there?");
+    guild.FinishDailyTask(1);
+    Run(25);
+    EXPECT_EQ(Kept().unsentChat.size(), 1u);
+    EXPECT_EQ(Kept().unsentTasks.size(), 1u);
+    Reload();
+    Run(2);
+
+    StartServer(port);
+    Run(20);
+    ASSERT_EQ(guild.State(), UnionState::InUnion);
+    EXPECT_EQ(Copies("Anyone there?"), 1);
+    EXPECT_EQ(guild.GetUnionExp(), exp + CalcUtil::I().TaskAddUnionExp);
+    EXPECT_TRUE(Kept().unsentChat.empty());
+    EXPECT_TRUE(Kept().unsentTasks.empty());
+
+    Reload();
+    Run(310);
+    EXPECT_EQ(Copies("Anyone there?"), 1);
+    EXPECT_EQ(guild.GetUnionExp(), exp + CalcUtil::I().TaskAddUnionExp);
+    EXPECT_THAT(screen.said, testing::Each("NetErrorCode_Unreachable"));
+}
+
+// The server has the line and the task, but their replies are lost: the copies that follow count for nothing, and
+// the game, finding its line in the chat, stops sending it.
+TEST_F(GuildOutage, ALineAndATaskWhoseRepliesAreLostCountOnce) {
+    std::atomic<int> lost = 0;
+    std::atomic<bool> losing = false;
+    Through([&](const httplib::Request& request, httplib::Response& response) {
+        ForwardSigned(request, response);
+        const auto sent = NetRequestData::Decode(request.get_param_value("param"));
+        const bool mine =
+            sent && (sent->msgType == NetMsgType::SendUnionChatMsg || sent->msgType == NetMsgType::FinishTask);
+        if (losing && mine && lost < 4) {
+            ++lost;
+            response.body.clear();
+            response.status = 502;
+        }
+    });
+    Run(2);
+    const int exp = guild.GetUnionExp();
+    losing = true;
+    guild.SentChatMsg("Hello?");
+    guild.FinishDailyTask(2);
+    Run(60);
+    EXPECT_EQ(lost, 4);
+    EXPECT_EQ(Copies("Hello?"), 1);
+    EXPECT_EQ(guild.GetUnionExp(), exp + CalcUtil::I().TaskAddUnionExp);
+    EXPECT_TRUE(Kept().unsentChat.empty());
+    EXPECT_TRUE(Kept().unsentTasks.empty());
+    EXPECT_THAT(screen.said, testing::Each("NetErrorCode_Unreachable"));
+}
+
+// A line that waited for an hour is no longer part of the talk: it goes unsent, and the player is told.
+TEST_F(GuildOutage, ALineTooOldIsDroppedAndThePlayerTold) {
+    Kept().KeepChatLine({.unionId = guild.Union()->Id(), .text = "Long ago", .written = NetMgr::Time().AddHours(-2)});
+    screen.said.clear();
+    Run(2);
+    EXPECT_TRUE(Kept().unsentChat.empty());
+    EXPECT_EQ(Copies("Long ago"), 0);
+    EXPECT_THAT(screen.said, testing::ElementsAre("UITips_ChatLineDropped"));
+}
+
 TEST(Http, ASilentServerHoldsUpNoFrame) {
     // Bound, but nobody ever answers.
     httplib::Server silent;

@@ -21,6 +21,7 @@ import queue
 import re
 import shutil
 import signal
+import sqlite3
 import subprocess
 import sys
 import tempfile
@@ -140,14 +141,34 @@ def told_in_order(output, *notes):
     return True
 
 
+# What the guild's chat and its tasks hold on the server: each line with the number of its copies, and the guild's
+# experience with the tasks that it counted.
+def guild_record(database):
+    with contextlib.closing(sqlite3.connect(f"file:{database}?mode=ro", uri=True)) as db:
+        lines = dict(db.execute("SELECT text, count(*) FROM messages WHERE text IS NOT NULL GROUP BY text"))
+        exp = sum(exp for exp, in db.execute("SELECT exp FROM guilds"))
+        tasks = db.execute("SELECT count(*) FROM tasksDone").fetchone()[0]
+    return lines, exp, tasks
+
+
+# The experience that a daily task gives the guild, by the rules of the tables.
+TASK_EXP = 1
+# What Ann says in the first second of each outage; in the second, she closes her game and opens it again before the
+# server is back. The line that she could not send once her game knew stays with her.
+OUTAGE_SENT = {"Anyone there?": 1, "Still here?": 1, "Hello?": 0}
+
+
 def outage(server, playtest, folder, pictures):
-    """Both players are on when the server is killed, and still on when it is started again."""
+    """Both players are on when the server is killed, and still on when it is started again. Then the server is
+    killed again, and Ann closes her game and opens it again before it is back. What Ann said and the daily tasks that
+    she collected meanwhile reach the guild once each."""
     print("outage", flush=True)
     with tempfile.TemporaryDirectory() as copy:
         world = shutil.copytree(folder, f"{copy}/world")
         database = f"{world}/server.db"
         opening = MORNING + datetime.timedelta(minutes=10)
         problems, frames, told, games = [], {}, [], []
+        _, exp_before, tasks_before = guild_record(database)
         with contextlib.ExitStack() as stack:
             url, said = stack.enter_context(serving(server, database, since=opening))
             told.append(said)
@@ -155,13 +176,18 @@ def outage(server, playtest, folder, pictures):
             scripts = sorted((pathlib.Path(__file__).parent / "outage").glob("*.play"))
             games = [Game(playtest, script, url, f"{world}/{script.stem}", pictures) for script in scripts]
             try:
-                for pause in ("stop", "start", "said"):
+                for pause in ("stop", "start", "said", "stop_again", "start_again", "over"):
                     frames[pause] = [game.meet(pause) for game in games]
-                    if pause == "stop":
+                    if pause.startswith("stop"):
                         stack.close()
-                    if pause == "start":
-                        # On the same port, its clock run on as if it had never stopped.
+                    if pause.startswith("start"):
+                        # On the same port, its clock run on as if it had never stopped. The games' clocks run faster
+                        # than this one, and the second outage moves it on by a minute too, so that the chat's
+                        # cool-down since Ann's last line is over on the server as it is in her game.
                         since = opening + (datetime.datetime.now() - opened)
+                        if pause == "start_again":
+                            opening += datetime.timedelta(minutes=1)
+                            since += datetime.timedelta(minutes=1)
                         address = url.removeprefix("http://")
                         url, said = stack.enter_context(serving(server, database, address=address, since=since))
                         told.append(said)
@@ -172,6 +198,14 @@ def outage(server, playtest, folder, pictures):
             for game in games:
                 if game.finish() != 0:
                     problems.append(f"{game.name} failed")
+        lines, exp, tasks = guild_record(database)
+        print(f"on the server: {', '.join(f'{line!r} {lines.get(line, 0)}x' for line in OUTAGE_SENT)}; "
+              f"{tasks - tasks_before} tasks counted, the guild's experience {exp_before} -> {exp}", flush=True)
+        problems += [f"{line!r} reached the guild {lines.get(line, 0)} times" for line, times in OUTAGE_SENT.items()
+                     if lines.get(line, 0) != times]
+        if tasks - tasks_before != 2 or exp - exp_before != 2 * TASK_EXP:
+            problems.append(f"the guild counted {tasks - tasks_before} tasks and gained {exp - exp_before}, not 2 "
+                            f"and {2 * TASK_EXP}")
         for game in games:
             print(game.output(), end="", flush=True)
             if not told_in_order(game.output(), "the server does not answer", "the server's time is"):
@@ -180,7 +214,8 @@ def outage(server, playtest, folder, pictures):
             figures = " ".join(f"{game.name}={longest}" for game, longest in zip(games, before))
             print(f"longest frame (ms) up to \"pause {pause}\": {figures}", flush=True)
         # While the server was away. A stall would be a whole time-out, ten seconds.
-        if any(longest is not None and longest > 1000 for longest in frames.get("start", [])):
+        if any(longest is not None and longest > 1000 for pause in ("start", "start_again")
+               for longest in frames.get(pause, [])):
             problems.append("a frame stalled while the server was away")
         if found := leaks([game.output() for game in games] + [line for said in told for line in said], world):
             problems += ["logged:", *found]

@@ -28,23 +28,34 @@ constexpr double ReqMembersInterval = 3600;
 constexpr double ReqSynUserInfoInterval = 3600;
 // The least between two refreshes that notices prompt.
 constexpr double promptedInterval = 3;
+// A chat line that has waited longer for the server is no longer part of the conversation.
+constexpr double staleChatSeconds = 3600;
+// What found no reply waits at least this long before it goes again, even with the server's time still known.
+constexpr double keptPauseSeconds = 10;
 
 CompBase& Account() { return *PlayerUtil::I().GetComp<CompBase>(); }
+CompSociaty& Sociaty() { return *PlayerUtil::I().GetComp<CompSociaty>(); }
 double SecondsSince(DateTime time) { return (NetMgr::Time() - time).TotalSeconds(); }
 void Announce(std::string_view event, std::any payload = {}) {
     BEventMgr::I().dispatchEvent(event, std::move(payload));
 }
 void ShowTip(std::string_view key) { UiPort::I().ShowTip(BLocalization::Local(key)); }
+void ShowNotice(std::string_view key) {
+    UiPort::I().ShowUI(UIId::SociatyTipsPop, UIParam::SociatyTipsParam{.desc = BLocalization::Local(key)});
+}
 
 }  // namespace
 
 template <class Param, class Handler>
-void UnionMgr::Ask(NetMsgType kind, const Param& request, Wait wait, Handler onReply) {
+void UnionMgr::Ask(NetMsgType kind, const Param& request, Wait wait, Handler onReply, NetEnded ended) {
     if (wait == Wait::Yes) NetMgr::I().BeginWait();
-    NetMgr::I().ReqUnion(kind, request, [this, wait, onReply, askedIn = era](Reply reply) {
-        if (askedIn == era) engine::Bind<Reply>(this, onReply)(reply);
-        if (wait == Wait::Yes) NetMgr::I().EndWait();
-    });
+    NetMgr::I().ReqUnion(
+        kind, request,
+        [this, wait, onReply, askedIn = era](Reply reply) {
+            if (askedIn == era) engine::Bind<Reply>(this, onReply)(reply);
+            if (wait == Wait::Yes) NetMgr::I().EndWait();
+        },
+        std::move(ended));
 }
 
 bool UnionMgr::HasUnion() const { return PlayerUtil::I().HasUser() && !Account().UnionId.empty(); }
@@ -93,6 +104,7 @@ void UnionMgr::Clear() {
 
 void UnionMgr::Update(DateTime now) {
     if (!current || state != UnionState::InUnion) return;
+    if (NetMgr::I().NetTimeSuccess()) SendKept();
     if ((now - lastAsked.chat).TotalSeconds() >= ReqChatInterval) GetChatList();
     if ((now - lastAsked.guild).TotalSeconds() >= ReqUnionInterval) GetSelfUnion();
     if ((now - lastAsked.members).TotalSeconds() >= ReqMembersInterval) GetUnionMembers();
@@ -243,8 +255,14 @@ void UnionMgr::OnChatListBack(Reply reply) {
 
 void UnionMgr::SentChatMsg(const std::string& msg) {
     if (!current) return;
-    Ask(NetMsgType::SendUnionChatMsg, SendChatMsgParam{current->Id(), msg, uuid, current->Chat.MaxMsgId()}, Wait::No,
-        &UnionMgr::OnSendChatMsgBack);
+    Sociaty().KeepChatLine({.unionId = current->Id(),
+                            .text = GuildText::Clean(msg).value_or(msg),
+                            .after = current->Chat.MaxMsgId(),
+                            .written = NetMgr::Time()});
+    PlayerUtil::I().Save();
+    // The chat shows it waiting.
+    Announce(NetEvent::SendChatMsg);
+    SendKeptChat();
 }
 
 void UnionMgr::OnSendChatMsgBack(Reply reply) {
@@ -253,12 +271,119 @@ void UnionMgr::OnSendChatMsgBack(Reply reply) {
 }
 
 void UnionMgr::FinishDailyTask(int taskId) {
-    if (!current || state != UnionState::InUnion) return;
-    const FinishTaskParam task{current->Id(), uuid, taskId};
-    Ask(NetMsgType::FinishTask, task, Wait::No, [this, task](Reply reply) {
-        OnFinishTaskBack(reply);
-        Announce(NetEvent::FinishTask, task);
+    if (!HasUnion()) return;
+    Sociaty().KeepTaskReport({Account().UnionId, taskId});
+    PlayerUtil::I().Save();
+    SendKeptTasks();
+}
+
+std::vector<KeptChatLine> UnionMgr::KeptChat() const {
+    std::vector<KeptChatLine> lines;
+    if (!current || !PlayerUtil::I().HasUser()) return lines;
+    std::ranges::copy_if(Sociaty().unsentChat, std::back_inserter(lines),
+                         [&](const KeptChatLine& line) { return line.unionId == current->Id(); });
+    return lines;
+}
+
+void UnionMgr::SendKept() {
+    SendKeptChat();
+    SendKeptTasks();
+}
+
+void UnionMgr::SendKeptChat() {
+    if (chatOnTheWay || !current || state != UnionState::InUnion || NetMgr::Time() < nextKeptChat) return;
+    auto& kept = Sociaty().unsentChat;
+    const size_t before = kept.size();
+    std::erase_if(kept, [&](const KeptChatLine& line) { return line.unionId != current->Id(); });
+    const bool stale = NetMgr::I().NetTimeSuccess() && std::erase_if(kept, [](const KeptChatLine& line) {
+                                                           return SecondsSince(line.written) > staleChatSeconds;
+                                                       }) > 0;
+    if (kept.size() != before) {
+        PlayerUtil::I().Save();
+        Announce(NetEvent::SendChatMsg);
+    }
+    if (stale) ShowNotice("UITips_ChatLineDropped");
+    if (kept.empty()) return;
+
+    const KeptChatLine line = kept.front();
+    if (!line.tried) return SayKept(line);
+    // The server may have had it, and only its reply was lost: the chat tells, and a line found there is forgotten.
+    // Should the chat not come, the next look waits as long as a line would.
+    chatOnTheWay = true;
+    lastAsked.chat = NetMgr::Time();
+    nextKeptChat = NetMgr::Time() + TimeSpan::FromSeconds(CalcUtil::I().UnionChatCD);
+    Ask(
+        NetMsgType::GetUnionChatMsg, GetUnioMsgParam{current->Id(), uuid, current->Chat.MaxMsgId()}, Wait::No,
+        [this, serial = line.serial](Reply reply) {
+            OnChatListBack(reply);
+            const auto& waiting = Sociaty().unsentChat;
+            const auto still = std::ranges::find(waiting, serial, &KeptChatLine::serial);
+            if (still != waiting.end()) SayKept(*still);
+        },
+        [this](const NetResponseData*) {
+            chatOnTheWay = false;
+            return false;
+        });
+}
+
+void UnionMgr::SayKept(const KeptChatLine& line) {
+    chatOnTheWay = true;
+    for (KeptChatLine& kept : Sociaty().unsentChat) kept.tried = kept.tried || kept.serial == line.serial;
+    PlayerUtil::I().Save();
+    Ask(NetMsgType::SendUnionChatMsg, SendChatMsgParam{line.unionId, line.text, uuid, current->Chat.MaxMsgId()},
+        Wait::No, &UnionMgr::OnSendChatMsgBack,
+        [this, serial = line.serial](const NetResponseData* reply) { return OnKeptLineEnded(serial, reply); });
+}
+
+// A reply read settles the line, a refusal too; without one it waits for the server to be back. The server lets a
+// member speak once in each cool-down, so the next line waits for as long.
+bool UnionMgr::OnKeptLineEnded(int serial, const NetResponseData* reply) {
+    chatOnTheWay = false;
+    nextKeptChat = NetMgr::Time() + TimeSpan::FromSeconds(reply ? CalcUtil::I().UnionChatCD : keptPauseSeconds);
+    if (!reply) return false;
+    // Too soon after another line, or after a copy of this one whose reply was lost: it goes again after the pause.
+    if (reply->errorCode == NetErrorCode::Forbiddend) return true;
+    if (!PlayerUtil::I().HasUser()) return false;
+    Sociaty().ForgetChatLine(serial);
+    PlayerUtil::I().Save();
+    if (reply->errorCode != NetErrorCode::Success) Announce(NetEvent::SendChatMsg);
+    return false;
+}
+
+bool UnionMgr::Arrived(const KeptChatLine& line) const {
+    return std::ranges::any_of(current->Chat.GetMsgs(), [&](const UnionMsg& message) {
+        const UnionChatMsg* said = message.Chat();
+        return said && message.Id() > line.after && said->uid == uuid && said->msg == line.text;
     });
+}
+
+// The server counts a task on the day that it arrives; one kept past midnight counts for the new day, which loses
+// no more than dropping it would.
+void UnionMgr::SendKeptTasks() {
+    if (!current || state != UnionState::InUnion || NetMgr::Time() < nextKeptTasks) return;
+    auto& kept = Sociaty().unsentTasks;
+    if (std::erase_if(kept, [&](const KeptTaskReport& report) { return report.unionId != current->Id(); }) > 0) {
+        PlayerUtil::I().Save();
+    }
+    for (const KeptTaskReport& report : kept) {
+        if (!tasksOnTheWay.insert(report.task).second) continue;
+        const FinishTaskParam task{report.unionId, uuid, report.task};
+        Ask(
+            NetMsgType::FinishTask, task, Wait::No,
+            [this, task](Reply reply) {
+                OnFinishTaskBack(reply);
+                Announce(NetEvent::FinishTask, task);
+            },
+            [this, id = report.task](const NetResponseData* reply) {
+                tasksOnTheWay.erase(id);
+                if (!reply) nextKeptTasks = NetMgr::Time() + TimeSpan::FromSeconds(keptPauseSeconds);
+                if (reply && PlayerUtil::I().HasUser()) {
+                    Sociaty().ForgetTaskReport(id);
+                    PlayerUtil::I().Save();
+                }
+                return false;
+            });
+    }
 }
 
 void UnionMgr::AddUnionExp(int exp) {
@@ -348,6 +473,11 @@ void UnionMgr::TakeChat(Reply reply) {
     const auto news = reply.Read<NetUnionMsgRep>();
     for (const auto& line : news.chatMsg) current->Chat.InsertChatMsg(line);
     for (const auto& notice : news.sysMsg) current->Chat.InsertSysMsg(notice);
+    // A kept line that the server has had is no longer waiting.
+    if (std::erase_if(Sociaty().unsentChat, [&](const KeptChatLine& line) { return line.tried && Arrived(line); }) >
+        0) {
+        PlayerUtil::I().Save();
+    }
     CheckDataRefresh(news.sysMsg);
 }
 

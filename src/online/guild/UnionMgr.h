@@ -2,11 +2,14 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "core/Singleton.h"
 #include "online/guild/ClientUserInfo.h"
 #include "online/guild/GameUnion.h"
+#include "online/net/NetMgr.h"
+#include "playerdata/comps/CompSociaty.h"
 
 // ReqUserInfo and ReqUnionInfo are the two steps of signing in. InUnionOutGP: the save names a guild, but the player is
 // signed out of the game services, whose account is their identity on the server.
@@ -24,6 +27,8 @@ public:
     int GetUnionExp() const { return current ? current->Exp() : 0; }
     // A kick or an appointment has put a notice in the chat.
     bool NeedRefreshChat() const { return needRefreshChat; }
+    // The player's lines to the current guild that no reply has confirmed yet, oldest first.
+    std::vector<KeptChatLine> KeptChat() const;
 
     // Signing in and out.
     void OnUserLogin();
@@ -56,7 +61,9 @@ public:
     void KickMember(const std::string& userId);
     void AssignMember(const std::string& userId, UnionPosition position);
     void GetChatList();
+    // The line waits in the save until a reply to it has been read, and goes once the server is back.
     void SentChatMsg(const std::string& msg);
+    // Kept like a chat line. With a guild in the save, before signing in too.
     void FinishDailyTask(int taskId);
     void AddUnionExp(int exp);
 
@@ -71,7 +78,7 @@ private:
     };
 
     template <class Param, class Handler>
-    void Ask(NetMsgType kind, const Param& request, Wait wait, Handler onReply);
+    void Ask(NetMsgType kind, const Param& request, Wait wait, Handler onReply, NetEnded ended = {});
     bool CheckCanJoin() const;
 
     void OnUnionInit(const NetResponseData& reply);
@@ -91,6 +98,14 @@ private:
     void TakeChat(const NetResponseData& reply);
     void CheckDataRefresh(const std::vector<NetSysMsgRep>& notices);
 
+    // What waits in the save goes, one chat line at a time, as the server's cool-down allows.
+    void SendKept();
+    void SendKeptChat();
+    void SayKept(const KeptChatLine& line);
+    bool Arrived(const KeptChatLine& line) const;
+    bool OnKeptLineEnded(int serial, const NetResponseData* reply);
+    void SendKeptTasks();
+
     std::unique_ptr<GameUnion> current;
     UnionState state = UnionState::NoUnion;
     std::string uuid;
@@ -99,4 +114,7 @@ private:
     PollTimes lastAsked;
     // Counts the guilds lost and the logouts. A reply to a request from before the last one is out of date.
     int era = 0;
+    bool chatOnTheWay = false;
+    DateTime nextKeptChat, nextKeptTasks;  // in server time
+    std::set<int> tasksOnTheWay;
 };

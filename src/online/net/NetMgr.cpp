@@ -26,6 +26,8 @@ constexpr double firstProbeSeconds = 5;
 constexpr double longestProbeSeconds = 120;
 // Silence for this long, and a small request asks whether the server is still there.
 constexpr double quietSeconds = 20;
+// The longest pause before a re-send.
+constexpr double longestReSendSeconds = NetMgr::FirstReSendSeconds * (1 << (NetMgr::ReSendMax - 1));
 
 void ShowNotice(const std::string& key) {
     UiPort::I().ShowUI(UIId::SociatyTipsPop, UIParam::SociatyTipsParam{.desc = BLocalization::Local(key)});
@@ -47,6 +49,7 @@ bool NetMgr::NetEnable() {
 
 void NetMgr::Loop() {
     const DateTime now = DateTime::Now();
+    ReSendDue(now);
     if (!address.url.empty()) Probe(now);
     if (!NetEnable()) {
         _netTime = now;
@@ -99,8 +102,11 @@ void NetMgr::GMClear(DBClearMode mode) {
     if (mode != DBClearMode::None) I().ReqBoss(NetMsgType::GMClearBoss, -1, engine::ToJson(mode));
 }
 
-void NetMgr::ReqUnion(NetMsgType kind, const std::string& extra, NetCallBack callback) {
-    SendRequest(NetPath::Union, kind, -1, extra, std::move(callback));
+void NetMgr::ReqUnion(NetMsgType kind, const std::string& extra, NetCallBack callback, NetEnded ended) {
+    Send({std::string(NetPath::Union),
+          {kind, -1, address.token, address.debugToken, extra},
+          std::move(callback),
+          std::move(ended)});
 }
 
 void NetMgr::BeginWait() {
@@ -117,7 +123,8 @@ void NetMgr::SendRequest(std::string_view path, NetMsgType kind, int id, std::st
     Send({std::string(path), {kind, id, address.token, address.debugToken, std::move(extra)}, std::move(callback)});
 }
 
-void NetMgr::Send(const Request& request) {
+void NetMgr::Send(Request request) {
+    if (request.resent == 0) request.once = !reachable;
     const platform::Profile* profile = platform::GameServices::I().SignedIn();
     const platform::HttpRequest post{.url = address.url + request.path,
                                      .form = "param=" + EncodeParam(request.data.Encode()),
@@ -127,15 +134,30 @@ void NetMgr::Send(const Request& request) {
     });
 }
 
-void NetMgr::OnNetError(const Request& request, std::string_view error) {
+// Each request has its own re-sends, so that one given up leaves the next of its kind its whole share. The pauses
+// grow, so that the share lasts through an outage of some seconds instead of being spent in a moment. The time is
+// not sent again: the probes ask for it, on their own slower schedule.
+void NetMgr::OnNetError(Request request, std::string_view error) {
     OnLost(error);
-    int& resent = _reSendDic[request.data.msgType];
-    if (resent == ReSendMax) {
+    if (request.resent == ReSendMax || request.once || request.data.msgType == NetMsgType::GetTime) {
         if (request.ended) request.ended(nullptr);
         return OnDropped(request);
     }
-    ++resent;
-    Send(request);
+    const double pause = FirstReSendSeconds * std::pow(2.0, request.resent++);
+    resends.push_back({DateTime::Now() + TimeSpan::FromSeconds(pause), std::move(request)});
+    // A player kept waiting is told at once, and not after the last re-send; a reply that comes later still counts.
+    if (waiting) OnDropped(resends.back().request);
+}
+
+void NetMgr::ReSendDue(DateTime now, bool all) {
+    std::vector<Request> due;
+    std::erase_if(resends, [&](Later& later) {
+        // A clock set back would otherwise hold the request for as long.
+        const bool go = all || now >= later.due || (later.due - now).TotalSeconds() > 2 * longestReSendSeconds;
+        if (go) due.push_back(std::move(later.request));
+        return go;
+    });
+    for (const Request& request : due) Send(request);
 }
 
 void NetMgr::OnNetResponse(const Request& request, const std::string& text) {
@@ -146,7 +168,6 @@ void NetMgr::OnNetResponse(const Request& request, const std::string& text) {
         const auto reply = engine::FromJson<NetResponseData>(text);
         read = true;
         OnHeard();
-        _reSendDic.erase(request.data.msgType);
         const bool dealtWith = request.ended && request.ended(&reply);
         if (reply.errorCode != NetErrorCode::Success) return dealtWith ? void() : ParseNetErrorCode(reply);
         request.callback ? request.callback(reply) : DBServer::I().ParseNetData(reply);
@@ -171,6 +192,8 @@ void NetMgr::OnTimeBack(const std::string& text) {
     _lastSynTime = DateTime::Now();
     if (!std::exchange(_reqTimeSuccess, true)) engine::LogInfo("the server's time is {}", time->ToString());
     probing = false;
+    // What waits for its next try goes now that the server is back.
+    ReSendDue(DateTime::Now(), true);
     DBServer::I().OnNetTimeSuccess();
     BossReports::I().SendKept();
     ReqUnion(NetMsgType::LoopUnionServer, std::string());

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <string>
+#include <vector>
 
 #include "contracts/GuildRecords.h"
 #include "core/BigNumber.h"
@@ -24,7 +24,10 @@ using NetEnded = std::function<bool(const NetResponseData*)>;
 // The only client of the game server, and the keeper of its time. Nothing arrives unless it was asked for.
 class NetMgr : public BSingleton<NetMgr> {
 public:
+    // Each request is sent again at most this many times, with a longer pause before each: the first after
+    // FirstReSendSeconds, and each further one after twice the pause before it.
     static constexpr int ReSendMax = 5;
+    static constexpr double FirstReSendSeconds = 0.5;
 
     // Until this is called the game has no network.
     void InitNetMgr(ServerAddress server);
@@ -50,11 +53,12 @@ public:
     static void GMClear(DBClearMode mode);
 
     // The guild. A refusal never reaches the callback: it shows its tip and starts its recovery.
+    // `ended` hears how the exchange ended, before the callback.
     template <class Param>
-    void ReqUnion(NetMsgType kind, const Param& request, NetCallBack callback = {}) {
-        ReqUnion(kind, ToExtra(request), std::move(callback));
+    void ReqUnion(NetMsgType kind, const Param& request, NetCallBack callback = {}, NetEnded ended = {}) {
+        ReqUnion(kind, ToExtra(request), std::move(callback), std::move(ended));
     }
-    void ReqUnion(NetMsgType kind, const std::string& extra, NetCallBack callback = {});
+    void ReqUnion(NetMsgType kind, const std::string& extra, NetCallBack callback = {}, NetEnded ended = {});
 
     // Shows the waiting shade until a guild reply, a refusal or a failure ends it.
     void BeginWait();
@@ -66,12 +70,21 @@ private:
         NetRequestData data;
         NetCallBack callback;
         NetEnded ended{};
+        int resent = 0;
+        // Sent while the server was known to be away: the probes watch for its return, and nobody waits for more.
+        bool once = false;
+    };
+    struct Later {
+        DateTime due;
+        Request request;
     };
 
     void SendRequest(std::string_view path, NetMsgType kind, int id = -1, std::string extra = {}, NetCallBack = {});
     void ReqBoss(NetMsgType kind, int id = -1, std::string extra = {});
-    void Send(const Request& request);
-    void OnNetError(const Request& request, std::string_view error);
+    void Send(Request request);
+    void OnNetError(Request request, std::string_view error);
+    // Sends the requests whose pause is over; with `all`, every one that waits.
+    void ReSendDue(DateTime now, bool all = false);
     void OnNetResponse(const Request& request, const std::string& text);
     void OnTimeBack(const std::string& text);
     void ParseNetErrorCode(const NetResponseData& reply);
@@ -89,7 +102,8 @@ private:
     void KeepInTouch(DateTime now);
 
     ServerAddress address;
-    std::map<NetMsgType, int> _reSendDic;
+    // Failed requests that go again after a pause.
+    std::vector<Later> resends;
     DateTime _netTime = DateTime::Now();
     DateTime _lastSynTime;
     bool _reqTimeSuccess = false;

@@ -35,6 +35,21 @@ void CompSociaty::Clear() {
     chatList.clear();
     sysList.clear();
     unionLv = 0;
+    unsentChat.clear();
+    unsentTasks.clear();
+}
+
+const KeptChatLine& CompSociaty::KeepChatLine(KeptChatLine line) {
+    constexpr size_t mostKept = 10;
+    line.serial = unsentChat.empty() ? 1 : unsentChat.back().serial + 1;
+    unsentChat.push_back(std::move(line));
+    if (unsentChat.size() > mostKept) unsentChat.erase(unsentChat.begin());
+    return unsentChat.back();
+}
+
+void CompSociaty::KeepTaskReport(KeptTaskReport report) {
+    ForgetTaskReport(report.task);
+    unsentTasks.push_back(std::move(report));
 }
 
 bool CompSociaty::CheckCanJoin() const {

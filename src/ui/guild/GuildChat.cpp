@@ -48,7 +48,12 @@ void ChatCell_User::SetData(const UnionMsg& message) {
     Child<gui::Text>("txt_name")->SetLiteral(line.name);
     Child<JobTag>("txt_job")->Show(line.pos);
     Child<gui::Text>("txt_content")->SetLiteral(line.msg);
-    Child<gui::Text>("txt_time")->SetText(UICommonFunc::ParseChatTime(message.Time()));
+    // A line of ours that the server has not confirmed yet has no number, and shows faded until it has one.
+    const bool waiting = message.Id() == 0;
+    Child<gui::Text>("txt_time")
+        ->SetText(waiting ? BLocalization::Local("19_sociaty_NodeChat_waiting")
+                          : UICommonFunc::ParseChatTime(message.Time()));
+    Child("txt_content")->SetAlpha(waiting ? 0.6f : 1.f);
 }
 
 void ChatCell_User::OpenSender() {
@@ -106,6 +111,15 @@ void Node_Chat::UpdateChatList() {
     listData.clear();
     for (const UnionMsg& message : guild->Chat.GetMsgs()) {
         if (!IsLevelUp(message) || --levelUps == 0) listData.push_back(message);
+    }
+    // What the player said while the server was away waits at the end, as the player sees it.
+    const UnionMember* self = guild->GetMember(UnionMgr::I().UUID());
+    for (const KeptChatLine& line : UnionMgr::I().KeptChat()) {
+        listData.emplace_back(NetChatMsgRep{.msg = line.text,
+                                            .uid = UnionMgr::I().UUID(),
+                                            .name = self ? self->Name : "",
+                                            .icon = self ? self->Icon : 0,
+                                            .pos = self ? self->Position : UnionPosition::None});
     }
     GetController("quiet")->SetIndex(listData.empty());
     list->SetItemCount(int(listData.size()));
