@@ -17,6 +17,7 @@ struct Glyph {
     float advance = 0;
     float weight = 0;  // how much a fallback's thin strokes are thickened to match the font that asked for them
     bool blank = false;
+    bool colour = false;  // a picture in its own colours, not a shape to fill
 };
 
 // A glyph at one size in real pixels.
@@ -45,7 +46,9 @@ private:
     mutable std::unordered_map<char32_t, Glyph> glyphs, unitGlyphs;
 };
 
-// With an `outline` above zero, the glyph's silhouette grown by that much. Good until the end of the next frame.
-const GlyphImage& RasterGlyph(const Glyph& glyph, float pixelSize, float outline);
+// With an `outline` above zero, the glyph's silhouette grown by that much. A colour glyph comes in its colours, unless
+// a `silhouette` is asked for: its shape in white, grown by the outline, for its outline and its shadow. Good until the
+// end of the next frame.
+const GlyphImage& RasterGlyph(const Glyph& glyph, float pixelSize, float outline, bool silhouette = false);
 
 }  // namespace engine

@@ -204,10 +204,14 @@ void TextLayout::DrawLayer(DrawList& list, Layer layer, float density) const {
             if (onPixelGrid) pen.y = std::round((transform.origin.y + pen.y) * density) / density - transform.origin.y;
 
             const float outline = layer == Layer::Fill ? 0 : style.outline;
-            const auto& [picture, offset] = RasterGlyph(*cell.glyph, style.size * density, outline * density);
-            const Color& color = layer == Layer::Fill      ? style.color
-                                 : layer == Layer::Outline ? style.outlineColor
-                                                           : style.shadowColor;
+            const bool colourFill = cell.glyph->colour && layer == Layer::Fill;
+            const auto& [picture, offset] =
+                RasterGlyph(*cell.glyph, style.size * density, outline * density, cell.glyph->colour && !colourFill);
+            // A colour glyph keeps its own colours and only fades with the text.
+            const Color color = colourFill                ? White.WithAlpha(style.color.a)
+                                : layer == Layer::Fill    ? style.color
+                                : layer == Layer::Outline ? style.outlineColor
+                                                          : style.shadowColor;
             list.Draw(picture, Rect::Between(pen + offset / density, pen + (offset + picture.size) / density), color);
         }
     }
