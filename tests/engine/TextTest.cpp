@@ -114,4 +114,21 @@ TEST(Text, EmojiAreDrawnInTheirColoursOnTheLineOfTheText) {
     EXPECT_LT(dragonOutline.picture->size.y, dragon.picture->size.y + 12);
 }
 
+TEST(Text, SymbolsArePicturesWhereTheyAskToBe) {
+    const struct {
+        const char* text;
+        bool inColour;
+    } cases[] = {
+        // A symbol that only a colour font has is better in colour than a box.
+        {"🐉", true},  {"🐉\ufe0e", true}, {"⚡", true},  {"⚡\ufe0e", false},
+        {"⚔", false}, {"⚔\ufe0f", true}, {"★", false}, {"é", false},
+    };
+    for (const auto& [text, inColour] : cases) {
+        DrawList list;
+        TextLayout(text, Body()).Draw(list);
+        ASSERT_EQ(list.Quads().size(), 1u) << text;
+        EXPECT_EQ(ColourfulShare(list.Quads()[0].picture->paint()) > 0.5f, inColour) << text;
+    }
+}
+
 }  // namespace

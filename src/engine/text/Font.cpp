@@ -91,12 +91,11 @@ public:
     }
 
     Face* FallbackFor(char32_t code) {
-        // Pictographs in colour where a font has them so; the older symbols keep the plain strokes of the text.
-        const bool pictograph = code >= 0x1f000 && code <= 0x1faff;
-        if (Face* face = pictograph ? FindInstalled("emoji:color=true", code) : nullptr) return face;
         const bool chinese = code >= 0x2e80;
         return FindInstalled(chinese ? "WenQuanYi Micro Hei,sans:lang=zh-cn" : "DejaVu Sans,sans:bold", code);
     }
+
+    Face* ColourFontFor(char32_t code) { return FindInstalled("emoji:color=true", code, true); }
 
 private:
     using FontSet = Handle<FcFontSet*, FcFontSetDestroy>;
@@ -135,16 +134,18 @@ private:
         return ranking ? std::span(ranking->fonts, static_cast<size_t>(ranking->nfont)) : std::span<FcPattern*>();
     }
 
-    Face* FindInstalled(const std::string& description, char32_t having) {
+    Face* FindInstalled(const std::string& description, char32_t having, bool inColour = false) {
         for (const FcPattern* font : Ranking(description)) {
             FcCharSet* characters = nullptr;
             FcChar8* file = nullptr;
             int index = 0;
             FcPatternGetCharSet(font, FC_CHARSET, 0, &characters);
             if (!characters || !FcCharSetHasChar(characters, having)) continue;
+            if (FcBool colour = FcFalse; inColour && (FcPatternGetBool(font, FC_COLOR, 0, &colour), !colour)) continue;
             if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch) continue;
             FcPatternGetInteger(font, FC_INDEX, 0, &index);
-            if (Face* face = Open(reinterpret_cast<const char*>(file), index)) return face;
+            Face* face = Open(reinterpret_cast<const char*>(file), index);
+            if (face && (face->InColour() || !inColour)) return face;
         }
         return nullptr;
     }
@@ -162,6 +163,22 @@ bool TakesNoRoom(char32_t code) {
                                                         {0x200b, 0x200f}, {0x2028, 0x202e}, {0x2060, 0x206f},
                                                         {0xfe00, 0xfe0f}, {0xfeff, 0xfeff}};
     return std::ranges::any_of(ranges, [code](auto range) { return code >= range.first && code <= range.second; });
+}
+
+// Pictographs, the older symbols that are shown as pictures unless asked otherwise, and any symbol that a variation
+// selector asks to show so. Other symbols keep the plain strokes of the text.
+bool ShownAsPicture(char32_t code, char32_t next) {
+    constexpr char32_t asText = 0xfe0e, asPicture = 0xfe0f;
+    constexpr std::pair<char32_t, char32_t> pictures[] = {
+        {0x231a, 0x231b}, {0x23e9, 0x23ec}, {0x23f0, 0x23f0}, {0x23f3, 0x23f3},  {0x25fd, 0x25fe}, {0x2614, 0x2615},
+        {0x2648, 0x2653}, {0x267f, 0x267f}, {0x2693, 0x2693}, {0x26a1, 0x26a1},  {0x26aa, 0x26ab}, {0x26bd, 0x26be},
+        {0x26c4, 0x26c5}, {0x26ce, 0x26ce}, {0x26d4, 0x26d4}, {0x26ea, 0x26ea},  {0x26f2, 0x26f3}, {0x26f5, 0x26f5},
+        {0x26fa, 0x26fa}, {0x26fd, 0x26fd}, {0x2705, 0x2705}, {0x270a, 0x270b},  {0x2728, 0x2728}, {0x274c, 0x274c},
+        {0x274e, 0x274e}, {0x2753, 0x2755}, {0x2757, 0x2757}, {0x2795, 0x2797},  {0x27b0, 0x27b0}, {0x27bf, 0x27bf},
+        {0x2b1b, 0x2b1c}, {0x2b50, 0x2b50}, {0x2b55, 0x2b55}, {0x1f000, 0x1faff}};
+    if (next == asText) return false;
+    if (next == asPicture && (code >= 0x2000 || code == 0xa9 || code == 0xae)) return true;
+    return std::ranges::any_of(pictures, [code](auto range) { return code >= range.first && code <= range.second; });
 }
 
 using Shape = Handle<FT_Glyph, FT_Done_Glyph>;
@@ -375,8 +392,10 @@ Font::Font(Face* face, const Font* units) : face(face), units(units) {
     stem = std::min(face->InEms(face->Measure(FT_Get_Char_Index(face->Get(), 'I')).width), 0.24f);
 }
 
-const Glyph& Font::GlyphFor(char32_t code) const {
-    const auto [place, isNew] = glyphs.try_emplace(code);
+const Glyph& Font::GlyphFor(char32_t code, char32_t next) const {
+    const bool asPicture = ShownAsPicture(code, next);
+    // Codes end well below the top bit, which tells a character's picture from its letter.
+    const auto [place, isNew] = glyphs.try_emplace(asPicture ? code | 0x80000000 : code);
     Glyph& glyph = place->second;
     if (!isNew) return glyph;
 
@@ -384,12 +403,13 @@ const Glyph& Font::GlyphFor(char32_t code) const {
     glyph.blank = TakesNoRoom(code);
     if (glyph.blank) return glyph;
 
-    if (FT_Get_Char_Index(face->Get(), code) == 0) {
-        if (Face* fallback = Global<FontLibrary>().FallbackFor(code)) {
-            glyph.face = fallback;
-            const bool bold = fallback->Get()->style_flags & FT_STYLE_FLAG_BOLD || fallback->InColour();
-            glyph.weight = bold ? 0 : stem / 6;
-        }
+    FontLibrary& library = Global<FontLibrary>();
+    Face* fallback = asPicture ? library.ColourFontFor(code) : nullptr;
+    if (!fallback && FT_Get_Char_Index(face->Get(), code) == 0) fallback = library.FallbackFor(code);
+    if (fallback) {
+        glyph.face = fallback;
+        const bool bold = fallback->Get()->style_flags & FT_STYLE_FLAG_BOLD || fallback->InColour();
+        glyph.weight = bold ? 0 : stem / 6;
     }
     glyph.index = FT_Get_Char_Index(glyph.face->Get(), code);
     const FT_Glyph_Metrics& metrics = glyph.face->Measure(glyph.index);

@@ -30,8 +30,9 @@ class Font {
 public:
     explicit Font(Face* face, const Font* units = nullptr);
 
-    // From another installed font if this one lacks it.
-    const Glyph& GlyphFor(char32_t code) const;
+    // From another installed font if this one lacks it. An emoji, or a symbol that the `next` character asks to show as
+    // a picture, comes from a colour font if one is installed.
+    const Glyph& GlyphFor(char32_t code, char32_t next = 0) const;
     // For a small letter that belongs to a number. It is the usual glyph unless the font has another for its units.
     const Glyph& UnitGlyphFor(char32_t code) const;
     float Kerning(const Glyph& left, const Glyph& right) const;

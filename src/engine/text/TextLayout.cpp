@@ -91,8 +91,10 @@ void TextLayout::AddCells(const TextRun& run, const TextOptions& options) {
         for (auto at = run.text.begin(); at != run.text.end();) {
             const auto index = static_cast<size_t>(at - run.text.begin());
             const char32_t code = NextCode(at, run.text.end());
+            auto ahead = at;
+            const char32_t next = at == run.text.end() ? 0 : NextCode(ahead, run.text.end());
             const Glyph& glyph = IsUnit(run.text, index) ? style.font->UnitGlyphFor(code)
-                                                         : style.font->GlyphFor(code == '\t' ? U' ' : code);
+                                                         : style.font->GlyphFor(code == '\t' ? U' ' : code, next);
             if (previous) cells.back().size.x += style.font->Kerning(*previous, glyph) * style.size;
             const float advance = glyph.advance * style.size;
             cells.push_back({code, byteCount + index, styleIndex, &glyph, nullptr, {advance, style.size * lineHeight}});
