@@ -112,6 +112,14 @@ TEST(Text, EmojiAreDrawnInTheirColoursOnTheLineOfTheText) {
     EXPECT_EQ(dragonOutline.corners[0].color, (Pixel{0, 0, 0, 255}));
     EXPECT_GT(dragonOutline.picture->size.y, dragon.picture->size.y + 6);
     EXPECT_LT(dragonOutline.picture->size.y, dragon.picture->size.y + 12);
+
+    // Above the size that the font was drawn at, it grows from it whole.
+    DrawList large;
+    large.Reset(8);
+    named.Draw(large);
+    const Picture& grown = *large.Quads().back().picture;
+    EXPECT_NEAR(grown.size.y - 2, 4 * (dragon.picture->size.y - 2), 4);
+    EXPECT_GT(ColourfulShare(grown.paint()), 0.5f);
 }
 
 TEST(Text, SymbolsArePicturesWhereTheyAskToBe) {
