@@ -113,6 +113,16 @@ TEST(Text, EmojiAreDrawnInTheirColoursOnTheLineOfTheText) {
     EXPECT_GT(dragonOutline.picture->size.y, dragon.picture->size.y + 6);
     EXPECT_LT(dragonOutline.picture->size.y, dragon.picture->size.y + 12);
 
+    // A shadow without an outline is its shape as it stands, as solid as the glyph.
+    DrawList shaded;
+    shaded.Reset(2);
+    TextLayout("🐉", {.font = style.font, .size = 20, .shadow = {0, 2}}).Draw(shaded);
+    ASSERT_EQ(shaded.Quads().size(), 2u);
+    const Bitmap shadow = shaded.Quads()[0].picture->paint();
+    EXPECT_EQ(shaded.Quads()[0].picture->size, dragon.picture->size);
+    EXPECT_LT(ColourfulShare(shadow), 0.01f);
+    EXPECT_EQ(std::ranges::max(shadow.pixels, {}, &Pixel::a).a, 255);
+
     // Above the size that the font was drawn at, it grows from it whole.
     DrawList large;
     large.Reset(8);

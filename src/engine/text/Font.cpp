@@ -291,19 +291,18 @@ GlyphImage RasteriseInColour(const Glyph& glyph, float pixelSize, float outline,
             }
             return bitmap;
         }
-        // Each pixel as covered as the most covered pixel within reach, fading over the last pixel of the reach.
-        const int steps = margin;
+        // Each pixel as covered as the most covered one within the outline's reach, fading over one pixel beyond it.
         for (int y = 0; y < bitmap.height; ++y) {
             for (int x = 0; x < bitmap.width; ++x) {
                 float cover = 0;
-                for (int dy = -steps; dy <= steps; ++dy) {
+                for (int dy = -margin; dy <= margin; ++dy) {
                     const int sy = y - margin + dy;
                     if (sy < 0 || sy >= height) continue;
-                    for (int dx = -steps; dx <= steps; ++dx) {
+                    for (int dx = -margin; dx <= margin; ++dx) {
                         const int sx = x - margin + dx;
                         if (sx < 0 || sx >= width) continue;
-                        const float near = std::clamp(
-                            grow + 0.5f - std::hypot(static_cast<float>(dx), static_cast<float>(dy)), 0.f, 1.f);
+                        const float near =
+                            std::clamp(grow + 1 - std::hypot(static_cast<float>(dx), static_cast<float>(dy)), 0.f, 1.f);
                         cover = std::max(cover, scaled[static_cast<size_t>(sy * width + sx)].a * near);
                     }
                 }
