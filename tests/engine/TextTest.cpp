@@ -70,4 +70,83 @@ TEST(Text, IsDrawnForTheRealPixelsAndSurvivesBrokenBytes) {
     EXPECT_GT(glyphHeight(3), 2.4f * glyphHeight(1));
 }
 
+// The share of a picture's visible pixels whose channels differ markedly. Letters are painted white, to be tinted.
+float ColourfulShare(const Bitmap& bitmap) {
+    int visible = 0, colourful = 0;
+    for (const Pixel& pixel : bitmap.pixels) {
+        if (pixel.a < 128) continue;
+        ++visible;
+        colourful += std::max({pixel.r, pixel.g, pixel.b}) - std::min({pixel.r, pixel.g, pixel.b}) > 40;
+    }
+    return visible == 0 ? 0 : static_cast<float>(colourful) / static_cast<float>(visible);
+}
+
+TEST(Text, EmojiAreDrawnInTheirColoursOnTheLineOfTheText) {
+    const TextStyle style{.font = LoadFont("Quicksand:bold"), .size = 20, .color = Black, .outline = 2};
+    const TextLayout name("Zoë ", style), named("Zoë 🐉", style);
+    EXPECT_EQ(named.Size().y, name.Size().y);
+    const float width = named.Size().x - name.Size().x;
+    EXPECT_GT(width, 0.9f * style.size);
+    EXPECT_LT(width, 1.4f * style.size);
+    EXPECT_NEAR(named.CaretAt(std::string_view("Zoë 🐉").size()).x, named.Size().x, 0.01f);
+
+    DrawList list;
+    list.Reset(2);
+    named.Draw(list);
+    // Each layer draws Z, o, ë and the dragon; the space draws nothing.
+    ASSERT_EQ(list.Quads().size(), 8u);
+    const DrawList::Quad &letter = list.Quads()[4], &dragon = list.Quads()[7], &dragonOutline = list.Quads()[3];
+    EXPECT_LT(ColourfulShare(letter.picture->paint()), 0.01f);
+    // In its own colours, not tinted by the text's black, and about as high as a line of the text.
+    EXPECT_GT(ColourfulShare(dragon.picture->paint()), 0.5f);
+    EXPECT_EQ(dragon.corners[0].color, (Pixel{255, 255, 255, 255}));
+    EXPECT_GT(dragon.picture->size.y, 2 * 0.9f * style.size);
+    EXPECT_LT(dragon.picture->size.y, 2 * 1.3f * style.size);
+    const float top = dragon.corners[0].position.y, bottom = dragon.corners[2].position.y;
+    const float letterTop = letter.corners[0].position.y, letterBottom = letter.corners[2].position.y;
+    EXPECT_LT(top, letterTop);
+    EXPECT_GT(bottom, letterBottom - 1);
+    EXPECT_LT(std::abs((top + bottom) / 2 - (letterTop + letterBottom) / 2), 0.2f * style.size);
+    // Its outline is its shape grown, in the outline's colour, not a blob of its colours.
+    EXPECT_LT(ColourfulShare(dragonOutline.picture->paint()), 0.01f);
+    EXPECT_EQ(dragonOutline.corners[0].color, (Pixel{0, 0, 0, 255}));
+    EXPECT_GT(dragonOutline.picture->size.y, dragon.picture->size.y + 6);
+    EXPECT_LT(dragonOutline.picture->size.y, dragon.picture->size.y + 12);
+
+    // A shadow without an outline is its shape as it stands, as solid as the glyph.
+    DrawList shaded;
+    shaded.Reset(2);
+    TextLayout("🐉", {.font = style.font, .size = 20, .shadow = {0, 2}}).Draw(shaded);
+    ASSERT_EQ(shaded.Quads().size(), 2u);
+    const Bitmap shadow = shaded.Quads()[0].picture->paint();
+    EXPECT_EQ(shaded.Quads()[0].picture->size, dragon.picture->size);
+    EXPECT_LT(ColourfulShare(shadow), 0.01f);
+    EXPECT_EQ(std::ranges::max(shadow.pixels, {}, &Pixel::a).a, 255);
+
+    // Above the size that the font was drawn at, it grows from it whole.
+    DrawList large;
+    large.Reset(8);
+    named.Draw(large);
+    const Picture& grown = *large.Quads().back().picture;
+    EXPECT_NEAR(grown.size.y - 2, 4 * (dragon.picture->size.y - 2), 4);
+    EXPECT_GT(ColourfulShare(grown.paint()), 0.5f);
+}
+
+TEST(Text, SymbolsArePicturesWhereTheyAskToBe) {
+    const struct {
+        const char* text;
+        bool inColour;
+    } cases[] = {
+        // A symbol that only a colour font has is better in colour than a box.
+        {"🐉", true},  {"🐉\ufe0e", true}, {"⚡", true},  {"⚡\ufe0e", false},
+        {"⚔", false}, {"⚔\ufe0f", true}, {"★", false}, {"é", false},
+    };
+    for (const auto& [text, inColour] : cases) {
+        DrawList list;
+        TextLayout(text, Body()).Draw(list);
+        ASSERT_EQ(list.Quads().size(), 1u) << text;
+        EXPECT_EQ(ColourfulShare(list.Quads()[0].picture->paint()) > 0.5f, inColour) << text;
+    }
+}
+
 }  // namespace

@@ -28,20 +28,46 @@ constexpr FT_Int32 plainOutline = FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
 
 }  // namespace
 
-// An open font file.
+// An open font file. A font of colour pictures has only a few fixed sizes, and is measured in the pixels of its
+// largest.
 class Face {
 public:
-    explicit Face(FT_Face opened) : handle(opened) {}
+    explicit Face(FT_Face opened) : handle(opened) {
+        colour = FT_HAS_COLOR(opened) && FT_HAS_FIXED_SIZES(opened) && !FT_IS_SCALABLE(opened);
+        for (int i = 1; colour && i < opened->num_fixed_sizes; ++i) {
+            if (opened->available_sizes[i].y_ppem > opened->available_sizes[largest].y_ppem) largest = i;
+        }
+    }
 
     FT_Face Get() const { return handle.get(); }
-    float InEms(FT_Pos units) const { return static_cast<float>(units) / static_cast<float>(handle->units_per_EM); }
+    bool Usable() const { return colour || FT_IS_SCALABLE(Get()); }
+    bool InColour() const { return colour; }
+    float InEms(FT_Pos units) const {
+        return static_cast<float>(units) / (colour ? 64 * StrikePixels(largest) : handle->units_per_EM);
+    }
     const FT_Glyph_Metrics& Measure(unsigned index) const {
-        FT_Load_Glyph(Get(), index, FT_LOAD_NO_SCALE);
+        if (colour && FT_Select_Size(Get(), largest) == 0) {
+            FT_Load_Glyph(Get(), index, FT_LOAD_COLOR | FT_LOAD_BITMAP_METRICS_ONLY);
+        } else {
+            FT_Load_Glyph(Get(), index, FT_LOAD_NO_SCALE);
+        }
         return handle->glyph->metrics;
     }
 
+    // The fixed size to scale to `pixels` from: the smallest that is large enough, or else the largest.
+    int StrikeFor(float pixels) const {
+        int best = largest;
+        for (int i = 0; i < handle->num_fixed_sizes; ++i) {
+            if (StrikePixels(i) >= pixels && StrikePixels(i) < StrikePixels(best)) best = i;
+        }
+        return best;
+    }
+    float StrikePixels(int strike) const { return static_cast<float>(handle->available_sizes[strike].y_ppem) / 64; }
+
 private:
     Handle<FT_Face, FT_Done_Face> handle;
+    bool colour = false;
+    int largest = 0;
 };
 
 namespace {
@@ -69,6 +95,8 @@ public:
         return FindInstalled(chinese ? "WenQuanYi Micro Hei,sans:lang=zh-cn" : "DejaVu Sans,sans:bold", code);
     }
 
+    Face* ColourFontFor(char32_t code) { return FindInstalled("emoji:color=true", code, true); }
+
 private:
     using FontSet = Handle<FcFontSet*, FcFontSetDestroy>;
 
@@ -86,7 +114,7 @@ private:
         auto& face = faces[{file, index}];
         FT_Face opened = nullptr;
         if (!face && FT_New_Face(FreeType(), file.c_str(), index, &opened) == 0) face = std::make_unique<Face>(opened);
-        return face && FT_IS_SCALABLE(face->Get()) ? face.get() : nullptr;
+        return face && face->Usable() ? face.get() : nullptr;
     }
 
     // The installed fonts, the most alike first. Ranked only once: that is slow, and a chat line may hold a hundred
@@ -106,16 +134,18 @@ private:
         return ranking ? std::span(ranking->fonts, static_cast<size_t>(ranking->nfont)) : std::span<FcPattern*>();
     }
 
-    Face* FindInstalled(const std::string& description, char32_t having) {
+    Face* FindInstalled(const std::string& description, char32_t having, bool inColour = false) {
         for (const FcPattern* font : Ranking(description)) {
             FcCharSet* characters = nullptr;
             FcChar8* file = nullptr;
             int index = 0;
             FcPatternGetCharSet(font, FC_CHARSET, 0, &characters);
             if (!characters || !FcCharSetHasChar(characters, having)) continue;
+            if (FcBool colour = FcFalse; inColour && (FcPatternGetBool(font, FC_COLOR, 0, &colour), !colour)) continue;
             if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch) continue;
             FcPatternGetInteger(font, FC_INDEX, 0, &index);
-            if (Face* face = Open(reinterpret_cast<const char*>(file), index)) return face;
+            Face* face = Open(reinterpret_cast<const char*>(file), index);
+            if (face && (face->InColour() || !inColour)) return face;
         }
         return nullptr;
     }
@@ -133,6 +163,22 @@ bool TakesNoRoom(char32_t code) {
                                                         {0x200b, 0x200f}, {0x2028, 0x202e}, {0x2060, 0x206f},
                                                         {0xfe00, 0xfe0f}, {0xfeff, 0xfeff}};
     return std::ranges::any_of(ranges, [code](auto range) { return code >= range.first && code <= range.second; });
+}
+
+// Pictographs, the older symbols that are shown as pictures unless asked otherwise, and any symbol that a variation
+// selector asks to show so. Other symbols keep the plain strokes of the text.
+bool ShownAsPicture(char32_t code, char32_t next) {
+    constexpr char32_t asText = 0xfe0e, asPicture = 0xfe0f;
+    constexpr std::pair<char32_t, char32_t> pictures[] = {
+        {0x231a, 0x231b}, {0x23e9, 0x23ec}, {0x23f0, 0x23f0}, {0x23f3, 0x23f3},  {0x25fd, 0x25fe}, {0x2614, 0x2615},
+        {0x2648, 0x2653}, {0x267f, 0x267f}, {0x2693, 0x2693}, {0x26a1, 0x26a1},  {0x26aa, 0x26ab}, {0x26bd, 0x26be},
+        {0x26c4, 0x26c5}, {0x26ce, 0x26ce}, {0x26d4, 0x26d4}, {0x26ea, 0x26ea},  {0x26f2, 0x26f3}, {0x26f5, 0x26f5},
+        {0x26fa, 0x26fa}, {0x26fd, 0x26fd}, {0x2705, 0x2705}, {0x270a, 0x270b},  {0x2728, 0x2728}, {0x274c, 0x274c},
+        {0x274e, 0x274e}, {0x2753, 0x2755}, {0x2757, 0x2757}, {0x2795, 0x2797},  {0x27b0, 0x27b0}, {0x27bf, 0x27bf},
+        {0x2b1b, 0x2b1c}, {0x2b50, 0x2b50}, {0x2b55, 0x2b55}, {0x1f000, 0x1faff}};
+    if (next == asText) return false;
+    if (next == asPicture && (code >= 0x2000 || code == 0xa9 || code == 0xae)) return true;
+    return std::ranges::any_of(pictures, [code](auto range) { return code >= range.first && code <= range.second; });
 }
 
 using Shape = Handle<FT_Glyph, FT_Done_Glyph>;
@@ -157,7 +203,123 @@ Shape ShapeOf(const Glyph& glyph, float pixelSize, float outline) {
     return Shape(shape);
 }
 
-GlyphImage Rasterise(const Glyph& glyph, float pixelSize, float outline) {
+// Premultiplied channels, from 0 to 1.
+struct Paint {
+    float r = 0, g = 0, b = 0, a = 0;
+};
+
+// Each pixel of a picture scaled by `scale`, from those of the source that lie under it: an average as it shrinks, a
+// blend of the nearest as it grows. Beyond the source all is clear.
+std::vector<Paint> Resample(std::span<const Paint> source, int sourceWidth, float scale, int width, int height) {
+    const int sourceHeight = static_cast<int>(source.size()) / sourceWidth;
+    const float reach = std::max(1.f, 1 / scale);
+    // The share of each source pixel in each new one, along one side; the same for rows as for columns.
+    auto weights = [&](int count, int sourceCount) {
+        std::vector<std::vector<std::pair<int, float>>> shares(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            const float centre = (static_cast<float>(i) + 0.5f) / scale;
+            const int from = static_cast<int>(std::floor(centre - reach)),
+                      to = static_cast<int>(std::ceil(centre + reach));
+            for (int j = std::max(from, 0); j <= std::min(to, sourceCount - 1); ++j) {
+                const float share = 1 - std::abs(static_cast<float>(j) + 0.5f - centre) / reach;
+                if (share > 0) shares[static_cast<size_t>(i)].emplace_back(j, share / reach);
+            }
+        }
+        return shares;
+    };
+    const auto across = weights(width, sourceWidth), down = weights(height, sourceHeight);
+
+    std::vector<Paint> rows(static_cast<size_t>(width * sourceHeight)), result(static_cast<size_t>(width * height));
+    auto add = [](Paint& to, const Paint& from, float share) {
+        to = {to.r + from.r * share, to.g + from.g * share, to.b + from.b * share, to.a + from.a * share};
+    };
+    for (int y = 0; y < sourceHeight; ++y) {
+        for (int x = 0; x < width; ++x) {
+            for (const auto& [j, share] : across[static_cast<size_t>(x)]) {
+                add(rows[static_cast<size_t>(y * width + x)], source[static_cast<size_t>(y * sourceWidth + j)], share);
+            }
+        }
+    }
+    for (int y = 0; y < height; ++y) {
+        for (const auto& [j, share] : down[static_cast<size_t>(y)]) {
+            for (int x = 0; x < width; ++x) {
+                add(result[static_cast<size_t>(y * width + x)], rows[static_cast<size_t>(j * width + x)], share);
+            }
+        }
+    }
+    return result;
+}
+
+// A colour glyph scaled from the nearest of its font's fixed sizes. Its outline and its shadow are its shape in white,
+// grown by `outline`: a letter's stroker would draw every edge inside the picture as well.
+GlyphImage RasteriseInColour(const Glyph& glyph, float pixelSize, float outline, bool silhouette) {
+    const FT_Face face = glyph.face->Get();
+    const int strike = glyph.face->StrikeFor(pixelSize);
+    if (FT_Select_Size(face, strike) != 0 || FT_Load_Glyph(face, glyph.index, FT_LOAD_COLOR) != 0) return {};
+    const FT_Bitmap& raster = face->glyph->bitmap;
+    if (raster.pixel_mode != FT_PIXEL_MODE_BGRA || raster.width == 0) return {};
+
+    const int sourceWidth = static_cast<int>(raster.width), sourceHeight = static_cast<int>(raster.rows);
+    std::vector<Paint> source;
+    source.reserve(static_cast<size_t>(sourceWidth * sourceHeight));
+    for (int y = 0; y < sourceHeight; ++y) {
+        const uint8_t* row = raster.buffer + y * raster.pitch;
+        for (int x = 0; x < sourceWidth; ++x, row += 4)
+            source.push_back({row[2] / 255.f, row[1] / 255.f, row[0] / 255.f, row[3] / 255.f});
+    }
+    const float scale = pixelSize / glyph.face->StrikePixels(strike);
+    const Vec2 corner{static_cast<float>(face->glyph->bitmap_left) * scale,
+                      -static_cast<float>(face->glyph->bitmap_top) * scale};
+    const int width = static_cast<int>(std::ceil(static_cast<float>(sourceWidth) * scale));
+    const int height = static_cast<int>(std::ceil(static_cast<float>(sourceHeight) * scale));
+    const float grow = silhouette ? outline : 0;
+    const int margin = static_cast<int>(std::ceil(grow)) + 1;
+
+    auto paint = [=, source = std::move(source)] {
+        const std::vector<Paint> scaled = Resample(source, sourceWidth, scale, width, height);
+        Bitmap bitmap(width + 2 * margin, height + 2 * margin);
+        if (!silhouette) {
+            for (int i = 0; i < width * height; ++i) {
+                const Paint& from = scaled[static_cast<size_t>(i)];
+                if (from.a <= 0) continue;
+                auto straight = [&](float channel) {
+                    return static_cast<uint8_t>(std::lround(std::min(channel / from.a, 1.f) * 255));
+                };
+                bitmap.At(i % width + margin, i / width + margin) = {
+                    straight(from.r), straight(from.g), straight(from.b),
+                    static_cast<uint8_t>(std::lround(std::min(from.a, 1.f) * 255))};
+            }
+            return bitmap;
+        }
+        // Each pixel as covered as the most covered one within the outline's reach, fading over one pixel beyond it.
+        for (int y = 0; y < bitmap.height; ++y) {
+            for (int x = 0; x < bitmap.width; ++x) {
+                float cover = 0;
+                for (int dy = -margin; dy <= margin; ++dy) {
+                    const int sy = y - margin + dy;
+                    if (sy < 0 || sy >= height) continue;
+                    for (int dx = -margin; dx <= margin; ++dx) {
+                        const int sx = x - margin + dx;
+                        if (sx < 0 || sx >= width) continue;
+                        const float near =
+                            std::clamp(grow + 1 - std::hypot(static_cast<float>(dx), static_cast<float>(dy)), 0.f, 1.f);
+                        cover = std::max(cover, scaled[static_cast<size_t>(sy * width + sx)].a * near);
+                    }
+                }
+                bitmap.At(x, y) = {255, 255, 255, static_cast<uint8_t>(std::lround(std::min(cover, 1.f) * 255))};
+            }
+        }
+        return bitmap;
+    };
+    const float side = static_cast<float>(2 * margin);
+    return {{.size = {static_cast<float>(width) + side, static_cast<float>(height) + side},
+             .paint = std::move(paint),
+             .fixedSize = true},
+            corner - Vec2{static_cast<float>(margin), static_cast<float>(margin)}};
+}
+
+GlyphImage Rasterise(const Glyph& glyph, float pixelSize, float outline, bool silhouette) {
+    if (glyph.face->InColour()) return RasteriseInColour(glyph, pixelSize, outline, silhouette);
     FT_Glyph converted = ShapeOf(glyph, pixelSize, outline).release();
     const bool failed = !converted || FT_Glyph_To_Bitmap(&converted, FT_RENDER_MODE_NORMAL, nullptr, true) != 0;
     const Shape owned(converted);
@@ -185,14 +347,14 @@ GlyphImage Rasterise(const Glyph& glyph, float pixelSize, float outline) {
 // The glyphs drawn lately. Resizing the window makes a whole new set for every size that it passes through.
 class GlyphCache {
 public:
-    const GlyphImage& Get(const Glyph& glyph, float pixelSize, float outline) {
+    const GlyphImage& Get(const Glyph& glyph, float pixelSize, float outline, bool silhouette) {
         const int64_t frame = Time::I().FrameCount();
         if (images.size() > comfortableSize && frame != sweptInFrame) {
             std::erase_if(images, [&](const auto& item) { return item.second.usedInFrame < frame - 1; });
             sweptInFrame = frame;
         }
-        const auto [place, isNew] = images.try_emplace({&glyph, Fixed(pixelSize), Fixed(outline)});
-        if (isNew) place->second.image = Rasterise(glyph, pixelSize, outline);
+        const auto [place, isNew] = images.try_emplace({&glyph, Fixed(pixelSize), Fixed(outline), silhouette});
+        if (isNew) place->second.image = Rasterise(glyph, pixelSize, outline, silhouette);
         place->second.usedInFrame = frame;
         return place->second.image;
     }
@@ -203,11 +365,13 @@ private:
     struct Key {
         const Glyph* glyph;
         FT_Pos size, outline;
+        bool silhouette;
         bool operator==(const Key&) const = default;
     };
     struct Hash {
         size_t operator()(const Key& key) const noexcept {
-            return std::hash<const Glyph*>{}(key.glyph) ^ static_cast<size_t>(key.size << 32 | key.outline << 20);
+            return std::hash<const Glyph*>{}(key.glyph) ^ static_cast<size_t>(key.size << 32 | key.outline << 20) ^
+                   static_cast<size_t>(key.silhouette);
         }
     };
     struct Entry {
@@ -227,8 +391,10 @@ Font::Font(Face* face, const Font* units) : face(face), units(units) {
     stem = std::min(face->InEms(face->Measure(FT_Get_Char_Index(face->Get(), 'I')).width), 0.24f);
 }
 
-const Glyph& Font::GlyphFor(char32_t code) const {
-    const auto [place, isNew] = glyphs.try_emplace(code);
+const Glyph& Font::GlyphFor(char32_t code, char32_t next) const {
+    const bool asPicture = ShownAsPicture(code, next);
+    // Codes end well below the top bit, which tells a character's picture from its letter.
+    const auto [place, isNew] = glyphs.try_emplace(asPicture ? code | 0x80000000 : code);
     Glyph& glyph = place->second;
     if (!isNew) return glyph;
 
@@ -236,16 +402,19 @@ const Glyph& Font::GlyphFor(char32_t code) const {
     glyph.blank = TakesNoRoom(code);
     if (glyph.blank) return glyph;
 
-    if (FT_Get_Char_Index(face->Get(), code) == 0) {
-        if (Face* fallback = Global<FontLibrary>().FallbackFor(code)) {
-            glyph.face = fallback;
-            glyph.weight = fallback->Get()->style_flags & FT_STYLE_FLAG_BOLD ? 0 : stem / 6;
-        }
+    FontLibrary& library = Global<FontLibrary>();
+    Face* fallback = asPicture ? library.ColourFontFor(code) : nullptr;
+    if (!fallback && FT_Get_Char_Index(face->Get(), code) == 0) fallback = library.FallbackFor(code);
+    if (fallback) {
+        glyph.face = fallback;
+        const bool bold = fallback->Get()->style_flags & FT_STYLE_FLAG_BOLD || fallback->InColour();
+        glyph.weight = bold ? 0 : stem / 6;
     }
     glyph.index = FT_Get_Char_Index(glyph.face->Get(), code);
     const FT_Glyph_Metrics& metrics = glyph.face->Measure(glyph.index);
     glyph.advance = glyph.face->InEms(metrics.horiAdvance);
     glyph.blank = metrics.width == 0;
+    glyph.colour = glyph.face->InColour();
     return glyph;
 }
 
@@ -263,15 +432,15 @@ const Glyph& Font::UnitGlyphFor(char32_t code) const {
 
 float Font::Kerning(const Glyph& left, const Glyph& right) const {
     FT_Vector kerning{};
-    if (left.face == right.face)
+    if (left.face == right.face && !left.colour)
         FT_Get_Kerning(left.face->Get(), left.index, right.index, FT_KERNING_UNSCALED, &kerning);
     return left.face->InEms(kerning.x);
 }
 
 const Font* LoadFont(std::string_view name) { return Global<FontLibrary>().Load(name); }
 
-const GlyphImage& RasterGlyph(const Glyph& glyph, float pixelSize, float outline) {
-    return Global<GlyphCache>().Get(glyph, pixelSize, outline);
+const GlyphImage& RasterGlyph(const Glyph& glyph, float pixelSize, float outline, bool silhouette) {
+    return Global<GlyphCache>().Get(glyph, pixelSize, outline, silhouette);
 }
 
 }  // namespace engine

@@ -17,6 +17,7 @@ struct Glyph {
     float advance = 0;
     float weight = 0;  // how much a fallback's thin strokes are thickened to match the font that asked for them
     bool blank = false;
+    bool colour = false;  // a picture in its own colours, not a shape to fill
 };
 
 // A glyph at one size in real pixels.
@@ -29,8 +30,9 @@ class Font {
 public:
     explicit Font(Face* face, const Font* units = nullptr);
 
-    // From another installed font if this one lacks it.
-    const Glyph& GlyphFor(char32_t code) const;
+    // From another installed font if this one lacks it. An emoji, or a symbol that the `next` character asks to show as
+    // a picture, comes from a colour font if one is installed.
+    const Glyph& GlyphFor(char32_t code, char32_t next = 0) const;
     // For a small letter that belongs to a number. It is the usual glyph unless the font has another for its units.
     const Glyph& UnitGlyphFor(char32_t code) const;
     float Kerning(const Glyph& left, const Glyph& right) const;
@@ -45,7 +47,9 @@ private:
     mutable std::unordered_map<char32_t, Glyph> glyphs, unitGlyphs;
 };
 
-// With an `outline` above zero, the glyph's silhouette grown by that much. Good until the end of the next frame.
-const GlyphImage& RasterGlyph(const Glyph& glyph, float pixelSize, float outline);
+// With an `outline` above zero, the glyph's silhouette grown by that much. A colour glyph comes in its colours, unless
+// a `silhouette` is asked for: its shape in white, grown by the outline, for its outline and its shadow. Good until the
+// end of the next frame.
+const GlyphImage& RasterGlyph(const Glyph& glyph, float pixelSize, float outline, bool silhouette = false);
 
 }  // namespace engine

@@ -91,8 +91,10 @@ void TextLayout::AddCells(const TextRun& run, const TextOptions& options) {
         for (auto at = run.text.begin(); at != run.text.end();) {
             const auto index = static_cast<size_t>(at - run.text.begin());
             const char32_t code = NextCode(at, run.text.end());
+            auto ahead = at;
+            const char32_t next = at == run.text.end() ? 0 : NextCode(ahead, run.text.end());
             const Glyph& glyph = IsUnit(run.text, index) ? style.font->UnitGlyphFor(code)
-                                                         : style.font->GlyphFor(code == '\t' ? U' ' : code);
+                                                         : style.font->GlyphFor(code == '\t' ? U' ' : code, next);
             if (previous) cells.back().size.x += style.font->Kerning(*previous, glyph) * style.size;
             const float advance = glyph.advance * style.size;
             cells.push_back({code, byteCount + index, styleIndex, &glyph, nullptr, {advance, style.size * lineHeight}});
@@ -204,10 +206,14 @@ void TextLayout::DrawLayer(DrawList& list, Layer layer, float density) const {
             if (onPixelGrid) pen.y = std::round((transform.origin.y + pen.y) * density) / density - transform.origin.y;
 
             const float outline = layer == Layer::Fill ? 0 : style.outline;
-            const auto& [picture, offset] = RasterGlyph(*cell.glyph, style.size * density, outline * density);
-            const Color& color = layer == Layer::Fill      ? style.color
-                                 : layer == Layer::Outline ? style.outlineColor
-                                                           : style.shadowColor;
+            const bool colourFill = cell.glyph->colour && layer == Layer::Fill;
+            const auto& [picture, offset] =
+                RasterGlyph(*cell.glyph, style.size * density, outline * density, cell.glyph->colour && !colourFill);
+            // A colour glyph keeps its own colours and only fades with the text.
+            const Color color = colourFill                ? White.WithAlpha(style.color.a)
+                                : layer == Layer::Fill    ? style.color
+                                : layer == Layer::Outline ? style.outlineColor
+                                                          : style.shadowColor;
             list.Draw(picture, Rect::Between(pen + offset / density, pen + (offset + picture.size) / density), color);
         }
     }
