@@ -501,3 +501,30 @@ TEST(ServerDatabase, SuggestionsAreGuildsWithRoomThatTheAskerMayJoinDrawnEvenly)
     seed("UPDATE guilds SET stage = 100 WHERE stage = 0 AND id > 100070");
     for (int ask = 0; ask < 20; ++ask) EXPECT_EQ(suggest(0), (std::vector{10, 20, 30, 40, 50, 60, 70}));
 }
+
+TEST(ServerDatabase, SuggestionsAreDrawnEvenlyWhenTheOpenGuildsAreTheNewest) {
+    server::Settings settings = TestSettings();
+    settings.database = platform::Device::I().DataFolder() / "newest.db";
+    { const server::Service tables(settings); }
+    // Of 400 guilds, older ones fill first: only the oldest and the 39 newest have room.
+    server::Database(settings.database).Script(R"(
+        WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400)
+        INSERT INTO guilds(name, nameKey, description, icon, stage, kick) SELECT 'g' || i, 'g' || i, '', 1, 0, 0 FROM n;
+        WITH RECURSIVE k(j) AS (SELECT 1 UNION ALL SELECT j + 1 FROM k WHERE j < 5)
+        INSERT INTO members(player, guild, pos, joined, active)
+            SELECT 'p' || id || '_' || j, id, 1, 0, 0 FROM guilds, k WHERE id - 100000 BETWEEN 2 AND 361)");
+    server::Service service(settings);
+    std::map<int, int> seen;
+    for (int ask = 0; ask < 300; ++ask) {
+        const auto reply = engine::FromJson<NetResponseData>(
+            service.Answer(NetPath::Union, Request(GetRdmUnions, ToExtra(GetUnionListParam{0})).Encode(), ""));
+        const auto guilds = reply.Read<std::vector<NetBaseUnionRep>>();
+        ASSERT_EQ(guilds.size(), 20u);
+        for (const NetBaseUnionRep& guild : guilds) ++seen[std::stoi(guild.id) - 100000];
+    }
+    ASSERT_EQ(seen.size(), 40u);
+    for (const auto& [id, times] : seen) {
+        EXPECT_TRUE(id == 1 || id >= 362) << id;
+        EXPECT_TRUE(times > 90 && times < 210) << id << " drawn " << times << " times";
+    }
+}
