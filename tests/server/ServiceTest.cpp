@@ -220,6 +220,74 @@ TEST_F(Server, AbsentMembersAreRemovedAndAnAbsentPresidentReplaced) {
     EXPECT_EQ(User("cy").unionId, "");
 }
 
+// The count that a guild keeps of its members, and whether suggestions offer it, after each way of coming and going.
+TEST_F(Server, AGuildsMemberCountFollowsEveryComingAndGoing) {
+    const auto expectSize = [&](const std::string& asker, int size, int stage = 0) {
+        EXPECT_EQ(Guild(asker).size, size);
+        EXPECT_EQ(Post(Request(GetUnionMembers, guild)).Read<std::vector<NetBaseMemberRep>>().size(), size_t(size));
+        const auto listed = Post(Request(GetRdmUnions, ToExtra(GetUnionListParam{stage})));
+        EXPECT_EQ(std::ranges::count(listed.Read<std::vector<NetBaseUnionRep>>(), guild, &NetBaseUnionRep::id),
+                  size < 5 ? 1 : 0)
+            << asker << " sees " << size;
+    };
+    Found({"ann", "bob", "cy", "di", "ed"}, 3);
+    expectSize("ann", 5);
+    EXPECT_EQ(Ask("ed", QuitUnion, QuitUnionParam{guild, "ed"}).errorCode, Code::Success);
+    expectSize("ann", 4);
+    EXPECT_EQ(Kick("ann", "di"), Code::Success);
+    expectSize("ann", 3);
+    EXPECT_EQ(Ask("cy", ResetUserInfo, ResetNetUserParam{"cy", guild}).errorCode, Code::Success);
+    expectSize("ann", 2);
+    Ask("flo", SetUserInfo, SetUserInfoParam{"flo", "flo", 0, "", 100});
+    EXPECT_EQ(Join("flo"), Code::Success);
+    expectSize("ann", 3);
+
+    // A stricter rule takes the guild out of the suggestions of players below it.
+    EXPECT_EQ(Ask("ann", ChangeUnionInfo, SetUnionInfoParam{"", "", 1, 100, 3, guild, "ann"}).errorCode, Code::Success);
+    EXPECT_TRUE(
+        Post(Request(GetRdmUnions, ToExtra(GetUnionListParam{99}))).Read<std::vector<NetBaseUnionRep>>().empty());
+    expectSize("ann", 3, 100);
+
+    // Bob and flo stay away past the limit while ann is seen.
+    now += 2 * 86400;
+    Guild("ann");
+    now += 2 * 86400;
+    expectSize("ann", 1, 100);
+    EXPECT_EQ(Ask("ann", QuitUnion, QuitUnionParam{guild, "ann"}).errorCode, Code::Success);
+    EXPECT_TRUE(
+        Post(Request(GetRdmUnions, ToExtra(GetUnionListParam{100}))).Read<std::vector<NetBaseUnionRep>>().empty());
+    EXPECT_EQ(Post(Request(GetUnionMembers, guild)).errorCode, Code::UnionNotExist);
+}
+
+// Each member's deadline moves with the guild's limit, and a president whom nobody could replace is replaced by the
+// first member seen after.
+TEST_F(Server, ADeadlineFollowsTheLimitAndTheOthersSeen) {
+    Found({"ann", "bob", "cy"});
+    now += 10 * 86400;
+    EXPECT_EQ(Guild("ann").size, 3);
+    EXPECT_EQ(Ask("ann", ChangeUnionInfo, SetUnionInfoParam{"", "", 1, 0, 3, guild, "ann"}).errorCode, Code::Success);
+    now += 60;
+    EXPECT_EQ(Guild("ann").size, 1);
+    EXPECT_EQ(User("bob").status, ChatMsgType::MemberOutSys);
+
+    // Alone and away, ann keeps the chair until somebody else is seen.
+    now += 4 * 86400;
+    EXPECT_EQ(Post(Request(GetUnionMembers, guild)).Read<std::vector<NetBaseMemberRep>>().size(), 1u);
+    Ask("di", SetUserInfo, SetUserInfoParam{"di", "di"});
+    ASSERT_EQ(Join("di"), Code::Success);
+    now += 60;
+    const auto members = Post(Request(GetUnionMembers, guild)).Read<std::vector<NetBaseMemberRep>>();
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(members[0].id, "di");
+    EXPECT_EQ(members[0].pos, Pos::President);
+    EXPECT_EQ(User("ann").status, ChatMsgType::PositionDown);
+
+    // A limit taken away keeps everybody.
+    EXPECT_EQ(Ask("di", ChangeUnionInfo, SetUnionInfoParam{"", "", 1, 0, 0, guild, "di"}).errorCode, Code::Success);
+    now += 30 * 86400;
+    EXPECT_EQ(Post(Request(GetUnionMembers, guild)).Read<std::vector<NetBaseMemberRep>>().size(), 2u);
+}
+
 TEST_F(Server, ALevelNoticeComesOnceAndHidesNoChat) {
     Found({"ann", "bob"});
     const auto say = [&] { return Ask("bob", SendUnionChatMsg, SendChatMsgParam{guild, "a&id=7 [b]", "bob"}); };
@@ -449,6 +517,42 @@ TEST(ServerDatabase, GuildsOfAnOlderFileAreComparedWithoutCase) {
     ask(SetUserInfo, SetUserInfoParam{"ann", "ann"});
     EXPECT_EQ(ask(CreateUnion, CreateUnionParam{"IRON KEEP", "", 1, 0, 0, "ann"}).errorCode, Code::UnionExist);
     EXPECT_EQ(ask(CreateUnion, CreateUnionParam{"Iron Hold", "", 1, 0, 0, "ann"}).errorCode, Code::Success);
+}
+
+TEST(ServerDatabase, AnOlderFileGainsMemberCountsAndDeadlinesAtStart) {
+    server::Settings settings = TestSettings();
+    settings.database = platform::Device::I().DataFolder() / "counted.db";
+    {
+        // A full guild without a limit, and one whose limit bob has outstayed.
+        server::Database older(settings.database);
+        older.Script(R"(
+            CREATE TABLE guilds(id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT UNIQUE, description TEXT, icon INTEGER,
+                                stage INTEGER, kick INTEGER, exp INTEGER DEFAULT 0, activity INTEGER DEFAULT 0,
+                                nameKey TEXT);
+            CREATE TABLE members(player TEXT PRIMARY KEY, guild INTEGER, pos INTEGER, joined INTEGER, active INTEGER,
+                                 activity INTEGER DEFAULT 0, lastSpoke INTEGER DEFAULT 0, delivered INTEGER DEFAULT 0)
+                                 WITHOUT ROWID;
+            INSERT INTO guilds(id, name, nameKey, description, icon, stage, kick)
+                VALUES(100001, 'Full Keep', 'full keep', '', 1, 0, 0), (100002, 'Iron Keep', 'iron keep', '', 1, 0, 3);
+            INSERT INTO members(player, guild, pos, joined, active)
+                VALUES('p1', 100001, 12, 0, 0), ('p2', 100001, 1, 0, 0), ('p3', 100001, 1, 0, 0),
+                      ('p4', 100001, 1, 0, 0), ('p5', 100001, 1, 0, 0))");
+        older.Run(
+            "INSERT INTO members(player, guild, pos, joined, active) VALUES('ann', 100002, 12, 0, ?1), "
+            "('bob', 100002, 1, 0, ?1 - 4 * 86400)",
+            eventOpens);
+    }
+    server::Service service(settings);
+    const auto ask = [&](NetMsgType kind, const auto& param) {
+        return engine::FromJson<NetResponseData>(
+            service.Answer(NetPath::Union, Request(kind, ToExtra(param)).Encode(), "ann"));
+    };
+    const auto listed = ask(GetRdmUnions, GetUnionListParam{0}).Read<std::vector<NetBaseUnionRep>>();
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0].id, "100002");
+    EXPECT_EQ(listed[0].size, 1);
+    EXPECT_EQ(ask(SearchUnion, FindUnionParam{"100001", "ann"}).Read<NetGameUnionRep>().size, 5);
+    EXPECT_EQ(ask(SearchUnion, FindUnionParam{"100002", "ann"}).Read<NetGameUnionRep>().size, 1);
 }
 
 TEST(ServerDatabase, SuggestionsAreGuildsWithRoomThatTheAskerMayJoinDrawnEvenly) {
