@@ -296,3 +296,41 @@ TEST(ServerBench, TenMillionMembersCostOnlyWhatEachRequestTouches) {
               members);
     FloodSuggestions(server.Url(), 10, honest, me, hall.id);
 }
+
+// Not a test either: the one-off cost of a start on a file of the same size from before guilds kept their member
+// counts and members their deadlines.
+TEST(ServerBench, AnOlderFileOfTenMillionMembersIsBroughtUpToDateAtStart) {
+    constexpr int guilds = 200'000, members = 50;
+    const server::Settings settings = OnDisk();
+    {
+        server::Database db(settings.database);
+        db.Transaction([&] {
+            db.Script(R"(
+                CREATE TABLE guilds(id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT UNIQUE, description TEXT,
+                                    icon INTEGER, stage INTEGER, kick INTEGER, exp INTEGER DEFAULT 0,
+                                    activity INTEGER DEFAULT 0, nameKey TEXT);
+                CREATE TABLE members(player TEXT PRIMARY KEY, guild INTEGER, pos INTEGER, joined INTEGER,
+                                     active INTEGER, activity INTEGER DEFAULT 0, lastSpoke INTEGER DEFAULT 0,
+                                     delivered INTEGER DEFAULT 0) WITHOUT ROWID;
+                CREATE INDEX membersByGuild ON members(guild, pos))");
+            db.Run(R"(
+                WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ?1 * ?2 - 1)
+                INSERT INTO members(player, guild, pos, joined, active)
+                    SELECT printf('m%08d', i), 100001 + i / ?2, CASE i % ?2 WHEN 0 THEN 12 ELSE 1 END, ?3,
+                           ?3 - i % 86400 FROM n)",
+                   guilds, members, settings.clock());
+            db.Run(R"(
+                WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ?1 - 1)
+                INSERT INTO guilds(id, name, nameKey, description, icon, stage, kick)
+                    SELECT 100001 + i, 'guild' || i, 'guild' || i, '', 1, 100 * (i % 2), 7 * (1 << (i % 3)) FROM n)",
+                   guilds);
+        });
+    }
+    const auto started = Clock::now();
+    server::Service service(settings);
+    const double startS = Milliseconds(Clock::now() - started) / 1000;
+    const auto reply = engine::FromJson<NetResponseData>(service.Answer(
+        NetPath::Union, Request(SearchUnion, ToExtra(FindUnionParam{"100001", "honest"})).Encode(), "x"));
+    fmt::print("members={} older_file_start_s={:.1f}\n", guilds * members, startS);
+    EXPECT_EQ(reply.Read<NetGameUnionRep>().size, members);
+}
