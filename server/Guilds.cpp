@@ -18,6 +18,15 @@ constexpr int maxExperience = 1'000'000'000;
 // A client's idea of the time is whole seconds, and late by the time its request took.
 constexpr int clockSlackSeconds = 2;
 
+// The guilds with room are numbered 1, 2, … within each join rule, without gaps: one that fills or ends hands its
+// number to the last of its rule. Kept by the database itself, so that whatever adds or removes a member keeps it.
+constexpr const char* openGuildsSchema = R"(
+    CREATE TABLE openGuilds(stage INTEGER, slot INTEGER, guild INTEGER UNIQUE, PRIMARY KEY(stage, slot)) WITHOUT ROWID;
+    CREATE TRIGGER openGuildClosed AFTER DELETE ON openGuilds BEGIN
+        UPDATE openGuilds SET slot = OLD.slot WHERE stage = OLD.stage AND slot > OLD.slot
+            AND slot = (SELECT max(slot) FROM openGuilds WHERE stage = OLD.stage);
+    END)";
+
 struct Member {
     std::string guild, player;
     UnionPosition pos = None;
@@ -177,19 +186,6 @@ NetUnionMsgRep Deliver(const Call& call, const Member& member, int newestKnown) 
 
 }  // namespace
 
-namespace {
-
-// The guilds with room are numbered 1, 2, … within each join rule, without gaps: one that fills or ends hands its
-// number to the last of its rule. Kept by the database itself, so that whatever adds or removes a member keeps it.
-constexpr const char* openGuildsSchema = R"(
-    CREATE TABLE openGuilds(stage INTEGER, slot INTEGER, guild INTEGER UNIQUE, PRIMARY KEY(stage, slot)) WITHOUT ROWID;
-    CREATE TRIGGER openGuildClosed AFTER DELETE ON openGuilds BEGIN
-        UPDATE openGuilds SET slot = OLD.slot WHERE stage = OLD.stage AND slot > OLD.slot
-            AND slot = (SELECT max(slot) FROM openGuilds WHERE stage = OLD.stage);
-    END)";
-
-}  // namespace
-
 void CreateTables(Database& db, int maxMembers) {
     db.Script(R"(
         CREATE TABLE IF NOT EXISTS guilds(id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT UNIQUE, description TEXT,
@@ -216,6 +212,8 @@ void CreateTables(Database& db, int maxMembers) {
         db.Run("UPDATE guilds SET nameKey = ? WHERE id = ?", GuildText::NameKey(name), id);
     }
     db.Script("CREATE INDEX IF NOT EXISTS guildsByNameKey ON guilds(nameKey)");
+    // Suggestions draw from the table of open guilds, so an index of all guilds by rule would only cost writes.
+    db.Script("DROP INDEX IF EXISTS guildsByStage");
 
     // A guild's member count, and when each member will have been absent past their guild's limit, are kept with them;
     // a file from before they were gets them once, here, rather than at somebody's request.
@@ -303,10 +301,11 @@ std::vector<NetBaseUnionRep> Suggest(const Call& call, const GetUnionListParam& 
     for (int64_t place : drawn) {
         auto rule = rules.begin();
         for (; place >= rule->open; ++rule) place -= rule->open;
-        guilds.push_back(*call.db.First<NetBaseUnionRep>(R"(
+        const auto guild = call.db.First<NetBaseUnionRep>(R"(
             SELECT name, icon, stage, id, size, exp FROM guilds
             WHERE id = (SELECT guild FROM openGuilds WHERE stage = ? AND slot = ?))",
-                                                         rule->stage, place + 1));
+                                                          rule->stage, place + 1);
+        if (guild) guilds.push_back(*guild);
     }
     return guilds;
 }

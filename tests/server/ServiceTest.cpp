@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
 
 #include "Client.h"
 #include "contracts/DBWorldBossData.h"
@@ -553,6 +554,14 @@ TEST(ServerDatabase, AnOlderFileGainsMemberCountsAndDeadlinesAtStart) {
     EXPECT_EQ(listed[0].size, 1);
     EXPECT_EQ(ask(SearchUnion, FindUnionParam{"100001", "ann"}).Read<NetGameUnionRep>().size, 5);
     EXPECT_EQ(ask(SearchUnion, FindUnionParam{"100002", "ann"}).Read<NetGameUnionRep>().size, 1);
+
+    // Started again where a guild holds only one, neither has room.
+    settings.maxMembers = 1;
+    server::Service smaller(settings);
+    EXPECT_TRUE(engine::FromJson<NetResponseData>(
+                    smaller.Answer(NetPath::Union, Request(GetRdmUnions, ToExtra(GetUnionListParam{0})).Encode(), ""))
+                    .Read<std::vector<NetBaseUnionRep>>()
+                    .empty());
 }
 
 TEST(ServerDatabase, SuggestionsAreGuildsWithRoomThatTheAskerMayJoinDrawnEvenly) {
@@ -631,4 +640,48 @@ TEST(ServerDatabase, SuggestionsAreDrawnEvenlyWhenTheOpenGuildsAreTheNewest) {
         EXPECT_TRUE(id == 1 || id >= 362) << id;
         EXPECT_TRUE(times > 90 && times < 210) << id << " drawn " << times << " times";
     }
+}
+
+// Whoever writes the members, each guild's count stays true, and the guilds with room stay numbered 1, 2, … in each
+// join rule, which is what lets a suggestion draw among them evenly.
+TEST(ServerDatabase, TheGuildsWithRoomStayNumberedWithoutGapsThroughAnyComingAndGoing) {
+    server::Settings settings = TestSettings();
+    settings.database = platform::Device::I().DataFolder() / "churn.db";
+    { const server::Service tables(settings); }
+    server::Database db(settings.database);
+    db.Script(R"(
+        WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30)
+        INSERT INTO guilds(name, nameKey, description, icon, stage, kick) SELECT 'g' || i, 'g' || i, '', 1, 0, 0 FROM n)");
+    const auto expectNumbered = [&](int step) {
+        EXPECT_TRUE(
+            db.Rows<int64_t>("SELECT id FROM guilds WHERE size != (SELECT count(*) FROM members WHERE guild = id)")
+                .empty())
+            << step;
+        EXPECT_EQ(db.Rows<int64_t>("SELECT guild FROM openGuilds JOIN guilds ON id = guild AND guilds.stage = "
+                                   "openGuilds.stage ORDER BY guild"),
+                  db.Rows<int64_t>("SELECT id FROM guilds WHERE size < ? ORDER BY id", settings.maxMembers))
+            << step;
+        EXPECT_TRUE(
+            db.Rows<int64_t>("SELECT stage FROM openGuilds GROUP BY stage HAVING max(slot) != count(*)").empty())
+            << step;
+    };
+    std::mt19937 random(7);
+    for (int step = 0; step < 3000; ++step) {
+        const int guild = 100001 + int(random() % 30);
+        switch (random() % 5) {
+            case 0:
+            case 1:
+                db.Run("INSERT OR IGNORE INTO members(player, guild, pos, joined, active) VALUES(?, ?, 1, 0, 0)",
+                       fmt::format("p{}", random() % 200), guild);
+                break;
+            case 2:
+            case 3:
+                db.Run("DELETE FROM members WHERE player = (SELECT player FROM members WHERE guild = ? LIMIT 1)",
+                       guild);
+                break;
+            default: db.Run("UPDATE guilds SET stage = ? WHERE id = ?", random() % 3 * 100, guild);
+        }
+        if (step % 100 == 0) expectNumbered(step);
+    }
+    expectNumbered(3000);
 }
