@@ -18,6 +18,15 @@ constexpr int maxExperience = 1'000'000'000;
 // A client's idea of the time is whole seconds, and late by the time its request took.
 constexpr int clockSlackSeconds = 2;
 
+// The guilds with room are numbered 1, 2, … within each join rule, without gaps: one that fills or ends hands its
+// number to the last of its rule. Kept by the database itself, so that whatever adds or removes a member keeps it.
+constexpr const char* openGuildsSchema = R"(
+    CREATE TABLE openGuilds(stage INTEGER, slot INTEGER, guild INTEGER UNIQUE, PRIMARY KEY(stage, slot)) WITHOUT ROWID;
+    CREATE TRIGGER openGuildClosed AFTER DELETE ON openGuilds BEGIN
+        UPDATE openGuilds SET slot = OLD.slot WHERE stage = OLD.stage AND slot > OLD.slot
+            AND slot = (SELECT max(slot) FROM openGuilds WHERE stage = OLD.stage);
+    END)";
+
 struct Member {
     std::string guild, player;
     UnionPosition pos = None;
@@ -37,17 +46,31 @@ Member RequireMember(const Call& call, const std::string& guild, const std::stri
     return member;
 }
 
+// The player is seen now, and has until their guild's limit of absence to be seen again.
+void Seen(const Call& call, const std::string& player) {
+    call.db.Run(R"(
+        UPDATE members SET active = ?1, deadline = ?1 + (SELECT nullif(kick, 0) * 86400 FROM guilds WHERE id = guild)
+        WHERE player = ?2)",
+                call.now, player);
+    // A president kept in the chair for want of anyone else seen may hand it over now.
+    call.db.Run(R"(
+        UPDATE members SET deadline = active + (SELECT kick * 86400 FROM guilds WHERE id = guild)
+        WHERE guild = (SELECT guild FROM members WHERE player = ?1) AND pos = ?2 AND player != ?1 AND deadline IS NULL
+            AND (SELECT kick FROM guilds WHERE id = guild) > 0)",
+                player, President);
+}
+
 // The member who sent the request, who now counts as seen.
 Member Actor(const Call& call, const std::string& guild, const std::string& player) {
     players::Authenticate(call, player);
-    call.db.Run("UPDATE members SET active = ? WHERE player = ?", call.now, player);
+    Seen(call, player);
     return RequireMember(call, guild, player, Code::SelfNotInUnion);
 }
 
 NetGameUnionRep Describe(const Call& call, const std::string& guild, const std::string& asker = {}) {
     return Require(call.db.First<NetGameUnionRep>(R"(
         SELECT name, description, icon, stage, kick, (SELECT player FROM members WHERE guild = id AND pos = ?3), id, exp,
-               activity, (SELECT count(*) FROM members WHERE guild = id),
+               activity, size,
                (SELECT pos FROM members WHERE guild = id AND player = ?2)
         FROM guilds WHERE id = ?1)",
                                                   guild, asker, President),
@@ -91,6 +114,7 @@ void RequireFreeToJoin(const Call& call, const std::string& player) {
 NetGameUnionRep Admit(const Call& call, const Member& member) {
     call.db.Run("INSERT INTO members(player, guild, pos, joined, active) VALUES(?1, ?2, ?3, ?4, ?4)", member.player,
                 member.guild, member.pos, call.now);
+    Seen(call, member.player);
     Post(call, member, ChatMsgType::MemberIn);
     return Describe(call, member.guild, member.player);
 }
@@ -162,78 +186,126 @@ NetUnionMsgRep Deliver(const Call& call, const Member& member, int newestKnown) 
 
 }  // namespace
 
-void CreateTables(Database& db) {
+void CreateTables(Database& db, int maxMembers) {
     db.Script(R"(
         CREATE TABLE IF NOT EXISTS guilds(id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT UNIQUE, description TEXT,
                                           icon INTEGER, stage INTEGER, kick INTEGER, exp INTEGER DEFAULT 0,
-                                          activity INTEGER DEFAULT 0, nameKey TEXT);
+                                          activity INTEGER DEFAULT 0, nameKey TEXT, size INTEGER DEFAULT 0);
         INSERT INTO sqlite_sequence SELECT 'guilds', 100000
             WHERE NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = 'guilds');
         CREATE TABLE IF NOT EXISTS members(player TEXT PRIMARY KEY, guild INTEGER, pos INTEGER, joined INTEGER,
                                            active INTEGER, activity INTEGER DEFAULT 0, lastSpoke INTEGER DEFAULT 0,
-                                           delivered INTEGER DEFAULT 0) WITHOUT ROWID;
+                                           delivered INTEGER DEFAULT 0, deadline INTEGER) WITHOUT ROWID;
         CREATE INDEX IF NOT EXISTS membersByGuild ON members(guild, pos);
         CREATE TABLE IF NOT EXISTS messages(id INTEGER PRIMARY KEY AUTOINCREMENT, guild INTEGER, type INTEGER,
                                             player TEXT, name TEXT, icon INTEGER, pos INTEGER, text TEXT, time INTEGER);
         CREATE INDEX IF NOT EXISTS messagesByGuild ON messages(guild, id);
         CREATE TABLE IF NOT EXISTS tasksDone(player TEXT, day INTEGER, task INTEGER, PRIMARY KEY(player, day, task))
             WITHOUT ROWID)");
+    const auto hasColumn = [&](const char* table, const char* column) {
+        return db.First<int>("SELECT 1 FROM pragma_table_info(?) WHERE name = ?", table, column).has_value();
+    };
     // Guilds founded before names were compared without case get their key; old names that now clash stay as they are.
-    if (!db.First<int>("SELECT 1 FROM pragma_table_info('guilds') WHERE name = 'nameKey'")) {
-        db.Script("ALTER TABLE guilds ADD COLUMN nameKey TEXT");
-    }
+    if (!hasColumn("guilds", "nameKey")) db.Script("ALTER TABLE guilds ADD COLUMN nameKey TEXT");
     for (const auto& [id, name] :
          db.Rows<std::tuple<int64_t, std::string>>("SELECT id, name FROM guilds WHERE nameKey IS NULL")) {
         db.Run("UPDATE guilds SET nameKey = ? WHERE id = ?", GuildText::NameKey(name), id);
     }
     db.Script("CREATE INDEX IF NOT EXISTS guildsByNameKey ON guilds(nameKey)");
-    // Suggestions step through the guilds of one rule in the order of ids.
-    db.Script("CREATE INDEX IF NOT EXISTS guildsByStage ON guilds(stage)");
+    // Suggestions draw from the table of open guilds, so an index of all guilds by rule would only cost writes.
+    db.Script("DROP INDEX IF EXISTS guildsByStage");
+
+    // A guild's member count, and when each member will have been absent past their guild's limit, are kept with them;
+    // a file from before they were gets them once, here, rather than at somebody's request.
+    db.Transaction([&] {
+        if (!hasColumn("guilds", "size")) {
+            db.Script(R"(
+                ALTER TABLE guilds ADD COLUMN size INTEGER DEFAULT 0;
+                UPDATE guilds SET size = (SELECT count(*) FROM members WHERE guild = guilds.id))");
+        }
+        if (!hasColumn("members", "deadline")) {
+            db.Script(R"(
+                ALTER TABLE members ADD COLUMN deadline INTEGER;
+                UPDATE members SET deadline = active + (SELECT nullif(kick, 0) * 86400 FROM guilds WHERE id = guild))");
+        }
+    });
+    // The sweep for absent members reads only those past their deadline. A guild without a limit gives none.
+    db.Script("CREATE INDEX IF NOT EXISTS membersByDeadline ON members(deadline) WHERE deadline IS NOT NULL");
+
+    db.Script(R"(
+        CREATE TABLE IF NOT EXISTS guildRoom(maxMembers INTEGER);
+        CREATE TRIGGER IF NOT EXISTS memberIn AFTER INSERT ON members BEGIN
+            UPDATE guilds SET size = size + 1 WHERE id = NEW.guild;
+        END;
+        CREATE TRIGGER IF NOT EXISTS memberOut AFTER DELETE ON members BEGIN
+            UPDATE guilds SET size = size - 1 WHERE id = OLD.guild;
+        END;
+        CREATE TRIGGER IF NOT EXISTS guildFounded AFTER INSERT ON guilds BEGIN
+            INSERT INTO openGuilds
+                SELECT NEW.stage, (SELECT coalesce(max(slot), 0) + 1 FROM openGuilds WHERE stage = NEW.stage), NEW.id
+                WHERE NEW.size < (SELECT maxMembers FROM guildRoom);
+        END;
+        CREATE TRIGGER IF NOT EXISTS guildChanged AFTER UPDATE OF size, stage ON guilds
+            WHEN OLD.stage IS NOT NEW.stage
+                OR (OLD.size < (SELECT maxMembers FROM guildRoom)) != (NEW.size < (SELECT maxMembers FROM guildRoom))
+        BEGIN
+            DELETE FROM openGuilds WHERE guild = OLD.id;
+            INSERT INTO openGuilds
+                SELECT NEW.stage, (SELECT coalesce(max(slot), 0) + 1 FROM openGuilds WHERE stage = NEW.stage), NEW.id
+                WHERE NEW.size < (SELECT maxMembers FROM guildRoom);
+        END;
+        CREATE TRIGGER IF NOT EXISTS guildEnded AFTER DELETE ON guilds BEGIN
+            DELETE FROM openGuilds WHERE guild = OLD.id;
+        END)");
+    // Numbered afresh when the number of members a guild may hold is not the one they were numbered for.
+    if (db.First<int>("SELECT maxMembers FROM guildRoom") != maxMembers) {
+        db.Transaction([&] {
+            db.Run("DELETE FROM guildRoom");
+            db.Run("INSERT INTO guildRoom VALUES(?)", maxMembers);
+            db.Script("DROP TABLE IF EXISTS openGuilds");
+            db.Script(openGuildsSchema);
+            db.Run(R"(
+                INSERT INTO openGuilds
+                    SELECT stage, row_number() OVER (PARTITION BY stage ORDER BY id), id FROM guilds WHERE size < ?)",
+                   maxMembers);
+        });
+    }
 }
 
 std::vector<NetBaseUnionRep> Suggest(const Call& call, const GetUnionListParam& query) {
-    // Each draw is a random id, which stands for the first guild open to the asker at or after it, going round. So it
-    // takes a few steps of the indexes however many guilds there are, and a guild is drawn about as often as another.
-    std::vector<int64_t> stages;  // the rules that the asker meets, found one step each
+    // A draw is a number below the count of guilds with room under the rules that the asker meets, and names one of
+    // them by its rule and its place there. So every such guild is as likely as another, and a draw takes a step of
+    // an index, however many guilds are full or closed to the asker.
+    struct Rule {
+        int64_t stage = 0, open = 0;
+    };
+    std::vector<Rule> rules;
+    int64_t open = 0;
     for (int64_t above = INT64_MIN;;) {
         const auto stage = call.db.First<int64_t>(
-            "SELECT stage FROM guilds WHERE stage > ? AND stage <= ? ORDER BY stage LIMIT 1", above, query.stage);
+            "SELECT stage FROM openGuilds WHERE stage > ? AND stage <= ? ORDER BY stage LIMIT 1", above, query.stage);
         if (!stage) break;
-        stages.push_back(above = *stage);
+        rules.push_back(
+            {above = *stage, *call.db.First<int64_t>("SELECT max(slot) FROM openGuilds WHERE stage = ?", *stage)});
+        open += rules.back().open;
     }
-    const auto openAt = [&](int64_t from) {
-        std::optional<int64_t> first;
-        for (const int64_t stage : stages) {
-            const auto found = call.db.First<int64_t>(R"(
-                SELECT id FROM guilds WHERE stage = ? AND id >= ? AND (SELECT count(*) FROM members WHERE guild = id) < ?
-                ORDER BY id LIMIT 1)",
-                                                      stage, from, call.settings.maxMembers);
-            if (found && (!first || *found < *first)) first = found;
-        }
-        return first;
-    };
-    const auto open = [&](int64_t from) {
-        const auto found = openAt(from);
-        return found ? found : openAt(INT64_MIN);
-    };
-    const auto lowest = call.db.First<int64_t>("SELECT id FROM guilds ORDER BY id LIMIT 1");
-    const auto highest = call.db.First<int64_t>("SELECT id FROM guilds ORDER BY id DESC LIMIT 1");
-    if (stages.empty() || !lowest || !highest) return {};
 
-    std::vector<int64_t> drawn;
-    const auto taken = [&](int64_t guild) { return std::ranges::count(drawn, guild) > 0; };
-    while (drawn.size() < size_t(suggestions)) {
-        auto guild = open(*call.db.First<int64_t>("SELECT ?1 + abs(random() % (?2 - ?1 + 1))", *lowest, *highest));
-        // A guild drawn before hands the draw on to the next; when that has gone all the way round, all are drawn.
-        for (size_t step = 0; guild && taken(*guild) && step < drawn.size(); ++step) guild = open(*guild + 1);
-        if (!guild || taken(*guild)) break;
-        drawn.push_back(*guild);
+    std::vector<int64_t> drawn;  // places counted across the rules, from 0
+    for (int64_t place = 0; open <= suggestions && place < open; ++place) drawn.push_back(place);
+    while (open > suggestions && drawn.size() < size_t(suggestions)) {
+        const int64_t place = *call.db.First<int64_t>("SELECT abs(random() % ?)", open);
+        if (std::ranges::count(drawn, place) == 0) drawn.push_back(place);
     }
+
     std::vector<NetBaseUnionRep> guilds;
-    for (const int64_t guild : drawn) {
-        guilds.push_back(*call.db.First<NetBaseUnionRep>(R"(
-            SELECT name, icon, stage, id, (SELECT count(*) FROM members WHERE guild = id), exp FROM guilds WHERE id = ?)",
-                                                         guild));
+    for (int64_t place : drawn) {
+        auto rule = rules.begin();
+        for (; place >= rule->open; ++rule) place -= rule->open;
+        const auto guild = call.db.First<NetBaseUnionRep>(R"(
+            SELECT name, icon, stage, id, size, exp FROM guilds
+            WHERE id = (SELECT guild FROM openGuilds WHERE stage = ? AND slot = ?))",
+                                                          rule->stage, place + 1);
+        if (guild) guilds.push_back(*guild);
     }
     return guilds;
 }
@@ -289,19 +361,21 @@ void ForgetPlayer(const Call& call, const ResetNetUserParam& request) {
 
 void RemoveIdleMembers(const Call& call) {
     const auto idle = call.db.Rows<std::tuple<std::string, int64_t>>(R"(
-        SELECT player, ? - kick * 86400 AS deadline FROM members JOIN guilds ON id = guild
-        WHERE kick > 0 AND active < deadline)",
+        SELECT player, ?1 - kick * 86400 FROM members JOIN guilds ON id = guild WHERE deadline < ?1)",
                                                                      call.now);
-    for (const auto& [player, deadline] : idle) {
+    for (const auto& [player, seenSince] : idle) {
         const Member member = *FindMember(call, player);
         if (member.pos != President) {
             Remove(call, member, ChatMsgType::MemberOutSys);
-        } else if (const auto successor = Successor(call, member, deadline)) {
+        } else if (const auto successor = Successor(call, member, seenSince)) {
             // An absent president loses the chair first, and has as long again to come back.
             SetPosition(call, member, Normal);
             SetPosition(call, *successor, President);
             Notify(call, member, ChatMsgType::PositionDown);
-            call.db.Run("UPDATE members SET active = ? WHERE player = ?", call.now, player);
+            Seen(call, player);
+        } else {
+            // Nobody else has been seen either: the president waits off the sweep's list until somebody is.
+            call.db.Run("UPDATE members SET deadline = NULL WHERE player = ?", player);
         }
     }
 }
@@ -338,6 +412,10 @@ void Edit(const Call& call, const SetUnionInfoParam& request) {
         call, request, *call.db.First<std::string>("SELECT description FROM guilds WHERE id = ?", actor.guild));
     call.db.Run("UPDATE guilds SET description = ?, icon = ?, stage = ?, kick = ? WHERE id = ?", desc, request.icon,
                 request.stage, request.kick, actor.guild);
+    call.db.Run(R"(
+        UPDATE members SET deadline = active + nullif(?1, 0) * 86400
+        WHERE guild = ?2 AND deadline IS NOT active + nullif(?1, 0) * 86400)",
+                request.kick, actor.guild);
 }
 
 // True the first time on the server's day that the player reports this daily task.

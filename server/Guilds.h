@@ -6,7 +6,8 @@
 // Guilds, their ranks and their chat. A request that names an acting player authenticates them first.
 namespace server::guilds {
 
-void CreateTables(Database& db);
+// Older files are brought up to date. `maxMembers` is the most that a guild may hold.
+void CreateTables(Database& db, int maxMembers);
 
 // Finding one.
 std::vector<NetBaseUnionRep> Suggest(const Call& call, const GetUnionListParam& query);

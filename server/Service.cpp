@@ -73,7 +73,7 @@ std::string ServeGuild(const Call& call, const NetRequestData& request) {
 Service::Service(Settings given) : settings(std::move(given)), db(settings.database) {
     bosses::CreateTables(db);
     players::CreateTables(db);
-    guilds::CreateTables(db);
+    guilds::CreateTables(db, settings.maxMembers);
 }
 
 std::string Service::Answer(std::string_view path, std::string_view param, std::string_view secret,

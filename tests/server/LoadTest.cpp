@@ -121,12 +121,80 @@ TEST(ServerLoad, AKilledServerHasLostNothingItAnswered) {
     EXPECT_GE(Connection(again.Url()).Hurt(), answered);
 }
 
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Milliseconds(Clock::duration took) { return std::chrono::duration<double, std::milli>(took).count(); }
+double Worst(const std::vector<double>& all) { return *std::ranges::max_element(all); }
+double Median(std::vector<double> all) {
+    std::ranges::nth_element(all, all.begin() + all.size() / 2);
+    return all[all.size() / 2];
+}
+
+// 32 connections from `addresses` loopback addresses ask for guild suggestions without pause for ten seconds, while
+// an honest player of another address asks for the time and for its own guild in turn, one pair every 10 ms. Prints
+// the figures; every answer must come, and every list must be whole.
+void FloodSuggestions(const std::string& url, int addresses, Connection& honest, const std::string& me,
+                      const std::string& guild) {
+    using namespace std::chrono_literals;
+    constexpr int flooders = 32;
+    constexpr auto lasting = 10s;
+    std::atomic<bool> flooding = true;
+    std::atomic<int> suggested = 0, shortLists = 0;
+    std::vector<std::jthread> flood;
+    for (int i = 0; i < flooders; ++i) {
+        flood.emplace_back([&, i] {
+            Connection link(url, fmt::format("127.0.1.{}", i % addresses + 1));
+            while (flooding) {
+                const auto list = link.Post(Request(GetRdmUnions, "{}"));
+                ++suggested;
+                shortLists +=
+                    list.errorCode != NetErrorCode::Success || list.Read<std::vector<NetBaseUnionRep>>().size() != 20;
+            }
+        });
+    }
+    const auto floodStarted = Clock::now();
+    std::this_thread::sleep_for(200ms);
+
+    std::vector<double> times, guildTimes;
+    int failures = 0;
+    const auto timed = [](auto ask) {
+        const auto start = Clock::now();
+        const bool ok = ask();
+        return std::pair(ok, Milliseconds(Clock::now() - start));
+    };
+    for (const auto end = Clock::now() + lasting; Clock::now() < end;) {
+        const auto [timeOk, time] = timed([&] {
+            const auto answer = honest.Exchange(Request(GetTime));
+            return answer && answer->body.size() == std::string_view("2027-01-15 08:00:00").size();
+        });
+        const auto [guildOk, guildTime] = timed([&] {
+            return honest.Post(Request(SearchUnion, ToExtra(FindUnionParam{guild, me})), me).errorCode ==
+                   NetErrorCode::Success;
+        });
+        times.push_back(time);
+        guildTimes.push_back(guildTime);
+        failures += !timeOk + !guildOk;
+        std::this_thread::sleep_for(10ms);
+    }
+    flooding = false;
+    flood.clear();
+    const std::chrono::duration<double> flooded = Clock::now() - floodStarted;
+
+    fmt::print("flood_addresses={} flood_suggestions_per_second={:.0f} honest_requests={}\n", addresses,
+               suggested / flooded.count(), times.size() + guildTimes.size());
+    fmt::print("honest_time_worst_ms={:.1f} honest_time_median_ms={:.2f}\n", Worst(times), Median(times));
+    fmt::print("honest_guild_worst_ms={:.1f} honest_guild_median_ms={:.2f}\n", Worst(guildTimes), Median(guildTimes));
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(shortLists, 0);
+}
+
+}  // namespace
+
 // Not a test: its figures are for reading, and docs/performance.md keeps them. `./check --deep` runs it.
 TEST(ServerBench, ASuggestionFloodFromOneAddressHoldsUpNoOtherPlayer) {
-    using namespace std::chrono_literals;
-    using Clock = std::chrono::steady_clock;
-    constexpr int guilds = 200'000, flooders = 32, floodsEach = 20'000;
-    constexpr auto lasting = 10s;
+    constexpr int guilds = 200'000;
     const server::Settings settings = OnDisk();
     { const server::Service tables(settings); }
     {
@@ -148,58 +216,121 @@ TEST(ServerBench, ASuggestionFloodFromOneAddressHoldsUpNoOtherPlayer) {
             .Read<NetGameUnionRep>()
             .id;
     ASSERT_FALSE(guild.empty());
+    fmt::print("guilds={}\n", guilds);
+    FloodSuggestions(server.Url(), 1, honest, me, guild);
+}
 
-    std::atomic<bool> flooding = true;
-    std::atomic<int> suggested = 0, shortLists = 0;
-    std::vector<std::jthread> flood;
-    for (int i = 0; i < flooders; ++i) {
-        flood.emplace_back([&] {
-            Connection link(server.Url(), "127.0.1.1");
-            for (int n = 0; flooding && n < floodsEach; ++n) {
-                const auto list = link.Post(Request(GetRdmUnions, "{}"));
-                ++suggested;
-                shortLists +=
-                    list.errorCode != NetErrorCode::Success || list.Read<std::vector<NetBaseUnionRep>>().size() != 20;
-            }
+// Not a test either. A server as it looks after a while: 200,000 guilds, the older ones full, the 100 newest with room
+// (half of those from stage 5,000), and ten million members, each guild with a limit of absence.
+TEST(ServerBench, TenMillionMembersCostOnlyWhatEachRequestTouches) {
+    constexpr int guilds = 200'000, open = 100, members = 50;
+    const server::Settings settings = OnDisk();
+    const int64_t now = settings.clock();
+    { const server::Service tables(settings); }
+    const auto seedStarted = Clock::now();
+    {
+        server::Database db(settings.database);
+        db.Transaction([&] {
+            // The members first, so that each guild comes with its count and none is filled one member at a time. All
+            // were seen within the day, but for one in each guild with room, gone for 40 days.
+            db.Run(R"(
+                WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ?1 * ?3 - 1),
+                     m(i, guild, place, kick) AS (SELECT i, i / ?3, i % ?3, 7 * (1 << (i / ?3 % 3)) FROM n)
+                INSERT INTO members(player, guild, pos, joined, active, deadline)
+                    SELECT printf('m%08d', i), 100001 + guild, CASE place WHEN 0 THEN 12 ELSE 1 END, ?4, active,
+                           active + kick * 86400
+                    FROM (SELECT *, CASE WHEN guild >= ?1 - ?2 AND place = 1 THEN ?4 - 40 * 86400
+                                         ELSE ?4 - i % 86400 END AS active FROM m)
+                    WHERE guild < ?1 - ?2 OR place < ?3 - 1)",
+                   guilds, open, members, now);
+            db.Run(R"(
+                WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ?1 - 1)
+                INSERT INTO guilds(id, name, nameKey, description, icon, stage, kick, size)
+                    SELECT 100001 + i, 'guild' || i, 'guild' || i, '', 1,
+                           CASE WHEN i < ?1 - ?2 THEN 100 * (i % 2) ELSE 5000 * (i % 2) END, 7 * (1 << (i % 3)),
+                           CASE WHEN i < ?1 - ?2 THEN ?3 ELSE ?3 - 1 END FROM n)",
+                   guilds, open, members);
         });
+        fmt::print("guilds={} members={} open_to_all={} seed_s={:.1f}\n", guilds,
+                   *db.First<int64_t>("SELECT count(*) FROM members"),
+                   *db.First<int64_t>("SELECT count(*) FROM openGuilds WHERE stage = 0"),
+                   Milliseconds(Clock::now() - seedStarted) / 1000);
     }
-    const auto floodStarted = Clock::now();
-    std::this_thread::sleep_for(200ms);
 
-    std::vector<double> times, guildTimes;
-    int failures = 0;
-    const auto timed = [](auto ask) {
+    const auto started = Clock::now();
+    const server::HttpServer server(settings, "127.0.0.1", 0, 4);
+    const double startMs = Milliseconds(Clock::now() - started);
+    Connection honest(server.Url(), "127.0.2.1");
+    const auto timed = [&](const NetRequestData& request, const std::string& by,
+                           NetErrorCode expected = NetErrorCode::Success) {
         const auto start = Clock::now();
-        const bool ok = ask();
-        return std::pair(ok, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        EXPECT_EQ(honest.Post(request, by).errorCode, expected) << int(request.msgType);
+        return Milliseconds(Clock::now() - start);
     };
-    for (const auto end = Clock::now() + lasting; Clock::now() < end;) {
-        const auto [timeOk, time] = timed([&] {
-            const auto answer = honest.Exchange(Request(GetTime));
-            return answer && answer->body.size() == std::string_view("2027-01-15 08:00:00").size();
-        });
-        const auto [guildOk, guildTime] = timed([&] {
-            return honest.Post(Request(SearchUnion, ToExtra(FindUnionParam{guild, me})), me).errorCode ==
-                   NetErrorCode::Success;
-        });
-        times.push_back(time);
-        guildTimes.push_back(guildTime);
-        failures += !timeOk + !guildOk;
-        std::this_thread::sleep_for(10ms);
-    }
-    flooding = false;
-    flood.clear();
-    const std::chrono::duration<double> flooded = Clock::now() - floodStarted;
+    // The first request sweeps away the absent.
+    const std::string me = "honest", friendly = "friend";
+    const double first = timed(Request(SetUserInfo, ToExtra(SetUserInfoParam{me, me})), me);
+    fmt::print("start_ms={:.1f} first_request_ms={:.1f} members_after_sweep={}\n", startMs, first,
+               *server::Database(settings.database).First<int64_t>("SELECT count(*) FROM members"));
 
-    const auto worst = [](const std::vector<double>& all) { return *std::ranges::max_element(all); };
-    const auto median = [](std::vector<double> all) {
-        std::ranges::nth_element(all, all.begin() + all.size() / 2);
-        return all[all.size() / 2];
-    };
-    fmt::print("guilds={} flood_suggestions_per_second={:.0f} honest_requests={}\n", guilds,
-               suggested / flooded.count(), times.size() + guildTimes.size());
-    fmt::print("honest_time_worst_ms={:.1f} honest_time_median_ms={:.2f}\n", worst(times), median(times));
-    fmt::print("honest_guild_worst_ms={:.1f} honest_guild_median_ms={:.2f}\n", worst(guildTimes), median(guildTimes));
-    EXPECT_EQ(failures, 0);
-    EXPECT_EQ(shortLists, 0);
+    std::vector<double> alone;
+    for (int i = 0; i < 200; ++i) alone.push_back(timed(Request(GetRdmUnions, "{}"), me));
+    fmt::print("suggestion_alone_median_ms={:.2f} suggestion_alone_worst_ms={:.1f}\n", Median(alone), Worst(alone));
+
+    // Each of the other requests that a guild's count touches, once.
+    const NetGameUnionRep hall =
+        honest.Post(Request(CreateUnion, ToExtra(CreateUnionParam{"Honest Hall", "", 1, 0, 3, me})), me)
+            .Read<NetGameUnionRep>();
+    ASSERT_FALSE(hall.id.empty());
+    timed(Request(SetUserInfo, ToExtra(SetUserInfoParam{friendly, friendly})), friendly);
+    const std::string full = "100001";
+    const double joinFull =
+        timed(Request(JoinUnion, ToExtra(JoinUnionParam{full, friendly, 100})), friendly, NetErrorCode::MaxMember);
+    const double join = timed(Request(JoinUnion, ToExtra(JoinUnionParam{hall.id, friendly})), friendly);
+    const double list = timed(Request(GetUnionMembers, hall.id), me);
+    const double search = timed(Request(SearchUnion, ToExtra(FindUnionParam{full, me})), me);
+    const double kick = timed(Request(KickMember, ToExtra(KickMemberParam{hall.id, me, friendly})), me);
+    fmt::print("join_full_ms={:.2f} join_ms={:.2f} members_ms={:.2f} search_ms={:.2f} kick_ms={:.2f}\n", joinFull, join,
+               list, search, kick);
+    EXPECT_EQ(honest.Post(Request(SearchUnion, ToExtra(FindUnionParam{full, me})), me).Read<NetGameUnionRep>().size,
+              members);
+    FloodSuggestions(server.Url(), 10, honest, me, hall.id);
+}
+
+// Not a test either: the one-off cost of a start on a file of the same size from before guilds kept their member
+// counts and members their deadlines.
+TEST(ServerBench, AnOlderFileOfTenMillionMembersIsBroughtUpToDateAtStart) {
+    constexpr int guilds = 200'000, members = 50;
+    const server::Settings settings = OnDisk();
+    {
+        server::Database db(settings.database);
+        db.Transaction([&] {
+            db.Script(R"(
+                CREATE TABLE guilds(id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT UNIQUE, description TEXT,
+                                    icon INTEGER, stage INTEGER, kick INTEGER, exp INTEGER DEFAULT 0,
+                                    activity INTEGER DEFAULT 0, nameKey TEXT);
+                CREATE TABLE members(player TEXT PRIMARY KEY, guild INTEGER, pos INTEGER, joined INTEGER,
+                                     active INTEGER, activity INTEGER DEFAULT 0, lastSpoke INTEGER DEFAULT 0,
+                                     delivered INTEGER DEFAULT 0) WITHOUT ROWID;
+                CREATE INDEX membersByGuild ON members(guild, pos))");
+            db.Run(R"(
+                WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ?1 * ?2 - 1)
+                INSERT INTO members(player, guild, pos, joined, active)
+                    SELECT printf('m%08d', i), 100001 + i / ?2, CASE i % ?2 WHEN 0 THEN 12 ELSE 1 END, ?3,
+                           ?3 - i % 86400 FROM n)",
+                   guilds, members, settings.clock());
+            db.Run(R"(
+                WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ?1 - 1)
+                INSERT INTO guilds(id, name, nameKey, description, icon, stage, kick)
+                    SELECT 100001 + i, 'guild' || i, 'guild' || i, '', 1, 100 * (i % 2), 7 * (1 << (i % 3)) FROM n)",
+                   guilds);
+        });
+    }
+    const auto started = Clock::now();
+    server::Service service(settings);
+    const double startS = Milliseconds(Clock::now() - started) / 1000;
+    const auto reply = engine::FromJson<NetResponseData>(service.Answer(
+        NetPath::Union, Request(SearchUnion, ToExtra(FindUnionParam{"100001", "honest"})).Encode(), "x"));
+    fmt::print("members={} older_file_start_s={:.1f}\n", guilds * members, startS);
+    EXPECT_EQ(reply.Read<NetGameUnionRep>().size, members);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
 
 #include "Client.h"
 #include "contracts/DBWorldBossData.h"
@@ -218,6 +219,74 @@ TEST_F(Server, AbsentMembersAreRemovedAndAnAbsentPresidentReplaced) {
     EXPECT_EQ(User("ann").status, ChatMsgType::PositionDown);
     EXPECT_EQ(User("cy").status, ChatMsgType::MemberOutSys);
     EXPECT_EQ(User("cy").unionId, "");
+}
+
+// The count that a guild keeps of its members, and whether suggestions offer it, after each way of coming and going.
+TEST_F(Server, AGuildsMemberCountFollowsEveryComingAndGoing) {
+    const auto expectSize = [&](const std::string& asker, int size, int stage = 0) {
+        EXPECT_EQ(Guild(asker).size, size);
+        EXPECT_EQ(Post(Request(GetUnionMembers, guild)).Read<std::vector<NetBaseMemberRep>>().size(), size_t(size));
+        const auto listed = Post(Request(GetRdmUnions, ToExtra(GetUnionListParam{stage})));
+        EXPECT_EQ(std::ranges::count(listed.Read<std::vector<NetBaseUnionRep>>(), guild, &NetBaseUnionRep::id),
+                  size < 5 ? 1 : 0)
+            << asker << " sees " << size;
+    };
+    Found({"ann", "bob", "cy", "di", "ed"}, 3);
+    expectSize("ann", 5);
+    EXPECT_EQ(Ask("ed", QuitUnion, QuitUnionParam{guild, "ed"}).errorCode, Code::Success);
+    expectSize("ann", 4);
+    EXPECT_EQ(Kick("ann", "di"), Code::Success);
+    expectSize("ann", 3);
+    EXPECT_EQ(Ask("cy", ResetUserInfo, ResetNetUserParam{"cy", guild}).errorCode, Code::Success);
+    expectSize("ann", 2);
+    Ask("flo", SetUserInfo, SetUserInfoParam{"flo", "flo", 0, "", 100});
+    EXPECT_EQ(Join("flo"), Code::Success);
+    expectSize("ann", 3);
+
+    // A stricter rule takes the guild out of the suggestions of players below it.
+    EXPECT_EQ(Ask("ann", ChangeUnionInfo, SetUnionInfoParam{"", "", 1, 100, 3, guild, "ann"}).errorCode, Code::Success);
+    EXPECT_TRUE(
+        Post(Request(GetRdmUnions, ToExtra(GetUnionListParam{99}))).Read<std::vector<NetBaseUnionRep>>().empty());
+    expectSize("ann", 3, 100);
+
+    // Bob and flo stay away past the limit while ann is seen.
+    now += 2 * 86400;
+    Guild("ann");
+    now += 2 * 86400;
+    expectSize("ann", 1, 100);
+    EXPECT_EQ(Ask("ann", QuitUnion, QuitUnionParam{guild, "ann"}).errorCode, Code::Success);
+    EXPECT_TRUE(
+        Post(Request(GetRdmUnions, ToExtra(GetUnionListParam{100}))).Read<std::vector<NetBaseUnionRep>>().empty());
+    EXPECT_EQ(Post(Request(GetUnionMembers, guild)).errorCode, Code::UnionNotExist);
+}
+
+// Each member's deadline moves with the guild's limit, and a president whom nobody could replace is replaced by the
+// first member seen after.
+TEST_F(Server, ADeadlineFollowsTheLimitAndTheOthersSeen) {
+    Found({"ann", "bob", "cy"});
+    now += 10 * 86400;
+    EXPECT_EQ(Guild("ann").size, 3);
+    EXPECT_EQ(Ask("ann", ChangeUnionInfo, SetUnionInfoParam{"", "", 1, 0, 3, guild, "ann"}).errorCode, Code::Success);
+    now += 60;
+    EXPECT_EQ(Guild("ann").size, 1);
+    EXPECT_EQ(User("bob").status, ChatMsgType::MemberOutSys);
+
+    // Alone and away, ann keeps the chair until somebody else is seen.
+    now += 4 * 86400;
+    EXPECT_EQ(Post(Request(GetUnionMembers, guild)).Read<std::vector<NetBaseMemberRep>>().size(), 1u);
+    Ask("di", SetUserInfo, SetUserInfoParam{"di", "di"});
+    ASSERT_EQ(Join("di"), Code::Success);
+    now += 60;
+    const auto members = Post(Request(GetUnionMembers, guild)).Read<std::vector<NetBaseMemberRep>>();
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(members[0].id, "di");
+    EXPECT_EQ(members[0].pos, Pos::President);
+    EXPECT_EQ(User("ann").status, ChatMsgType::PositionDown);
+
+    // A limit taken away keeps everybody.
+    EXPECT_EQ(Ask("di", ChangeUnionInfo, SetUnionInfoParam{"", "", 1, 0, 0, guild, "di"}).errorCode, Code::Success);
+    now += 30 * 86400;
+    EXPECT_EQ(Post(Request(GetUnionMembers, guild)).Read<std::vector<NetBaseMemberRep>>().size(), 2u);
 }
 
 TEST_F(Server, ALevelNoticeComesOnceAndHidesNoChat) {
@@ -451,6 +520,50 @@ TEST(ServerDatabase, GuildsOfAnOlderFileAreComparedWithoutCase) {
     EXPECT_EQ(ask(CreateUnion, CreateUnionParam{"Iron Hold", "", 1, 0, 0, "ann"}).errorCode, Code::Success);
 }
 
+TEST(ServerDatabase, AnOlderFileGainsMemberCountsAndDeadlinesAtStart) {
+    server::Settings settings = TestSettings();
+    settings.database = platform::Device::I().DataFolder() / "counted.db";
+    {
+        // A full guild without a limit, and one whose limit bob has outstayed.
+        server::Database older(settings.database);
+        older.Script(R"(
+            CREATE TABLE guilds(id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT UNIQUE, description TEXT, icon INTEGER,
+                                stage INTEGER, kick INTEGER, exp INTEGER DEFAULT 0, activity INTEGER DEFAULT 0,
+                                nameKey TEXT);
+            CREATE TABLE members(player TEXT PRIMARY KEY, guild INTEGER, pos INTEGER, joined INTEGER, active INTEGER,
+                                 activity INTEGER DEFAULT 0, lastSpoke INTEGER DEFAULT 0, delivered INTEGER DEFAULT 0)
+                                 WITHOUT ROWID;
+            INSERT INTO guilds(id, name, nameKey, description, icon, stage, kick)
+                VALUES(100001, 'Full Keep', 'full keep', '', 1, 0, 0), (100002, 'Iron Keep', 'iron keep', '', 1, 0, 3);
+            INSERT INTO members(player, guild, pos, joined, active)
+                VALUES('p1', 100001, 12, 0, 0), ('p2', 100001, 1, 0, 0), ('p3', 100001, 1, 0, 0),
+                      ('p4', 100001, 1, 0, 0), ('p5', 100001, 1, 0, 0))");
+        older.Run(
+            "INSERT INTO members(player, guild, pos, joined, active) VALUES('ann', 100002, 12, 0, ?1), "
+            "('bob', 100002, 1, 0, ?1 - 4 * 86400)",
+            eventOpens);
+    }
+    server::Service service(settings);
+    const auto ask = [&](NetMsgType kind, const auto& param) {
+        return engine::FromJson<NetResponseData>(
+            service.Answer(NetPath::Union, Request(kind, ToExtra(param)).Encode(), "ann"));
+    };
+    const auto listed = ask(GetRdmUnions, GetUnionListParam{0}).Read<std::vector<NetBaseUnionRep>>();
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0].id, "100002");
+    EXPECT_EQ(listed[0].size, 1);
+    EXPECT_EQ(ask(SearchUnion, FindUnionParam{"100001", "ann"}).Read<NetGameUnionRep>().size, 5);
+    EXPECT_EQ(ask(SearchUnion, FindUnionParam{"100002", "ann"}).Read<NetGameUnionRep>().size, 1);
+
+    // Started again where a guild holds only one, neither has room.
+    settings.maxMembers = 1;
+    server::Service smaller(settings);
+    EXPECT_TRUE(engine::FromJson<NetResponseData>(
+                    smaller.Answer(NetPath::Union, Request(GetRdmUnions, ToExtra(GetUnionListParam{0})).Encode(), ""))
+                    .Read<std::vector<NetBaseUnionRep>>()
+                    .empty());
+}
+
 TEST(ServerDatabase, SuggestionsAreGuildsWithRoomThatTheAskerMayJoinDrawnEvenly) {
     server::Settings settings = TestSettings();
     settings.database = platform::Device::I().DataFolder() / "suggestions.db";
@@ -500,4 +613,75 @@ TEST(ServerDatabase, SuggestionsAreGuildsWithRoomThatTheAskerMayJoinDrawnEvenly)
     // With fewer open than a list holds, every list has all of them.
     seed("UPDATE guilds SET stage = 100 WHERE stage = 0 AND id > 100070");
     for (int ask = 0; ask < 20; ++ask) EXPECT_EQ(suggest(0), (std::vector{10, 20, 30, 40, 50, 60, 70}));
+}
+
+TEST(ServerDatabase, SuggestionsAreDrawnEvenlyWhenTheOpenGuildsAreTheNewest) {
+    server::Settings settings = TestSettings();
+    settings.database = platform::Device::I().DataFolder() / "newest.db";
+    { const server::Service tables(settings); }
+    // Of 400 guilds, older ones fill first: only the oldest and the 39 newest have room.
+    server::Database(settings.database).Script(R"(
+        WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400)
+        INSERT INTO guilds(name, nameKey, description, icon, stage, kick) SELECT 'g' || i, 'g' || i, '', 1, 0, 0 FROM n;
+        WITH RECURSIVE k(j) AS (SELECT 1 UNION ALL SELECT j + 1 FROM k WHERE j < 5)
+        INSERT INTO members(player, guild, pos, joined, active)
+            SELECT 'p' || id || '_' || j, id, 1, 0, 0 FROM guilds, k WHERE id - 100000 BETWEEN 2 AND 361)");
+    server::Service service(settings);
+    std::map<int, int> seen;
+    for (int ask = 0; ask < 300; ++ask) {
+        const auto reply = engine::FromJson<NetResponseData>(
+            service.Answer(NetPath::Union, Request(GetRdmUnions, ToExtra(GetUnionListParam{0})).Encode(), ""));
+        const auto guilds = reply.Read<std::vector<NetBaseUnionRep>>();
+        ASSERT_EQ(guilds.size(), 20u);
+        for (const NetBaseUnionRep& guild : guilds) ++seen[std::stoi(guild.id) - 100000];
+    }
+    ASSERT_EQ(seen.size(), 40u);
+    for (const auto& [id, times] : seen) {
+        EXPECT_TRUE(id == 1 || id >= 362) << id;
+        EXPECT_TRUE(times > 90 && times < 210) << id << " drawn " << times << " times";
+    }
+}
+
+// Whoever writes the members, each guild's count stays true, and the guilds with room stay numbered 1, 2, … in each
+// join rule, which is what lets a suggestion draw among them evenly.
+TEST(ServerDatabase, TheGuildsWithRoomStayNumberedWithoutGapsThroughAnyComingAndGoing) {
+    server::Settings settings = TestSettings();
+    settings.database = platform::Device::I().DataFolder() / "churn.db";
+    { const server::Service tables(settings); }
+    server::Database db(settings.database);
+    db.Script(R"(
+        WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30)
+        INSERT INTO guilds(name, nameKey, description, icon, stage, kick) SELECT 'g' || i, 'g' || i, '', 1, 0, 0 FROM n)");
+    const auto expectNumbered = [&](int step) {
+        EXPECT_TRUE(
+            db.Rows<int64_t>("SELECT id FROM guilds WHERE size != (SELECT count(*) FROM members WHERE guild = id)")
+                .empty())
+            << step;
+        EXPECT_EQ(db.Rows<int64_t>("SELECT guild FROM openGuilds JOIN guilds ON id = guild AND guilds.stage = "
+                                   "openGuilds.stage ORDER BY guild"),
+                  db.Rows<int64_t>("SELECT id FROM guilds WHERE size < ? ORDER BY id", settings.maxMembers))
+            << step;
+        EXPECT_TRUE(
+            db.Rows<int64_t>("SELECT stage FROM openGuilds GROUP BY stage HAVING max(slot) != count(*)").empty())
+            << step;
+    };
+    std::mt19937 random(7);
+    for (int step = 0; step < 3000; ++step) {
+        const int guild = 100001 + int(random() % 30);
+        switch (random() % 5) {
+            case 0:
+            case 1:
+                db.Run("INSERT OR IGNORE INTO members(player, guild, pos, joined, active) VALUES(?, ?, 1, 0, 0)",
+                       fmt::format("p{}", random() % 200), guild);
+                break;
+            case 2:
+            case 3:
+                db.Run("DELETE FROM members WHERE player = (SELECT player FROM members WHERE guild = ? LIMIT 1)",
+                       guild);
+                break;
+            default: db.Run("UPDATE guilds SET stage = ? WHERE id = ?", random() % 3 * 100, guild);
+        }
+        if (step % 100 == 0) expectNumbered(step);
+    }
+    expectNumbered(3000);
 }
