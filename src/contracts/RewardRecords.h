@@ -96,4 +96,6 @@ struct ChallengeResult {
     bool Success = false;
     BigNumber damage{};
     int rewardDiamond = 0;
+    // The boss fell during this fight; a party that only outlasts the timer leaves it standing.
+    bool BossBeaten = false;
 };

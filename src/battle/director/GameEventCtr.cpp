@@ -175,7 +175,9 @@ void GameEventCtr::OnWorldBossBattleOver(const EnemyRef& boss) {
     if (Game().WorldState != WorldBattleState::Running) return;
     Game().OnWorldBossOver();
 
-    ChallengeResult result{.Success = Game().HeroCtr.HeroAlive(), .damage = Game().DPSCtr.BossDamage()};
+    ChallengeResult result{.Success = Game().HeroCtr.HeroAlive(),
+                           .damage = Game().DPSCtr.BossDamage(),
+                           .BossBeaten = boss && !boss->Alive()};
     result.rewardDiamond = result.Success ? 3 : 1;
     if (const CalcWorldActivityData* activity = Calculation::I().GetCurrentWorldActivity())
         result.rewardDiamond = result.Success ? activity->cfg->SuccessData : activity->cfg->FailedData;

@@ -23,9 +23,14 @@ void ChallengeResultPop::OnInit() {
 }
 
 void ChallengeResultPop::OnShown() {
+    enum Outcome { Beaten, Fallen, TimeUp };
     const auto result = ParamOr<ChallengeResult>();
-    GetController("result")->SetIndex(!result.Success);
-    Child<gui::Text>("txt_hurt")->SetText(result.damage.Round().MinifyFormat());
+    // Outlasting the timer earns the reward of a success, but the boss still stands, so it is no victory.
+    const Outcome outcome = !result.Success ? Fallen : result.BossBeaten ? Beaten : TimeUp;
+    const std::string dealt = result.damage.Round().MinifyFormat();
+    GetController("result")->SetIndex(outcome);
+    Child<gui::Text>("txt_hurt")->SetText(dealt);
+    Child<gui::Text>("txt_result")->SetText(BLocalization::Local("05_pop_ChallengeResultPop_dealt", dealt));
     Child<gui::Text>("txt_reward")->SetText(Format("x{0}", result.rewardDiamond));
 }
 
