@@ -117,9 +117,11 @@ void ItemCell::Update() {
     if (item->isActive && item->acquireType != AcquireType::Diamond) RefreshVideoBtnStatus();
 }
 
-// It says how long the next use lasts, which the tutorial's trial shortens.
+// While the item runs it says how long this use lasts, beside its timer; otherwise how long the next one would, which
+// the tutorial's trial shortens.
 void ItemCell::RefreshDescription() {
-    Child<gui::Text>("txt_desc")->SetText(UICommonFunc::FormatItemDescribe(*item, *item->tableCfg, item->UseSeconds()));
+    const int seconds = item->isActive && item->activeTime > 0 ? item->activeTime : item->UseSeconds();
+    Child<gui::Text>("txt_desc")->SetText(UICommonFunc::FormatItemDescribe(*item, *item->tableCfg, seconds));
 }
 
 void ItemCell::SetGuidingStatus(bool guiding) {
