@@ -7,7 +7,7 @@
 void CommonPop::OnInit() {
     SetSortingOrder(SortingOrder() + 10);
     ContentPane()->OnClick(this, [this] {
-        if (tapDismisses) Dismiss();
+        if (tapDismisses) Dismiss(false);
     });
 }
 
@@ -33,13 +33,13 @@ void CommonPop::OnShown() {
 }
 
 void CommonPop::UpdatePerSecond() {
-    if (--openTime <= 0) Dismiss();
+    if (--openTime <= 0) Dismiss(true);
 }
 
-void CommonPop::Dismiss() {
+void CommonPop::Dismiss(bool byItself) {
     if (std::exchange(dismissed, true)) return;
     GetTransition("pop1")->Finish();
-    GetTransition("pop3")->Play(this, &CommonPop::CloseSelf);
+    GetTransition("pop3")->Play(this, [this, byItself] { byItself ? CloseByItself() : CloseSelf(); });
 }
 
 void CommonPop::OnHideEnd() { BEventMgr::I().dispatchEvent(UIEvent::HideCommonPop); }

@@ -11,7 +11,8 @@ class CommonPop : public UIWindow {
     void OnHideEnd() override;
     void UpdatePerSecond() override;
 
-    void Dismiss();
+    // By a tap, or by itself when its time is up.
+    void Dismiss(bool byItself);
 
     int openTime = 0;
     bool dismissed = false;

@@ -11,7 +11,7 @@
 
 void RevealPop::OnInit() {
     stage = Child<SpineView>("node");
-    stage->completed.Connect(this, &RevealPop::CloseSelf);
+    stage->completed.Connect(this, &RevealPop::CloseByItself);
 }
 
 void RevealPop::Reveal(std::string_view path, std::string_view animation) {

@@ -46,23 +46,23 @@ void PetRewardCell::SetInfo(IdNum reward, PropertyType) {
 
 void RewardPagesPop::OnInit() {
     cells = ContentPane()->FindAll<RewardCell>("pet");
-    ContentPane()->OnClick(this, &RewardPagesPop::NextPage);
+    ContentPane()->OnClick(this, [this] { NextPage(false); });
 }
 
 void RewardPagesPop::OnShown() {
     gain = ParamOr<DataMsgInfo>();
     shownCount = 0;
-    NextPage();
+    NextPage(false);
 }
 
 void RewardPagesPop::UpdatePerSecond() {
-    if (--secondsLeft == 0) GetTransition("t0")->Play(this, &RewardPagesPop::NextPage);
+    if (--secondsLeft == 0) GetTransition("t0")->Play(this, [this] { NextPage(true); });
 }
 
-void RewardPagesPop::NextPage() {
+void RewardPagesPop::NextPage(bool byItself) {
     GetTransition("t0")->Stop();
     const size_t count = std::min(cells.size(), gain.RewardList.size() - shownCount);
-    if (count == 0) return CloseSelf();
+    if (count == 0) return byItself ? CloseByItself() : CloseSelf();
 
     secondsLeft = OpenTime;
     GetController("num")->SetIndex(static_cast<int>(count) - 1);

@@ -30,7 +30,8 @@ class RewardPagesPop : public UIWindow {
     void OnInit() override;
     void OnShown() override;
     void UpdatePerSecond() override;
-    void NextPage();
+    // At a tap, or by itself when the page's time is up.
+    void NextPage(bool byItself);
 
     std::vector<RewardCell*> cells;
     DataMsgInfo gain;

@@ -12,6 +12,8 @@
 #include "core/BLocalization.h"
 #include "core/DeviceMgr.h"
 #include "engine/frame/Frame.h"
+#include "engine/gui/Gui.h"
+#include "engine/time/Timer.h"
 #include "model/Calculation.h"
 #include "online/services/Analytics.h"
 #include "playerdata/CloudDataSaver.h"
@@ -49,6 +51,14 @@ void UIManager::UILoop(float dt) {
     // that window, and the one after, do not leave the tower unasked.
     const UIWindow* top = exitTimer > 0 ? GetTopShownUI() : nullptr;
     if (top && top->uiId() != UIId::Main) exitTimer = 0;
+}
+
+void UIManager::GuardPresses() {
+    // About the time it takes to see the notice go and stop the finger.
+    constexpr float guardSeconds = 0.4f;
+    if (gui::Widget* earlier = gui::Root::I().Find("PressGuard")) earlier->Dispose();
+    gui::Component* guard = gui::Root::I().AddChild(gui::Create("01_common", "PressGuard"));
+    engine::After(guard, guardSeconds, [guard] { guard->Dispose(); });
 }
 
 void UIManager::OnTouchBack() {

@@ -23,6 +23,10 @@ public:
     void ShowNetLoading(const std::string& msg = {});
     void HideNetLoading();
 
+    // For a moment nothing takes a press: a player who was about to tap a notice away is too late to hold back when it
+    // goes by itself, and that tap must not land on whatever lay beneath it.
+    void GuardPresses();
+
     // `pos` names the place for analytics. The tutorial's video, and any for a player without adverts, is free.
     void ShowVideo(VideoCallBack callback, const std::string& pos, bool isGuide = false);
 

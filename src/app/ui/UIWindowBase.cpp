@@ -4,6 +4,11 @@
 
 void UIWindowBase::CloseSelf() { UIManager::I().HideUI(_uiId); }
 
+void UIWindowBase::CloseByItself() {
+    CloseSelf();
+    UIManager::I().GuardPresses();
+}
+
 // The gain notice keeps one place among the pop-ups.
 bool UIWindowBase::Stacks() const { return _uiType == UIType::Pop && _uiId != UIId::CommonPop; }
 

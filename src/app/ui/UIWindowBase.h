@@ -20,6 +20,8 @@ public:
 
     // The window goes at the manager's next pass, and takes no more input from now on.
     virtual void CloseSelf();
+    // For a window that goes when its time is up: the press that was on its way to it reaches nothing beneath.
+    void CloseByItself();
     bool IsClosing() const { return closing; }
     // Whether the back key may close it. Only pop-ups are asked.
     virtual bool TouchBack() { return true; }

@@ -63,7 +63,7 @@ void RebornEffectUI::OnHideEnd() {
 
 void RebornPop::OnInit() {
     Child<gui::Image>("icon")->SetSource(ResUtil::I().ArtifactPointRes);
-    ContentPane()->OnClick(this, &RebornPop::Dismiss);
+    ContentPane()->OnClick(this, [this] { Dismiss(false); });
 }
 
 void RebornPop::OnShown() {
@@ -74,14 +74,14 @@ void RebornPop::OnShown() {
 }
 
 void RebornPop::UpdatePerSecond() {
-    if (--openTime <= 0) Dismiss();
+    if (--openTime <= 0) Dismiss(true);
 }
 
-void RebornPop::Dismiss() {
+void RebornPop::Dismiss(bool byItself) {
     gui::Transition* hide = GetTransition("t0");
     if (hide->Playing() || IsClosing()) return;
     GetTransition("show")->Finish();
-    hide->Play(this, &RebornPop::CloseSelf);
+    hide->Play(this, [this, byItself] { byItself ? CloseByItself() : CloseSelf(); });
 }
 
 void RebornPop::OnHideEnd() {

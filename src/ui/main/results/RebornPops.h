@@ -35,7 +35,8 @@ class RebornPop : public UIWindow {
     void OnHideEnd() override;
     void UpdatePerSecond() override;
 
-    void Dismiss();
+    // By a tap, or by itself when its time is up.
+    void Dismiss(bool byItself);
 
     int openTime = 0;
 };
