@@ -191,7 +191,8 @@ void EquipNode::OnChangeEquipType(int position) {
     _curPosition = position;
     RefreshEquipList();
     _list->ScrollToStart();
-    OpenFirstEquipInfoNode();
+    // The details wait for a press: opened by the page, the first piece's would be folded away by the very press that
+    // the player aimed at it.
     BEventMgr::I().dispatchEvent(UIEvent::TabInnerPageShow, InnerPageType());
 }
 
