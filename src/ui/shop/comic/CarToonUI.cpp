@@ -6,7 +6,10 @@
 void CarToonPageDetail::InitCells(CarToonPageType type) {
     startStr = Format("page{0}_n", static_cast<int>(type) + 1);
     for (int step = 1; step <= MaxAniCount; ++step) {
-        if (gui::Transition* transition = FindTransition(Format("step_{0}", step))) transitions.push_back(transition);
+        if (gui::Transition* transition = FindTransition(Format("step_{0}", step))) {
+            transitions.push_back(transition);
+            readings.push_back(FindTransition(Format("read_{0}", step)));
+        }
     }
     OnClick(this, &CarToonPageDetail::OnUpdateAni);
     OnHide();
@@ -25,11 +28,21 @@ void CarToonPageDetail::PlayAni(size_t index) {
     curAniIndex = index;
     if (index == transitions.size()) return callBack0();
     Child(startStr + std::to_string(index + 1))->SetVisible(true);
-    transitions[index]->Play(this, &CarToonPageDetail::NextAni);
+    transitions[index]->Play(this, &CarToonPageDetail::Read);
 }
 
+void CarToonPageDetail::Read() {
+    gui::Transition* reading = readings[curAniIndex];
+    if (!reading) return NextAni();
+    reading->Play(this, &CarToonPageDetail::NextAni);
+}
+
+// One change a press: a panel that was hurried in is read before the next one comes.
 void CarToonPageDetail::OnUpdateAni() {
-    if (curAniIndex < transitions.size()) transitions[curAniIndex]->Finish(true);
+    if (curAniIndex >= transitions.size()) return;
+    gui::Transition* reading = readings[curAniIndex];
+    if (transitions[curAniIndex]->Playing()) return transitions[curAniIndex]->Finish(true);
+    if (reading && reading->Playing()) reading->Finish(true);
 }
 
 void CarToonUI::OnInit() {

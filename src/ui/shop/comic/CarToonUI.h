@@ -12,7 +12,8 @@ class Transition;
 
 enum class CarToonPageType { First, Second, Third };
 
-// One page of the comic. Its panels come in one after another; a tap hurries the current one.
+// One page of the comic. Its panels come in one after another, each held a while to be read. A press on a panel still
+// coming in shows it whole; a press on one being read turns to the next.
 class CarToonPageDetail : public gui::Component {
 public:
     void InitCells(CarToonPageType type);
@@ -24,11 +25,14 @@ private:
     static constexpr int MaxAniCount = 10;
 
     void PlayAni(size_t index);
+    void Read();
     void NextAni() { PlayAni(curAniIndex + 1); }
     void OnUpdateAni();
 
     std::string startStr;
     std::vector<gui::Transition*> transitions;
+    // Beside each step, the pause in which its panel is read; none where the step has none.
+    std::vector<gui::Transition*> readings;
     size_t curAniIndex = 0;
     std::function<void()> callBack0;
 };
