@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <fstream>
+#include <mutex>
 #include <numeric>
 #include <thread>
 
@@ -45,7 +46,8 @@ int64_t ResidentBytes() {
     return 0;
 }
 
-// Sends one header byte to each of its connections every so often, for as long as it lives.
+// Sends one header byte to each of its connections every so often, for as long as it lives. Its connections are its
+// own: the test asks it whether the server has closed the first, so that no socket is closed while another sends on it.
 class Drip {
 public:
     Drip(int port, const std::string& from, int count, std::chrono::milliseconds every) {
@@ -53,7 +55,10 @@ public:
         for (auto& wire : wires) wire->Send("POST /reqBoss HTTP/1.1\r\nX-Slow: ");
         thread = std::jthread([this, every](std::stop_token stop) {
             while (!stop.stop_requested()) {
-                for (auto& wire : wires) wire->Send("a");
+                {
+                    const std::scoped_lock lock(mutex);
+                    for (auto& wire : wires) wire->Send("a");
+                }
                 for (auto end = Clock::now() + every; Clock::now() < end && !stop.stop_requested();) {
                     std::this_thread::sleep_for(20ms);
                 }
@@ -61,9 +66,17 @@ public:
         });
     }
 
-    Wire& First() { return *wires.front(); }
+    // True when the server ends the first connection within the time, the dripping going on meanwhile.
+    bool FirstClosed(std::chrono::milliseconds within) {
+        for (const auto deadline = Clock::now() + within; Clock::now() < deadline;) {
+            const std::scoped_lock lock(mutex);
+            if (wires.front()->Closed(20ms)) return true;
+        }
+        return false;
+    }
 
 private:
+    std::mutex mutex;
     std::vector<std::unique_ptr<Wire>> wires;
     std::jthread thread;
 };
@@ -98,7 +111,7 @@ TEST(ServerUnderAttack, ASlowRequestIsCutOffAndOneAddressGetsOnlyItsShare) {
 
     // However steadily it drips, the head must be whole in time; an idle connection waits no longer.
     Drip drip(port, Address(2), 1, 100ms);
-    EXPECT_TRUE(drip.First().Closed(3s));
+    EXPECT_TRUE(drip.FirstClosed(3s));
     Wire quiet(port, Address(3));
     ASSERT_TRUE(quiet.Send(Ordinary()) && quiet.Read(2s));
     EXPECT_TRUE(quiet.Closed(3s));
