@@ -547,6 +547,30 @@ TEST_F(GuildOutage, ALineAndATaskWhoseRepliesAreLostCountOnce) {
     EXPECT_THAT(screen.said, testing::Each("NetErrorCode_Unreachable"));
 }
 
+// The same words said twice in a row, the second lost on its way to the server each time it goes: finding the
+// first in the chat does not make the second count as arrived.
+TEST_F(GuildOutage, AWordSaidTwiceArrivesTwiceThoughTheSecondIsLostOnTheWay) {
+    std::atomic<int> passed = 0, dropped = 0;
+    Through([&](const httplib::Request& request, httplib::Response& response) {
+        const auto sent = NetRequestData::Decode(request.get_param_value("param"));
+        const bool line = sent && sent->msgType == NetMsgType::SendUnionChatMsg;
+        if (line && passed > 0 && dropped < 1 + NetMgr::ReSendMax) {
+            ++dropped;
+            response.status = 502;
+            return;
+        }
+        passed += line;
+        ForwardSigned(request, response);
+    });
+    Run(2);
+    guild.SentChatMsg("ok");
+    guild.SentChatMsg("ok");
+    Run(90);
+    EXPECT_EQ(dropped, 1 + NetMgr::ReSendMax);
+    EXPECT_EQ(Copies("ok"), 2);
+    EXPECT_TRUE(Kept().unsentChat.empty());
+}
+
 // A line that waited for an hour is no longer part of the talk: it goes unsent, and the player is told.
 TEST_F(GuildOutage, ALineTooOldIsDroppedAndThePlayerTold) {
     Kept().KeepChatLine({.unionId = guild.Union()->Id(), .text = "Long ago", .written = NetMgr::Time().AddHours(-2)});

@@ -328,7 +328,13 @@ void UnionMgr::SendKeptChat() {
 
 void UnionMgr::SayKept(const KeptChatLine& line) {
     chatOnTheWay = true;
-    for (KeptChatLine& kept : Sociaty().unsentChat) kept.tried = kept.tried || kept.serial == line.serial;
+    // Sent for the first time, it can only arrive after every message known now, the lines before it included: a
+    // copy of the same words found in the chat then counts only when it is newer.
+    for (KeptChatLine& kept : Sociaty().unsentChat) {
+        if (kept.serial != line.serial || kept.tried) continue;
+        kept.after = std::max(kept.after, current->Chat.MaxMsgId());
+        kept.tried = true;
+    }
     PlayerUtil::I().Save();
     Ask(NetMsgType::SendUnionChatMsg, SendChatMsgParam{line.unionId, line.text, uuid, current->Chat.MaxMsgId()},
         Wait::No, &UnionMgr::OnSendChatMsgBack,

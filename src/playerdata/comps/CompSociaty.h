@@ -11,7 +11,7 @@ struct KeptChatLine {
     int serial = 0;  // tells the kept lines apart
     std::string unionId;
     std::string text;
-    int after = 0;       // the newest message known as it was written: the line, if it arrived, is newer
+    int after = 0;       // the newest message known as it was first sent: the line, if it arrived, is newer
     DateTime written;    // in server time, as far as it was known
     bool tried = false;  // it may have arrived already, with its reply lost
     RECORD_FIELDS(serial, unionId, text, after, written, tried)
