@@ -1,19 +1,24 @@
 #include <fstream>
 #include <regex>
 
+#include "actions/ActionUtil.h"
+#include "actions/GameActionPort.h"
 #include "config/SDKConfig.h"
+#include "contracts/GameEvent.h"
 #include "contracts/LocalKey.h"
 #include "contracts/UiPort.h"
 #include "core/AudioMgr.h"
 #include "core/BStorage.h"
 #include "core/TimeUtil.h"
 #include "engine/frame/Frame.h"
+#include "model/features/wanted/CalcWanted.h"
 #include "online/ads/AdMgr.h"
 #include "online/services/NotificationMgr.h"
 #include "platform/Device.h"
 #include "platform/EventLog.h"
 #include "platform/GameServices.h"
 #include "platform/Reminders.h"
+#include "playerdata/comps/CompWanted.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -180,6 +185,47 @@ TEST_F(Reminding, RemindersComeInTheDaytimeAndObeyTheSwitch) {
     BStorage::I().setBool(LocalKey::PUSH, false);
     NotificationMgr::I().RefreshNotice();
     EXPECT_TRUE(platform::Reminders::I().Scheduled().empty());
+}
+
+// A bounty that comes home in the night is told of at nine the next morning: the plans made anew when it comes home
+// and as the party climbs keep that reminder, and collecting the reward takes it back.
+TEST_F(Reminding, ABountyHomeInTheNightIsToldOfNextMorningUnlessCollected) {
+    ActionPort::Wire<GameActionPort>();
+    Rows<TableNotification>(R"({"Id": 4, "NoticeType": 4, "Title": "Bounty", "Desc": "They are back"})");
+    Rows<TableWantedQuality>(R"({"Quality": 1, "Duration": 600, "HeroNum": 1, "WantedFavorEXP": 1})");
+    engine::Owner screen;
+    std::vector<std::string> toasts;
+    platform::Device::I().toast.Connect(&screen, [&](const std::string& text) { toasts.push_back(text); });
+
+    for (bool collected : {false, true}) {
+        SCOPED_TRACE(collected ? "collected" : "left on the board");
+        // Sent at five to ten in the evening, home at five past.
+        const DateTime evening = DateTime::Today().AddHours(21 + 55 / 60.0), morning = DateTime::Today().AddHours(33);
+        Login();
+        Play((evening - DateTime::Now()).TotalSeconds());
+        Saved<CompWanted>().wantedList = {{.id = 1,
+                                           .quality = 1,
+                                           .state = WantedStatus::Runing,
+                                           .startTime = DateTime::Now(),
+                                           .heros = {fixture::Warrior}}};
+        Reload();
+        NotificationMgr::I().RefreshNotice();
+        Play(11 * 60);
+        ASSERT_EQ(calc.GetWanted(1)->curState, WantedStatus::Finish);
+        BEventMgr::I().dispatchEvent(GameEvent::StageChange);
+        Play(1);
+        if (collected) ActionUtil::RecieveWanted(1);
+        Play(1);
+
+        const auto planned = platform::Reminders::I().Scheduled();
+        EXPECT_EQ(std::ranges::count(planned, (morning - TimeUtil::initTime).Ticks(), &platform::Reminder::unixTicks),
+                  collected ? 0 : 1);
+        JumpClock((morning - DateTime::Now()).TotalSeconds() + 1);
+        engine::Frame::I().update.Emit(0);
+        EXPECT_EQ(std::ranges::count(toasts, "They are back"), collected ? 0 : 1);
+        toasts.clear();
+        PlayerUtil::I().LogoutUser();
+    }
 }
 
 TEST_F(Cloud, OverlappingOperationsKeepTheirOwnStateAndAFailedReadIsNotEmpty) {

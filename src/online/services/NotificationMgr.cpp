@@ -38,7 +38,7 @@ void Schedule(const TableNotification& cfg, DateTime time) {
 void NotificationMgr::Init() {
     BEventMgr& events = BEventMgr::I();
     for (std::string_view name : {UserEvent::HeroRevive, UserEvent::FreshWanted, UserEvent::StartWanted,
-                                  GameEvent::StageChange, UIEvent::UpdateWantedItem}) {
+                                  UserEvent::RecieveWanted, GameEvent::StageChange, UIEvent::UpdateWantedItem}) {
         events.addEvent(name, this, &NotificationMgr::RefreshNotice);
     }
     events.addEvent(GameEvent::BonusChange, this, &NotificationMgr::OnBonusChange);
@@ -70,9 +70,9 @@ std::vector<DateTime> NotificationMgr::TimesOf(NotificationType type) const {
         const int seconds = game.GetOfflineStageFowardNeedSeconds(game.CurrentStage(), game.HistoryStage());
         if (seconds >= 1) times.push_back(DateTime::Now().AddSeconds(seconds));
     } else if (type == NotificationType::Wanted) {
+        // Until its reward is collected, so that a bounty that comes home in the night is still told of next morning.
         for (const CalcWanted* task : game.GetWantedList()) {
-            if (task->curState == WantedStatus::Runing)
-                times.push_back(task->startTime.AddSeconds(task->cfgWantedQuality->Duration));
+            if (task->HoldsHeroes()) times.push_back(task->startTime.AddSeconds(task->cfgWantedQuality->Duration));
         }
     }
     return times;
@@ -84,10 +84,12 @@ void NotificationMgr::CancalAllNotice() {
 }
 
 void NotificationMgr::SendNotification(const TableNotification& cfg, DateTime time, bool debug) {
-    if (time <= DateTime::Now() || time == DateTime::MaxValue()) return;
-    if (!debug) return Schedule(cfg, InDaytime(time));
+    if (time == DateTime::MaxValue()) return;
+    time = InDaytime(time);
+    if (time <= DateTime::Now()) return;
+    if (!debug) return Schedule(cfg, time);
 
-    _debugMsgs.push_back({InDaytime(time), &cfg});
+    _debugMsgs.push_back({time, &cfg});
     SendDebugMsgs();
 }
 

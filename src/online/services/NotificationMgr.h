@@ -23,7 +23,8 @@ public:
     void RefreshNotice();
     void CancalAllNotice();
 
-    // Plans one reminder, moved into the daytime. A developer's test reminders replace the rest of the plan.
+    // Plans one reminder, moved into the daytime; nothing when even that moment has passed. A developer's test
+    // reminders replace the rest of the plan.
     void SendNotification(const TableNotification& cfg, DateTime time, bool debug = false);
 
     // Replaces the text's first token, such as "<bell>", wherever it stands; an unknown one by nothing.
