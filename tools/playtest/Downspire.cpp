@@ -4,6 +4,7 @@
 #include "main/MainLoop.h"
 #include "model/Calculation.h"
 #include "playerdata/PlayerUtil.h"
+#include "tools/playtest/Notifier.h"
 #include "tools/playtest/Session.h"
 
 namespace playtest {
@@ -21,6 +22,7 @@ public:
 };
 
 std::unique_ptr<engine::Application> Create(const Arguments& arguments) {
+    Notifier::I().Install();
     return std::make_unique<CheckedGame>(GameOptions{
         .dataFolder = arguments.dataFolder,
         .serverUrl = arguments.serverUrl,
