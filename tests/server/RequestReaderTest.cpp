@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "server/Address.h"
 #include "server/RequestReader.h"
 
@@ -245,6 +247,36 @@ TEST(RequestReader, HeadsAreTakenByTheVersionTheyName) {
             EXPECT_EQ(requests[0].body, head.find("\r\nok") != head.npos ? "ok" : "") << head;
         }
     }
+}
+
+// What the server prints is what it takes; a bare IPv6 address, whose port is in doubt, is not.
+TEST(ListenAddress, TakesAHostOrAnIpv6AddressInBracketsWithAPort) {
+    using server::ListenAddress;
+    const struct {
+        const char* text;
+        std::optional<ListenAddress> address;
+    } cases[] = {
+        {"127.0.0.1:8750", ListenAddress{"127.0.0.1", 8750}},
+        {"localhost:0", ListenAddress{"localhost", 0}},
+        {"[::1]:8750", ListenAddress{"::1", 8750}},
+        {"[::]:65535", ListenAddress{"::", 65535}},
+        {"[2001:db8::7]:80", ListenAddress{"2001:db8::7", 80}},
+        {"::1:8750", std::nullopt},
+        {"[::1]", std::nullopt},
+        {"[::1]8750", std::nullopt},
+        {"[]:8750", std::nullopt},
+        {"[game]:8750", std::nullopt},
+        {"[::1:8750", std::nullopt},
+        {"127.0.0.1", std::nullopt},
+        {"127.0.0.1:", std::nullopt},
+        {":8750", std::nullopt},
+        {"127.0.0.1:65536", std::nullopt},
+        {"127.0.0.1:-1", std::nullopt},
+        {"127.0.0.1:+80", std::nullopt},
+        {"127.0.0.1:80 ", std::nullopt},
+        {"127.0.0.1:123456", std::nullopt},
+    };
+    for (const auto& [text, address] : cases) EXPECT_EQ(server::ParseListenAddress(text), address) << text;
 }
 
 TEST(RequestReader, RefusedOnceItReadsNoMore) {
