@@ -196,7 +196,9 @@ RequestReader::Outcome RequestReader::TakeHead(std::string_view head) {
 
     int lengths = 0, encodings = 0, hosts = 0;
     std::string_view length, encoding;
-    for (const std::string_view line : lines | std::views::drop(1)) {
+    // A plain loop: clang, which builds the fuzzer, cannot yet take the views of this standard library.
+    for (size_t i = 1; i < lines.size(); ++i) {
+        const std::string_view line = lines[i];
         // A line that begins with a space or a tab would be folded onto the one before.
         const size_t colon = line.find(':');
         if (colon == line.npos || !IsToken(line.substr(0, colon))) return Refuse(badRequest);
