@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,5 +14,19 @@ std::string AddressText(const sockaddr* address);
 // What one player's budgets are kept under. One IPv6 network of /64 is handed to one subscriber, who may name any
 // address of it, so it counts as one address; an IPv4 address counts alone, and a text that is no address as it is.
 std::string BudgetKey(std::string_view address);
+
+// Where the server listens, as `--listen` names it.
+struct ListenAddress {
+    std::string host;  // an IPv6 address without its brackets
+    int port = 0;
+
+    bool operator==(const ListenAddress&) const = default;
+};
+
+// HOST:PORT, with a name or an IPv4 address, or [IPV6]:PORT, as the server prints its own; nothing for anything else.
+std::optional<ListenAddress> ParseListenAddress(std::string_view text);
+
+// The forms that ParseListenAddress takes, for a message that refuses another.
+inline constexpr const char* listenForms = "HOST:PORT or [IPV6]:PORT, as 127.0.0.1:8750, [::1]:8750 or [::]:8750";
 
 }  // namespace server

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <ranges>
 
 namespace server {
@@ -43,17 +44,63 @@ bool IsHexDigits(std::string_view text, size_t most) {
            std::ranges::all_of(text, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
 }
 
-// Whether a comma-separated field such as Connection names `word`.
-bool Names(std::string_view list, std::string_view word) {
-    while (!list.empty()) {
+// The items of a comma-separated field such as Connection, without the spaces around them.
+std::vector<std::string_view> Items(std::string_view list) {
+    std::vector<std::string_view> items;
+    while (true) {
         const size_t comma = std::min(list.find(','), list.size());
         std::string_view item = list.substr(0, comma);
         while (!item.empty() && IsSpace(item.front())) item.remove_prefix(1);
         while (!item.empty() && IsSpace(item.back())) item.remove_suffix(1);
-        if (SameWord(item, word)) return true;
-        list.remove_prefix(std::min(comma + 1, list.size()));
+        items.push_back(item);
+        if (comma == list.size()) return items;
+        list.remove_prefix(comma + 1);
     }
-    return false;
+}
+
+bool IsRegisteredNameCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           std::string_view("-._~!$&'()*+,;=%").find(c) != std::string_view::npos;
+}
+
+// A host and perhaps a port, as a Host field or an absolute target names the server: a name or IPv4 address, or an
+// IPv6 address in brackets. An empty host is allowed where the target names none.
+bool IsAuthority(std::string_view text, bool hostNeeded) {
+    std::string_view host, port;
+    if (text.starts_with('[')) {
+        const size_t close = text.find(']');
+        if (close == text.npos || close == 1) return false;
+        host = text.substr(1, close - 1);
+        if (!std::ranges::all_of(
+                host, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) || c == ':' || c == '.'; })) {
+            return false;
+        }
+        port = text.substr(close + 1);
+    } else {
+        const size_t colon = std::min(text.find(':'), text.size());
+        host = text.substr(0, colon);
+        port = text.substr(colon);
+        if (!std::ranges::all_of(host, IsRegisteredNameCharacter)) return false;
+        for (size_t percent = host.find('%'); percent != host.npos; percent = host.find('%', percent + 1)) {
+            if (percent + 3 > host.size() || !IsHexDigits(host.substr(percent + 1, 2), 2)) return false;
+        }
+        if (hostNeeded && host.empty()) return false;
+    }
+    return port.empty() ||
+           (port.front() == ':' && std::ranges::all_of(port.substr(1), [](char c) { return c >= '0' && c <= '9'; }));
+}
+
+// The path and query of a target; an absolute one names its server first, and may leave its path out.
+std::optional<std::string> PathOf(std::string_view target) {
+    size_t start = 0;
+    for (const std::string_view scheme : {"http://", "https://"}) {
+        if (target.size() > scheme.size() && SameWord(target.substr(0, scheme.size()), scheme)) start = scheme.size();
+    }
+    if (start == 0) return std::string(target);
+    const size_t end = std::min(target.find_first_of("/?#", start), target.size());
+    const std::string_view path = target.substr(end);
+    if (!IsAuthority(target.substr(start, end - start), true) || path.starts_with('#')) return std::nullopt;
+    return path.starts_with('/') ? std::string(path) : "/" + std::string(path);
 }
 
 }  // namespace
@@ -99,6 +146,8 @@ void RequestReader::Keep(std::string_view bytes) {
 // Looks through the bytes as they come, so that a head that can never be whole is refused as soon as that is known.
 RequestReader::Outcome RequestReader::ReadHead(std::string& input) {
     for (; scanned < input.size(); ++scanned) {
+        // Refused at the same byte however the head arrives, so that it gets the same answer.
+        if (scanned >= limits.headBytes) return Refuse(headTooLarge);
         const char c = input[scanned];
         if (c == '\0') return Refuse(badRequest);
         if (c == '\r') {
@@ -108,7 +157,6 @@ RequestReader::Outcome RequestReader::ReadHead(std::string& input) {
             if (scanned == 0 || input[scanned - 1] != '\r') return Refuse(badRequest);
             if (scanned >= 3 && input.compare(scanned - 3, 4, "\r\n\r\n") == 0) {
                 const size_t end = scanned + 1;
-                if (end > limits.headBytes) return Refuse(headTooLarge);
                 const Outcome outcome = TakeHead(std::string_view(input).substr(0, end - 4));
                 input.erase(0, end);
                 scanned = 0;
@@ -117,7 +165,6 @@ RequestReader::Outcome RequestReader::ReadHead(std::string& input) {
             }
         }
     }
-    if (input.size() > limits.headBytes) return Refuse(headTooLarge);
     return Outcome::More;
 }
 
@@ -139,15 +186,19 @@ RequestReader::Outcome RequestReader::TakeHead(std::string_view head) {
     const std::string_view method = first.substr(0, space), target = first.substr(space + 1, second - space - 1),
                            version = first.substr(second + 1);
     const bool visible = std::ranges::all_of(target, [](char c) { return c > ' ' && c < 0x7f; });
-    if (!IsToken(method) || target.empty() || !visible || (version != "HTTP/1.1" && version != "HTTP/1.0")) {
+    std::optional<std::string> path = PathOf(target);
+    if (!IsToken(method) || target.empty() || !visible || !path || (version != "HTTP/1.1" && version != "HTTP/1.0")) {
         return Refuse(badRequest);
     }
+    const bool old = version == "HTTP/1.0";
     request.method = method;
-    request.target = target;
+    request.target = std::move(*path);
 
-    int lengths = 0, encodings = 0;
+    int lengths = 0, encodings = 0, hosts = 0;
     std::string_view length, encoding;
-    for (const std::string_view line : lines | std::views::drop(1)) {
+    // A plain loop: clang, which builds the fuzzer, cannot yet take the views of this standard library.
+    for (size_t i = 1; i < lines.size(); ++i) {
+        const std::string_view line = lines[i];
         // A line that begins with a space or a tab would be folded onto the one before.
         const size_t colon = line.find(':');
         if (colon == line.npos || !IsToken(line.substr(0, colon))) return Refuse(badRequest);
@@ -164,19 +215,38 @@ RequestReader::Outcome RequestReader::TakeHead(std::string_view head) {
             encoding = value;
         }
         while (!value.empty() && IsSpace(value.back())) value.remove_suffix(1);
+        if (SameWord(name, "Host") && (++hosts > 1 || !IsAuthority(value, false))) return Refuse(badRequest);
         request.fields.emplace_back(name, value);
     }
+    // Which server a request is for must be plain, lest a proxy in front send it to one and this one take it.
+    if (!old && hosts == 0) return Refuse(badRequest);
     if (lengths > 1 || encodings > 1 || (lengths > 0 && encodings > 0)) return Refuse(badRequest);
     if (lengths > 0 && !IsDigits(length, maxLengthDigits)) return Refuse(badRequest);
-    if (encodings > 0 && encoding.empty()) return Refuse(badRequest);
-    // Any other coding would leave the body's end unknown until the connection closes.
-    if (encodings > 0 && !SameWord(encoding, "chunked")) return Refuse(notImplemented);
+    if (encodings > 0) {
+        // Unless chunked comes last, once, the body ends only with the connection; a reader that knew no codings
+        // before 1.1 would take the body for the next request.
+        const std::vector<std::string_view> codings = Items(encoding);
+        if (old || encoding.empty() || IsSpace(encoding.back()) || !SameWord(codings.back(), "chunked") ||
+            std::ranges::count_if(codings, [](std::string_view coding) { return SameWord(coding, "chunked"); }) > 1 ||
+            !std::ranges::all_of(codings, IsToken)) {
+            return Refuse(badRequest);
+        }
+        if (codings.size() > 1) return Refuse(notImplemented);
+    }
 
-    const std::string* connection = request.Field("Connection");
-    request.keepAlive = version == "HTTP/1.1" ? !(connection && Names(*connection, "close"))
-                                              : connection && Names(*connection, "keep-alive");
+    // Every Connection field counts: a close in any of them closes.
+    bool close = false, keepAlive = false;
+    for (const auto& [name, value] : request.fields) {
+        if (!SameWord(name, "Connection")) continue;
+        for (const std::string_view item : Items(value)) {
+            close |= SameWord(item, "close");
+            keepAlive |= SameWord(item, "keep-alive");
+        }
+    }
+    request.keepAlive = !close && (!old || keepAlive);
+    // A client before 1.1 cannot know the interim answer, and sends its body without waiting for one.
     const std::string* expect = request.Field("Expect");
-    continueAsked = expect && SameWord(*expect, "100-continue");
+    continueAsked = !old && expect && SameWord(*expect, "100-continue");
 
     if (encodings > 0) {
         state = State::ChunkSize;

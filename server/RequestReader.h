@@ -11,7 +11,7 @@ namespace server {
 // One request as it came off the wire.
 struct HttpRequest {
     std::string method;
-    std::string target;                                       // the path and its query, as they came
+    std::string target;                                       // the path and its query, of an absolute target too
     std::vector<std::pair<std::string, std::string>> fields;  // values without the spaces around them
     std::string body;
     bool bodyTooLarge = false;  // its body was longer than the reader keeps, and was read past
@@ -23,8 +23,9 @@ struct HttpRequest {
 
 // Reads the requests of one connection one after another, from its bytes as they arrive. It is strict where two readers
 // could disagree on where a request ends: each line of the head ends in CR LF, with no NUL, bare CR or bare LF in it,
-// no line folded onto the one before, names of one word, a length of plain digits given once, and no coding but
-// chunked, alone. Whatever it refuses, it reads nothing more: the rest of the bytes could be a request in hiding.
+// no line folded onto the one before, names of one word, one plain Host (required from HTTP/1.1), a length of plain
+// digits given once, and chunked as the one coding, never before HTTP/1.1. Whatever it refuses, it reads nothing more:
+// the rest of the bytes could be a request in hiding.
 class RequestReader {
 public:
     struct Limits {

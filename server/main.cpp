@@ -7,6 +7,7 @@
 #include "Version.h"
 #include "config/Constants.h"
 #include "core/DateTime.h"
+#include "server/Address.h"
 #include "server/HttpServer.h"
 #include "tables/DataCache.h"
 
@@ -28,12 +29,9 @@ std::function<int64_t()> ClockFrom(const std::string& date) {
     return [ahead] { return std::time(nullptr) + ahead; };
 }
 
-int Serve(server::Settings settings, const std::string& address) {
-    const size_t colon = address.rfind(':');
-    int port = 0;
-    if (colon == address.npos || !CLI::detail::lexical_cast(address.substr(colon + 1), port)) {
-        throw std::runtime_error("--listen takes HOST:PORT");
-    }
+int Serve(server::Settings settings, const std::string& listen) {
+    const auto address = server::ParseListenAddress(listen);
+    if (!address) throw std::runtime_error(fmt::format("--listen takes {}, not {}", server::listenForms, listen));
     if (settings.token.empty() || (settings.token + settings.debugToken).find('&') != std::string::npos) {
         throw std::runtime_error("set DOWNSPIRE_TOKEN to the word that the players' games will send (without '&')");
     }
@@ -45,7 +43,7 @@ int Serve(server::Settings settings, const std::string& address) {
     sigaddset(&endings, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &endings, nullptr);
 
-    const server::HttpServer server(std::move(settings), address.substr(0, colon), port, threads);
+    const server::HttpServer server(std::move(settings), address->host, address->port, threads);
     fmt::print("listening on {}\n", server.Url());
     std::fflush(stdout);
     int signal = 0;
@@ -66,7 +64,7 @@ int main(int argc, char** argv) try {
     CLI::App options("The Downspire server: the time, the world boss and guilds.");
     options.footer("Tokens come from DOWNSPIRE_TOKEN and, for development builds, DOWNSPIRE_DEBUG_TOKEN.");
     options.set_version_flag("--version", applicationVersion);
-    options.add_option("--listen", address, "HOST:PORT; port 0 takes a free one")->capture_default_str();
+    options.add_option("--listen", address, "HOST:PORT or [IPV6]:PORT; port 0 takes a free one")->capture_default_str();
     options.add_option("--db", settings.database, "The database file")->capture_default_str();
     options.add_option("--boss-hp", settings.bossHp, "Hit points of each world boss")
         ->capture_default_str()

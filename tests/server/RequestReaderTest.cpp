@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "server/Address.h"
 #include "server/RequestReader.h"
 
@@ -132,9 +134,9 @@ TEST(RequestReader, RefusesWhatCouldBeReadTwoWays) {
         {start + "Content-Length: 7\r\nTransfer-Encoding: chunked\r\n\r\n", 400},
         {start + "Transfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n\r\n", 400},
         {start + "Transfer-Encoding: \r\n\r\n", 400},
-        {start + "Transfer-Encoding: gzip\r\n\r\n", 501},
-        {start + "Transfer-Encoding: chunked \r\n\r\n", 501},
-        {start + "Transfer-Encoding: chunked, chunked\r\n\r\n", 501},
+        {start + "Transfer-Encoding: gzip\r\n\r\n", 400},
+        {start + "Transfer-Encoding: chunked \r\n\r\n", 400},
+        {start + "Transfer-Encoding: chunked, chunked\r\n\r\n", 400},
         {start + "Transfer-Encoding: chunked\r\n\r\n7;x=1\r\nparam=1\r\n0\r\n\r\n", 400},
         {start + "Transfer-Encoding: chunked\r\n\r\n+7\r\nparam=1\r\n0\r\n\r\n", 400},
         {start + "Transfer-Encoding: chunked\r\n\r\n7 \r\nparam=1\r\n0\r\n\r\n", 400},
@@ -162,6 +164,119 @@ TEST(RequestReader, RefusesWhatCouldBeReadTwoWays) {
           start + "X-Text: Zo\xc3\xab \xf0\x9f\x90\x89\r\n\r\n"}) {
         EXPECT_EQ(ReadAll(head).requests.size(), 1u) << head.size();
     }
+}
+
+// The heads that name their server, frame their body and say whether the connection stays: each is refused, or taken
+// with the path it names, whether it keeps the connection and whether it waits to be told to send its body.
+TEST(RequestReader, HeadsAreTakenByTheVersionTheyName) {
+    const std::string host = "Host: game\r\n", length = "Content-Length: 2\r\n";
+    const std::string chunked = "Transfer-Encoding: chunked\r\n\r\n2\r\nok\r\n0\r\n\r\n";
+    const std::string one = "POST /time HTTP/1.1\r\n", old = "POST /time HTTP/1.0\r\n";
+    const struct {
+        std::string head;  // with its body, if any
+        int status;        // 0 when taken
+        std::string target = "/time";
+        bool keepAlive = true, continued = false;
+    } cases[] = {
+        // Which server it is for.
+        {"POST /time HTTP/1.1\r\n\r\n", 400},
+        {one + host + host + "\r\n", 400},
+        {one + host + "Host: other\r\n\r\n", 400},
+        {one + "Host: a b\r\n\r\n", 400},
+        {one + "Host: eve@game\r\n\r\n", 400},
+        {one + "Host: game:80x\r\n\r\n", 400},
+        {one + "Host: [game]\r\n\r\n", 400},
+        {old + host + host + "\r\n", 400},
+        {one + "Host: game:8750\r\n\r\n", 0},
+        {one + "Host: [::1]:8750\r\n\r\n", 0},
+        {one + "Host:\r\n\r\n", 0},
+        {old + "\r\n", 0, "/time", false},
+        // Where its body ends.
+        {old + chunked, 400},
+        {old + "Connection: keep-alive\r\n" + chunked, 400},
+        {one + host + "Transfer-Encoding: chunked, identity\r\n\r\n2\r\nok\r\n0\r\n\r\n", 400},
+        {one + host + "Transfer-Encoding: chunked,\r\n\r\n2\r\nok\r\n0\r\n\r\n", 400},
+        {one + host + "Transfer-Encoding: gzip, chunked\r\n\r\n2\r\nok\r\n0\r\n\r\n", 501},
+        {one + host + "Transfer-Encoding: Chunked\r\n\r\n2\r\nok\r\n0\r\n\r\n", 0},
+        // Whether it waits to send its body.
+        {one + host + "Expect: 100-continue\r\n" + length + "\r\nok", 0, "/time", true, true},
+        {one + host + "Expect: 100-continue\r\n" + chunked, 0, "/time", true, true},
+        {old + "Expect: 100-continue\r\n" + length + "\r\nok", 0, "/time", false},
+        // Whether the connection stays, from every Connection field.
+        {one + host + "Connection: close\r\nConnection: keep-alive\r\n\r\n", 0, "/time", false},
+        {one + host + "Connection: keep-alive\r\nConnection: close\r\n\r\n", 0, "/time", false},
+        {one + host + "Connection: Upgrade, Close\r\n\r\n", 0, "/time", false},
+        {old + "Connection: keep-alive\r\nConnection: close\r\n\r\n", 0, "/time", false},
+        {old + "Connection: x\r\nConnection: Keep-Alive\r\n\r\n", 0},
+        // A target that names its server as well.
+        {"POST http://game/time HTTP/1.1\r\n" + host + "\r\n", 0},
+        {"POST HTTPS://[::1]:8750/time?param=1 HTTP/1.1\r\n" + host + "\r\n", 0, "/time?param=1"},
+        {"POST http://game HTTP/1.1\r\n" + host + "\r\n", 0, "/"},
+        {"POST http://game?param=1 HTTP/1.1\r\n" + host + "\r\n", 0, "/?param=1"},
+        {"POST http://eve@game/time HTTP/1.1\r\n" + host + "\r\n", 400},
+        {"POST http:///time HTTP/1.1\r\n" + host + "\r\n", 400},
+        {"POST http://game#time HTTP/1.1\r\n" + host + "\r\n", 400},
+        {"POST http://ga me/time HTTP/1.1\r\n" + host + "\r\n", 400},
+    };
+    const std::string next = start + "\r\n";
+    for (const auto& [head, status, target, keepAlive, continued] : cases) {
+        for (const size_t piece : {std::string::npos, size_t(1)}) {
+            RequestReader reader({});
+            std::string input;
+            std::vector<Outcome> outcomes;
+            std::vector<server::HttpRequest> requests;
+            for (size_t at = 0; at < head.size() + next.size(); at += piece) {
+                input += (head + next).substr(at, piece);
+                for (Outcome outcome; (outcome = reader.Read(input)) != Outcome::More;) {
+                    outcomes.push_back(outcome);
+                    if (outcome == Outcome::Request) requests.push_back(reader.Take());
+                    if (outcome == Outcome::Refused) break;
+                }
+                if (reader.Status() != 0) break;
+            }
+            EXPECT_EQ(reader.Status(), status) << head;
+            if (status != 0) {
+                EXPECT_TRUE(requests.empty()) << head;
+                continue;
+            }
+            ASSERT_EQ(requests.size(), 2u) << head;
+            EXPECT_EQ(requests[0].target, target) << head;
+            EXPECT_EQ(requests[0].keepAlive, keepAlive) << head;
+            EXPECT_EQ(outcomes.front() == Outcome::Continue, continued) << head;
+            EXPECT_EQ(std::ranges::count(outcomes, Outcome::Continue), continued ? 1 : 0) << head;
+            EXPECT_EQ(requests[0].body, head.find("\r\nok") != head.npos ? "ok" : "") << head;
+        }
+    }
+}
+
+// What the server prints is what it takes; a bare IPv6 address, whose port is in doubt, is not.
+TEST(ListenAddress, TakesAHostOrAnIpv6AddressInBracketsWithAPort) {
+    using server::ListenAddress;
+    const struct {
+        const char* text;
+        std::optional<ListenAddress> address;
+    } cases[] = {
+        {"127.0.0.1:8750", ListenAddress{"127.0.0.1", 8750}},
+        {"localhost:0", ListenAddress{"localhost", 0}},
+        {"[::1]:8750", ListenAddress{"::1", 8750}},
+        {"[::]:65535", ListenAddress{"::", 65535}},
+        {"[2001:db8::7]:80", ListenAddress{"2001:db8::7", 80}},
+        {"::1:8750", std::nullopt},
+        {"[::1]", std::nullopt},
+        {"[::1]8750", std::nullopt},
+        {"[]:8750", std::nullopt},
+        {"[game]:8750", std::nullopt},
+        {"[::1:8750", std::nullopt},
+        {"127.0.0.1", std::nullopt},
+        {"127.0.0.1:", std::nullopt},
+        {":8750", std::nullopt},
+        {"127.0.0.1:65536", std::nullopt},
+        {"127.0.0.1:-1", std::nullopt},
+        {"127.0.0.1:+80", std::nullopt},
+        {"127.0.0.1:80 ", std::nullopt},
+        {"127.0.0.1:123456", std::nullopt},
+    };
+    for (const auto& [text, address] : cases) EXPECT_EQ(server::ParseListenAddress(text), address) << text;
 }
 
 TEST(RequestReader, RefusedOnceItReadsNoMore) {
