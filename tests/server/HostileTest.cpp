@@ -491,6 +491,8 @@ int RawConnection(int port, const std::string& from) {
     const int small = 4096;
     setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &small, sizeof(small));
     setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &small, sizeof(small));
+    const int on = 1;
+    setsockopt(socket, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &on, sizeof(on));
     sockaddr_in address{.sin_family = AF_INET};
     inet_pton(AF_INET, from.c_str(), &address.sin_addr);
     address.sin_port = 0;

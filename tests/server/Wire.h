@@ -117,6 +117,9 @@ private:
         socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         const int on = 1;
         setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
+        // The port is chosen at the connect, for this server alone: a port bound first would be kept from every
+        // other connection of the machine, and a flood of them would leave other tests none.
+        setsockopt(socket, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &on, sizeof(on));
         sockaddr_in address{.sin_family = AF_INET};
         inet_pton(AF_INET, from.c_str(), &address.sin_addr);
         if (bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) return Close();
