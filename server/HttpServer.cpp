@@ -33,10 +33,10 @@ constexpr size_t readChunk = 16384;
 // Beyond this a connection's requests wait unread: they pile up faster than they are answered.
 constexpr size_t maxWaitingInput = 65536;
 // What a connection's answers may hold that its player has not taken, here and in the socket's queue. Beyond it no
-// more of its requests are read. The socket's own buffer is kept small, or the system would take hundreds of
-// kilobytes of answers for a player that never reads them.
+// more of its requests are read. The sockets' own buffers are kept small, or the system would take megabytes of
+// answers for a player that never reads them, and of requests that the server no longer reads.
 constexpr size_t maxUntaken = 16384;
-constexpr int sendBuffer = 16384;
+constexpr int sendBuffer = 16384, receiveBuffer = 32768;
 constexpr auto watchEvery = std::chrono::milliseconds(100);
 // How long a refused connection is still read, and the bytes thrown away, so that its answer is not lost to a reset.
 constexpr auto lingering = std::chrono::seconds(1);
@@ -280,19 +280,19 @@ struct HttpServer::Running {
                 setsockopt(connection->socket, SOL_SOCKET, SO_LINGER, &reset, sizeof(reset));
             }
             ::close(connection->socket);
+            Unregister(*connection);
             loop.connections.erase(connection->id);
         }
     }
 
-    // Marks the connection dead, gives its place up and withdraws its request from the database's queue. A cut one
-    // whose answers the player has not all taken ends in a reset.
+    // Marks the connection dead and withdraws its request from the database's queue; it gives its place up once its
+    // socket is closed. A cut one whose answers the player has not all taken ends in a reset.
     void Kill(Connection& connection, bool cut = false) {
         if (connection.dead) return;
         connection.dead = true;
         int unsent = 0;
         connection.reset =
             cut && (!connection.output.empty() || (ioctl(connection.socket, SIOCOUTQ, &unsent) == 0 && unsent > 0));
-        Unregister(connection);
         if (connection.awaiting) Withdraw(connection);
         connection.loop.dying.push_back(&connection);
     }
@@ -323,11 +323,11 @@ struct HttpServer::Running {
             Loop& serving = *loops[nextLoop++ % loops.size()];
             auto connection = std::make_unique<Connection>(
                 socket, nextId++, serving, AddressText(reinterpret_cast<const sockaddr*>(&from)), readerLimits);
-            if (!Admit(*connection)) {
+            bool displaced = false;
+            if (!Admit(*connection, loop, displaced)) {
                 ::close(socket);
                 continue;
             }
-            setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &sendBuffer, sizeof(sendBuffer));
             if (&serving == &loop) {
                 Adopt(loop, std::move(connection));
             } else {
@@ -337,6 +337,9 @@ struct HttpServer::Running {
                 }
                 serving.Wake();
             }
+            // The rest wait until the end of this pass has closed the connection whose place was taken, so that the
+            // sockets open stay within the places but for a moment.
+            if (displaced) return;
         }
     }
 
@@ -357,7 +360,7 @@ struct HttpServer::Running {
     // Gives the connection a place. When every place is taken, the newcomer takes the place of a connection of the
     // address that holds the most, whichever has waited for its player longest, idle, mid-request or unread; never
     // of one whose answer is being made. So nobody can keep a player out, and nobody's answer is lost to another.
-    bool Admit(Connection& connection) {
+    bool Admit(Connection& connection, Loop& accepting, bool& displaced) {
         const std::lock_guard lock(registryMutex);
         if (const auto there = byKey.find(connection.key); there != byKey.end() &&
                                                            int(there->second.size()) >= limits.connectionsPerAddress &&
@@ -365,8 +368,9 @@ struct HttpServer::Running {
             return false;
         }
         if (held >= places) {
-            Connection* evicted = ChooseEvicted();
+            Connection* evicted = ChooseEvicted(accepting);
             if (!evicted) return false;
+            displaced = true;
             Unregister(*evicted, false);
             {
                 const std::lock_guard handing(evicted->loop.mutex);
@@ -381,16 +385,20 @@ struct HttpServer::Running {
         return true;
     }
 
-    // Under the registry's lock.
-    Connection* ChooseEvicted() {
+    // Under the registry's lock. One of the accepting loop goes first, since that loop closes it at once.
+    Connection* ChooseEvicted(const Loop& accepting) {
         size_t most = 0;
         for (const auto& [key, theirs] : byKey) most = std::max(most, theirs.size());
+        const auto rank = [&](const Connection* other) {
+            return std::pair(&other->loop != &accepting, other->since.load());
+        };
         for (int attempt = 0; attempt < 4; ++attempt) {
             Connection* chosen = nullptr;
             for (const auto& [key, theirs] : byKey) {
                 if (theirs.size() != most) continue;
                 for (Connection* other : theirs) {
-                    if (other->place == Open && (!chosen || other->since < chosen->since)) chosen = other;
+                    if (other->place != Open) continue;
+                    if (!chosen || rank(other) < rank(chosen)) chosen = other;
                 }
             }
             if (!chosen) return nullptr;
@@ -725,7 +733,12 @@ HttpServer::HttpServer(Settings settings, const std::string& host, int port, int
     const std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> address(found, freeaddrinfo);
     const int listener = ::socket(found->ai_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     const int on = 1;
-    if (listener >= 0) setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
+    if (listener >= 0) {
+        // Each connection takes its buffers from the listener.
+        setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
+        setsockopt(listener, SOL_SOCKET, SO_SNDBUF, &sendBuffer, sizeof(sendBuffer));
+        setsockopt(listener, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof(receiveBuffer));
+    }
     if (listener < 0 || bind(listener, found->ai_addr, found->ai_addrlen) != 0 || listen(listener, SOMAXCONN) != 0) {
         if (listener >= 0) ::close(listener);
         throw std::runtime_error(fmt::format("cannot listen on {}:{}", host, port));
