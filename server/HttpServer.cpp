@@ -1,5 +1,6 @@
 #include "server/HttpServer.h"
 
+#include <dirent.h>
 #include <fmt/core.h>
 #include <linux/sockios.h>
 #include <netdb.h>
@@ -7,6 +8,7 @@
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -15,7 +17,6 @@
 #include <deque>
 #include <mutex>
 #include <thread>
-#include <unordered_set>
 
 #include "server/Address.h"
 #include "server/RequestReader.h"
@@ -29,11 +30,19 @@ using Clock = std::chrono::steady_clock;
 
 constexpr size_t maxBodyBytes = 8192;
 constexpr size_t readChunk = 16384;
-// Beyond these a connection's requests wait unread: its answers, or its requests, pile up faster than they go.
-constexpr size_t maxWaitingInput = 65536, maxWaitingOutput = 16384;
+// Beyond this a connection's requests wait unread: they pile up faster than they are answered.
+constexpr size_t maxWaitingInput = 65536;
+// What a connection's answers may hold that its player has not taken, here and in the socket's queue. Beyond it no
+// more of its requests are read. The sockets' own buffers are kept small, or the system would take megabytes of
+// answers for a player that never reads them, and of requests that the server no longer reads.
+constexpr size_t maxUntaken = 16384;
+constexpr int sendBuffer = 16384, receiveBuffer = 32768;
 constexpr auto watchEvery = std::chrono::milliseconds(100);
 // How long a refused connection is still read, and the bytes thrown away, so that its answer is not lost to a reset.
 constexpr auto lingering = std::chrono::seconds(1);
+// Descriptors kept for all that is not a connection: the database's files, a newcomer accepted before it is known
+// whether it has a place, the odd file that a library opens.
+constexpr int spareDescriptors = 32;
 constexpr uint64_t listenTag = 0, wakeTag = 1;
 
 // The values of one field of a form, decoded.
@@ -60,39 +69,85 @@ const char* Reason(int status) {
         case 404: return "Not Found";
         case 431: return "Request Header Fields Too Large";
         case 501: return "Not Implemented";
+        case 503: return "Service Unavailable";
         default: return "Error";
     }
 }
 
 int64_t Ticks(Clock::time_point at) { return at.time_since_epoch().count(); }
 
+// The descriptors this process has open.
+int DescriptorsOpen() {
+    DIR* folder = opendir("/proc/self/fd");
+    if (!folder) return 64;
+    int count = 0;
+    while (readdir(folder)) ++count;
+    closedir(folder);
+    return count - 3;  // ".", ".." and the folder's own
+}
+
+// How many connections fit in the descriptors that the system allows: the soft limit is raised as far as the hard one
+// lets it, and where even that is short of `wanted`, fewer places are held, so that the cap is met before the limit.
+int PlacesThatFit(int wanted) {
+    const int open = DescriptorsOpen();
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0) return wanted;
+    const rlim_t needed = rlim_t(wanted) + rlim_t(open) + spareDescriptors;
+    if (files.rlim_cur != RLIM_INFINITY && files.rlim_cur < needed) {
+        rlimit raised = files;
+        raised.rlim_cur = files.rlim_max == RLIM_INFINITY ? needed : std::min(needed, files.rlim_max);
+        if (setrlimit(RLIMIT_NOFILE, &raised) == 0) files = raised;
+    }
+    if (files.rlim_cur == RLIM_INFINITY) return wanted;
+    const int64_t fit = int64_t(files.rlim_cur) - open - spareDescriptors;
+    return int(std::clamp<int64_t>(fit, 1, wanted));
+}
+
 struct Loop;
 
-// One player's connection, owned by the event loop that serves it.
+// Whether another loop may take a connection's place for a newcomer. Only its own loop makes it busy, while a request
+// read from it is being answered, and only another loop's newcomer evicts it, from open; so a request once read is
+// answered, and an evicted connection reads none.
+enum Place : int { Open, Busy, Evicted };
+
+// One player's connection, owned by the event loop that serves it. It is destroyed at one point only, at the end of
+// its loop's pass: whatever fails or cuts it marks it dead, and from then on nothing more is done with it.
 struct Connection {
-    Connection(int socket, uint64_t id, Loop& loop, RequestReader::Limits limits)
-        : socket(socket), id(id), loop(loop), reader(limits) {}
+    Connection(int socket, uint64_t id, Loop& loop, std::string address, RequestReader::Limits limits)
+        : socket(socket),
+          id(id),
+          loop(loop),
+          address(std::move(address)),
+          key(BudgetKey(this->address)),
+          reader(limits) {}
 
     const int socket;
     const uint64_t id;
     Loop& loop;
-    std::string address, key;
+    const std::string address, key;
     RequestReader reader;
     std::string input, output;
+    std::string jobKey;     // whose turn at the database its request waits for
     bool awaiting = false;  // a request is at the database, and what follows it waits
     bool keepAlive = true;  // of the request at the database
     bool closing = false;   // after the answers now written
     bool lingers = false;   // written and shut; what still comes is thrown away
     bool peerDone = false;  // the player will send nothing more
-    bool blocked = false;   // the socket took no more of the answers
+    bool dead = false;      // failed, ended or cut; the loop destroys it at the end of its pass
+    bool reset = false;     // cut with answers untaken, so it ends in a reset
+    bool sent = false;      // since the socket's queue was last looked at
+    size_t queued = 0;      // bytes in the socket's queue when last looked at
     uint32_t events = 0;
     Clock::time_point readSince = Clock::now();  // the start of the request being read, or of the wait for one
-    Clock::time_point writeSince{};              // since when answers have waited to go
+    Clock::time_point untakenSince{};  // since when answers have waited for the player to take them, if they do
     Clock::time_point lingerUntil{};
-    // Read by other loops, which may ask for the place of the connection idle longest: since when it has been idle,
-    // or 0 while it is busy, and whether it is to give its place up.
-    std::atomic<int64_t> idleSince = 0;
-    std::atomic<bool> evicted = false;
+
+    // Read by other loops, under the registry's lock, to choose whose place a newcomer takes.
+    std::atomic<int> place = Open;
+    std::atomic<int64_t> since = 0;  // the wait for its player that has lasted longest goes first
+    bool registered = false;         // holds a place; guarded by the registry's lock
+
+    size_t Untaken() const { return output.size() + queued; }
 };
 
 // A request for the database, and where its answer goes.
@@ -102,19 +157,32 @@ struct Job {
     std::string path, param, secret, address;
 };
 
-// One thread's connections, and the answers that the database has sent them.
+// One thread's connections, and what other threads hand to it.
 struct Loop {
     int epoll = -1;
     int wake = -1;
+    bool listening = false;
+    Clock::time_point listenAgain{};
     std::thread thread;
     std::unordered_map<uint64_t, std::unique_ptr<Connection>> connections;
+    std::vector<Connection*> dying;
+    std::atomic<uint64_t> taken = 0;
+
     std::mutex mutex;
+    std::vector<std::unique_ptr<Connection>> arriving;  // accepted by another loop, for this one to serve
     std::vector<std::pair<uint64_t, std::string>> answered;
+    std::vector<uint64_t> evicted;  // whose places newcomers have taken
 
     void Wake() const {
         const uint64_t one = 1;
         [[maybe_unused]] const ssize_t written = ::write(wake, &one, sizeof(one));
     }
+};
+
+// The requests of one player waiting for the database, and whether the player has a turn in the round.
+struct Queue {
+    std::deque<Job> jobs;
+    bool inTurn = false;
 };
 
 }  // namespace
@@ -134,11 +202,11 @@ struct HttpServer::Running {
             loop.epoll = epoll_create1(EPOLL_CLOEXEC);
             loop.wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
             if (loop.epoll < 0 || loop.wake < 0) throw std::runtime_error("cannot start the server's event loops");
-            epoll_event listening{.events = EPOLLIN | EPOLLEXCLUSIVE, .data = {.u64 = listenTag}};
             epoll_event waking{.events = EPOLLIN, .data = {.u64 = wakeTag}};
-            epoll_ctl(loop.epoll, EPOLL_CTL_ADD, listener, &listening);
             epoll_ctl(loop.epoll, EPOLL_CTL_ADD, loop.wake, &waking);
+            Listen(loop);
         }
+        places = PlacesThatFit(limits.connections);
         for (auto& loop : loops) loop->thread = std::thread([this, &loop = *loop] { Run(loop); });
         database = std::thread([this] { ServeDatabase(); });
     }
@@ -157,7 +225,9 @@ struct HttpServer::Running {
         if (database.joinable()) database.join();
         for (auto& loop : loops) {
             for (auto& [id, connection] : loop->connections) ::close(connection->socket);
+            for (auto& connection : loop->arriving) ::close(connection->socket);
             loop->connections.clear();
+            loop->arriving.clear();
             if (loop->epoll >= 0) ::close(loop->epoll);
             if (loop->wake >= 0) ::close(loop->wake);
         }
@@ -177,102 +247,217 @@ struct HttpServer::Running {
                 } else if (tag == wakeTag) {
                     uint64_t count;
                     [[maybe_unused]] const ssize_t read = ::read(loop.wake, &count, sizeof(count));
-                    TakeAnswers(loop);
                 } else if (const auto found = loop.connections.find(tag); found != loop.connections.end()) {
                     Connection& connection = *found->second;
-                    // A reset, or the end of a connection already shut on this side.
+                    if (connection.dead) continue;
+                    // A reset, or the end of a connection already shut on this side. A request that came with the
+                    // reset is dropped unread, and one at the database is withdrawn.
                     if (events[i].events & (EPOLLERR | EPOLLHUP)) {
-                        Close(connection);
+                        Kill(connection);
                         continue;
                     }
                     if (events[i].events & EPOLLOUT) Flush(connection);
-                    if (loop.connections.contains(tag) && (events[i].events & EPOLLIN)) Receive(connection);
+                    if (events[i].events & EPOLLIN) Receive(connection);
+                    Settle(connection);
                 }
             }
+            TakeHanded(loop);
             if (const auto now = Clock::now(); now - watched >= watchEvery || ready == 0) {
                 watched = now;
                 Watch(loop, now);
             }
+            Reap(loop);
         }
     }
 
-    // Takes every waiting connection. One address beyond its share is turned away; when every place is taken, the
-    // connection idle longest gives its place up, so that idle sockets cannot keep a player with a request out.
+    // The only place where a connection is destroyed.
+    void Reap(Loop& loop) {
+        for (Connection* connection : std::exchange(loop.dying, {})) {
+            // A close would queue the end behind answers still unsent, and a player that never reads them would
+            // never learn of it, nor would the system free them.
+            if (connection->reset) {
+                const linger reset{.l_onoff = 1, .l_linger = 0};
+                setsockopt(connection->socket, SOL_SOCKET, SO_LINGER, &reset, sizeof(reset));
+            }
+            ::close(connection->socket);
+            Unregister(*connection);
+            loop.connections.erase(connection->id);
+        }
+    }
+
+    // Marks the connection dead and withdraws its request from the database's queue; it gives its place up once its
+    // socket is closed. A cut one whose answers the player has not all taken ends in a reset.
+    void Kill(Connection& connection, bool cut = false) {
+        if (connection.dead) return;
+        connection.dead = true;
+        int unsent = 0;
+        connection.reset =
+            cut && (!connection.output.empty() || (ioctl(connection.socket, SIOCOUTQ, &unsent) == 0 && unsent > 0));
+        if (connection.awaiting) Withdraw(connection);
+        connection.loop.dying.push_back(&connection);
+    }
+
+    void Listen(Loop& loop) {
+        epoll_event listening{.events = EPOLLIN | EPOLLEXCLUSIVE, .data = {.u64 = listenTag}};
+        loop.listening = epoll_ctl(loop.epoll, EPOLL_CTL_ADD, listener, &listening) == 0;
+        if (!loop.listening) loop.listenAgain = Clock::now() + watchEvery;
+    }
+
+    // Takes every waiting connection, and hands each in turn to the next loop, so that all share the work. One
+    // address beyond its share is turned away. When the system gives no descriptor, the listener stays readable, so
+    // this loop stops watching it for a moment instead of trying again at once.
     void Accept(Loop& loop) {
         for (int taken = 0; taken < 64; ++taken) {
             sockaddr_storage from{};
             socklen_t size = sizeof(from);
             const int socket =
                 accept4(listener, reinterpret_cast<sockaddr*>(&from), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
-            if (socket < 0) return;
-            auto owned = std::make_unique<Connection>(socket, nextId++, loop, readerLimits);
-            Connection& connection = *owned;
-            connection.address = AddressText(reinterpret_cast<const sockaddr*>(&from));
-            connection.key = BudgetKey(connection.address);
-            if (!Admit(connection)) {
+            if (socket < 0 && (errno == EINTR || errno == ECONNABORTED)) continue;
+            if (socket < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
+            if (socket < 0) {
+                epoll_ctl(loop.epoll, EPOLL_CTL_DEL, listener, nullptr);
+                loop.listening = false;
+                loop.listenAgain = Clock::now() + watchEvery;
+                return;
+            }
+            Loop& serving = *loops[nextLoop++ % loops.size()];
+            auto connection = std::make_unique<Connection>(
+                socket, nextId++, serving, AddressText(reinterpret_cast<const sockaddr*>(&from)), readerLimits);
+            bool displaced = false;
+            if (!Admit(*connection, loop, displaced)) {
                 ::close(socket);
                 continue;
             }
-            connection.events = EPOLLIN;
-            epoll_event wanted{.events = connection.events, .data = {.u64 = connection.id}};
-            epoll_ctl(loop.epoll, EPOLL_CTL_ADD, socket, &wanted);
-            loop.connections.emplace(connection.id, std::move(owned));
-            // A player's request is often there with the connection, and then it is not idle for a moment.
-            Receive(connection);
+            if (&serving == &loop) {
+                Adopt(loop, std::move(connection));
+            } else {
+                {
+                    const std::lock_guard lock(serving.mutex);
+                    serving.arriving.push_back(std::move(connection));
+                }
+                serving.Wake();
+            }
+            // The rest wait until the end of this pass has closed the connection whose place was taken, so that the
+            // sockets open stay within the places but for a moment.
+            if (displaced) return;
         }
     }
 
-    bool Admit(Connection& connection) {
+    void Adopt(Loop& loop, std::unique_ptr<Connection> owned) {
+        Connection& connection = *owned;
+        loop.connections.emplace(connection.id, std::move(owned));
+        ++loop.taken;
+        connection.events = EPOLLIN;
+        epoll_event wanted{.events = connection.events, .data = {.u64 = connection.id}};
+        if (connection.place == Evicted || epoll_ctl(loop.epoll, EPOLL_CTL_ADD, connection.socket, &wanted) != 0) {
+            return Kill(connection, true);
+        }
+        // A player's request is often there with the connection, and then it is not idle for a moment.
+        Receive(connection);
+        Settle(connection);
+    }
+
+    // Gives the connection a place. When every place is taken, the newcomer takes the place of a connection of the
+    // address that holds the most, whichever has waited for its player longest, idle, mid-request or unread; never
+    // of one whose answer is being made. So nobody can keep a player out, and nobody's answer is lost to another.
+    bool Admit(Connection& connection, Loop& accepting, bool& displaced) {
         const std::lock_guard lock(registryMutex);
-        int& fromThere = perAddress[connection.key];
-        if (fromThere >= limits.connectionsPerAddress && connection.address != limits.proxy) {
-            if (fromThere == 0) perAddress.erase(connection.key);
+        if (const auto there = byKey.find(connection.key); there != byKey.end() &&
+                                                           int(there->second.size()) >= limits.connectionsPerAddress &&
+                                                           connection.address != limits.proxy) {
             return false;
         }
-        if (int(everyone.size()) >= limits.connections) {
-            Connection* idlest = nullptr;
-            for (Connection* other : everyone) {
-                const int64_t since = other->idleSince;
-                if (since != 0 && (!idlest || since < idlest->idleSince)) idlest = other;
+        if (held >= places) {
+            Connection* evicted = ChooseEvicted(accepting);
+            if (!evicted) return false;
+            displaced = true;
+            Unregister(*evicted, false);
+            {
+                const std::lock_guard handing(evicted->loop.mutex);
+                evicted->loop.evicted.push_back(evicted->id);
             }
-            if (!idlest) {
-                if (fromThere == 0) perAddress.erase(connection.key);
-                return false;
-            }
-            idlest->idleSince = 0;
-            idlest->evicted = true;
-            idlest->loop.Wake();
+            evicted->loop.Wake();
         }
-        ++fromThere;
-        everyone.insert(&connection);
-        connection.idleSince = Ticks(connection.readSince);
+        byKey[connection.key].push_back(&connection);
+        ++held;
+        connection.registered = true;
+        connection.since = Ticks(connection.readSince);
         return true;
     }
 
-    // A connection that is cut with answers still unsent is reset: a close would queue its end behind them, and a
-    // player that never reads them would never learn of it, nor would the system free them.
-    void Close(Connection& connection, bool cut = false) {
-        int unsent = 0;
-        if (cut && (!connection.output.empty() || (ioctl(connection.socket, SIOCOUTQ, &unsent) == 0 && unsent > 0))) {
-            const linger reset{.l_onoff = 1, .l_linger = 0};
-            setsockopt(connection.socket, SOL_SOCKET, SO_LINGER, &reset, sizeof(reset));
+    // Under the registry's lock. One of the accepting loop goes first, since that loop closes it at once.
+    Connection* ChooseEvicted(const Loop& accepting) {
+        size_t most = 0;
+        for (const auto& [key, theirs] : byKey) most = std::max(most, theirs.size());
+        const auto rank = [&](const Connection* other) {
+            return std::pair(&other->loop != &accepting, other->since.load());
+        };
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            Connection* chosen = nullptr;
+            for (const auto& [key, theirs] : byKey) {
+                if (theirs.size() != most) continue;
+                for (Connection* other : theirs) {
+                    if (other->place != Open) continue;
+                    if (!chosen || rank(other) < rank(chosen)) chosen = other;
+                }
+            }
+            if (!chosen) return nullptr;
+            // Unless its loop has just begun to answer a request of it.
+            int open = Open;
+            if (chosen->place.compare_exchange_strong(open, Evicted)) return chosen;
         }
+        return nullptr;
+    }
+
+    void Unregister(Connection& connection, bool lock = true) {
+        std::unique_lock guard(registryMutex, std::defer_lock);
+        if (lock) guard.lock();
+        if (!connection.registered) return;
+        connection.registered = false;
+        --held;
+        auto theirs = byKey.find(connection.key);
+        std::erase(theirs->second, &connection);
+        if (theirs->second.empty()) byKey.erase(theirs);
+    }
+
+    // What other threads have handed to this loop: connections, answers from the database, and evictions.
+    void TakeHanded(Loop& loop) {
+        std::vector<std::unique_ptr<Connection>> arriving;
+        std::vector<std::pair<uint64_t, std::string>> answered;
+        std::vector<uint64_t> evicted;
         {
-            const std::lock_guard lock(registryMutex);
-            everyone.erase(&connection);
-            if (--perAddress[connection.key] <= 0) perAddress.erase(connection.key);
+            const std::lock_guard lock(loop.mutex);
+            arriving.swap(loop.arriving);
+            answered.swap(loop.answered);
+            evicted.swap(loop.evicted);
         }
-        ::close(connection.socket);
-        connection.loop.connections.erase(connection.id);
+        for (auto& connection : arriving) Adopt(loop, std::move(connection));
+        for (auto& [id, reply] : answered) {
+            const auto found = loop.connections.find(id);
+            if (found == loop.connections.end() || found->second->dead) continue;
+            Connection& connection = *found->second;
+            connection.awaiting = false;
+            connection.readSince = Clock::now();
+            Write(connection, 200, reply, "application/json", connection.keepAlive);
+            connection.place = Open;
+            Serve(connection);
+            Settle(connection);
+        }
+        for (const uint64_t id : evicted) {
+            if (const auto found = loop.connections.find(id); found != loop.connections.end()) {
+                Kill(*found->second, true);
+            }
+        }
     }
 
     void Receive(Connection& connection) {
         char chunk[readChunk];
-        while (WantsToRead(connection)) {
+        while (!connection.dead && WantsToRead(connection)) {
             const ssize_t got = ::recv(connection.socket, chunk, sizeof(chunk), 0);
             if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
             if (got < 0 && errno == EINTR) continue;
-            if (got <= 0) {
+            if (got < 0) return Kill(connection);
+            if (got == 0) {
                 connection.peerDone = true;
                 break;
             }
@@ -280,40 +465,41 @@ struct HttpServer::Running {
             Serve(connection);
             if (connection.input.size() >= maxWaitingInput) break;
         }
-        Settle(connection);
-    }
-
-    static bool Idle(const Connection& connection) {
-        return !connection.awaiting && !connection.closing && connection.output.empty() && connection.input.empty() &&
-               connection.reader.Between();
-    }
-
-    // Whether the connection gives its place up to a newcomer: unless a request came meanwhile.
-    static bool GivesWay(Connection& connection) {
-        if (!connection.evicted) return false;
-        if (Idle(connection)) return true;
-        connection.evicted = false;
-        return false;
     }
 
     static bool WantsToRead(const Connection& connection) {
         if (connection.lingers) return !connection.peerDone;
-        return !connection.closing && !connection.peerDone && !connection.blocked &&
-               connection.input.size() < maxWaitingInput && connection.output.size() < maxWaitingOutput;
+        return !connection.closing && !connection.peerDone && connection.input.size() < maxWaitingInput &&
+               connection.Untaken() < maxUntaken;
     }
 
-    // Reads the requests that are whole, in order, until one has to wait for the database.
+    // Reads the requests that are whole, in order, until one has to wait for the database or the answers for the
+    // player.
     void Serve(Connection& connection) {
-        while (!connection.awaiting && !connection.closing && connection.output.size() < maxWaitingOutput) {
+        while (!connection.dead && !connection.awaiting && !connection.closing && connection.Untaken() < maxUntaken) {
             switch (connection.reader.Read(connection.input)) {
                 case RequestReader::Outcome::More: return;
                 case RequestReader::Outcome::Continue: connection.output += "HTTP/1.1 100 Continue\r\n\r\n"; break;
                 case RequestReader::Outcome::Refused:
+                    if (!Answering(connection)) return;
                     Write(connection, connection.reader.Status(), "", nullptr, false);
+                    connection.place = Open;
                     return;
-                case RequestReader::Outcome::Request: Dispatch(connection, connection.reader.Take()); break;
+                case RequestReader::Outcome::Request:
+                    if (!Answering(connection)) return;
+                    Dispatch(connection, connection.reader.Take());
+                    if (!connection.awaiting) connection.place = Open;
+                    break;
             }
         }
+    }
+
+    // Whether the connection may go on to answer what it has read: not when a newcomer has taken its place.
+    bool Answering(Connection& connection) {
+        int open = Open;
+        if (connection.place.compare_exchange_strong(open, Busy)) return true;
+        Kill(connection, true);
+        return false;
     }
 
     void Dispatch(Connection& connection, const HttpRequest& request) {
@@ -343,14 +529,32 @@ struct HttpServer::Running {
         std::string_view secret = authorization ? std::string_view(*authorization) : "";
         secret = secret.starts_with(scheme) ? secret.substr(scheme.size()) : "";
 
-        connection.awaiting = true;
-        connection.keepAlive = request.keepAlive;
+        std::string key = BudgetKey(PlayerAddress(connection, request));
         {
             const std::lock_guard lock(jobsMutex);
-            jobs.push_back({&connection.loop, connection.id, path, param, std::string(secret),
-                            BudgetKey(PlayerAddress(connection, request))});
+            Queue& queue = queues[key];
+            if (int(queue.jobs.size()) >= limits.databaseWaitingPerAddress || waiting >= limits.databaseWaiting) {
+                if (queue.jobs.empty() && !queue.inTurn) queues.erase(key);
+                return Write(connection, 503, "", nullptr, request.keepAlive, "Retry-After: 1\r\n");
+            }
+            queue.jobs.push_back({&connection.loop, connection.id, path, param, std::string(secret), key});
+            ++waiting;
+            if (!std::exchange(queue.inTurn, true)) turns.push_back(key);
         }
+        connection.awaiting = true;
+        connection.keepAlive = request.keepAlive;
+        connection.jobKey = std::move(key);
         jobsReady.notify_one();
+    }
+
+    // Takes back the request of a connection that has gone, unless the database has begun on it already.
+    void Withdraw(const Connection& connection) {
+        const std::lock_guard lock(jobsMutex);
+        const auto queue = queues.find(connection.jobKey);
+        if (queue == queues.end()) return;
+        waiting -= int(std::erase_if(queue->second.jobs, [&](const Job& job) {
+            return job.loop == &connection.loop && job.connection == connection.id;
+        }));
     }
 
     // Where the player is: the connection's own address, or what a trusted proxy says of it last.
@@ -363,27 +567,45 @@ struct HttpServer::Running {
         return chain.empty() ? connection.address : std::string(chain);
     }
 
-    // After a refusal nothing more is read: the rest of the bytes could be a request hidden in an unread body.
-    void Write(Connection& connection, int status, std::string_view body, const char* type, bool keepAlive) {
-        const bool close = status >= 400 || !keepAlive;
+    // After a refusal nothing more is read: the rest of the bytes could be a request hidden in an unread body. A
+    // player asked to come back later was read whole, and may go on.
+    void Write(Connection& connection, int status, std::string_view body, const char* type, bool keepAlive,
+               std::string_view fields = "") {
+        const bool close = (status >= 400 && status != 503) || !keepAlive;
         connection.output +=
             fmt::format("HTTP/1.1 {} {}\r\nContent-Length: {}\r\n", status, Reason(status), body.size());
         if (type) connection.output += fmt::format("Content-Type: {}\r\n", type);
+        connection.output += fields;
         if (close) connection.output += "Connection: close\r\n";
         connection.output += "\r\n";
         connection.output += body;
         connection.closing |= close;
     }
 
+    // The database is one connection. It takes the players' requests in turn, one of each player's in a round, so
+    // that one who asks without pause holds up each of the others by one request at most.
     void ServeDatabase() {
         while (true) {
             Job job;
             {
                 std::unique_lock lock(jobsMutex);
-                jobsReady.wait(lock, [&] { return jobsEnd || !jobs.empty(); });
+                jobsReady.wait(lock, [&] { return jobsEnd || !turns.empty(); });
                 if (jobsEnd) return;
-                job = std::move(jobs.front());
-                jobs.pop_front();
+                const std::string key = std::move(turns.front());
+                turns.pop_front();
+                const auto queue = queues.find(key);
+                if (queue->second.jobs.empty()) {
+                    queues.erase(queue);
+                    continue;
+                }
+                job = std::move(queue->second.jobs.front());
+                queue->second.jobs.pop_front();
+                --waiting;
+                if (queue->second.jobs.empty()) {
+                    queues.erase(queue);
+                } else {
+                    turns.push_back(key);
+                }
             }
             std::string reply = service.Answer(job.path, job.param, job.secret, job.address);
             {
@@ -394,34 +616,10 @@ struct HttpServer::Running {
         }
     }
 
-    void TakeAnswers(Loop& loop) {
-        std::vector<std::pair<uint64_t, std::string>> answered;
-        {
-            const std::lock_guard lock(loop.mutex);
-            answered.swap(loop.answered);
-        }
-        for (auto& [id, reply] : answered) {
-            const auto found = loop.connections.find(id);
-            if (found == loop.connections.end()) continue;
-            Connection& connection = *found->second;
-            connection.awaiting = false;
-            connection.readSince = Clock::now();
-            Write(connection, 200, reply, "application/json", connection.keepAlive);
-            Serve(connection);
-            Settle(connection);
-        }
-        // Connections of this loop that gave their place up to a newcomer.
-        std::vector<Connection*> evicted;
-        for (auto& [id, connection] : loop.connections) {
-            if (GivesWay(*connection)) evicted.push_back(connection.get());
-        }
-        for (Connection* connection : evicted) Close(*connection, true);
-    }
-
-    // Writes what it can, and then decides what the connection waits for. It may close the connection.
+    // Writes what it can, and then decides what the connection waits for. It may end the connection.
     void Settle(Connection& connection) {
-        if (!connection.output.empty()) Flush(connection, false);
-        if (!connection.loop.connections.contains(connection.id)) return;
+        if (!connection.dead && !connection.output.empty()) Flush(connection);
+        if (connection.dead) return;
         const auto now = Clock::now();
         if (connection.output.empty() && connection.closing && !connection.lingers) {
             ::shutdown(connection.socket, SHUT_WR);
@@ -431,9 +629,10 @@ struct HttpServer::Running {
         }
         const bool done = connection.lingers ? connection.peerDone
                                              : connection.peerDone && !connection.awaiting && connection.output.empty();
-        if (done) return Close(connection);
+        if (done) return Kill(connection);
 
-        connection.idleSince = Idle(connection) ? Ticks(connection.readSince) : 0;
+        LookAtQueue(connection, now);
+        connection.since = Ticks(connection.readSince);
         const uint32_t events =
             (WantsToRead(connection) ? uint32_t(EPOLLIN) : 0u) | (connection.output.empty() ? 0u : uint32_t(EPOLLOUT));
         if (events != connection.events) {
@@ -443,61 +642,83 @@ struct HttpServer::Running {
         }
     }
 
-    void Flush(Connection& connection, bool settle = true) {
+    // How much of what was sent the player has yet to take.
+    static void LookAtQueue(Connection& connection, Clock::time_point now) {
+        if (connection.sent || connection.queued > 0) {
+            int queued = 0;
+            connection.queued = ioctl(connection.socket, SIOCOUTQ, &queued) == 0 ? size_t(std::max(queued, 0)) : 0;
+            connection.sent = false;
+        }
+        if (connection.Untaken() == 0) {
+            connection.untakenSince = {};
+        } else if (connection.untakenSince == Clock::time_point{}) {
+            connection.untakenSince = now;
+        }
+    }
+
+    void Flush(Connection& connection) {
         const bool waited = !connection.output.empty();
         while (!connection.output.empty()) {
             const ssize_t sent =
                 ::send(connection.socket, connection.output.data(), connection.output.size(), MSG_NOSIGNAL);
             if (sent < 0 && errno == EINTR) continue;
-            if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-                if (!connection.blocked) connection.writeSince = Clock::now();
-                connection.blocked = true;
-                break;
-            }
-            if (sent <= 0) return Close(connection);
+            if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+            if (sent <= 0) return Kill(connection);
             connection.output.erase(0, size_t(sent));
+            connection.sent = true;
         }
-        if (connection.output.empty()) {
-            if (waited) connection.readSince = Clock::now();
-            connection.blocked = false;
+        if (waited && connection.output.empty()) {
+            connection.readSince = Clock::now();
             // Requests may have waited behind the answers.
             if (!connection.input.empty()) Serve(connection);
         }
-        if (settle) Settle(connection);
     }
 
     // Ends every connection that is late: a request not whole in time, an idle one that waited as long, answers
-    // that have not gone in time because they are never read, and a refused one that has lingered.
+    // that the player has not taken in time, and a refused one that has lingered. One whose answers the player has
+    // taken meanwhile reads its requests again.
     void Watch(Loop& loop, Clock::time_point now) {
+        if (!loop.listening && now >= loop.listenAgain) Listen(loop);
         const auto allowed = std::chrono::seconds(limits.requestSeconds);
-        std::vector<Connection*> late;
         for (auto& [id, owned] : loop.connections) {
             Connection& connection = *owned;
-            const bool cut = GivesWay(connection) || (connection.lingers && now >= connection.lingerUntil) ||
-                             (connection.blocked && now - connection.writeSince >= allowed) ||
-                             (!connection.lingers && !connection.awaiting && connection.output.empty() &&
-                              now - connection.readSince >= allowed);
-            if (cut) late.push_back(owned.get());
+            if (connection.dead) continue;
+            if (connection.queued > 0) {
+                const bool full = connection.Untaken() >= maxUntaken;
+                LookAtQueue(connection, now);
+                if (full && connection.Untaken() < maxUntaken) Serve(connection);
+                Settle(connection);
+                if (connection.dead) continue;
+            }
+            const bool late = connection.lingers ? now >= connection.lingerUntil
+                              : connection.Untaken() > 0
+                                  ? now - connection.untakenSince >= allowed
+                                  : !connection.awaiting && now - connection.readSince >= allowed;
+            if (late) Kill(connection, true);
         }
-        for (Connection* connection : late) Close(*connection, true);
     }
 
     const Limits limits;
     const RequestReader::Limits readerLimits;
     Service service;
     int listener = -1;
+    int places = 1;
     std::atomic<bool> stopping = false;
     std::atomic<uint64_t> nextId = 2;
+    std::atomic<size_t> nextLoop = 0;
     std::vector<std::unique_ptr<Loop>> loops;
 
+    // Who holds the places, by budget key.
     std::mutex registryMutex;
-    std::unordered_set<Connection*> everyone;
-    std::unordered_map<std::string, int> perAddress;
+    int held = 0;
+    std::unordered_map<std::string, std::vector<Connection*>> byKey;
 
-    // The database is one connection: one thread serves it, in the order the requests came.
+    // The database is one connection: one thread serves it. Each player's requests wait in a queue of its own.
     std::mutex jobsMutex;
     std::condition_variable jobsReady;
-    std::deque<Job> jobs;
+    std::unordered_map<std::string, Queue> queues;
+    std::deque<std::string> turns;  // whose request goes next, each player with requests waiting once
+    int waiting = 0;
     bool jobsEnd = false;
     std::thread database;
 };
@@ -512,7 +733,12 @@ HttpServer::HttpServer(Settings settings, const std::string& host, int port, int
     const std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> address(found, freeaddrinfo);
     const int listener = ::socket(found->ai_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     const int on = 1;
-    if (listener >= 0) setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
+    if (listener >= 0) {
+        // Each connection takes its buffers from the listener.
+        setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
+        setsockopt(listener, SOL_SOCKET, SO_SNDBUF, &sendBuffer, sizeof(sendBuffer));
+        setsockopt(listener, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof(receiveBuffer));
+    }
     if (listener < 0 || bind(listener, found->ai_addr, found->ai_addrlen) != 0 || listen(listener, SOMAXCONN) != 0) {
         if (listener >= 0) ::close(listener);
         throw std::runtime_error(fmt::format("cannot listen on {}:{}", host, port));
@@ -528,5 +754,13 @@ HttpServer::HttpServer(Settings settings, const std::string& host, int port, int
 }
 
 HttpServer::~HttpServer() { running->Stop(); }
+
+int HttpServer::Places() const { return running->places; }
+
+std::vector<uint64_t> HttpServer::TakenByLoop() const {
+    std::vector<uint64_t> taken;
+    for (const auto& loop : running->loops) taken.push_back(loop->taken);
+    return taken;
+}
 
 }  // namespace server

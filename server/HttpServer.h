@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "server/Settings.h"
 
@@ -17,6 +19,12 @@ public:
     ~HttpServer();
 
     const std::string& Url() const { return url; }
+
+    // The connections it holds at once: fewer than the settings ask for where the system allows too few descriptors.
+    int Places() const;
+
+    // How many connections each event loop has taken since the start.
+    std::vector<uint64_t> TakenByLoop() const;
 
 private:
     struct Running;

@@ -21,6 +21,10 @@ struct Limits {
     int requestSeconds = 10;  // for a whole request to arrive, and for an idle connection to wait for the next
     int headBytes = 8192;
     int headLines = 64;
+    // Requests that may wait for the database, from one address and from everyone; beyond, they are asked to come
+    // back shortly.
+    int databaseWaitingPerAddress = 16;
+    int databaseWaiting = 256;
     // Ids that one address may claim at once; it may claim one more each `newIdSeconds` / `newIds` seconds.
     int newIds = 30;
     int newIdSeconds = 3600;

@@ -43,7 +43,14 @@ int Serve(server::Settings settings, const std::string& listen) {
     sigaddset(&endings, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &endings, nullptr);
 
+    const int wanted = settings.limits.connections;
     const server::HttpServer server(std::move(settings), address->host, address->port, threads);
+    if (server.Places() < wanted) {
+        fmt::print(stderr,
+                   "downspire-server: only {} connections at once fit in the open files allowed (ulimit -n), not the "
+                   "{} asked for\n",
+                   server.Places(), wanted);
+    }
     fmt::print("listening on {}\n", server.Url());
     std::fflush(stdout);
     int signal = 0;

@@ -635,3 +635,67 @@ TEST(ServerUnderAttack, TheTimeIsAnsweredAtOnceWhileTheDatabaseIsBusy) {
     fmt::print("time_while_busy_worst_ms={:.1f}\n", worst.count());
     EXPECT_LT(worst, 150ms);
 }
+
+namespace {
+
+// Connects from `from`, sends `bytes` and resets the connection at once, before anything is read.
+void SendAndReset(int port, const std::string& from, std::string_view bytes) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET};
+    inet_pton(AF_INET, from.c_str(), &address.sin_addr);
+    bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+    address.sin_port = htons(uint16_t(port));
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0) {
+        for (std::string_view left = bytes; !left.empty();) {
+            const ssize_t sent = ::send(socket, left.data(), left.size(), MSG_NOSIGNAL);
+            if (sent <= 0) break;
+            left.remove_prefix(size_t(sent));
+        }
+        const linger reset{.l_onoff = 1, .l_linger = 0};
+        setsockopt(socket, SOL_SOCKET, SO_LINGER, &reset, sizeof(reset));
+    }
+    ::close(socket);
+}
+
+std::string Post(std::string_view path, const NetRequestData& request) {
+    const std::string body = "param=" + EncodeParam(request.Encode());
+    return fmt::format(
+        "POST {} HTTP/1.1\r\nHost: game\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: "
+        "{}\r\n\r\n{}",
+        path, body.size(), body);
+}
+
+}  // namespace
+
+// A player that resets its connection as soon as its request is out, or amid the answers to fifty, takes nothing down
+// with it: the server forgets the connection whole and goes on answering everyone else.
+TEST(ServerUnderAttack, ConnectionsResetAfterTheirRequestsLeaveTheServerAnswering) {
+    const server::HttpServer server(Defaults(), "127.0.0.1", 0, threads);
+    const int port = PortOf(server.Url());
+    const std::string suggestion = Post(NetPath::Union, Request(NetMsgType::GetRdmUnions, "{}"));
+    std::string pipelined;
+    for (int i = 0; i < 50; ++i) pipelined += i % 2 ? suggestion : Ordinary();
+
+    std::atomic<bool> flooding = true;
+    std::atomic<int> resets = 0;
+    std::vector<std::jthread> flood;
+    for (int i = 0; i < 5; ++i) {
+        flood.emplace_back([&, i] {
+            while (flooding) {
+                SendAndReset(port, Address(210), i < 4 ? std::string_view(suggestion) : pipelined);
+                ++resets;
+            }
+        });
+    }
+    int asked = 0, answered = 0;
+    for (const auto end = Clock::now() + 10s; Clock::now() < end; ++asked) {
+        answered += AnsweredWithin(port, Address(211), 2s);
+        std::this_thread::sleep_for(100ms);
+    }
+    flooding = false;
+    flood.clear();
+    fmt::print("resets={} honest_answered={}/{}\n", resets.load(), answered, asked);
+    EXPECT_EQ(answered, asked);
+    EXPECT_GT(resets, 1000);
+}

@@ -134,21 +134,36 @@ double Median(std::vector<double> all) {
 
 // 32 connections from `addresses` loopback addresses ask for guild suggestions without pause for ten seconds, while
 // an honest player of another address asks for the time and for its own guild in turn, one pair every 10 ms. Prints
-// the figures; every answer must come, and every list must be whole.
+// the figures; every answer to the honest player must come, and every list must be whole. Beyond its share of the
+// database's queue the flood is asked to come back, and asks again at once on the same connection.
 void FloodSuggestions(const std::string& url, int addresses, Connection& honest, const std::string& me,
                       const std::string& guild) {
     using namespace std::chrono_literals;
     constexpr int flooders = 32;
     constexpr auto lasting = 10s;
     std::atomic<bool> flooding = true;
-    std::atomic<int> suggested = 0, shortLists = 0;
+    std::atomic<int> suggested = 0, shortLists = 0, deferred = 0;
+    const std::string body = "param=" + EncodeParam(Request(GetRdmUnions, "{}").Encode());
+    const std::string suggest = fmt::format(
+        "POST /reqUnion HTTP/1.1\r\nHost: game\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+        "Content-Length: {}\r\n\r\n{}",
+        body.size(), body);
     std::vector<std::jthread> flood;
     for (int i = 0; i < flooders; ++i) {
         flood.emplace_back([&, i] {
             Connection link(url, fmt::format("127.0.1.{}", i % addresses + 1));
             while (flooding) {
-                const auto list = link.Post(Request(GetRdmUnions, "{}"));
+                const auto answer = link.Send(suggest) ? link.Read() : std::nullopt;
+                if (answer && answer->status == 503) {
+                    ++deferred;
+                    continue;
+                }
                 ++suggested;
+                if (!answer) {
+                    ++shortLists;
+                    break;
+                }
+                const auto list = engine::FromJson<NetResponseData>(answer->body);
                 shortLists +=
                     list.errorCode != NetErrorCode::Success || list.Read<std::vector<NetBaseUnionRep>>().size() != 20;
             }
@@ -182,8 +197,10 @@ void FloodSuggestions(const std::string& url, int addresses, Connection& honest,
     flood.clear();
     const std::chrono::duration<double> flooded = Clock::now() - floodStarted;
 
-    fmt::print("flood_addresses={} flood_suggestions_per_second={:.0f} honest_requests={}\n", addresses,
-               suggested / flooded.count(), times.size() + guildTimes.size());
+    fmt::print(
+        "flood_addresses={} flood_suggestions_per_second={:.0f} flood_come_back_per_second={:.0f} "
+        "honest_requests={}\n",
+        addresses, suggested / flooded.count(), deferred / flooded.count(), times.size() + guildTimes.size());
     fmt::print("honest_time_worst_ms={:.1f} honest_time_median_ms={:.2f}\n", Worst(times), Median(times));
     fmt::print("honest_guild_worst_ms={:.1f} honest_guild_median_ms={:.2f}\n", Worst(guildTimes), Median(guildTimes));
     EXPECT_EQ(failures, 0);
