@@ -46,35 +46,6 @@ bool AnsweredWithin(int port, const std::string& from, std::chrono::milliseconds
     return wire.Send(kills) && Succeeded(wire.Read(within));
 }
 
-// A blocking socket from the address; buffers of the given size, if any.
-int Socket(int port, const std::string& from, int buffers = 0) {
-    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (buffers > 0) {
-        setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &buffers, sizeof(buffers));
-        setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &buffers, sizeof(buffers));
-    }
-    sockaddr_in address{.sin_family = AF_INET};
-    inet_pton(AF_INET, from.c_str(), &address.sin_addr);
-    bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-    address.sin_port = htons(uint16_t(port));
-    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-    if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
-        ::close(socket);
-        return -1;
-    }
-    return socket;
-}
-
-// Sends the bytes and resets the connection at once, before anything is read.
-void SendAndReset(int port, const std::string& from, std::string_view bytes) {
-    const int socket = Socket(port, from);
-    if (socket < 0) return;
-    [[maybe_unused]] const ssize_t sent = ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-    const linger reset{.l_onoff = 1, .l_linger = 0};
-    setsockopt(socket, SOL_SOCKET, SO_LINGER, &reset, sizeof(reset));
-    ::close(socket);
-}
-
 // Whether the server has ended the connection, read or not.
 bool Ended(int socket) {
     pollfd ready{.fd = socket, .events = POLLRDHUP};
@@ -242,7 +213,7 @@ TEST(ServerUnderFlood, PipelinersThatNeverReadAreCutAfterTheRequestTime) {
     const auto start = Clock::now();
     std::vector<int> sockets;
     // The players' own buffers are small, so that the server's fill soon.
-    for (int i = 0; i < 300; ++i) sockets.push_back(Socket(port, Address(40 + i / 25), 4096));
+    for (int i = 0; i < 300; ++i) sockets.push_back(ConnectFrom(port, Address(40 + i / 25), 4096));
     ASSERT_EQ(std::ranges::count(sockets, -1), 0);
     for (int socket : sockets) fcntl(socket, F_SETFL, fcntl(socket, F_GETFL) | O_NONBLOCK);
     // Each sends as fast as the server takes its requests, until it takes no more.
@@ -336,7 +307,7 @@ TEST(ServerUnderFlood, BeyondItsShareOfTheDatabaseAPlayerIsAskedToComeBack) {
     const int port = PortOf(server.Url());
     const std::string suggest = Message(Request(NetMsgType::GetRdmUnions, "{}"));
     std::vector<int> sockets;
-    for (int i = 0; i < 24; ++i) sockets.push_back(Socket(port, Address(100)));
+    for (int i = 0; i < 24; ++i) sockets.push_back(ConnectFrom(port, Address(100)));
     for (int socket : sockets)
         ASSERT_EQ(::send(socket, suggest.data(), suggest.size(), MSG_NOSIGNAL), ssize_t(suggest.size()));
 

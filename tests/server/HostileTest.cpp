@@ -487,22 +487,8 @@ bool Ended(int socket) {
 
 // A raw connection from `from` whose own buffers are small, so that the answers that it never reads fill them soon.
 int RawConnection(int port, const std::string& from) {
-    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const int small = 4096;
-    setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &small, sizeof(small));
-    setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &small, sizeof(small));
-    const int on = 1;
-    setsockopt(socket, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &on, sizeof(on));
-    sockaddr_in address{.sin_family = AF_INET};
-    inet_pton(AF_INET, from.c_str(), &address.sin_addr);
-    address.sin_port = 0;
-    bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-    address.sin_port = htons(uint16_t(port));
-    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-    if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
-        ::close(socket);
-        return -1;
-    }
+    const int socket = ConnectFrom(port, from, 4096);
+    if (socket < 0) return -1;
     fcntl(socket, F_SETFL, fcntl(socket, F_GETFL) | O_NONBLOCK);
     return socket;
 }
@@ -637,26 +623,6 @@ TEST(ServerUnderAttack, TheTimeIsAnsweredAtOnceWhileTheDatabaseIsBusy) {
 }
 
 namespace {
-
-// Connects from `from`, sends `bytes` and resets the connection at once, before anything is read.
-void SendAndReset(int port, const std::string& from, std::string_view bytes) {
-    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{.sin_family = AF_INET};
-    inet_pton(AF_INET, from.c_str(), &address.sin_addr);
-    bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-    address.sin_port = htons(uint16_t(port));
-    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-    if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0) {
-        for (std::string_view left = bytes; !left.empty();) {
-            const ssize_t sent = ::send(socket, left.data(), left.size(), MSG_NOSIGNAL);
-            if (sent <= 0) break;
-            left.remove_prefix(size_t(sent));
-        }
-        const linger reset{.l_onoff = 1, .l_linger = 0};
-        setsockopt(socket, SOL_SOCKET, SO_LINGER, &reset, sizeof(reset));
-    }
-    ::close(socket);
-}
 
 std::string Post(std::string_view path, const NetRequestData& request) {
     const std::string body = "param=" + EncodeParam(request.Encode());

@@ -16,6 +16,42 @@
 #include "Client.h"
 #include "contracts/Protocol.h"
 
+// A blocking connection to the server on loopback from `from`, with buffers of `buffers` bytes if given; -1 if the
+// server refuses it. Its port is chosen at the connect, for this server alone: a port bound first would be kept from
+// every other connection of the machine, and a flood of them would leave the other tests that run beside it none.
+inline int ConnectFrom(int port, const std::string& from, int buffers = 0) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (buffers > 0) {
+        setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &buffers, sizeof(buffers));
+        setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &buffers, sizeof(buffers));
+    }
+    const int on = 1;
+    setsockopt(socket, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &on, sizeof(on));
+    sockaddr_in address{.sin_family = AF_INET};
+    inet_pton(AF_INET, from.c_str(), &address.sin_addr);
+    if (bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0) {
+        address.sin_port = htons(uint16_t(port));
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0) return socket;
+    }
+    ::close(socket);
+    return -1;
+}
+
+// Connects from `from`, sends `bytes` and resets the connection at once, before anything is read.
+inline void SendAndReset(int port, const std::string& from, std::string_view bytes) {
+    const int socket = ConnectFrom(port, from);
+    if (socket < 0) return;
+    for (std::string_view left = bytes; !left.empty();) {
+        const ssize_t sent = ::send(socket, left.data(), left.size(), MSG_NOSIGNAL);
+        if (sent <= 0) break;
+        left.remove_prefix(size_t(sent));
+    }
+    const linger reset{.l_onoff = 1, .l_linger = 0};
+    setsockopt(socket, SOL_SOCKET, SO_LINGER, &reset, sizeof(reset));
+    ::close(socket);
+}
+
 // One connection to the server as a player on another host would open it: from a loopback address of its own, with
 // every byte under the test's control. Reads give up after a time, so that no test can hang on a silent server.
 class Wire {
@@ -114,18 +150,9 @@ public:
 private:
     void Connect() {
         buffer.clear();
-        socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        socket = ConnectFrom(port, from);
         const int on = 1;
-        setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
-        // The port is chosen at the connect, for this server alone: a port bound first would be kept from every
-        // other connection of the machine, and a flood of them would leave other tests none.
-        setsockopt(socket, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &on, sizeof(on));
-        sockaddr_in address{.sin_family = AF_INET};
-        inet_pton(AF_INET, from.c_str(), &address.sin_addr);
-        if (bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) return Close();
-        address.sin_port = htons(uint16_t(port));
-        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-        if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) return Close();
+        if (socket >= 0) setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
     }
 
     bool Fill(std::chrono::steady_clock::time_point deadline) {
