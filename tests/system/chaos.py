@@ -25,6 +25,7 @@ import urllib.parse
 
 TOKEN = "chaos"
 MOST_CONNECTIONS = 200_000  # in each round, whatever the time
+IP_BIND_ADDRESS_NO_PORT = getattr(socket, "IP_BIND_ADDRESS_NO_PORT", 24)
 
 
 def form(kind):
@@ -61,11 +62,18 @@ class Round:
         """A connection from a loopback address of its own, or None when the server takes none now."""
         self.count("connections")
         source = f"127.{rng.randrange(1, 250)}.{rng.randrange(0, 250)}.{rng.randrange(2, 250)}"
+        wire = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
         try:
-            wire = socket.create_connection(("127.0.0.1", self.port), timeout=2, source_address=(source, 0))
+            # The port is chosen at the connect, for this server alone: one bound first would be kept from every
+            # other connection of the machine, and so many of them would leave the tests beside this one none.
+            wire.setsockopt(socket.IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, 1)
             wire.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
+            wire.settimeout(2)
+            wire.bind((source, 0))
+            wire.connect(("127.0.0.1", self.port))
             return wire
         except OSError:
+            wire.close()
             self.count("not_connected")
             return None
 
@@ -254,6 +262,13 @@ def run(server, seconds, name, options, descriptors=None):
                 process.wait()
         errors.seek(0)
         said = errors.read()
+        # Short of descriptors, the server says at its start how many connections it holds instead.
+        warning = "connections at once fit in the open files allowed"
+        if descriptors:
+            lines = said.splitlines(keepends=True)
+            if not any(warning in line for line in lines[:1]):
+                problems.append(f"{name}: the server did not say that it holds fewer connections")
+            said = "".join(lines[1:])
         if said.strip():
             problems.append(f"{name}: the server said on its error output:\n{said[-20000:]}")
         return problems
