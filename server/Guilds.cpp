@@ -14,6 +14,14 @@ using Code = NetErrorCode;
 
 constexpr int suggestions = 20;
 constexpr int keptLines = 100;
+// A game makes the identity of a chat line or a task report of a few letters and digits.
+constexpr size_t maxIdentityLength = 64;
+// A game sends again only the few lines that it keeps, and only for an hour, and keeps its task reports until their
+// replies are read. So much of what each player said and reported is known again, for so long.
+constexpr int heardLines = 10;
+constexpr int heardLineSeconds = 86400;
+constexpr int heardReports = 32;
+constexpr int heardReportSeconds = 7 * 86400;
 constexpr int maxExperience = 1'000'000'000;
 // A client's idea of the time is whole seconds, and late by the time its request took.
 constexpr int clockSlackSeconds = 2;
@@ -184,9 +192,56 @@ NetUnionMsgRep Deliver(const Call& call, const Member& member, int newestKnown) 
     };
 }
 
+// What the game's identities of lines and reports have been heard with, and the first reply to a line.
+void CreateHeardTables(Database& db) {
+    db.Script(R"(
+        CREATE TABLE IF NOT EXISTS heardLines(player TEXT, line TEXT, time INTEGER, reply TEXT,
+                                              UNIQUE(player, line));
+        CREATE INDEX IF NOT EXISTS heardLinesByTime ON heardLines(time);
+        CREATE TABLE IF NOT EXISTS heardReports(player TEXT, report TEXT, time INTEGER, UNIQUE(player, report));
+        CREATE INDEX IF NOT EXISTS heardReportsByTime ON heardReports(time))");
+}
+
+void RequireIdentity(std::string_view id) {
+    Require(id.size() <= maxIdentityLength && std::ranges::all_of(id, [](char c) { return c > ' ' && c < 127; }),
+            Code::Invalid);
+}
+
+std::optional<NetUnionMsgRep> FirstReplyToLine(const Call& call, const std::string& player, const std::string& line) {
+    const auto reply =
+        call.db.First<std::string>("SELECT reply FROM heardLines WHERE player = ? AND line = ?", player, line);
+    if (!reply) return std::nullopt;
+    return engine::FromJson<NetUnionMsgRep>(*reply);
+}
+
+void RememberLine(const Call& call, const std::string& player, const std::string& line, const NetUnionMsgRep& reply) {
+    call.db.Run("DELETE FROM heardLines WHERE time < ?", call.now - heardLineSeconds);
+    call.db.Run("INSERT INTO heardLines VALUES(?, ?, ?, ?)", player, line, call.now, engine::ToJson(reply));
+    call.db.Run(R"(
+        DELETE FROM heardLines WHERE player = ?1
+        AND rowid NOT IN (SELECT rowid FROM heardLines WHERE player = ?1 ORDER BY rowid DESC LIMIT ?2))",
+                player, heardLines);
+}
+
+// True unless a report with this identity came from the player before. One without an identity is an older game's.
+bool FirstHearing(const Call& call, const std::string& player, const std::string& report) {
+    if (report.empty()) return true;
+    call.db.Run("DELETE FROM heardReports WHERE time < ?", call.now - heardReportSeconds);
+    const bool first = call.db
+                           .First<int>("INSERT INTO heardReports VALUES(?, ?, ?) ON CONFLICT DO NOTHING RETURNING 1",
+                                       player, report, call.now)
+                           .has_value();
+    call.db.Run(R"(
+        DELETE FROM heardReports WHERE player = ?1
+        AND rowid NOT IN (SELECT rowid FROM heardReports WHERE player = ?1 ORDER BY rowid DESC LIMIT ?2))",
+                player, heardReports);
+    return first;
+}
+
 }  // namespace
 
 void CreateTables(Database& db, int maxMembers) {
+    CreateHeardTables(db);
     db.Script(R"(
         CREATE TABLE IF NOT EXISTS guilds(id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT UNIQUE, description TEXT,
                                           icon INTEGER, stage INTEGER, kick INTEGER, exp INTEGER DEFAULT 0,
@@ -429,9 +484,13 @@ bool FirstReportToday(const Call& call, const std::string& player, int task) {
 }
 
 NetGameUnionRep FinishTask(const Call& call, const FinishTaskParam& request) {
+    RequireIdentity(request.reportId);
     const Member actor = Actor(call, request.unionId, request.id);
-    // A task reported again counts for nothing, and is not refused: a player's day may start before the server's.
-    if (request.task != FinishTaskParam::CheckIn && FirstReportToday(call, actor.player, request.task)) {
+    // A task reported again counts for nothing, and is not refused: a player's day may start before the server's. A
+    // copy of a report counts for nothing on whatever day it comes, and is answered as any report is: the guild as
+    // it is now.
+    if (request.task != FinishTaskParam::CheckIn && FirstHearing(call, actor.player, request.reportId) &&
+        FirstReportToday(call, actor.player, request.task)) {
         const int activity = call.settings.taskActivity;
         AddExperience(call, actor.guild, call.settings.taskExp, activity);
         call.db.Run("UPDATE members SET activity = activity + ? WHERE player = ?", activity, actor.player);
@@ -468,13 +527,22 @@ NetUnionMsgRep Listen(const Call& call, const GetUnioMsgParam& request) {
 }
 
 NetUnionMsgRep Say(const Call& call, const SendChatMsgParam& request) {
+    RequireIdentity(request.lineId);
+    // A line heard before is answered as it was then, and stored no more: its first reply may have been lost, and
+    // the copy come after the cool-down, or from the player's game started again.
+    if (!request.lineId.empty()) {
+        players::Authenticate(call, request.uid);
+        if (auto first = FirstReplyToLine(call, request.uid, request.lineId)) return std::move(*first);
+    }
     const Member actor = Actor(call, request.unionId, request.uid);
     const std::string line = Require(GuildText::Clean(request.msg), Code::Invalid);
     players::RequireText(line, 1, GuildTextLimit::Chat);
     Require(call.now + clockSlackSeconds >= actor.lastSpoke + call.settings.chatSeconds, Code::Forbiddend);
     call.db.Run("UPDATE members SET lastSpoke = ? WHERE player = ?", call.now, actor.player);
     Post(call, actor, ChatMsgType::Chat, line);
-    return Deliver(call, actor, request.msgId);
+    NetUnionMsgRep reply = Deliver(call, actor, request.msgId);
+    if (!request.lineId.empty()) RememberLine(call, actor.player, request.lineId, reply);
+    return reply;
 }
 
 }  // namespace server::guilds

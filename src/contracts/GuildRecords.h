@@ -63,12 +63,15 @@ struct GetUnioMsgParam {
     RECORD_FIELDS(unionId, uid, msgId)
 };
 
+// A line's identity is made by the game, which sends it again with the line until a reply is read; the server stores
+// the line once per identity. An older game sends none, and an older server reads past it.
 struct SendChatMsgParam {
     std::string unionId;
     TypedText msg;
     std::string uid;
     int msgId = 0;
-    RECORD_FIELDS(unionId, msg, uid, msgId)
+    std::string lineId{};
+    RECORD_FIELDS(unionId, msg, uid, msgId, lineId)
 };
 
 struct CreateUnionParam {
@@ -117,12 +120,14 @@ struct ResetNetUserParam {
 // `unionId` is empty when a player asks for their own record.
 using GetUserInfoParam = ResetNetUserParam;
 
+// A report's identity, like a chat line's, makes the server count it once on whatever day its copies come.
 struct FinishTaskParam {
     static constexpr int CheckIn = -1;
 
     std::string unionId, id;
     int task = CheckIn;
-    RECORD_FIELDS(unionId, id, task)
+    std::string reportId{};
+    RECORD_FIELDS(unionId, id, task, reportId)
 };
 
 struct UnionLevelUpParam {

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "actions/ActionUtil.h"
@@ -485,6 +486,43 @@ protected:
     }
 
     CompSociaty& Kept() { return Saved<CompSociaty>(); }
+
+    // Every chat line and daily task's report reaches the server, but the replies to the first `held` of each kind are
+    // lost, and each as late as `seconds` of the game's time. The identity that each copy carried is noted.
+    void LoseRepliesLate(int held, double seconds) {
+        lateness = seconds;
+        Through([this, held](const httplib::Request& request, httplib::Response& response) {
+            const auto sent = NetRequestData::Decode(request.get_param_value("param"));
+            const bool line = sent && sent->msgType == NetMsgType::SendUnionChatMsg;
+            const bool task = sent && sent->msgType == NetMsgType::FinishTask &&
+                              engine::FromJson<FinishTaskParam>(sent->extra).task != FinishTaskParam::CheckIn;
+            ForwardSigned(request, response);
+            if (!line && !task) return;
+            const std::lock_guard lock(noted);
+            auto& ids = line ? lineIds : reportIds;
+            ids.push_back(line ? engine::FromJson<SendChatMsgParam>(sent->extra).lineId
+                               : engine::FromJson<FinishTaskParam>(sent->extra).reportId);
+            if (std::ssize(ids) > held) return;
+            response.body.clear();
+            response.status = 502;
+            ++lost;
+        });
+    }
+
+    // Runs the game. A reply lost late was awaited meanwhile: the game's clock, and the server's, are moved on by as
+    // long as it took.
+    void Play(double seconds) {
+        for (; seconds > 0; seconds -= 0.125) {
+            Run(0.125);
+            for (; waited < lost; ++waited) engine::WallClock::I().Advance(lateness);
+        }
+    }
+
+    double lateness = 0;
+    std::atomic<int> lost = 0;
+    int waited = 0;
+    std::mutex noted;
+    std::vector<std::string> lineIds, reportIds;
 };
 
 }  // namespace
@@ -518,7 +556,7 @@ TEST_F(GuildOutage, ALineAndATaskOfAnOutageArriveOnceAfterARestart) {
 }
 
 // The server has the line and the task, but their replies are lost: the copies that follow count for nothing, and
-// the game, finding its line in the chat, stops sending it.
+// the first reply read to one of them settles each.
 TEST_F(GuildOutage, ALineAndATaskWhoseRepliesAreLostCountOnce) {
     std::atomic<int> lost = 0;
     std::atomic<bool> losing = false;
@@ -569,6 +607,38 @@ TEST_F(GuildOutage, AWordSaidTwiceArrivesTwiceThoughTheSecondIsLostOnTheWay) {
     EXPECT_EQ(dropped, 1 + NetMgr::ReSendMax);
     EXPECT_EQ(Copies("ok"), 2);
     EXPECT_TRUE(Kept().unsentChat.empty());
+}
+
+// The server has the line and the task, but their replies come too late for the game, which sends them again until
+// the cool-down is long over: each counts once, and every copy is the first one again.
+TEST_F(GuildOutage, ALineAndATaskWhoseRepliesComeTooLateCountOnceThoughTheirCopiesOutlastTheCoolDown) {
+    LoseRepliesLate(3, 11);
+    const int exp = guild.GetUnionExp();
+    guild.SentChatMsg("Hello?");
+    guild.FinishDailyTask(2);
+    Play(1);
+    // The game is closed and opened again meanwhile: they wait in the save, each as itself.
+    Reload();
+    ASSERT_EQ(Kept().unsentChat.size(), 1u);
+    ASSERT_EQ(Kept().unsentTasks.size(), 1u);
+    {
+        const std::lock_guard lock(noted);
+        EXPECT_EQ(Kept().unsentChat.front().id, lineIds.at(0));
+        EXPECT_EQ(Kept().unsentTasks.front().id, reportIds.at(0));
+    }
+    Play(90);
+    guild.GetChatList();
+    Play(2);
+    EXPECT_EQ(Copies("Hello?"), 1);
+    EXPECT_EQ(guild.GetUnionExp(), exp + CalcUtil::I().TaskAddUnionExp);
+    EXPECT_TRUE(Kept().unsentChat.empty());
+    EXPECT_TRUE(Kept().unsentTasks.empty());
+    const std::lock_guard lock(noted);
+    for (const auto* ids : {&lineIds, &reportIds}) {
+        ASSERT_GE(ids->size(), 4u);
+        EXPECT_NE(ids->front(), "");
+        EXPECT_THAT(*ids, testing::Each(ids->front()));
+    }
 }
 
 // A line that waited for an hour is no longer part of the talk: it goes unsent, and the player is told.

@@ -73,8 +73,8 @@ inline engine::OrderedMap<std::string, std::string> FullSave() {
         {"CompSociaty",
          R"({"chatList":[{"id":"1","msg":"hi\n","uid":"u2","name":"Ann","icon":3,"pos":9,"time":"t"}],)"
          R"("sysList":[{"type":2,"id":"2","name":"Bo","time":"t","uid":"u3","pos":1}],"unionLv":4,"lastQuitTime":@,)"
-         R"("unsentChat":[{"serial":1,"unionId":"7","text":"hi","after":1,"written":@,"tried":true}],)"
-         R"("unsentTasks":[{"unionId":"7","task":2}]})"},
+         R"("unsentChat":[{"id":"q7w8","unionId":"7","text":"hi","written":@}],)"
+         R"("unsentTasks":[{"unionId":"7","task":2,"id":"r5t6"}]})"},
     };
     for (auto& [name, text] : save) {
         for (size_t at; (at = text.find('@')) != std::string::npos;)

@@ -375,6 +375,85 @@ TEST_F(Server, EachDailyTaskCountsOncePerDay) {
     EXPECT_EQ(Guild("ann").exp, 3);
 }
 
+// However often a line comes with its identity, and whenever, it is stored once and has the reply that the first had.
+// The same words with another identity are another line; a line without one is an older game's, taken as ever.
+TEST_F(Server, ALineIsStoredOncePerIdentityAndItsCopiesHaveTheFirstReply) {
+    Found({"ann", "bob"});
+    const auto say = [&](const std::string& player, const std::string& text, const std::string& id, int mark = 0) {
+        const auto request = Request(SendUnionChatMsg, ToExtra(SendChatMsgParam{guild, text, player, mark, id}));
+        return service.Answer(NetPath::Union, request.Encode(), player);
+    };
+    const auto code = [](const std::string& reply) { return engine::FromJson<NetResponseData>(reply).errorCode; };
+    const auto copies = [&](const std::string& text) {
+        const auto chat = Ask("ann", GetUnionChatMsg, GetUnioMsgParam{guild, "ann"}).Read<NetUnionMsgRep>();
+        return std::ranges::count(chat.chatMsg, text, &NetChatMsgRep::msg);
+    };
+
+    const std::string first = say("bob", "ok", "b1");
+    ASSERT_EQ(code(first), Code::Success);
+    EXPECT_EQ(code(say("ann", "hi", "a1")), Code::Success);
+    now += 1;
+    EXPECT_EQ(say("bob", "ok", "b1"), first);
+    now += 60;
+    EXPECT_EQ(say("bob", "ok", "b1", 1000), first);
+    EXPECT_EQ(copies("ok"), 1);
+
+    // Another identity, another line; each player's identities are their own. A line refused is not heard: it is
+    // taken when it comes again after the cool-down.
+    EXPECT_EQ(code(say("bob", "ok", "b2")), Code::Success);
+    EXPECT_EQ(code(say("bob", "late", "b3")), Code::Forbiddend);
+    now += 60;
+    EXPECT_EQ(code(say("ann", "ok", "b1")), Code::Success);
+    EXPECT_EQ(copies("ok"), 3);
+    EXPECT_EQ(code(say("bob", "late", "b3")), Code::Success);
+    EXPECT_EQ(code(say("bob", "late", "b3")), Code::Success);
+    EXPECT_EQ(copies("late"), 1);
+
+    now += 60;
+    EXPECT_EQ(code(say("bob", "plain", "")), Code::Success);
+    EXPECT_EQ(code(say("bob", "plain", "")), Code::Forbiddend);
+    now += 60;
+    EXPECT_EQ(code(say("bob", "plain", "")), Code::Success);
+    EXPECT_EQ(copies("plain"), 2);
+
+    now += 60;
+    for (const std::string& id : {std::string("a b"), std::string(65, 'x'), std::string("\x01"), std::string("é")}) {
+        EXPECT_EQ(code(say("bob", "odd", id)), Code::Invalid) << id;
+    }
+    EXPECT_EQ(copies("odd"), 0);
+}
+
+// A report's identity makes it count once, though its copy comes on the next day, when the task would count again; a
+// new report of the task counts that day. A report without one is an older game's, counted once a day as ever.
+TEST_F(Server, AReportCountsOnceOnWhateverDayItsCopiesCome) {
+    Found({"ann"});
+    const auto report = [&](int task, const std::string& id) {
+        return Ask("ann", FinishTask, FinishTaskParam{guild, "ann", task, id}).errorCode;
+    };
+    const auto exp = [&] { return Guild("ann").exp; };
+    EXPECT_EQ(report(1, "t1"), Code::Success);
+    EXPECT_EQ(report(1, "t1"), Code::Success);
+    EXPECT_EQ(exp(), 1);
+
+    now += 86400;
+    EXPECT_EQ(report(1, "t1"), Code::Success);
+    EXPECT_EQ(exp(), 1);
+    EXPECT_EQ(report(1, "t2"), Code::Success);
+    EXPECT_EQ(report(1, ""), Code::Success);
+    EXPECT_EQ(exp(), 2);
+    EXPECT_EQ(report(2, ""), Code::Success);
+    EXPECT_EQ(exp(), 3);
+
+    for (const std::string& id : {std::string("a b"), std::string(65, 'x')}) {
+        EXPECT_EQ(report(1, id), Code::Invalid) << id;
+    }
+    // A report refused is not heard.
+    EXPECT_EQ(report(9, "t3"), Code::Invalid);
+    now += 86400;
+    EXPECT_EQ(report(2, "t3"), Code::Success);
+    EXPECT_EQ(exp(), 4);
+}
+
 TEST_F(Server, OneAddressClaimsNewIdsOnlySoFast) {
     const auto claim = [&](const std::string& id, std::string_view address) {
         const auto request = Request(SetUserInfo, ToExtra(SetUserInfoParam{id, id}));
@@ -562,6 +641,42 @@ TEST(ServerDatabase, AnOlderFileGainsMemberCountsAndDeadlinesAtStart) {
                     smaller.Answer(NetPath::Union, Request(GetRdmUnions, ToExtra(GetUnionListParam{0})).Encode(), ""))
                     .Read<std::vector<NetBaseUnionRep>>()
                     .empty());
+}
+
+// The server started again on its file still knows what it heard: a line's copy has the first reply, and a report's
+// copy counts for nothing, though it comes on the next day.
+TEST(ServerDatabase, LinesAndReportsHeardBeforeARestartAreKnownAfterIt) {
+    int64_t now = eventOpens;
+    server::Settings settings = TestSettings();
+    settings.database = platform::Device::I().DataFolder() / "heard.db";
+    settings.clock = [&now] { return now; };
+    const auto ask = [&](server::Service& service, NetMsgType kind, const auto& param) {
+        return service.Answer(NetPath::Union, Request(kind, ToExtra(param)).Encode(), "ann");
+    };
+    std::string guild, first;
+    {
+        server::Service service(settings);
+        ask(service, SetUserInfo, SetUserInfoParam{"ann", "ann"});
+        guild = engine::FromJson<NetResponseData>(
+                    ask(service, CreateUnion, CreateUnionParam{"Iron Keep", "", 1, 0, 0, "ann"}))
+                    .Read<NetGameUnionRep>()
+                    .id;
+        first = ask(service, SendUnionChatMsg, SendChatMsgParam{guild, "ok", "ann", 0, "l1"});
+        ask(service, FinishTask, FinishTaskParam{guild, "ann", 1, "t1"});
+    }
+    now += 86400;
+    server::Service again(settings);
+    EXPECT_EQ(ask(again, SendUnionChatMsg, SendChatMsgParam{guild, "ok", "ann", 0, "l1"}), first);
+    const auto chat = engine::FromJson<NetResponseData>(ask(again, GetUnionChatMsg, GetUnioMsgParam{guild, "ann"}))
+                          .Read<NetUnionMsgRep>();
+    EXPECT_EQ(std::ranges::count(chat.chatMsg, "ok", &NetChatMsgRep::msg), 1);
+    const auto reported = [&](const std::string& id) {
+        return engine::FromJson<NetResponseData>(ask(again, FinishTask, FinishTaskParam{guild, "ann", 1, id}))
+            .Read<NetGameUnionRep>()
+            .exp;
+    };
+    EXPECT_EQ(reported("t1"), 1);
+    EXPECT_EQ(reported("t2"), 2);
 }
 
 TEST(ServerDatabase, SuggestionsAreGuildsWithRoomThatTheAskerMayJoinDrawnEvenly) {

@@ -7,7 +7,8 @@ secret or a request into its log.
 Once Bo has joined, a copy of the world plays the outage: both players at once, each a script in outage/, while the
 server is killed under them and later started again on the same database and port. A script hands over at each
 "pause NAME"; the pictures it takes go to PICTURES, or are thrown away. Another copy plays the world boss's damage
-reports, each of which must count exactly once whatever happens to the server on the way: scripts in reports/.
+reports, each of which must count exactly once whatever happens to the server on the way: scripts in reports/. A
+third holds the replies to Ann's chat lines for longer than her game waits, and kills her game meanwhile: held/.
 """
 
 import base64
@@ -389,6 +390,129 @@ def reports(server, playtest, folder, pictures):
     return 1 if problems else 0
 
 
+def chat_line(text):
+    """The words and the identity of the chat line that a request's text sends, if it sends one."""
+    if not text.startswith("msgType=402&"):
+        return None
+    pairs = dict(pair.split("=", 1) for pair in text.split("&") if "=" in pair)
+    with contextlib.suppress(KeyError, ValueError, TypeError, AttributeError):
+        line = json.loads(pairs["extra"])
+        return urllib.parse.unquote(line["msg"]), line.get("lineId", "")
+    return None
+
+
+class Holder(http.server.ThreadingHTTPServer):
+    """Stands between a game and the server and passes everything on, but holds the server's replies to the first
+    copies of each chat line for half a minute, three times as long as a game waits for a reply. It notes the identity
+    that each copy carries."""
+
+    daemon_threads = True
+    HELD_COPIES = 4
+    HOLD_SECONDS = 30
+
+    def __init__(self, upstream):
+        self.upstream, self.copies, self.heard = upstream, {}, threading.Condition()
+        super().__init__(("127.0.0.1", 0), HolderHandler)
+        threading.Thread(target=self.serve_forever, daemon=True).start()
+
+    def url(self):
+        return f"http://127.0.0.1:{self.server_address[1]}"
+
+    def has_copy(self, words, seconds):
+        with self.heard:
+            return self.heard.wait_for(lambda: words in self.copies, timeout=seconds)
+
+
+class HolderHandler(http.server.BaseHTTPRequestHandler):
+    def do_POST(self):
+        body = self.rfile.read(int(self.headers.get("Content-Length", 0)))
+        line = chat_line(request_text(body))
+        headers = {name: value for name, value in self.headers.items()
+                   if name.lower() in ("content-type", "authorization")}
+        status, reply = 502, b""
+        with contextlib.suppress(OSError):
+            ask = urllib.request.Request(self.server.upstream + self.path, body, headers)
+            with urllib.request.urlopen(ask, timeout=PATIENCE) as answer:
+                status, reply = answer.status, answer.read()
+        if line:
+            with self.server.heard:
+                copies = self.server.copies.setdefault(line[0], [])
+                copies.append(line[1])
+                self.server.heard.notify_all()
+                hold = len(copies) <= self.server.HELD_COPIES
+            if hold:
+                threading.Event().wait(self.server.HOLD_SECONDS)
+        # The game has given up waiting for a reply held.
+        with contextlib.suppress(OSError):
+            self.send_response(status)
+            self.send_header("Content-Length", str(len(reply)))
+            self.end_headers()
+            self.wfile.write(reply)
+
+    def log_message(self, *arguments):
+        pass
+
+
+# Ann's lines whose replies are held: the second as her game is killed.
+HELD_SAID = ("Are you there?", "Back in a moment")
+
+
+def held(server, playtest, folder, pictures):
+    """The server stores each of Ann's lines, but the replies are held for longer than her game waits, so the copies
+    that it sends go on until the chat's cool-down is long over; the second time her game is killed meanwhile, and
+    opened again. Each line reaches the guild once, and every copy of it carries the identity of the first."""
+    print("held", flush=True)
+    with tempfile.TemporaryDirectory() as copy:
+        world = shutil.copytree(folder, f"{copy}/world")
+        database = f"{world}/server.db"
+        scripts = pathlib.Path(__file__).parent / "held"
+        problems, told, games = [], [], []
+        with contextlib.ExitStack() as stack:
+            url, said = stack.enter_context(serving(server, database, minute=30))
+            told.append(said)
+            holder = Holder(url)
+            stack.callback(holder.shutdown)
+            games.append(Game(playtest, scripts / "ann.play", holder.url(), f"{world}/ann", pictures))
+            while not holder.has_copy(HELD_SAID[1], 1) and games[0].process.poll() is None:
+                pass
+            if holder.has_copy(HELD_SAID[1], 0):
+                # Her game has stored the line before sending it, and waits on for the reply.
+                threading.Event().wait(2)
+                games[0].process.kill()
+                games[0].finish()
+                games.append(Game(playtest, scripts / "ann_again.play", holder.url(), f"{world}/ann", pictures))
+                try:
+                    games[1].meet("over")
+                    games[1].go_on()
+                except RuntimeError as error:
+                    problems.append(str(error))
+                if games[1].finish() != 0:
+                    problems.append("ann's game opened again failed")
+            else:
+                games[0].finish()
+                problems.append(f"ann's game ended before {HELD_SAID[1]!r} went")
+        lines, _, _ = guild_record(database)
+        with holder.heard:
+            copies = dict(holder.copies)
+        print("on the server: " + ", ".join(f"{line!r} {lines.get(line, 0)}x from {len(copies.get(line, []))} copies"
+                                            for line in HELD_SAID), flush=True)
+        for line in HELD_SAID:
+            ids = copies.get(line, [])
+            if lines.get(line, 0) != 1:
+                problems.append(f"{line!r} reached the guild {lines.get(line, 0)} times")
+            if len(ids) <= Holder.HELD_COPIES:
+                problems.append(f"{line!r} came {len(ids)} times, and never once its reply could reach the game")
+            if not ids or not ids[0] or ids.count(ids[0]) != len(ids):
+                problems.append(f"the copies of {line!r} carried the identities {ids}")
+        for game in games:
+            print(game.output(), end="", flush=True)
+        if found := leaks([game.output() for game in games] + [line for said in told for line in said], world):
+            problems += ["logged:", *found]
+    if problems:
+        print(*problems, sep="\n")
+    return 1 if problems else 0
+
+
 def main(server, playtest, pictures=None):
     turns = sorted(pathlib.Path(__file__).parent.glob("*.play"))
     with tempfile.TemporaryDirectory() as folder:
@@ -410,6 +534,8 @@ def main(server, playtest, pictures=None):
                 if outage(server, playtest, folder, pictures or folder) != 0:
                     return 1
                 if reports(server, playtest, folder, pictures or folder) != 0:
+                    return 1
+                if held(server, playtest, folder, pictures or folder) != 0:
                     return 1
     return 0
 

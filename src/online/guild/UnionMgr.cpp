@@ -255,11 +255,10 @@ void UnionMgr::OnChatListBack(Reply reply) {
 
 void UnionMgr::SentChatMsg(const std::string& msg) {
     if (!current) return;
-    Sociaty().KeepChatLine({.unionId = current->Id(),
-                            .text = GuildText::Clean(msg).value_or(msg),
-                            .after = current->Chat.MaxMsgId(),
-                            .written = NetMgr::Time()});
-    PlayerUtil::I().Save();
+    Sociaty().KeepChatLine(
+        {.unionId = current->Id(), .text = GuildText::Clean(msg).value_or(msg), .written = NetMgr::Time()});
+    // Stored before it goes: should the game end before the reply, the next one sends it again as itself.
+    PlayerUtil::I().Save(true);
     // The chat shows it waiting.
     Announce(NetEvent::SendChatMsg);
     SendKeptChat();
@@ -273,7 +272,7 @@ void UnionMgr::OnSendChatMsgBack(Reply reply) {
 void UnionMgr::FinishDailyTask(int taskId) {
     if (!HasUnion()) return;
     Sociaty().KeepTaskReport({Account().UnionId, taskId});
-    PlayerUtil::I().Save();
+    PlayerUtil::I().Save(true);
     SendKeptTasks();
 }
 
@@ -304,83 +303,53 @@ void UnionMgr::SendKeptChat() {
     }
     if (stale) ShowNotice("UITips_ChatLineDropped");
     if (kept.empty()) return;
-
-    const KeptChatLine line = kept.front();
-    if (!line.tried) return SayKept(line);
-    // The server may have had it, and only its reply was lost: the chat tells, and a line found there is forgotten.
-    // Should the chat not come, the next look waits as long as a line would.
-    chatOnTheWay = true;
-    lastAsked.chat = NetMgr::Time();
-    nextKeptChat = NetMgr::Time() + TimeSpan::FromSeconds(CalcUtil::I().UnionChatCD);
-    Ask(
-        NetMsgType::GetUnionChatMsg, GetUnioMsgParam{current->Id(), uuid, current->Chat.MaxMsgId()}, Wait::No,
-        [this, serial = line.serial](Reply reply) {
-            OnChatListBack(reply);
-            const auto& waiting = Sociaty().unsentChat;
-            const auto still = std::ranges::find(waiting, serial, &KeptChatLine::serial);
-            if (still != waiting.end()) SayKept(*still);
-        },
-        [this](const NetResponseData*) {
-            chatOnTheWay = false;
-            return false;
-        });
+    if (Sociaty().IdentifyKept()) PlayerUtil::I().Save();
+    SayKept(kept.front());
 }
 
+// Each copy carries the line's identity, the re-sends of this game and of the next alike: the server stores the line
+// once, and answers a copy as it answered the first, so a line whose reply was lost is settled by the next reply read.
 void UnionMgr::SayKept(const KeptChatLine& line) {
     chatOnTheWay = true;
-    // Sent for the first time, it can only arrive after every message known now, the lines before it included: a
-    // copy of the same words found in the chat then counts only when it is newer.
-    for (KeptChatLine& kept : Sociaty().unsentChat) {
-        if (kept.serial != line.serial || kept.tried) continue;
-        kept.after = std::max(kept.after, current->Chat.MaxMsgId());
-        kept.tried = true;
-    }
-    PlayerUtil::I().Save();
-    Ask(NetMsgType::SendUnionChatMsg, SendChatMsgParam{line.unionId, line.text, uuid, current->Chat.MaxMsgId()},
-        Wait::No, &UnionMgr::OnSendChatMsgBack,
-        [this, serial = line.serial](const NetResponseData* reply) { return OnKeptLineEnded(serial, reply); });
+    Ask(NetMsgType::SendUnionChatMsg,
+        SendChatMsgParam{line.unionId, line.text, uuid, current->Chat.MaxMsgId(), line.id}, Wait::No,
+        &UnionMgr::OnSendChatMsgBack,
+        [this, id = line.id](const NetResponseData* reply) { return OnKeptLineEnded(id, reply); });
 }
 
 // A reply read settles the line, a refusal too; without one it waits for the server to be back. The server lets a
 // member speak once in each cool-down, so the next line waits for as long.
-bool UnionMgr::OnKeptLineEnded(int serial, const NetResponseData* reply) {
+bool UnionMgr::OnKeptLineEnded(const std::string& id, const NetResponseData* reply) {
     chatOnTheWay = false;
     nextKeptChat = NetMgr::Time() + TimeSpan::FromSeconds(reply ? CalcUtil::I().UnionChatCD : keptPauseSeconds);
     if (!reply) return false;
-    // Too soon after another line, or after a copy of this one whose reply was lost: it goes again after the pause.
+    // Too soon after another line, said on another device perhaps: it goes again after the pause.
     if (reply->errorCode == NetErrorCode::Forbiddend) return true;
     if (!PlayerUtil::I().HasUser()) return false;
-    Sociaty().ForgetChatLine(serial);
+    Sociaty().ForgetChatLine(id);
     PlayerUtil::I().Save();
     if (reply->errorCode != NetErrorCode::Success) Announce(NetEvent::SendChatMsg);
     return false;
 }
 
-bool UnionMgr::Arrived(const KeptChatLine& line) const {
-    return std::ranges::any_of(current->Chat.GetMsgs(), [&](const UnionMsg& message) {
-        const UnionChatMsg* said = message.Chat();
-        return said && message.Id() > line.after && said->uid == uuid && said->msg == line.text;
-    });
-}
-
-// The server counts a task on the day that it arrives; one kept past midnight counts for the new day, which loses
-// no more than dropping it would.
+// The server counts a task on the day that its report first arrives, and no copy of that report after it; one kept
+// unsent past midnight counts for the new day, which loses no more than dropping it would.
 void UnionMgr::SendKeptTasks() {
     if (!current || state != UnionState::InUnion || NetMgr::Time() < nextKeptTasks) return;
     auto& kept = Sociaty().unsentTasks;
-    if (std::erase_if(kept, [&](const KeptTaskReport& report) { return report.unionId != current->Id(); }) > 0) {
-        PlayerUtil::I().Save();
-    }
+    const bool left =
+        std::erase_if(kept, [&](const KeptTaskReport& report) { return report.unionId != current->Id(); }) > 0;
+    if (Sociaty().IdentifyKept() || left) PlayerUtil::I().Save();
     for (const KeptTaskReport& report : kept) {
-        if (!tasksOnTheWay.insert(report.task).second) continue;
-        const FinishTaskParam task{report.unionId, uuid, report.task};
+        if (!tasksOnTheWay.insert(report.id).second) continue;
+        const FinishTaskParam task{report.unionId, uuid, report.task, report.id};
         Ask(
             NetMsgType::FinishTask, task, Wait::No,
             [this, task](Reply reply) {
                 OnFinishTaskBack(reply);
                 Announce(NetEvent::FinishTask, task);
             },
-            [this, id = report.task](const NetResponseData* reply) {
+            [this, id = report.id](const NetResponseData* reply) {
                 tasksOnTheWay.erase(id);
                 if (!reply) nextKeptTasks = NetMgr::Time() + TimeSpan::FromSeconds(keptPauseSeconds);
                 if (reply && PlayerUtil::I().HasUser()) {
@@ -479,11 +448,6 @@ void UnionMgr::TakeChat(Reply reply) {
     const auto news = reply.Read<NetUnionMsgRep>();
     for (const auto& line : news.chatMsg) current->Chat.InsertChatMsg(line);
     for (const auto& notice : news.sysMsg) current->Chat.InsertSysMsg(notice);
-    // A kept line that the server has had is no longer waiting.
-    if (std::erase_if(Sociaty().unsentChat, [&](const KeptChatLine& line) { return line.tried && Arrived(line); }) >
-        0) {
-        PlayerUtil::I().Save();
-    }
     CheckDataRefresh(news.sysMsg);
 }
 

@@ -102,8 +102,7 @@ private:
     void SendKept();
     void SendKeptChat();
     void SayKept(const KeptChatLine& line);
-    bool Arrived(const KeptChatLine& line) const;
-    bool OnKeptLineEnded(int serial, const NetResponseData* reply);
+    bool OnKeptLineEnded(const std::string& id, const NetResponseData* reply);
     void SendKeptTasks();
 
     std::unique_ptr<GameUnion> current;
@@ -116,5 +115,5 @@ private:
     int era = 0;
     bool chatOnTheWay = false;
     DateTime nextKeptChat, nextKeptTasks;  // in server time
-    std::set<int> tasksOnTheWay;
+    std::set<std::string> tasksOnTheWay;   // by the reports' identities
 };

@@ -3,8 +3,18 @@
 #include <span>
 #include "config/CalcUtil.h"
 #include "contracts/OnlinePort.h"
+#include "platform/Secret.h"
 
 namespace {
+
+constexpr size_t identityLength = 20;
+
+template <class Kept>
+bool Identify(Kept& kept) {
+    if (!kept.id.empty()) return false;
+    kept.id = platform::MakeSecret(identityLength);
+    return true;
+}
 
 bool IsLevelUp(const GuildMessage& message) {
     const auto* notice = std::get_if<NetSysMsgRep>(&message);
@@ -41,15 +51,23 @@ void CompSociaty::Clear() {
 
 const KeptChatLine& CompSociaty::KeepChatLine(KeptChatLine line) {
     constexpr size_t mostKept = 10;
-    line.serial = unsentChat.empty() ? 1 : unsentChat.back().serial + 1;
+    Identify(line);
     unsentChat.push_back(std::move(line));
     if (unsentChat.size() > mostKept) unsentChat.erase(unsentChat.begin());
     return unsentChat.back();
 }
 
 void CompSociaty::KeepTaskReport(KeptTaskReport report) {
-    ForgetTaskReport(report.task);
+    std::erase_if(unsentTasks, [&](const KeptTaskReport& kept) { return kept.task == report.task; });
+    Identify(report);
     unsentTasks.push_back(std::move(report));
+}
+
+bool CompSociaty::IdentifyKept() {
+    bool given = false;
+    for (KeptChatLine& line : unsentChat) given |= Identify(line);
+    for (KeptTaskReport& report : unsentTasks) given |= Identify(report);
+    return given;
 }
 
 bool CompSociaty::CheckCanJoin() const {

@@ -6,22 +6,23 @@
 using LocalChatMsg = NetChatMsgRep;
 using LocalSysMsg = NetSysMsgRep;
 
-// A line that the player sent to the guild's chat and that no reply has confirmed yet.
+// A line that the player sent to the guild's chat and that no reply has confirmed yet. Its identity goes with every
+// copy of it, from this game or the next one started on the save, so that the server stores it once.
 struct KeptChatLine {
-    int serial = 0;  // tells the kept lines apart
+    std::string id;
     std::string unionId;
     std::string text;
-    int after = 0;       // the newest message known as it was first sent: the line, if it arrived, is newer
-    DateTime written;    // in server time, as far as it was known
-    bool tried = false;  // it may have arrived already, with its reply lost
-    RECORD_FIELDS(serial, unionId, text, after, written, tried)
+    DateTime written;  // in server time, as far as it was known
+    RECORD_FIELDS(id, unionId, text, written)
 };
 
-// A daily task collected for the guild that no reply has confirmed yet. The server counts each task once a day.
+// A daily task collected for the guild that no reply has confirmed yet. The server counts each task once a day, and
+// each report once whenever its copies come.
 struct KeptTaskReport {
     std::string unionId;
     int task = 0;
-    RECORD_FIELDS(unionId, task)
+    std::string id;
+    RECORD_FIELDS(unionId, task, id)
 };
 
 // What the device remembers of the guild.
@@ -42,15 +43,16 @@ public:
     void SaveChat(std::vector<GuildMessage>& list);
     // Forgets the guild, and what waited for it.
     void Clear();
-    // The oldest line goes when there are too many.
+    // Each is given its identity here. The oldest line goes when there are too many; a task kept already is kept once.
     const KeptChatLine& KeepChatLine(KeptChatLine line);
-    void ForgetChatLine(int serial) {
-        std::erase_if(unsentChat, [&](auto& kept) { return kept.serial == serial; });
-    }
-    // A task kept already is kept once.
     void KeepTaskReport(KeptTaskReport report);
-    void ForgetTaskReport(int task) {
-        std::erase_if(unsentTasks, [&](auto& kept) { return kept.task == task; });
+    // A save from before identities keeps lines and reports without one. True when any has been given one now.
+    bool IdentifyKept();
+    void ForgetChatLine(const std::string& id) {
+        std::erase_if(unsentChat, [&](auto& kept) { return kept.id == id; });
+    }
+    void ForgetTaskReport(const std::string& id) {
+        std::erase_if(unsentTasks, [&](auto& kept) { return kept.id == id; });
     }
     // False for a while after leaving a guild.
     bool CheckCanJoin() const;
