@@ -179,6 +179,7 @@ private:
 
 // Line breaks, soft hyphens, joiners, marks of direction and variation selectors.
 bool TakesNoRoom(char32_t code) {
+    if (code >= ' ' && code < 0x7f) return false;
     constexpr std::pair<char32_t, char32_t> ranges[] = {{0, 0x1f},        {0x7f, 0x9f},     {0xad, 0xad},
                                                         {0x200b, 0x200f}, {0x2028, 0x202e}, {0x2060, 0x206f},
                                                         {0xfe00, 0xfe0f}, {0xfeff, 0xfeff}};
@@ -191,6 +192,7 @@ constexpr char32_t joiner = 0x200d, keycap = 0x20e3;
 
 // Marks over the character before, variation selectors among them.
 bool IsMark(char32_t code) {
+    if (code < 0x300) return false;
     switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), code)) {
         case HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK:
         case HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK:
@@ -217,6 +219,7 @@ bool ShownAsPicture(char32_t code, char32_t next) {
         {0x274e, 0x274e}, {0x2753, 0x2755}, {0x2757, 0x2757}, {0x2795, 0x2797},  {0x27b0, 0x27b0}, {0x27bf, 0x27bf},
         {0x2b1b, 0x2b1c}, {0x2b50, 0x2b50}, {0x2b55, 0x2b55}, {0x1f000, 0x1faff}};
     if (next == asText) return false;
+    if (code < 0x2000) return next == asPicture && (code == 0xa9 || code == 0xae);
     if (next == asPicture && (code >= 0x2000 || code == 0xa9 || code == 0xae)) return true;
     return std::ranges::any_of(pictures, [code](auto range) { return code >= range.first && code <= range.second; });
 }
@@ -499,7 +502,21 @@ const Glyph& Font::GlyphOf(Face* from, unsigned index, bool unit) const {
     return glyph;
 }
 
-void Font::Shape(std::span<const Character> text, std::vector<Placed>& placed) const {
+const std::vector<Font::Placed>& Font::Shape(std::span<const Character> text) const {
+    // Units are told apart by a bit that no character has.
+    std::u32string key;
+    key.reserve(text.size());
+    for (const Character& character : text) key.push_back(character.code | (character.unit ? 0x40000000 : 0));
+    if (const auto found = shaped.find(key); found != shaped.end()) return found->second;
+
+    constexpr size_t comfortableSize = 500;
+    if (shaped.size() >= comfortableSize) shaped.clear();
+    std::vector<Placed>& placed = shaped[std::move(key)];
+    ShapeAnew(text, placed);
+    return placed;
+}
+
+void Font::ShapeAnew(std::span<const Character> text, std::vector<Placed>& placed) const {
     // The clusters, each with the font that draws it; none for those that take no room.
     struct Cluster {
         size_t first, end;

@@ -49,8 +49,8 @@ public:
 
     // The glyphs of the text, in order, each from the font that has its character. A character that this font lacks
     // comes from another installed font; an emoji, or a symbol that asks to show as a picture, comes from a colour
-    // font if one is installed. Joined emoji, flags and keycaps come whole from one font.
-    void Shape(std::span<const Character> text, std::vector<Placed>& placed) const;
+    // font if one is installed. Joined emoji, flags and keycaps come whole from one font. Good until the next call.
+    const std::vector<Placed>& Shape(std::span<const Character> text) const;
     // Where the middle of a capital letter lies above the baseline.
     float Midline() const { return midline; }
 
@@ -65,6 +65,7 @@ private:
         size_t operator()(const Key& key) const noexcept;
     };
 
+    void ShapeAnew(std::span<const Character> text, std::vector<Placed>& placed) const;
     Face* FaceFor(std::span<const Character> cluster) const;
     const Glyph& GlyphOf(Face* face, unsigned index, bool unit) const;
 
@@ -75,6 +76,9 @@ private:
     Glyph nothing;  // for characters that take no room
     mutable std::unordered_map<Key, Glyph, KeyHash> glyphs;
     mutable std::unordered_map<char32_t, Face*> faces;  // which font draws each character, or its picture
+    // Texts shaped lately, by their characters. A text that shrinks to fit is laid out at several sizes, and shaping
+    // does not depend on the size.
+    mutable std::unordered_map<std::u32string, std::vector<Placed>> shaped;
 };
 
 // With an `outline` above zero, the glyph's silhouette grown by that much. A colour glyph comes in its colours, unless

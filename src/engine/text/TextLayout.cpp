@@ -100,9 +100,7 @@ void TextLayout::AddCells(const TextRun& run, const TextOptions& options) {
             codes.push_back(code);
             characters.push_back({code == '\t' ? U' ' : code, index, IsUnit(run.text, index)});
         }
-        std::vector<Font::Placed> placed;
-        style.font->Shape(characters, placed);
-        for (const Font::Placed& glyph : placed) {
+        for (const Font::Placed& glyph : style.font->Shape(characters)) {
             cells.push_back({.code = codes[glyph.first],
                              .last = codes[glyph.end - 1],
                              .offset = byteCount + characters[glyph.first].offset,
