@@ -12,6 +12,8 @@
 #include <map>
 #include <span>
 
+#include <utf8cpp/utf8.h>
+
 #include "engine/Handle.h"
 #include "engine/ResourceCache.h"
 #include "engine/base/Global.h"
@@ -582,6 +584,28 @@ void Font::ShapeAnew(std::span<const Character> text, std::vector<Placed>& place
 }
 
 const Font* LoadFont(std::string_view name) { return Global<FontLibrary>().Load(name); }
+
+size_t CharacterEnd(std::string_view text, size_t offset) {
+    // Enough characters for the longest sequence that a font draws as one.
+    constexpr size_t enough = 32;
+    std::vector<Font::Character> ahead;
+    size_t at = std::min(offset, text.size());
+    while (at < text.size() && ahead.size() < enough) {
+        const size_t first = at;
+        auto from = text.begin() + static_cast<std::ptrdiff_t>(at);
+        char32_t code = U'\ufffd';
+        try {
+            code = utf8::next(from, text.end());
+        } catch (const utf8::exception&) {
+            from = text.begin() + static_cast<std::ptrdiff_t>(at + 1);
+        }
+        at = static_cast<size_t>(from - text.begin());
+        ahead.push_back({code, first});
+    }
+    if (ahead.empty()) return at;
+    const size_t end = ClusterEnd(ahead, 0);
+    return end < ahead.size() ? ahead[end].offset : at;
+}
 
 const GlyphImage& RasterGlyph(const Glyph& glyph, float pixelSize, float outline, bool silhouette) {
     return Global<GlyphCache>().Get(glyph, pixelSize, outline, silhouette);
