@@ -18,6 +18,17 @@ std::string Wrapped(std::string text, float width) {
     return text;
 }
 
+// The share of a picture's visible pixels whose channels differ markedly. Letters are painted white, to be tinted.
+float ColourfulShare(const Bitmap& bitmap) {
+    int visible = 0, colourful = 0;
+    for (const Pixel& pixel : bitmap.pixels) {
+        if (pixel.a < 128) continue;
+        ++visible;
+        colourful += std::max({pixel.r, pixel.g, pixel.b}) - std::min({pixel.r, pixel.g, pixel.b}) > 40;
+    }
+    return visible == 0 ? 0 : static_cast<float>(colourful) / static_cast<float>(visible);
+}
+
 TEST(Text, BreaksLinesWhereAReaderWould) {
     const struct {
         const char *text, *widest, *expected;
@@ -31,6 +42,11 @@ TEST(Text, BreaksLinesWhereAReaderWould) {
         {"点击怪物获得金币", "点击怪", "点击怪|物获得|金币"},
         {"点击怪，获得", "点击怪", "点击|怪，获|得"},
         {"点击（怪）", "点击怪", "点击|（怪）"},
+        // A flag, a family or a letter with its mark is never cut, even where it is wider than the line.
+        {"🇫🇷🇫🇷🇫🇷", "🇫🇷🇫🇷", "🇫🇷🇫🇷|🇫🇷"},
+        {"👨‍👩‍👧👍🏽", "m", "👨‍👩‍👧|👍🏽"},
+        {"🐉‍🔥🐉", "🐉", "🐉‍🔥|🐉"},
+        {"e\u0301e\u0301e\u0301", "m", "e\u0301|e\u0301|e\u0301"},
     };
     for (const auto& [text, widest, expected] : cases) EXPECT_EQ(Wrapped(text, WidthOf(widest)), expected);
 }
@@ -43,6 +59,41 @@ TEST(Text, CaretsAndPointsAgree) {
     }
     EXPECT_NEAR(layout.CaretAt(0).x, 300 - layout.CaretAt(10).x, 0.01f);
     EXPECT_EQ(TextLayout("", Body()).CaretAt(0), (Rect{0, 0, 0, 24}));
+}
+
+TEST(Text, FlagsFamiliesSkinTonesAndKeycapsAreOneGlyph) {
+    const float one = WidthOf("🐉");
+    for (const std::string text :
+         {"🇫🇷", "👨‍👩‍👧", "👍🏽", "1️⃣", "🏴󠁧󠁢󠁥󠁮󠁧󠁿", "🧑🏽‍🚀"}) {
+        const TextLayout layout(text, Body());
+        EXPECT_NEAR(layout.Size().x, one, 0.05f * one) << text;
+        DrawList list;
+        layout.Draw(list);
+        ASSERT_EQ(list.Quads().size(), 1u) << text;
+        // From the colour font: a letter would be painted white, to be tinted (the family is grey).
+        const Bitmap picture = list.Quads()[0].picture->paint();
+        EXPECT_TRUE(std::ranges::any_of(picture.pixels, [](Pixel pixel) { return pixel.a > 128 && pixel.g < 200; }))
+            << text;
+        // A caret goes before it or after it, not into it.
+        EXPECT_EQ(layout.CaretAt(text.size() / 2).x, layout.Size().x) << text;
+        EXPECT_EQ(layout.OffsetAt({0.4f * one, 12}), 0u) << text;
+        EXPECT_EQ(layout.OffsetAt({0.6f * one, 12}), text.size()) << text;
+    }
+    // Among letters, in a line that measures what it draws.
+    const std::string line = "Bo 🇫🇷 👍🏽!";
+    EXPECT_NEAR(WidthOf(line), WidthOf("Bo ") + 2 * one + WidthOf(" !"), 0.05f * one);
+    DrawList list;
+    TextLayout(line, Body()).Draw(list);
+    EXPECT_EQ(list.Quads().size(), 5u);
+}
+
+TEST(Text, LettersAreKernedAndMarksJoinTheirLetters) {
+    EXPECT_LT(WidthOf("AV"), WidthOf("A") + WidthOf("V") - 0.5f);
+    const TextLayout composed("e\u0301", Body());
+    EXPECT_NEAR(composed.Size().x, WidthOf("é"), 0.01f);
+    DrawList list;
+    composed.Draw(list);
+    EXPECT_EQ(list.Quads().size(), 1u);
 }
 
 TEST(Text, InlinePicturesTakeRoomAndScaleWithTheText) {
@@ -68,17 +119,6 @@ TEST(Text, IsDrawnForTheRealPixelsAndSurvivesBrokenBytes) {
         return list.Quads().front().picture->size.y;
     };
     EXPECT_GT(glyphHeight(3), 2.4f * glyphHeight(1));
-}
-
-// The share of a picture's visible pixels whose channels differ markedly. Letters are painted white, to be tinted.
-float ColourfulShare(const Bitmap& bitmap) {
-    int visible = 0, colourful = 0;
-    for (const Pixel& pixel : bitmap.pixels) {
-        if (pixel.a < 128) continue;
-        ++visible;
-        colourful += std::max({pixel.r, pixel.g, pixel.b}) - std::min({pixel.r, pixel.g, pixel.b}) > 40;
-    }
-    return visible == 0 ? 0 : static_cast<float>(colourful) / static_cast<float>(visible);
 }
 
 TEST(Text, EmojiAreDrawnInTheirColoursOnTheLineOfTheText) {

@@ -77,6 +77,18 @@ TEST_F(Input, AFieldEditsWholeCharactersWithinItsLimit) {
     press(Key::V, true);
     EXPECT_EQ(field->PlainText(), "你<b>b") << "the emoji would take two of the one unit left";
 
+    // A flag or a family is one character to the caret, and is let in whole or not at all.
+    press(Key::A, true);
+    Send({.type = Type::Text, .text = "🇫🇷👍🏽"});
+    EXPECT_EQ(field->GetText(), "🇫🇷") << "the thumb would come without its skin tone";
+    Send({.type = Type::Text, .text = "👍"});
+    press(Key::Left);
+    press(Key::Backspace);
+    EXPECT_EQ(field->GetText(), "👍");
+    press(Key::Delete);
+    Send({.type = Type::Text, .text = "👨‍👩‍👧"});
+    EXPECT_EQ(field->GetText(), "") << "the family takes eight units of the six";
+
     press(Key::A, true);
     Send({.type = Type::Text, .text = "x"});
     Hold({700, 1000}, 0);

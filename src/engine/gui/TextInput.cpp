@@ -83,12 +83,12 @@ size_t TextInput::Caret() const {
 }
 
 size_t TextInput::Neighbour(int direction) const {
-    size_t at = Caret();
-    if (at == (direction < 0 ? 0 : text.size())) return at;
-    do {
-        at += direction;
-    } while (at > 0 && ContinuesCharacter(text[at]));
-    return at;
+    const size_t at = Caret();
+    if (direction > 0) return engine::CharacterEnd(text, at);
+    // A flag or a family is stepped over whole, as it is drawn as one.
+    size_t before = 0;
+    for (size_t next = 0; next < at; next = engine::CharacterEnd(text, next)) before = next;
+    return before;
 }
 
 void TextInput::MoveCaret(size_t to) {
@@ -106,12 +106,20 @@ void TextInput::Replace(size_t from, size_t to, std::string_view with) {
     if (allSelected) from = 0, to = text.size();
     std::string accepted;
     int room = maxLength > 0 ? maxLength - Length() + Utf16Length(text.substr(from, to - from)) : INT_MAX;
+    size_t fits = 0;  // bytes
+    // A couple of characters beyond the room tell whether they would join the last one that fits.
+    int beyond = 0;
     for (char32_t code : utf8::utf8to32(utf8::replace_invalid(std::string(with)))) {
         const bool printable = code >= ' ' ? code != 0x7f : code == '\n' && maxLines != 1;
         if (!printable || (digitsOnly && (code < '0' || code > '9'))) continue;
-        if ((room -= code > 0xffff ? 2 : 1) < 0) break;
+        if ((room -= code > 0xffff ? 2 : 1) < 0 && ++beyond > 2) break;
         utf8::append(code, std::back_inserter(accepted));
+        if (room >= 0) fits = accepted.size();
     }
+    // What does not fit goes, and with it the rest of a flag or a family that it would cut.
+    size_t kept = 0;
+    for (size_t end = 0; (end = engine::CharacterEnd(accepted, kept)) <= fits && end > kept;) kept = end;
+    accepted.resize(kept);
     MoveCaret(from + accepted.size());
     if (from == to && accepted.empty()) return;
     SetLiteral(text.substr(0, from) + accepted + text.substr(to));

@@ -5,10 +5,14 @@
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 #include FT_STROKER_H
+#include <harfbuzz/hb-ft.h>
+#include <harfbuzz/hb.h>
 
 #include <algorithm>
 #include <map>
 #include <span>
+
+#include <utf8cpp/utf8.h>
 
 #include "engine/Handle.h"
 #include "engine/ResourceCache.h"
@@ -64,8 +68,22 @@ public:
     }
     float StrikePixels(int strike) const { return static_cast<float>(handle->available_sizes[strike].y_ppem) / 64; }
 
+    // Shaping is unhinted and in the font's own units, so that one shaper serves every size.
+    hb_font_t* Shaper() {
+        if (!shaper) {
+            const Handle<hb_face_t*, hb_face_destroy> tables(hb_ft_face_create_referenced(Get()));
+            unitsPerEm = static_cast<int>(std::max(hb_face_get_upem(tables.get()), 1u));
+            shaper.reset(hb_font_create(tables.get()));
+            hb_font_set_scale(shaper.get(), unitsPerEm, unitsPerEm);
+        }
+        return shaper.get();
+    }
+    float ShapedEms(hb_position_t units) const { return static_cast<float>(units) / static_cast<float>(unitsPerEm); }
+
 private:
     Handle<FT_Face, FT_Done_Face> handle;
+    Handle<hb_font_t*, hb_font_destroy> shaper;
+    int unitsPerEm = 1;
     bool colour = false;
     int largest = 0;
 };
@@ -79,9 +97,12 @@ public:
         FT_Library opened = nullptr;
         if (FT_Init_FreeType(&opened) != 0) throw std::runtime_error("cannot start FreeType");
         freetype.reset(opened);
+        buffer.reset(hb_buffer_create());
     }
 
     FT_Library FreeType() const { return freetype.get(); }
+    // Cleared before each use.
+    hb_buffer_t* Buffer() const { return buffer.get(); }
 
     const Font* Load(std::string_view name) {
         if (const Font* font = fonts.Find(name)) return font;
@@ -151,6 +172,7 @@ private:
     }
 
     Handle<FT_Library, FT_Done_FreeType> freetype;
+    Handle<hb_buffer_t*, hb_buffer_destroy> buffer;
     Handle<FcConfig*, FcConfigDestroy> installed;
     std::map<std::pair<std::string, int>, std::unique_ptr<Face>> faces;
     std::map<std::string, FontSet> rankings;
@@ -159,10 +181,32 @@ private:
 
 // Line breaks, soft hyphens, joiners, marks of direction and variation selectors.
 bool TakesNoRoom(char32_t code) {
+    if (code >= ' ' && code < 0x7f) return false;
     constexpr std::pair<char32_t, char32_t> ranges[] = {{0, 0x1f},        {0x7f, 0x9f},     {0xad, 0xad},
                                                         {0x200b, 0x200f}, {0x2028, 0x202e}, {0x2060, 0x206f},
                                                         {0xfe00, 0xfe0f}, {0xfeff, 0xfeff}};
     return std::ranges::any_of(ranges, [code](auto range) { return code >= range.first && code <= range.second; });
+}
+
+bool InRange(char32_t code, char32_t from, char32_t to) { return code >= from && code <= to; }
+bool IsRegionalLetter(char32_t code) { return InRange(code, 0x1f1e6, 0x1f1ff); }
+constexpr char32_t joiner = 0x200d, keycap = 0x20e3;
+
+// Marks over the character before, variation selectors among them.
+bool IsMark(char32_t code) {
+    if (code < 0x300) return false;
+    switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), code)) {
+        case HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK:
+        case HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK:
+        case HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK: return true;
+        default: return false;
+    }
+}
+
+// What may be joined into one picture: the pictographs, and the older symbols and arrows that a runner's sign or a
+// burning heart is made of.
+bool IsPictograph(char32_t code) {
+    return InRange(code, 0x1f000, 0x1faff) || InRange(code, 0x2190, 0x2bff) || code == 0xa9 || code == 0xae;
 }
 
 // Pictographs, the older symbols that are shown as pictures unless asked otherwise, and any symbol that a variation
@@ -177,8 +221,40 @@ bool ShownAsPicture(char32_t code, char32_t next) {
         {0x274e, 0x274e}, {0x2753, 0x2755}, {0x2757, 0x2757}, {0x2795, 0x2797},  {0x27b0, 0x27b0}, {0x27bf, 0x27bf},
         {0x2b1b, 0x2b1c}, {0x2b50, 0x2b50}, {0x2b55, 0x2b55}, {0x1f000, 0x1faff}};
     if (next == asText) return false;
+    if (code < 0x2000) return next == asPicture && (code == 0xa9 || code == 0xae);
     if (next == asPicture && (code >= 0x2000 || code == 0xa9 || code == 0xae)) return true;
     return std::ranges::any_of(pictures, [code](auto range) { return code >= range.first && code <= range.second; });
+}
+
+// A keycap ("1️⃣") is a picture as well, though its digit alone is a letter.
+bool ShownAsPicture(std::span<const Font::Character> cluster) {
+    const char32_t code = cluster.front().code;
+    if (cluster.size() > 1 && cluster.back().code == keycap && (InRange(code, '0', '9') || code == '#' || code == '*'))
+        return true;
+    return ShownAsPicture(code, cluster.size() > 1 ? cluster[1].code : 0);
+}
+
+// Where the cluster that begins at `first` ends: a character with its marks, a flag of two regional letters, or a
+// picture with its skin tone, its tags and the pictures joined to it by joiners.
+size_t ClusterEnd(std::span<const Font::Character> text, size_t first) {
+    const char32_t base = text[first].code;
+    size_t end = first + 1;
+    if (TakesNoRoom(base)) return end;
+    const bool picture = IsPictograph(base);
+    auto joinable = [&](size_t at) { return at < text.size() && text[at].unit == text[first].unit; };
+    while (joinable(end)) {
+        const char32_t code = text[end].code;
+        const bool tone = InRange(code, 0x1f3fb, 0x1f3ff), tag = InRange(code, 0xe0020, 0xe007f);
+        if (IsMark(code) || tag || (tone && picture) ||
+            (end == first + 1 && IsRegionalLetter(base) && IsRegionalLetter(code))) {
+            ++end;
+        } else if (code == joiner && picture && joinable(end + 1) && IsPictograph(text[end + 1].code)) {
+            end += 2;
+        } else {
+            break;
+        }
+    }
+    return end;
 }
 
 using Shape = Handle<FT_Glyph, FT_Done_Glyph>;
@@ -386,58 +462,150 @@ private:
 }  // namespace
 
 Font::Font(Face* face, const Font* units) : face(face), units(units) {
+    nothing = {.face = face, .blank = true};
     const FT_Glyph_Metrics& capital = face->Measure(FT_Get_Char_Index(face->Get(), 'H'));
     midline = face->InEms(capital.horiBearingY - capital.height / 2);
     stem = std::min(face->InEms(face->Measure(FT_Get_Char_Index(face->Get(), 'I')).width), 0.24f);
 }
 
-const Glyph& Font::GlyphFor(char32_t code, char32_t next) const {
-    const bool asPicture = ShownAsPicture(code, next);
+size_t Font::KeyHash::operator()(const Key& key) const noexcept {
+    return std::hash<const Face*>{}(key.face) ^ (static_cast<size_t>(key.index) << 1 | key.unit);
+}
+
+Face* Font::FaceFor(std::span<const Character> cluster) const {
+    const char32_t code = cluster.front().code;
+    const bool asPicture = ShownAsPicture(cluster);
     // Codes end well below the top bit, which tells a character's picture from its letter.
-    const auto [place, isNew] = glyphs.try_emplace(asPicture ? code | 0x80000000 : code);
+    const auto [place, isNew] = faces.try_emplace(asPicture ? code | 0x80000000 : code);
+    if (!isNew) return place->second;
+
+    FontLibrary& library = Global<FontLibrary>();
+    Face* found = asPicture ? library.ColourFontFor(code) : nullptr;
+    if (!found && FT_Get_Char_Index(face->Get(), code) == 0) found = library.FallbackFor(code);
+    return place->second = found ? found : face;
+}
+
+const Glyph& Font::GlyphOf(Face* from, unsigned index, bool unit) const {
+    const auto [place, isNew] = glyphs.try_emplace({from, index, unit});
     Glyph& glyph = place->second;
     if (!isNew) return glyph;
 
-    glyph.face = face;
-    glyph.blank = TakesNoRoom(code);
-    if (glyph.blank) return glyph;
-
-    FontLibrary& library = Global<FontLibrary>();
-    Face* fallback = asPicture ? library.ColourFontFor(code) : nullptr;
-    if (!fallback && FT_Get_Char_Index(face->Get(), code) == 0) fallback = library.FallbackFor(code);
-    if (fallback) {
-        glyph.face = fallback;
-        const bool bold = fallback->Get()->style_flags & FT_STYLE_FLAG_BOLD || fallback->InColour();
-        glyph.weight = bold ? 0 : stem / 6;
-    }
-    glyph.index = FT_Get_Char_Index(glyph.face->Get(), code);
-    const FT_Glyph_Metrics& metrics = glyph.face->Measure(glyph.index);
-    glyph.advance = glyph.face->InEms(metrics.horiAdvance);
-    glyph.blank = metrics.width == 0;
-    glyph.colour = glyph.face->InColour();
-    return glyph;
-}
-
-const Glyph& Font::UnitGlyphFor(char32_t code) const {
-    if (!units) return GlyphFor(code);
-    const auto [place, isNew] = unitGlyphs.try_emplace(code, units->GlyphFor(code));
-    Glyph& glyph = place->second;
-    if (isNew) {
+    glyph.face = from;
+    glyph.index = index;
+    glyph.colour = from->InColour();
+    glyph.blank = from->Measure(index).width == 0;
+    if (unit) {
         // Only part of the way to this font's weight, or the bowls of small letters would close up.
         glyph.weight = std::max(stem - units->stem, 0.f) * 0.55f;
-        glyph.advance += glyph.weight / 2;
+    } else if (from != face) {
+        const bool bold = from->Get()->style_flags & FT_STYLE_FLAG_BOLD || from->InColour();
+        glyph.weight = bold ? 0 : stem / 6;
     }
     return glyph;
 }
 
-float Font::Kerning(const Glyph& left, const Glyph& right) const {
-    FT_Vector kerning{};
-    if (left.face == right.face && !left.colour)
-        FT_Get_Kerning(left.face->Get(), left.index, right.index, FT_KERNING_UNSCALED, &kerning);
-    return left.face->InEms(kerning.x);
+const std::vector<Font::Placed>& Font::Shape(std::span<const Character> text) const {
+    // Units are told apart by a bit that no character has.
+    std::u32string key;
+    key.reserve(text.size());
+    for (const Character& character : text) key.push_back(character.code | (character.unit ? 0x40000000 : 0));
+    if (const auto found = shaped.find(key); found != shaped.end()) return found->second;
+
+    constexpr size_t comfortableSize = 500;
+    if (shaped.size() >= comfortableSize) shaped.clear();
+    std::vector<Placed>& placed = shaped[std::move(key)];
+    ShapeAnew(text, placed);
+    return placed;
+}
+
+void Font::ShapeAnew(std::span<const Character> text, std::vector<Placed>& placed) const {
+    // The clusters, each with the font that draws it; none for those that take no room.
+    struct Cluster {
+        size_t first, end;
+        Face* face;
+        bool unit;
+    };
+    std::vector<Cluster> clusters;
+    for (size_t first = 0; first < text.size();) {
+        const size_t end = ClusterEnd(text, first);
+        const auto members = text.subspan(first, end - first);
+        const bool unit = units && members.front().unit;
+        Face* from = TakesNoRoom(members.front().code) ? nullptr : unit ? units->FaceFor(members) : FaceFor(members);
+        clusters.push_back({first, end, from, unit});
+        first = end;
+    }
+
+    hb_buffer_t* buffer = Global<FontLibrary>().Buffer();
+    for (size_t run = 0; run < clusters.size();) {
+        const Cluster& lead = clusters[run];
+        if (!lead.face) {
+            placed.push_back({&nothing, lead.first, lead.end});
+            ++run;
+            continue;
+        }
+        // A run of clusters from one font is shaped at once, for its kerning and its joined glyphs.
+        size_t runEnd = run + 1;
+        while (runEnd < clusters.size() && clusters[runEnd].face == lead.face && clusters[runEnd].unit == lead.unit)
+            ++runEnd;
+        const size_t last = clusters[runEnd - 1].end;
+
+        hb_buffer_clear_contents(buffer);
+        for (const Cluster& cluster : std::span(clusters).subspan(run, runEnd - run)) {
+            for (size_t i = cluster.first; i < cluster.end; ++i)
+                hb_buffer_add(buffer, text[i].code, static_cast<unsigned>(cluster.first));
+        }
+        hb_buffer_set_content_type(buffer, HB_BUFFER_CONTENT_TYPE_UNICODE);
+        // Left to right always: the game's languages are, and a line is measured in the order of its characters.
+        hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+        hb_buffer_guess_segment_properties(buffer);
+        hb_buffer_set_flags(buffer, static_cast<hb_buffer_flags_t>(HB_BUFFER_FLAG_REMOVE_DEFAULT_IGNORABLES |
+                                                                   (lead.first == 0 ? HB_BUFFER_FLAG_BOT : 0) |
+                                                                   (last == text.size() ? HB_BUFFER_FLAG_EOT : 0)));
+        hb_shape(lead.face->Shaper(), buffer, nullptr, 0);
+
+        unsigned count = 0;
+        const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+        const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
+        for (unsigned i = 0; i < count; ++i) {
+            const size_t first = infos[i].cluster;
+            unsigned next = i + 1;
+            while (next < count && infos[next].cluster == first) ++next;
+            const Glyph& glyph = GlyphOf(lead.face, infos[i].codepoint, lead.unit);
+            placed.push_back({.glyph = &glyph,
+                              .first = first,
+                              .end = next < count ? infos[next].cluster : last,
+                              .joined = i > 0 && infos[i - 1].cluster == first,
+                              .advance = lead.face->ShapedEms(positions[i].x_advance) + glyph.weight / 2 * lead.unit,
+                              .offset = {lead.face->ShapedEms(positions[i].x_offset),
+                                         -lead.face->ShapedEms(positions[i].y_offset)}});
+        }
+        run = runEnd;
+    }
 }
 
 const Font* LoadFont(std::string_view name) { return Global<FontLibrary>().Load(name); }
+
+size_t CharacterEnd(std::string_view text, size_t offset) {
+    // Enough characters for the longest sequence that a font draws as one.
+    constexpr size_t enough = 32;
+    std::vector<Font::Character> ahead;
+    size_t at = std::min(offset, text.size());
+    while (at < text.size() && ahead.size() < enough) {
+        const size_t first = at;
+        auto from = text.begin() + static_cast<std::ptrdiff_t>(at);
+        char32_t code = U'\ufffd';
+        try {
+            code = utf8::next(from, text.end());
+        } catch (const utf8::exception&) {
+            from = text.begin() + static_cast<std::ptrdiff_t>(at + 1);
+        }
+        at = static_cast<size_t>(from - text.begin());
+        ahead.push_back({code, first});
+    }
+    if (ahead.empty()) return at;
+    const size_t end = ClusterEnd(ahead, 0);
+    return end < ahead.size() ? ahead[end].offset : at;
+}
 
 const GlyphImage& RasterGlyph(const Glyph& glyph, float pixelSize, float outline, bool silhouette) {
     return Global<GlyphCache>().Get(glyph, pixelSize, outline, silhouette);

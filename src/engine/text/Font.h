@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/draw/Picture.h"
 
@@ -10,11 +12,10 @@ namespace engine {
 
 class Face;
 
-// One character of one font file. Lengths are in ems.
+// One glyph of one font file. Lengths are in ems.
 struct Glyph {
     Face* face = nullptr;
     unsigned index = 0;
-    float advance = 0;
     float weight = 0;  // how much a fallback's thin strokes are thickened to match the font that asked for them
     bool blank = false;
     bool colour = false;  // a picture in its own colours, not a shape to fill
@@ -28,23 +29,56 @@ struct GlyphImage {
 
 class Font {
 public:
+    // A character to shape, with where it stands in its text.
+    struct Character {
+        char32_t code = 0;
+        size_t offset = 0;
+        bool unit = false;  // a small letter that belongs to a number, from the font for units if there is one
+    };
+    // A glyph in its place. It draws the characters from `first` to `end`: a flag, a family or a skin tone is one
+    // glyph, and a letter with its marks may be several, all but the first `joined` to it. Lengths are in ems.
+    struct Placed {
+        const Glyph* glyph = nullptr;
+        size_t first = 0, end = 0;
+        bool joined = false;
+        float advance = 0;
+        Vec2 offset{};  // from the pen, y down
+    };
+
     explicit Font(Face* face, const Font* units = nullptr);
 
-    // From another installed font if this one lacks it. An emoji, or a symbol that the `next` character asks to show as
-    // a picture, comes from a colour font if one is installed.
-    const Glyph& GlyphFor(char32_t code, char32_t next = 0) const;
-    // For a small letter that belongs to a number. It is the usual glyph unless the font has another for its units.
-    const Glyph& UnitGlyphFor(char32_t code) const;
-    float Kerning(const Glyph& left, const Glyph& right) const;
+    // The glyphs of the text, in order, each from the font that has its character. A character that this font lacks
+    // comes from another installed font; an emoji, or a symbol that asks to show as a picture, comes from a colour
+    // font if one is installed. Joined emoji, flags and keycaps come whole from one font. Good until the next call.
+    const std::vector<Placed>& Shape(std::span<const Character> text) const;
     // Where the middle of a capital letter lies above the baseline.
     float Midline() const { return midline; }
 
 private:
+    struct Key {
+        const Face* face;
+        unsigned index;
+        bool unit;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& key) const noexcept;
+    };
+
+    void ShapeAnew(std::span<const Character> text, std::vector<Placed>& placed) const;
+    Face* FaceFor(std::span<const Character> cluster) const;
+    const Glyph& GlyphOf(Face* face, unsigned index, bool unit) const;
+
     Face* face;
     const Font* units;
     float midline;
-    float stem;  // how thick its strokes are
-    mutable std::unordered_map<char32_t, Glyph> glyphs, unitGlyphs;
+    float stem;     // how thick its strokes are
+    Glyph nothing;  // for characters that take no room
+    mutable std::unordered_map<Key, Glyph, KeyHash> glyphs;
+    mutable std::unordered_map<char32_t, Face*> faces;  // which font draws each character, or its picture
+    // Texts shaped lately, by their characters. A text that shrinks to fit is laid out at several sizes, and shaping
+    // does not depend on the size.
+    mutable std::unordered_map<std::u32string, std::vector<Placed>> shaped;
 };
 
 // With an `outline` above zero, the glyph's silhouette grown by that much. A colour glyph comes in its colours, unless

@@ -85,20 +85,30 @@ void TextLayout::AddCells(const TextRun& run, const TextOptions& options) {
 
     const size_t styleIndex = styles.size() - 1;
     if (run.box != Vec2{}) {
-        cells.push_back({boxCode, byteCount, styleIndex, nullptr, run.picture, run.box * options.scale});
+        cells.push_back({.code = boxCode,
+                         .last = boxCode,
+                         .offset = byteCount,
+                         .style = styleIndex,
+                         .picture = run.picture,
+                         .size = run.box * options.scale});
     } else {
-        const Glyph* previous = nullptr;
+        std::vector<char32_t> codes;
+        std::vector<Font::Character> characters;
         for (auto at = run.text.begin(); at != run.text.end();) {
             const auto index = static_cast<size_t>(at - run.text.begin());
             const char32_t code = NextCode(at, run.text.end());
-            auto ahead = at;
-            const char32_t next = at == run.text.end() ? 0 : NextCode(ahead, run.text.end());
-            const Glyph& glyph = IsUnit(run.text, index) ? style.font->UnitGlyphFor(code)
-                                                         : style.font->GlyphFor(code == '\t' ? U' ' : code, next);
-            if (previous) cells.back().size.x += style.font->Kerning(*previous, glyph) * style.size;
-            const float advance = glyph.advance * style.size;
-            cells.push_back({code, byteCount + index, styleIndex, &glyph, nullptr, {advance, style.size * lineHeight}});
-            previous = &glyph;
+            codes.push_back(code);
+            characters.push_back({code == '\t' ? U' ' : code, index, IsUnit(run.text, index)});
+        }
+        for (const Font::Placed& glyph : style.font->Shape(characters)) {
+            cells.push_back({.code = codes[glyph.first],
+                             .last = codes[glyph.end - 1],
+                             .offset = byteCount + characters[glyph.first].offset,
+                             .style = styleIndex,
+                             .glyph = glyph.glyph,
+                             .size = {glyph.advance * style.size, style.size * lineHeight},
+                             .nudge = glyph.offset * style.size,
+                             .joined = glyph.joined});
         }
     }
     byteCount += run.text.size();
@@ -111,12 +121,18 @@ size_t TextLayout::LineEnd(size_t first, float width) {
     float x = 0;
     for (size_t i = first; i < cells.size(); ++i) {
         if (cells[i].code == '\n') return i + 1;
-        if (i > first && CanBreakBetween(cells[i - 1].code, cells[i].code)) lastBreak = i;
+        if (i > first && !cells[i].joined && CanBreakBetween(cells[i - 1].last, cells[i].code)) lastBreak = i;
         x += cells[i].size.x;
         if (x <= width + slack || i == first || IsSpace(cells[i].code)) continue;
         if (lastBreak > first) return lastBreak;
         brokeWord = true;
-        return i;
+        // Never within a flag or a letter with its marks; a line holds at least one of them whole.
+        size_t cut = i;
+        while (cut > first && cells[cut].joined) --cut;
+        if (cut == first) {
+            for (cut = first + 1; cut < cells.size() && cells[cut].joined;) ++cut;
+        }
+        return cut;
     }
     return cells.size();
 }
@@ -168,9 +184,13 @@ size_t TextLayout::OffsetAt(Vec2 point) const {
         const bool isLast = &line == &lines.back();
         if (!isLast && point.y >= line.area.MaxY()) continue;
         for (size_t i = line.first; i < line.end; ++i) {
+            if (cells[i].joined) continue;
+            size_t end = i + 1;
+            float width = cells[i].size.x;
+            for (; end < line.end && cells[end].joined; ++end) width += cells[end].size.x;
             // Beyond a line's end the caret stays before its break, or it would show on the next line.
-            const bool endsLine = !isLast && i + 1 == line.end;
-            if (endsLine || point.x < cells[i].position.x + cells[i].size.x / 2) return cells[i].offset;
+            const bool endsLine = !isLast && end == line.end;
+            if (endsLine || point.x < cells[i].position.x + width / 2) return cells[i].offset;
         }
     }
     return byteCount;
@@ -201,7 +221,7 @@ void TextLayout::DrawLayer(DrawList& list, Layer layer, float density) const {
             if (layer == Layer::Shadow && style.shadow == Vec2{}) continue;
             if (layer == Layer::Outline && style.outline <= 0) continue;
 
-            Vec2 pen = layer == Layer::Shadow ? cell.position + style.shadow : cell.position;
+            Vec2 pen = (layer == Layer::Shadow ? cell.position + style.shadow : cell.position) + cell.nudge;
             // A baseline on a real pixel keeps letters crisp. Sideways they stay free, to keep their spacing even.
             if (onPixelGrid) pen.y = std::round((transform.origin.y + pen.y) * density) / density - transform.origin.y;
 

@@ -20,6 +20,10 @@ struct Picture;
 // small letters that belong to numbers ("6.4aa", "9d 6h", "x30"). It lives until ResetGlobals().
 const Font* LoadFont(std::string_view name);
 
+// Where the character that begins at byte `offset` of UTF-8 text ends, a flag, a joined emoji or a letter with its
+// marks being one character, as it is drawn.
+size_t CharacterEnd(std::string_view text, size_t offset);
+
 // Lengths are logical pixels.
 struct TextStyle {
     const Font* font = nullptr;  // none: the system's sans serif
@@ -72,15 +76,19 @@ public:
     void Draw(DrawList& list, Vec2 topLeft = {}) const;
 
 private:
-    // A character or an inline box.
+    // A glyph or an inline box. A glyph may draw several characters (a flag, a family), and a character several
+    // glyphs, which are `joined` to the first and never broken from it.
     struct Cell {
-        char32_t code = 0;  // 0 for a box
+        char32_t code = 0;  // the first character drawn; 0 for a box
+        char32_t last = 0;  // and the last
         size_t offset = 0;
         size_t style = 0;
         const Glyph* glyph = nullptr;
         const Picture* picture = nullptr;
         Vec2 size{};      // advance, and height wanted of the line
         Vec2 position{};  // left end of the baseline; of a box, its top left corner
+        Vec2 nudge{};     // of a glyph from its pen
+        bool joined = false;
     };
     struct Line {
         size_t first = 0, end = 0;  // cells
