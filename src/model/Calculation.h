@@ -222,6 +222,7 @@ public:
     bool IsGuideFinished(GuideType type) const { return !HasGuide(type); }
     void DealWithGuideAct(GuideActType guideAct);
     bool CheckGuideArrowAble(GuideArrowType arrowType) const;
+    int GuideArrowLead(GuideArrowType arrowType) const;
     bool IsGuideingMonsterChest(int stage, int floor) const;
     bool IsGuidingMonsterMp(int stage, int floor) const;
     bool IsGuidingEquipDrop(int stage, int floor) const;

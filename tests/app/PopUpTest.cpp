@@ -25,7 +25,7 @@ TEST_F(PopUps, AWindowWithNothingToShowCloses) {
     };
     for (const auto& [id, param] : cases) {
         windows.ShowUI(id, param);
-        Wait(id == UIId::CommonRewardPop ? 5 : 0.1f);
+        Wait(id == UIId::CommonRewardPop ? 5 : 0.5f);
         EXPECT_FALSE(windows.CheckUIOpen(id)) << engine::EnumName(id);
     }
 }
@@ -65,8 +65,8 @@ TEST_F(PopUps, SevenRewardsTakeTwoPages) {
     Wait(3.3f);
     EXPECT_EQ(num->Index(), 1);
     Tap(anywhere);
-    Wait(0.1f);
-    EXPECT_FALSE(windows.CheckUIOpen(UIId::EquipPop));
+    Wait(0.5f);
+    EXPECT_FALSE(windows.CheckUIOpen(UIId::EquipPop)) << "it has faded";
 }
 
 TEST_F(PopUps, ATapDismissesAGainButNotANewFunction) {

@@ -93,8 +93,7 @@ TEST_F(Widgets, AnArrowFollowsItsTargetInAndOutOfView) {
     EXPECT_EQ(arrow->Position(), engine::Vec2(200, 500));
     for (const auto& [scroll, visible] : {std::pair{900.f, false}, {50.f, true}}) {
         list->ScrollTo(scroll);
-        arrow->UpdatePerFrame();
-        EXPECT_EQ(arrow->Visible(), visible);
+        EXPECT_EQ(arrow->UpdatePerFrame(), visible) << "in view";
     }
     EXPECT_EQ(arrow->Y(), 450);
 }

@@ -50,6 +50,8 @@ void RewardPagesPop::OnInit() {
 }
 
 void RewardPagesPop::OnShown() {
+    fading.Kill();
+    ContentPane()->SetAlpha(1);
     gain = ParamOr<DataMsgInfo>();
     shownCount = 0;
     NextPage(false);
@@ -57,6 +59,14 @@ void RewardPagesPop::OnShown() {
 
 void RewardPagesPop::UpdatePerSecond() {
     if (--secondsLeft == 0) GetTransition("t0")->Play(this, [this] { NextPage(true); });
+}
+
+// It fades rather than vanish: while it goes, the window still takes the presses, so that a second touch of the tap
+// that closed it, or a finger that bounces, reaches nothing beneath.
+bool RewardPagesPop::PlayHideAnimation() {
+    constexpr float seconds = 0.3f;
+    fading = ContentPane()->TweenFade(0, seconds).OnComplete([this] { HideImmediately(); });
+    return true;
 }
 
 void RewardPagesPop::NextPage(bool byItself) {

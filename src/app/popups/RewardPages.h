@@ -30,6 +30,7 @@ class RewardPagesPop : public UIWindow {
     void OnInit() override;
     void OnShown() override;
     void UpdatePerSecond() override;
+    bool PlayHideAnimation() override;
     // At a tap, or by itself when the page's time is up.
     void NextPage(bool byItself);
 
@@ -37,6 +38,7 @@ class RewardPagesPop : public UIWindow {
     DataMsgInfo gain;
     size_t shownCount = 0;
     int secondsLeft = 0;
+    engine::Tween fading;
 };
 
 // They differ in their packages' cells alone.

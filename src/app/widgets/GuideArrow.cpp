@@ -18,15 +18,15 @@ void GuideArrow::RefreshTarget(gui::Widget* positionTarget, gui::ScrollPane* scr
     targetScroll = scrollView;
     // It may have to stand over another control; a press on it is meant for what it points at.
     PassPressesTo(positionTarget);
-    UpdatePerFrame();
+    SetVisible(UpdatePerFrame());
 }
 
-void GuideArrow::UpdatePerFrame() {
-    if (!Parent() || !targetComp || !targetComp->IsShown()) return SetVisible(false);
-    RefreshArrowPosition();
+bool GuideArrow::UpdatePerFrame() {
+    if (!Parent() || !targetComp || !targetComp->IsShown()) return false;
+    return RefreshArrowPosition();
 }
 
-void GuideArrow::RefreshArrowPosition() {
+bool GuideArrow::RefreshArrowPosition() {
     const gui::Vec2 size = targetComp->Size();
     const gui::Vec2 tip = targetComp->LocalToRoot([&]() -> gui::Vec2 {
         switch (direction) {
@@ -44,7 +44,7 @@ void GuideArrow::RefreshArrowPosition() {
         const float inList = targetScroll->RootToLocal(tip).y;
         inView &= inList + size.y >= 0 && inList <= targetScroll->Height();
     }
-    SetVisible(inView);
+    return inView;
 }
 
 void GuideArrow::Hide() { RefreshTarget(nullptr, nullptr); }

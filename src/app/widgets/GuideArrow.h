@@ -13,7 +13,8 @@ public:
     // Add it to a parent first. `scrollView` is the list that holds the target, if there is one.
     void Show(GuideArrowType type, gui::Widget* positionTarget, gui::ScrollPane* scrollView, GuideArrowDir dir);
     void RefreshTarget(gui::Widget* positionTarget, gui::ScrollPane* scrollView);
-    void UpdatePerFrame();
+    // Moves it over its target. True while the target is in view; whether it is seen is for its manager to say.
+    bool UpdatePerFrame();
     void Hide();
 
     gui::Widget* Target() const { return targetComp.Get(); }
@@ -21,7 +22,7 @@ public:
     GuideArrowType arrowType = GuideArrowType::None;
 
 private:
-    void RefreshArrowPosition();
+    bool RefreshArrowPosition();
 
     engine::Weak<gui::Widget> targetComp;
     engine::Weak<gui::ScrollPane> targetScroll;

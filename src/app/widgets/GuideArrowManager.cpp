@@ -1,8 +1,27 @@
 #include "app/widgets/GuideArrowManager.h"
 
+#include <limits>
+
+#include "app/ui/UIManager.h"
 #include "app/widgets/GuideArrow.h"
 #include "engine/gui/Packages.h"
+#include "engine/gui/Root.h"
 #include "model/Calculation.h"
+
+namespace {
+
+// A pop-up or a page stands over the window that holds the arrow, and dims or hides what it points at.
+bool UnderAWindow(const GuideArrow& arrow) {
+    const UIWindow* own = UIWindow::Of(&arrow);
+    const gui::Root& root = gui::Root::I();
+    const int ownIndex = own ? root.ChildIndex(own) : -1;
+    return std::ranges::any_of(UIManager::I().ShownUIs(), [&](const UIWindow* window) {
+        const bool covers = window->uiType() == UIType::Pop || window->uiType() == UIType::Normal;
+        return window != own && covers && root.ChildIndex(window) > ownIndex;
+    });
+}
+
+}  // namespace
 
 void GuideArrowManager::SetGuideRoot(gui::Component* hand, gui::Component* arrows) {
     handRoot = hand;
@@ -19,6 +38,7 @@ void GuideArrowManager::AddArrow(GuideArrowType type, gui::Widget* target, gui::
         arrow->name = engine::EnumName(type);
         arrow->Show(type, target, list, dir);
     }
+    UpdatePerFrame();
 }
 
 void GuideArrowManager::RefreshArrow(GuideArrowType type, gui::Widget* target, gui::ScrollPane* list, GuideArrowDir dir,
@@ -44,6 +64,8 @@ void GuideArrowManager::Free(auto matches) {
 void GuideArrowManager::HideArrow(GuideArrowType type) {
     if (type != GuideArrowType::SceneHand) {
         Free([type](const GuideArrow& arrow) { return arrow.arrowType == type; });
+        // One that waited behind it may now be seen.
+        UpdatePerFrame();
     } else if (handView && handView->isShowing) {
         handView->Hide();
     }
@@ -51,6 +73,7 @@ void GuideArrowManager::HideArrow(GuideArrowType type) {
 
 void GuideArrowManager::HideArrowByRootNode(const gui::Component* parent) {
     Free([parent](const GuideArrow& arrow) { return arrow.Parent() == parent; });
+    UpdatePerFrame();
 }
 
 void GuideArrowManager::Reset() {
@@ -65,9 +88,23 @@ GuideArrow* GuideArrowManager::GetShowingArrow(GuideArrowType type) const {
     return nullptr;
 }
 
+// Of the arrows whose targets are in view, one whose window is covered is not seen, and of the rest only the
+// tutorial's lead. A pointer that no step lights is a screen's own for something passing, such as the tutorial's
+// fairy, and goes first. Between equals the arrow taken last wins.
 void GuideArrowManager::UpdatePerFrame() {
+    const GuideArrow* lead = nullptr;
+    int leadRank = 0;
     for (const auto& arrow : usingArrows) {
-        if (arrow) arrow->UpdatePerFrame();
+        if (!arrow || !arrow->UpdatePerFrame() || UnderAWindow(*arrow.Get())) continue;
+        const int lit = Calculation::I().GuideArrowLead(arrow->arrowType);
+        const int rank = lit > 0 ? lit : std::numeric_limits<int>::max();
+        if (!lead || rank >= leadRank) {
+            lead = arrow.Get();
+            leadRank = rank;
+        }
+    }
+    for (const auto& arrow : usingArrows) {
+        if (arrow) arrow->SetVisible(arrow.Get() == lead);
     }
 }
 

@@ -15,7 +15,7 @@ class GuideArrow;
 class GuideHand;
 
 // The tutorial's pointers: the tapping hand, and at most one arrow of each type. Screens say at every refresh which
-// of theirs they want.
+// of theirs they want; of those, the player sees one at a time, and none beneath a window.
 class GuideArrowManager : public BSingleton<GuideArrowManager> {
 public:
     void SetGuideRoot(gui::Component* hand, gui::Component* arrows);
@@ -32,6 +32,7 @@ public:
     void Reset();
 
     GuideArrow* GetShowingArrow(GuideArrowType type) const;
+    // Keeps every arrow on its target, and decides which one is seen.
     void UpdatePerFrame();
 
 private:

@@ -14,6 +14,7 @@ bool Calculation::IsGuiding(GuideType type) const { return Guide.IsGuiding(type)
 bool Calculation::HasGuide(GuideType type) const { return Guide.HasGuide(type); }
 void Calculation::DealWithGuideAct(GuideActType guideAct) { Guide.DealWithGuideAct(guideAct); }
 bool Calculation::CheckGuideArrowAble(GuideArrowType arrowType) const { return Guide.CheckGuideArrowAble(arrowType); }
+int Calculation::GuideArrowLead(GuideArrowType arrowType) const { return Guide.GuideArrowLead(arrowType); }
 void Calculation::EnterMainUTabPage(MainUITabType tabType) { Pet.OnEnterTap(tabType); }
 
 void Calculation::OnFuncOpen(FuncType funcType) {

@@ -104,6 +104,32 @@ TEST_F(Guide, LaterStepsWaitUntilThereIsSomethingToPointAt) {
     }
 }
 
+TEST_F(Guide, TheStepThatBeganLastLeadsUntilItIsDone) {
+    Rows<TableGuide>(R"({"GuideStep": "EquipPutOn"}, {"GuideStep": "PetEgg", "ForceStartStage": [3]},
+                        {"GuideStep": "WantedTask"})");
+    Begin(At(10));
+    const auto lead = [&](GuideArrowType arrow) { return calc.GuideArrowLead(arrow); };
+    calc.GainRewardEquip(fixture::Sword);
+    EXPECT_TRUE(GuidesAt(0, GuideType::EquipPutOn));
+    EXPECT_GT(lead(GuideArrowType::EquipTab_Cell), 0) << "the equipment page lights it by itself";
+    EXPECT_EQ(lead(GuideArrowType::MainTab_Pet), 0);
+
+    ReachStage(3);
+    EXPECT_TRUE(GuidesAt(1, GuideType::PetEgg));
+    EXPECT_GT(lead(GuideArrowType::MainTab_Pet), lead(GuideArrowType::MainTab_Equip));
+    EXPECT_EQ(lead(GuideArrowType::Pet_Egg), lead(GuideArrowType::MainTab_Pet));
+
+    calc.DealWithGuideAct(GuideActType::RecieveEgg);
+    EXPECT_EQ(lead(GuideArrowType::Pet_Egg), 0);
+    EXPECT_GT(lead(GuideArrowType::MainTab_Equip), 0) << "the interrupted step leads again";
+
+    // A pointer that two steps light follows the later of them.
+    calc.UnlockHero(fixture::Warrior);
+    EXPECT_TRUE(GuidesAt(2, GuideType::WantedTask));
+    EXPECT_GT(lead(GuideArrowType::MainTab_Role), lead(GuideArrowType::MainTab_Equip));
+    EXPECT_EQ(lead(GuideArrowType::Fairy_Node), 0);
+}
+
 TEST_F(Guide, AStepWaitsUntilTheFunctionItLeadsThroughIsOpen) {
     Rows<TableGuide>(R"({"GuideStep": "PetUse"}, {"GuideStep": "BuyArtifact"}, {"GuideStep": "HeroFavor"})");
     Rows<TableOpenFunc>(R"({"FuncType": "TabPet", "ConditionType": "StageStart", "ConditionValue": ["5"]},

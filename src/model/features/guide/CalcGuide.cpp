@@ -38,6 +38,17 @@ bool PointsAt(GuideType step, GuideArrowType arrow) {
     }
 }
 
+// Besides those, the pointers that screens light by themselves while the step guides.
+bool LitByItsScreens(GuideType step, GuideArrowType arrow) {
+    using enum GuideArrowType;
+    switch (step) {
+        case GuideType::EquipRecieve: return arrow == EquipMapBag;
+        case GuideType::EquipPutOn:
+            return Contains(std::initializer_list{EquipTab_Position, EquipTab_Cell, EquipTab_BtnPutOn}, arrow);
+        default: return false;
+    }
+}
+
 bool IsTutorialSwitchedOff() { return DebugPort::I().CheckDebug(DebugType::CloseGuide); }
 
 }  // namespace
@@ -74,7 +85,7 @@ void CalcGuide::SetData(const std::vector<int>& finishedGuide, const std::vector
 
 void CalcGuide::RefreshWithLogin() {
     for (const auto& step : leftGuides) {
-        if (step->IsOpenAbleAtLogin()) step->Open();
+        if (step->IsOpenAbleAtLogin()) OpenStep(*step);
     }
     ClearFinishedGuide();
     CheckSpecialFunctionOpen();
@@ -95,7 +106,7 @@ void CalcGuide::DealWithGuideAct(GuideActType act) {
 void CalcGuide::TryOpenGuide() {
     if (allGuideFinished) return;
     for (const auto& step : leftGuides) {
-        if (step->IsOpenAble()) step->Open();
+        if (step->IsOpenAble()) OpenStep(*step);
     }
     ClearFinishedGuide();
 }
@@ -118,6 +129,11 @@ void CalcGuide::FinishSteps(bool (IGuideData::*isOver)() const) {
     allGuideFinished = leftGuides.empty();
 }
 
+void CalcGuide::OpenStep(IGuideData& step) {
+    step.openOrder = ++openings;
+    step.Open();
+}
+
 bool CalcGuide::IsGuiding(GuideType type) const {
     const auto* step = GetGuideData(type);
     return step && step->isGuiding;
@@ -126,6 +142,15 @@ bool CalcGuide::IsGuiding(GuideType type) const {
 bool CalcGuide::CheckGuideArrowAble(GuideArrowType type) const {
     return std::ranges::any_of(leftGuides,
                                [type](const auto& step) { return step->isGuiding && PointsAt(step->guideType, type); });
+}
+
+int CalcGuide::GuideArrowLead(GuideArrowType type) const {
+    int lead = 0;
+    for (const auto& step : leftGuides) {
+        const bool lights = PointsAt(step->guideType, type) || LitByItsScreens(step->guideType, type);
+        if (step->isGuiding && lights) lead = std::max(lead, step->openOrder);
+    }
+    return lead;
 }
 
 IGuideData* CalcGuide::GetGuideData(GuideType type) const {

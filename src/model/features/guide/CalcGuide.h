@@ -35,6 +35,10 @@ public:
     bool IsGuiding(GuideType type) const;
     // Whether the screens should show that pointer now.
     bool CheckGuideArrowAble(GuideArrowType type) const;
+    // The player follows one pointer at a time: that of the step that began to guide last, so that a newly opened
+    // feature leads at once and the step it interrupted leads again when it is done. Of the pointers on screen, the
+    // one with the highest number; 0 for a pointer that no guiding step lights.
+    int GuideArrowLead(GuideArrowType type) const;
 
     // The pending step, or null. Any pass over the steps may destroy it.
     IGuideData* GetGuideData(GuideType type) const;
@@ -51,9 +55,11 @@ public:
 
 private:
     void FinishSteps(bool (IGuideData::*isOver)() const);
+    void OpenStep(IGuideData& step);
     void TryOpenFunc();
     void OpenFunc(FuncType type);
 
     std::vector<std::unique_ptr<IGuideData>> leftGuides;
     std::vector<IFuncOpenData> lockedFunc;
+    int openings = 0;
 };

@@ -34,6 +34,8 @@ public:
     bool isGuiding = false;
     int curGuideActNum = 0;
     int cfgGuideActNum = 1;
+    // When it last began to guide, counted in the tutorial's openings since login.
+    int openOrder = 0;
 
 protected:
     enum class Counts { WhileGuiding, AtAnyTime };

@@ -15,4 +15,7 @@ public:
     int eggNum = 0;
     bool shownUp = false;
     DateTime eggTime = DateTime::MaxValue();  // when the next egg began; never while the nest is full
+    // How long the egg on its way takes in all, in seconds: the first look's is a short wait, though its eggTime is
+    // backdated as if it were a whole one. Not saved: after a restart every wait counts as a whole one.
+    int waitSeconds = 0;
 };

@@ -49,10 +49,13 @@ void PetDescNode::OnHide() {
     StopListening();
 }
 
+// While the first look's short wait runs, the words say so: the clock below counts minutes, not hours.
 void PetDescNode::OnLanguageChange() {
     const CalcUtil& rules = CalcUtil::I();
     const std::string hours = NumberFormatter::MinifyFormat(rules.PetEggTime / 3600.0, 2);
-    Child<gui::Text>("n2")->SetText(BLocalization::Local("03_main_PetDescNode_Desc2", hours, rules.PetEggMax));
+    const bool shortWait = eggInfo && eggInfo->eggNum < rules.PetEggMax && WaitSeconds() < rules.PetEggTime;
+    Child<gui::Text>("n2")->SetText(BLocalization::Local(
+        shortWait ? "03_main_PetDescNode_Desc2_soon" : "03_main_PetDescNode_Desc2", hours, rules.PetEggMax));
     UpdateEggTime();
 }
 
@@ -70,6 +73,11 @@ void PetDescNode::RefreshEggs() {
     RefreshGuideArrow();
 }
 
+int PetDescNode::WaitSeconds() const {
+    return eggInfo->waitSeconds > 0 ? eggInfo->waitSeconds : CalcUtil::I().PetEggTime;
+}
+
+// The egg on its way grows with its own wait, so that a short one starts from nothing, as its clock does.
 void PetDescNode::UpdateEggTime() {
     if (!eggInfo) return;
     const double period = CalcUtil::I().PetEggTime;
@@ -78,7 +86,8 @@ void PetDescNode::UpdateEggTime() {
     Child<gui::Text>("n3")->SetText(
         BLocalization::Local("03_main_PetDescNode_Desc3", NumberFormatter::ConvertTimeToHoursMinuteSeconds(left)));
 
-    RefreshEggImageFill(static_cast<float>(std::clamp(1 - static_cast<double>(left) / period, 0.0, 1.0)));
+    const double wait = laying ? WaitSeconds() : period;
+    RefreshEggImageFill(static_cast<float>(std::clamp(1 - static_cast<double>(left) / wait, 0.0, 1.0)));
 }
 
 void PetDescNode::RefreshEggImageFill(float grown) {

@@ -37,6 +37,8 @@ private:
     void OnConstruct() override;
     void RefreshEggs();
     void RefreshEggImageFill(float grown);
+    // How long the egg on its way takes in all.
+    int WaitSeconds() const;
 
     gui::Button* btnEgg = nullptr;
     std::vector<gui::Component*> eggs;
