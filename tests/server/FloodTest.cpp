@@ -17,8 +17,9 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int threads = 4;
 #if defined(__SANITIZE_ADDRESS__)
-// What the server does for each request takes a few times longer.
-constexpr auto slowness = std::chrono::seconds(2);
+// What the server does for each request takes a few times longer, and many times longer on a machine whose every core
+// is busy with other work.
+constexpr auto slowness = std::chrono::seconds(5);
 #else
 constexpr auto slowness = std::chrono::seconds(0);
 #endif

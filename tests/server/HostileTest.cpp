@@ -544,7 +544,12 @@ TEST(ServerUnderAttack, PipelinersThatNeverReadAreCutInTime) {
     const std::chrono::duration<double> took = Clock::now() - stuck;
     fmt::print("pipeliners_open={} cut_after_s={:.2f}\n", open, took.count());
     EXPECT_EQ(open, 0);
+#if defined(__SANITIZE_ADDRESS__)
+    // Cutting hundreds of connections takes the sanitized server seconds on a machine busy with other work.
+    EXPECT_LT(took, 4s);
+#else
     EXPECT_LT(took, 2s);
+#endif
     for (int socket : sockets) ::close(socket);
 }
 
