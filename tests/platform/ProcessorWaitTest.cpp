@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 namespace {
@@ -46,6 +47,7 @@ void Spin(std::chrono::steady_clock::duration lasting) {
 // Three threads that never rest share the test's processor. Sleeping, it waits for nobody; working, it waits about
 // three quarters of the time, and more if the machine is busy besides.
 TEST(ProcessorWait, CountsTheTimeThatOthersHeldTheProcessorAndNothingElse) {
+    if (!std::filesystem::exists("/proc/thread-self/schedstat")) GTEST_SKIP() << "the system keeps no such account";
     const int processor = FirstProcessorAllowed();
     const OnOneProcessor pinned(processor);
     const platform::ProcessorWait waited;

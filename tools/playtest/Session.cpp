@@ -41,6 +41,7 @@ void Session::Advance(engine::DrawList* drawInto) {
     WallClock::I().Advance(frameSeconds);
     clock = WallClock::I().UnixTicks();
     ++frames;
+    if (!timesFrames) return driver.Step(frameSeconds, drawInto);
     // The new life is made before the frame is timed, so that its loading is not taken for a stall.
     if (engine::Frame::I().restartRequested) driver.Restart();
     const bool loaded = !Loading();

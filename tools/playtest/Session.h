@@ -39,6 +39,9 @@ public:
     bool WaitUntil(const std::function<bool()>& condition, double seconds);
     // Game time since the session began, absences not counted.
     double SecondsPlayed() const { return static_cast<double>(frames) * frameSeconds; }
+    // Times every frame from now on. Asking the system what else it ran costs a good share of a frame that nobody
+    // draws, so only a script pays for it.
+    void TimeFrames() { timesFrames = true; }
     // The longest that one frame of play has taken since the last call, in milliseconds on the machine's own clock,
     // less the time that the machine ran other work meanwhile. A frame that makes a life, or one while the game is
     // loading, is not counted: only a stall of play is.
@@ -77,6 +80,7 @@ private:
     const Game* game;
     int64_t clock;  // carried from one life to the next
     int64_t frames = 0;
+    bool timesFrames = false;
     double longestFrameMs = 0;
     platform::ProcessorWait waitedForProcessor;
     uint64_t lives = 0;
