@@ -368,7 +368,8 @@ def reports(server, playtest, folder, pictures):
                                             f"{expected}")
                     for game in games.values():
                         game.go_on()
-            except RuntimeError as error:
+            # A server that cannot be asked about the boss is one more problem, told below with what the servers said.
+            except (RuntimeError, OSError) as error:
                 problems.append(str(error))
             finally:
                 for timer in thaw:
@@ -390,6 +391,8 @@ def reports(server, playtest, folder, pictures):
             problems += ["logged:", *found]
     if problems:
         print(*problems, sep="\n")
+        for number, said in enumerate(told):
+            print(f"server {number + 1} said:", "".join(said), sep="\n", end="", flush=True)
     return 1 if problems else 0
 
 
