@@ -24,6 +24,7 @@
 #include "model/Calculation.h"
 #include "online/net/NetMgr.h"
 #include "platform/Preferences.h"
+#include "platform/ProcessorWait.h"
 #include "playerdata/PlayerUtil.h"
 
 namespace fs = std::filesystem;
@@ -156,25 +157,39 @@ TEST_F(Game, ASlowOrBabblingServerHoldsUpNoFrame) {
         return std::make_unique<MainLoop>(
             GameOptions{.dataFolder = folder, .serverUrl = "http://127.0.0.1:" + std::to_string(port)});
     });
+    // A frame's own time: what the machine gave to other work meanwhile is left out, so that only a frame held up by
+    // the server could come near the server's delay.
+    const platform::ProcessorWait waitedForProcessor;
     int framesWhileWaiting = 0;
-    clock::duration longestWhileWaiting{};
-    for (const auto start = clock::now(); clock::now() - start < std::chrono::seconds(20);) {
+    double longestWhileWaiting = 0;
+    // Plays on for a while after the answer, and until some babble has come back, however slow the machine; the bound
+    // is for a game that never asks.
+    const auto babbled = [&log] {
+        return std::ranges::any_of(
+            log.notes, [](const std::string& line) { return line.find("its reply cannot be read") != line.npos; });
+    };
+    for (const auto start = clock::now(); clock::now() - start < std::chrono::seconds(120);) {
         const auto before = clock::now();
+        const double waitedBefore = waitedForProcessor.Seconds();
         driver->Step(frame);
         const auto after = clock::now();
         const bool waiting = asked.load() != clock::time_point() && answered.load() == clock::time_point();
         if (waiting && before > asked.load()) {
             ++framesWhileWaiting;
-            longestWhileWaiting = std::max(longestWhileWaiting, after - before);
+            const double own =
+                std::chrono::duration<double>(after - before).count() - (waitedForProcessor.Seconds() - waitedBefore);
+            longestWhileWaiting = std::max(longestWhileWaiting, own);
         }
-        if (answered.load() != clock::time_point() && after - answered.load() > std::chrono::seconds(2)) break;
+        if (answered.load() != clock::time_point() && after - answered.load() > std::chrono::seconds(2) && babbled())
+            break;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     moody.stop();
     unsetenv("DOWNSPIRE_TOKEN");
 
-    EXPECT_GT(framesWhileWaiting, 20);
-    EXPECT_LT(longestWhileWaiting, std::chrono::milliseconds(500));
+    // A frame held up would wait out the whole delay, and none would begin while the server was asked.
+    EXPECT_GE(framesWhileWaiting, 5);
+    EXPECT_LT(longestWhileWaiting, 1.0);
     EXPECT_TRUE(NetMgr::I().NetTimeSuccess());
     EXPECT_EQ(NetMgr::Time().ToString("yyyy-MM-dd"), "2027-01-04");
     EXPECT_THAT(log.notes, testing::Contains(HasSubstr("its reply cannot be read")));

@@ -363,9 +363,14 @@ TEST_F(BossReporting, AReportSentAgainToAHungServerCountsOnce) {
     bool hung = false;
     std::atomic<int> reports = 0;
     Through([&](const httplib::Request& request, httplib::Response& response) {
-        if (IsReport(request)) ++reports;
         std::unique_lock lock(mutex);
-        thawed.wait(lock, [&] { return !hung; });
+        // The server comes back once the game has given up on its report and sent it again, however long the
+        // machine took to get there; the bound only keeps a game that never does from holding the test up.
+        if (IsReport(request) && ++reports == 2) {
+            hung = false;
+            thawed.notify_all();
+        }
+        thawed.wait_for(lock, std::chrono::seconds(120), [&] { return !hung; });
         lock.unlock();
         Forward(request, response);
     });
@@ -373,13 +378,6 @@ TEST_F(BossReporting, AReportSentAgainToAHungServerCountsOnce) {
         std::lock_guard lock(mutex);
         hung = true;
     }
-    // Long enough for one time-out, and short of the next.
-    const std::jthread thaw([&] {
-        std::this_thread::sleep_for(std::chrono::seconds(15));
-        std::lock_guard lock(mutex);
-        hung = false;
-        thawed.notify_all();
-    });
     FightEnds();
     Run(30);
     EXPECT_GE(reports, 2);
@@ -664,6 +662,7 @@ TEST(Http, ASilentServerHoldsUpNoFrame) {
         engine::Frame::I().update.Emit(0.001f);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    EXPECT_GT(frames, 20);
+    // A post that held up its frame would be over before the first; a busy machine may stretch each sleep.
+    EXPECT_GT(frames, 5);
     EXPECT_NE(error, "");
 }

@@ -15,20 +15,30 @@ import tempfile
 import time
 import unittest
 from concurrent.futures import ThreadPoolExecutor
-from contextlib import closing
+from contextlib import closing, suppress
 from datetime import datetime
 from pathlib import Path
 
 BIN = Path(sys.argv[1])
 KILLS = int(sys.argv[2]) if len(sys.argv) > 2 else 4
 HEADLESS = os.environ | {"SDL_VIDEODRIVER": "offscreen", "SDL_AUDIODRIVER": "dummy", "LP_NUM_THREADS": "1"}
+# Long enough for a game under the sanitizers to start, on a machine that is busy with much else.
+PATIENCE = 300
 
 
 def saved(folder):
     """The components of the save as they stand on disk."""
-    with closing(sqlite3.connect(f"file:{folder}/prefs.db?mode=rw", uri=True, timeout=10)) as prefs:
+    with closing(sqlite3.connect(f"file:{folder}/prefs.db?mode=rw", uri=True, timeout=PATIENCE)) as prefs:
         (text,) = prefs.execute("SELECT value FROM prefs WHERE key GLOB 'hero_data_key*'").fetchone()
     return {name: json.loads(component) for name, component in json.loads(text).items()}
+
+
+def holds(game, folder):
+    """Whether the game has its data folder open."""
+    with suppress(OSError):
+        return any(os.readlink(open_file) == os.path.realpath(folder)
+                   for open_file in Path(f"/proc/{game.pid}/fd").iterdir())
+    return False
 
 
 def played(folder):
@@ -54,7 +64,7 @@ class Durability(unittest.TestCase):
         return game
 
     def wait_until_it_plays(self, game, folder, since):
-        deadline = time.time() + 120
+        deadline = time.time() + PATIENCE
         while time.time() < deadline and game.poll() is None:
             try:
                 if played(folder) > since:
@@ -125,6 +135,10 @@ class Durability(unittest.TestCase):
         folder = self.copy_of_save()
         before = saved(folder)
         game = self.start(folder, no_room, MESA_SHADER_CACHE_DISABLE="true")
+        # It holds its folder from the moment it can end when asked to; then it has a few seconds to try to save.
+        deadline = time.time() + PATIENCE
+        while time.time() < deadline and game.poll() is None and not holds(game, folder):
+            time.sleep(0.1)
         time.sleep(6)
         game.terminate()
         self.assertIn(game.wait(), (0, 1))

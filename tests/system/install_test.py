@@ -15,11 +15,13 @@ from pathlib import Path
 
 BUILD = Path(sys.argv[1])
 HEADLESS = os.environ | {"SDL_VIDEODRIVER": "offscreen", "SDL_AUDIODRIVER": "dummy", "LP_NUM_THREADS": "1"}
+# Long enough for a game under the sanitizers to start, on a machine that is busy with much else.
+PATIENCE = 300
 
 
 def taps_saved(folder):
     try:
-        with closing(sqlite3.connect(f"file:{folder}/prefs.db?mode=ro", uri=True, timeout=10)) as prefs:
+        with closing(sqlite3.connect(f"file:{folder}/prefs.db?mode=ro", uri=True, timeout=PATIENCE)) as prefs:
             return prefs.execute("SELECT count(*) FROM prefs WHERE key GLOB 'hero_data_key*'").fetchone()[0] > 0
     except sqlite3.Error:
         return False
@@ -46,7 +48,7 @@ class Install(unittest.TestCase):
         game = subprocess.Popen([self.prefix / "bin/downspire", "--data", data], cwd="/", env=HEADLESS, text=True,
                                 stderr=subprocess.PIPE)
         with game:
-            deadline = time.time() + 120
+            deadline = time.time() + PATIENCE
             while time.time() < deadline and game.poll() is None and not taps_saved(data):
                 time.sleep(0.2)
             self.assertTrue(taps_saved(data), "the installed game never saved")

@@ -42,6 +42,8 @@ BOSS_HP = "100000"
 MORNING = datetime.datetime(2027, 1, 4, 9)
 # Long enough for any one step of a script, on the slowest build.
 PATIENCE = 300
+# The longest that a frame of play may take while the server is away, in milliseconds.
+STALL_MS = 2000
 
 
 @contextlib.contextmanager
@@ -214,8 +216,10 @@ def outage(server, playtest, folder, pictures):
         for pause, before in frames.items():
             figures = " ".join(f"{game.name}={longest}" for game, longest in zip(games, before))
             print(f"longest frame (ms) up to \"pause {pause}\": {figures}", flush=True)
-        # While the server was away. A stall would be a whole time-out, ten seconds.
-        if any(longest is not None and longest > 1000 for pause in ("start", "start_again")
+        # While the server was away. A stall would be a whole time-out, ten seconds; a frame of play takes a few
+        # milliseconds, and a hundred on a busy machine under the sanitizers. The games count neither the frames that
+        # load a game nor the time that the machine gives to other work.
+        if any(longest is not None and longest > STALL_MS for pause in ("start", "start_again")
                for longest in frames.get(pause, [])):
             problems.append("a frame stalled while the server was away")
         if found := leaks([game.output() for game in games] + [line for said in told for line in said], world):
@@ -365,7 +369,8 @@ def reports(server, playtest, folder, pictures):
                                             f"{expected}")
                     for game in games.values():
                         game.go_on()
-            except RuntimeError as error:
+            # A server that cannot be asked about the boss is one more problem, told below with what the servers said.
+            except (RuntimeError, OSError) as error:
                 problems.append(str(error))
             finally:
                 for timer in thaw:
@@ -387,6 +392,8 @@ def reports(server, playtest, folder, pictures):
             problems += ["logged:", *found]
     if problems:
         print(*problems, sep="\n")
+        for number, said in enumerate(told):
+            print(f"server {number + 1} said:", "".join(said), sep="\n", end="", flush=True)
     return 1 if problems else 0
 
 

@@ -31,16 +31,27 @@ protected:
         Login();
     }
 
+    // Plays on until the condition holds, for as long as a busy machine may take over work on another thread.
+    bool PlayUntil(const std::function<bool()>& condition) {
+        for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+             std::chrono::steady_clock::now() < end;) {
+            if (condition()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            Wait(0.02f);
+        }
+        return condition();
+    }
+
     // Presses the report's button, and waits for the program that it starts.
     std::vector<std::string> Report() {
         UIWindow* pop = Open(UIId::BugPop);
         Tap(pop->Child("btn_bug"));
-        for (int tries = 0; tries < 500; ++tries) {
-            if (const std::scoped_lock lock(guard); !launched.empty()) return launched.back();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            Wait(0.02f);
-        }
-        return {};
+        PlayUntil([this] {
+            const std::scoped_lock lock(guard);
+            return !launched.empty();
+        });
+        const std::scoped_lock lock(guard);
+        return launched.empty() ? std::vector<std::string>() : launched.back();
     }
     static std::string Folder() { return ResUtils::GetPersistentPath(); }
     static std::string File() { return (std::filesystem::path(Folder()) / GameConfig::I().CACHE_FILE).string(); }
@@ -65,11 +76,7 @@ TEST_F(Feedback, WithAnAddressTheReportGoesByMailAndHoldsNoSecret) {
     GameConfig::I().EMAIL = "help@downspire.test";
     bool signedIn = false;
     platform::GameServices::I().SignIn([&](bool done) { signedIn = done; });
-    for (int frame = 0; frame < 200 && !signedIn; ++frame) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        Wait(0.02f);
-    }
-    ASSERT_TRUE(signedIn);
+    ASSERT_TRUE(PlayUntil([&] { return signedIn; }));
     GPGameCenter::I().Login(false);
     Wait(0.5f);
     const std::string secret = platform::GameServices::I().SignedIn()->secret;

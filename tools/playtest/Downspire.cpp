@@ -1,3 +1,4 @@
+#include "contracts/UiPort.h"
 #include "core/BLocalization.h"
 #include "debug/DebugTools.h"
 #include "engine/base/Log.h"
@@ -38,7 +39,9 @@ void ReportProgress() {
     Report("gold", Calculation::I().CurrentCacheGold().MinifyFormat());
 }
 
-const Register<Game> downspire({"Downspire", Create, ReportProgress});
+bool Loading() { return !PlayerUtil::I().HasUser() || UiPort::I().CheckUIOpen(UIId::Loading); }
+
+const Register<Game> downspire({"Downspire", Create, ReportProgress, Loading});
 
 }  // namespace
 }  // namespace playtest

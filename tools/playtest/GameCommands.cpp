@@ -93,7 +93,7 @@ std::set<UIId> OpenWindows() {
 }
 
 void WaitUntilReady(Session& session) {
-    const auto ready = [] { return PlayerUtil::I().HasUser() && !UiPort::I().CheckUIOpen(UIId::Loading); };
+    const auto ready = [&session] { return !session.Loading(); };
     if (ready()) return;
     if (!session.WaitUntil(ready, 60)) throw std::runtime_error("the game does not finish loading");
     session.Wait(0.5);

@@ -37,6 +37,7 @@ void RunFile(const Arguments& arguments) {
     const auto script = engine::ReadFile(file);
     if (!script) throw std::runtime_error("cannot read " + file);
     Session session(arguments);
+    session.TimeFrames();
     PlayScript(session, *script, file);
     session.ReportState();
 }

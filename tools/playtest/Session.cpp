@@ -41,10 +41,16 @@ void Session::Advance(engine::DrawList* drawInto) {
     WallClock::I().Advance(frameSeconds);
     clock = WallClock::I().UnixTicks();
     ++frames;
+    if (!timesFrames) return driver.Step(frameSeconds, drawInto);
+    // The new life is made before the frame is timed, so that its loading is not taken for a stall.
+    if (engine::Frame::I().restartRequested) driver.Restart();
+    const bool loaded = !Loading();
+    const double waitedBefore = waitedForProcessor.Seconds();
     const auto start = std::chrono::steady_clock::now();
     driver.Step(frameSeconds, drawInto);
-    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-    longestFrameMs = std::max(longestFrameMs, took.count());
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    const double own = took.count() - (waitedForProcessor.Seconds() - waitedBefore);
+    if (loaded && !Loading()) longestFrameMs = std::max(longestFrameMs, own * 1000);
 }
 
 void Session::Step() { Advance(nullptr); }

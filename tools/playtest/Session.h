@@ -7,6 +7,7 @@
 #include "engine/frame/FrameDriver.h"
 #include "engine/frame/OffscreenDisplay.h"
 #include "engine/input/Input.h"
+#include "platform/ProcessorWait.h"
 #include "tools/playtest/Verb.h"
 
 namespace playtest {
@@ -18,6 +19,8 @@ struct Game {
     std::function<std::unique_ptr<engine::Application>(const Arguments&)> create;
     // Reports how things stand at the end of a script.
     std::function<void()> report;
+    // True while a life is still loading, before the player can do anything.
+    std::function<bool()> loading;
 };
 
 // The game on a simulated clock, and a player's hands. Frames are a sixtieth of a second, and are drawn only on
@@ -36,8 +39,14 @@ public:
     bool WaitUntil(const std::function<bool()>& condition, double seconds);
     // Game time since the session began, absences not counted.
     double SecondsPlayed() const { return static_cast<double>(frames) * frameSeconds; }
-    // The longest that one frame has taken on the machine's own clock since the last call, in milliseconds.
+    // Times every frame from now on. Asking the system what else it ran costs a good share of a frame that nobody
+    // draws, so only a script pays for it.
+    void TimeFrames() { timesFrames = true; }
+    // The longest that one frame of play has taken since the last call, in milliseconds on the machine's own clock,
+    // less the time that the machine ran other work meanwhile. A frame that makes a life, or one while the game is
+    // loading, is not counted: only a stall of play is.
     double TakeLongestFrame() { return std::exchange(longestFrameMs, 0.0); }
+    bool Loading() const { return game && game->loading && game->loading(); }
 
     // Each takes as many frames as the game needs to notice it.
     void Press(engine::Vec2 at);
@@ -71,7 +80,9 @@ private:
     const Game* game;
     int64_t clock;  // carried from one life to the next
     int64_t frames = 0;
+    bool timesFrames = false;
     double longestFrameMs = 0;
+    platform::ProcessorWait waitedForProcessor;
     uint64_t lives = 0;
     engine::DrawList list;
     std::optional<engine::OffscreenDisplay> display;
