@@ -29,7 +29,8 @@ private:
     Database db;
     Claims claims{settings.limits.newIds, settings.limits.newIdSeconds};
     Claims reports{settings.limits.damageReports, settings.limits.damageReportSeconds};
-    int64_t lastIdleSweep = 0;
+    bool sweeping = false;  // the last step of the sweep for absent members left some
+    int64_t lastSweepStep = 0;
 };
 
 // The body of a reply; `data` is JSON.
