@@ -12,9 +12,12 @@ namespace server {
 namespace {
 
 // A step of the sweep for absent members, before a request: enough to keep up with those who lapse from one request to
-// the next, too little to hold that request up for long when a whole crowd has lapsed at once.
+// the next, too little to hold that request up for long when a whole crowd has lapsed at once. It writes pages of its
+// own for every member, so while a crowd is swept each step waits three times as long as the last one took, and the
+// sweep takes at most a quarter of the database's time and of its disk.
 constexpr int sweepStepMembers = 200;
-constexpr auto sweepStepTime = std::chrono::milliseconds(2);
+constexpr auto sweepStepTime = std::chrono::milliseconds(1);
+constexpr int sweepPauseSteps = 3;
 constexpr const char* noData = "null";
 
 // Runs a handler on the request's record, or on its bare text, and gives its result as JSON.
@@ -120,10 +123,12 @@ std::string Service::Serve(std::string_view path, const NetRequestData& request,
 
     // A step of the sweep for absent members, on its own, so that a refusal which follows from a removal does not undo
     // the removal. Once a step has left nobody, nobody else lapses before the clock moves on.
-    if (sweeping || call.now != lastSweepStep) {
+    if ((sweeping || call.now != lastSweepStep) && std::chrono::steady_clock::now() >= nextSweepStep) {
         bool more = false;
-        const auto until = std::chrono::steady_clock::now() + sweepStepTime;
-        db.Transaction([&] { more = guilds::RemoveIdleMembers(call, sweepStepMembers, until); });
+        const auto started = std::chrono::steady_clock::now();
+        db.Transaction([&] { more = guilds::RemoveIdleMembers(call, sweepStepMembers, started + sweepStepTime); });
+        const auto ended = std::chrono::steady_clock::now();
+        nextSweepStep = ended + sweepPauseSteps * (ended - started);
         sweeping = more;
         lastSweepStep = call.now;
     }

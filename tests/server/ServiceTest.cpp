@@ -4,6 +4,7 @@
 
 #include <map>
 #include <random>
+#include <thread>
 
 #include "Client.h"
 #include "contracts/DBWorldBossData.h"
@@ -630,8 +631,13 @@ TEST(ServerDatabase, AbsentMembersAreSweptInStepsAndNobodySeesThemMeanwhile) {
     EXPECT_EQ(changed.size, 4);
     EXPECT_EQ(inGuild(295), 5);
 
+    // The steps leave the database time of its own between them, so the rest takes a while of requests.
     int requests = 0;
-    for (; lapsed() > 0 && requests < 2000; ++requests) post(Request(GetKills), "x");
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+         lapsed() > 0 && std::chrono::steady_clock::now() < end; ++requests) {
+        post(Request(GetKills), "x");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     EXPECT_EQ(lapsed(), 0);
     EXPECT_GE(requests, 2);
 
