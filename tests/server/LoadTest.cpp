@@ -289,9 +289,7 @@ TEST(ServerBench, TenMillionMembersCostOnlyWhatEachRequestTouches) {
 
     std::vector<double> alone;
     for (int i = 0; i < 200; ++i) alone.push_back(timed(Request(GetRdmUnions, "{}"), me));
-    fmt::print("suggestion_alone_median_ms={:.2f} suggestion_alone_worst_ms={:.1f} members_after_sweep={}\n",
-               Median(alone), Worst(alone),
-               *server::Database(settings.database).First<int64_t>("SELECT count(*) FROM members"));
+    fmt::print("suggestion_alone_median_ms={:.2f} suggestion_alone_worst_ms={:.1f}\n", Median(alone), Worst(alone));
 
     // Each of the other requests that a guild's count touches, once.
     const NetGameUnionRep hall =
@@ -311,12 +309,16 @@ TEST(ServerBench, TenMillionMembersCostOnlyWhatEachRequestTouches) {
     EXPECT_EQ(honest.Post(Request(SearchUnion, ToExtra(FindUnionParam{full, me})), me).Read<NetGameUnionRep>().size,
               members);
     FloodSuggestions(server.Url(), 10, honest, me, hall.id);
+    // The steps of the sweep went on between the requests: the absent went, and the honest player stayed.
+    const int64_t left = *server::Database(settings.database).First<int64_t>("SELECT count(*) FROM members");
+    fmt::print("members_after_sweep={}\n", left);
+    EXPECT_EQ(left, tenMillionGuilds * members - tenMillionOpen - tenMillionOpen + 1);
 }
 
-// Not a test either: the same server, where 1 % of the members have passed their limit at once. Eight players read
-// the members of random guilds and ask for suggestions without pause, each from an address of its own, and an honest
-// player asks for the time and for its own guild in turn, one pair every 10 ms, until the steps of the sweep have left
-// nobody past the limit. Then exactly the absent are gone, and every guild still has its president.
+// Not a test either: the same server, where 1 % of the members have passed their limit at once. Eight players search
+// for random guilds and ask for suggestions without pause, each from an address of its own, and an honest player asks
+// for the time and for its own guild in turn, one pair every 10 ms, until the steps of the sweep have left nobody past
+// the limit. Then exactly the absent are gone, and every guild still has its president.
 TEST(ServerBench, AHundredThousandAbsentAtOnceHoldUpNobody) {
     using namespace std::chrono_literals;
     constexpr int crowd = 8;
@@ -363,7 +365,7 @@ TEST(ServerBench, AHundredThousandAbsentAtOnceHoldUpNobody) {
     const auto lapsed = [&] { return reader.First<int>("SELECT 1 FROM members WHERE deadline < ? LIMIT 1", now); };
     std::vector<double> times, guildTimes;
     start = Clock::now();
-    while (lapsed() && Clock::now() - start < 10min) {
+    do {
         auto asking = Clock::now();
         const auto time = honest.Exchange(Request(GetTime));
         times.push_back(Milliseconds(Clock::now() - asking));
@@ -372,7 +374,7 @@ TEST(ServerBench, AHundredThousandAbsentAtOnceHoldUpNobody) {
         guildTimes.push_back(Milliseconds(Clock::now() - asking));
         failed += !time || own.errorCode != NetErrorCode::Success;
         std::this_thread::sleep_for(10ms);
-    }
+    } while (lapsed() && Clock::now() - start < 10min);
     const double sweptS = Milliseconds(Clock::now() - start) / 1000;
     sweeping = false;
     players.clear();
