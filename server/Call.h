@@ -49,6 +49,8 @@ struct Call {
     Claims* claims = nullptr;    // of new ids
     std::string_view address{};  // where the request came from
     Claims* reports = nullptr;   // of damage to the world boss
+    // The guilds whose absent members the request swept before reading them; swept again if it is refused.
+    std::vector<std::string>* swept = nullptr;
 };
 
 }  // namespace server

@@ -68,9 +68,12 @@ void Seen(const Call& call, const std::string& player) {
                 player, President);
 }
 
+void SweepGuildOf(const Call& call, const std::string& player);
+
 // The member who sent the request, who now counts as seen.
 Member Actor(const Call& call, const std::string& guild, const std::string& player) {
     players::Authenticate(call, player);
+    SweepGuildOf(call, player);
     Seen(call, player);
     return RequireMember(call, guild, player, Code::SelfNotInUnion);
 }
@@ -112,6 +115,7 @@ void SetPosition(const Call& call, Member member, UnionPosition pos) {
 
 void RequireFreeToJoin(const Call& call, const std::string& player) {
     players::Authenticate(call, player);
+    SweepGuildOf(call, player);
     const int64_t left =
         Require(call.db.First<int64_t>("SELECT leftGuild FROM players WHERE id = ? AND name IS NOT NULL", player),
                 Code::UserNotExist);
@@ -146,6 +150,36 @@ void Remove(const Call& call, const Member& member, ChatMsgType how) {
     if (const auto successor = Successor(call, member)) return SetPosition(call, *successor, President);
     call.db.Run("DELETE FROM messages WHERE guild = ?", member.guild);
     call.db.Run("DELETE FROM guilds WHERE id = ?", member.guild);
+}
+
+// Whether anybody at all is absent past their guild's limit: one step of an index.
+bool AnyIdle(const Call& call) {
+    return call.db.First<int>("SELECT 1 FROM members WHERE deadline < ? LIMIT 1", call.now).has_value();
+}
+
+// What becomes of one member absent past their guild's limit, whom nobody has seen since `seenSince`.
+void SweepIdle(const Call& call, const std::string& player, int64_t seenSince) {
+    const Member member = *FindMember(call, player);
+    if (member.pos != President) {
+        Remove(call, member, ChatMsgType::MemberOutSys);
+    } else if (const auto successor = Successor(call, member, seenSince)) {
+        // An absent president loses the chair first, and has as long again to come back.
+        SetPosition(call, member, Normal);
+        SetPosition(call, *successor, President);
+        Notify(call, member, ChatMsgType::PositionDown);
+        Seen(call, player);
+    } else {
+        // Nobody else has been seen either: the president waits off the sweep's list until somebody is.
+        call.db.Run("UPDATE members SET deadline = NULL WHERE player = ?", player);
+    }
+}
+
+// The guild that the player is in, swept.
+void SweepGuildOf(const Call& call, const std::string& player) {
+    if (!AnyIdle(call)) return;
+    if (const auto guild = call.db.First<std::string>("SELECT guild FROM members WHERE player = ?", player)) {
+        SweepGuild(call, *guild);
+    }
 }
 
 // Gives the description as it is kept. The one a guild already has stands, though it was written before the rules.
@@ -239,6 +273,17 @@ bool FirstHearing(const Call& call, const std::string& player, const std::string
 }
 
 }  // namespace
+
+// Its own index gives the guild's members, a few dozen at most.
+void SweepGuild(const Call& call, const std::string& guild) {
+    if (!AnyIdle(call)) return;
+    const auto idle = call.db.Rows<std::tuple<std::string, int64_t>>(R"(
+        SELECT player, ?2 - kick * 86400 FROM members INDEXED BY membersByGuild JOIN guilds ON id = guild
+        WHERE guild = ?1 AND deadline < ?2 ORDER BY deadline, player)",
+                                                                     guild, call.now);
+    for (const auto& [player, seenSince] : idle) SweepIdle(call, player, seenSince);
+    if (!idle.empty() && call.swept) call.swept->push_back(guild);
+}
 
 void CreateTables(Database& db, int maxMembers) {
     CreateHeardTables(db);
@@ -365,12 +410,24 @@ std::vector<NetBaseUnionRep> Suggest(const Call& call, const GetUnionListParam& 
     return guilds;
 }
 
+NetUserInfoRep LookUp(const Call& call, const GetUserInfoParam& query) {
+    SweepGuildOf(call, query.uid);
+    return players::LookUp(call, query);
+}
+
+NetUserInfoRep Store(const Call& call, const SetUserInfoParam& profile) {
+    SweepGuildOf(call, profile.id);
+    return players::Store(call, profile);
+}
+
 NetGameUnionRep Search(const Call& call, const FindUnionParam& query) {
     players::Authenticate(call, query.id);
+    SweepGuild(call, query.unionId);
     return Describe(call, query.unionId, query.id);
 }
 
 std::vector<NetBaseMemberRep> Members(const Call& call, const std::string& guild) {
+    SweepGuild(call, guild);
     auto members = call.db.Rows<NetBaseMemberRep>(R"(
         SELECT id, name, icon, stage, activity, joined, active, pos FROM members JOIN players ON id = player
         WHERE guild = ? ORDER BY pos DESC, activity DESC, joined)",
@@ -395,6 +452,7 @@ NetGameUnionRep Create(const Call& call, const CreateUnionParam& request) {
 
 NetGameUnionRep Join(const Call& call, const JoinUnionParam& request) {
     RequireFreeToJoin(call, request.id);
+    SweepGuild(call, request.unionId);
     const NetGameUnionRep guild = Describe(call, request.unionId);
     Require(request.stage >= guild.stage, Code::StageLimit);
     Require(guild.size < call.settings.maxMembers, Code::MaxMember);
@@ -409,30 +467,23 @@ void Quit(const Call& call, const QuitUnionParam& request) {
 
 void ForgetPlayer(const Call& call, const ResetNetUserParam& request) {
     players::Authenticate(call, request.uid);
+    SweepGuildOf(call, request.uid);
     if (const auto member = FindMember(call, request.uid)) Remove(call, *member, ChatMsgType::MemberOutSelf);
     // The profile goes; when the player left a guild, and why, stay with the id, as its secret does.
     call.db.Run("UPDATE players SET name = NULL WHERE id = ?", request.uid);
 }
 
-void RemoveIdleMembers(const Call& call) {
+bool RemoveIdleMembers(const Call& call, int most, std::chrono::steady_clock::time_point until) {
+    if (!AnyIdle(call)) return false;
     const auto idle = call.db.Rows<std::tuple<std::string, int64_t>>(R"(
-        SELECT player, ?1 - kick * 86400 FROM members JOIN guilds ON id = guild WHERE deadline < ?1)",
-                                                                     call.now);
-    for (const auto& [player, seenSince] : idle) {
-        const Member member = *FindMember(call, player);
-        if (member.pos != President) {
-            Remove(call, member, ChatMsgType::MemberOutSys);
-        } else if (const auto successor = Successor(call, member, seenSince)) {
-            // An absent president loses the chair first, and has as long again to come back.
-            SetPosition(call, member, Normal);
-            SetPosition(call, *successor, President);
-            Notify(call, member, ChatMsgType::PositionDown);
-            Seen(call, player);
-        } else {
-            // Nobody else has been seen either: the president waits off the sweep's list until somebody is.
-            call.db.Run("UPDATE members SET deadline = NULL WHERE player = ?", player);
-        }
+        SELECT player, ?1 - kick * 86400 FROM members JOIN guilds ON id = guild WHERE deadline < ?1
+        ORDER BY deadline, player LIMIT ?2)",
+                                                                     call.now, most);
+    for (size_t done = 0; done < idle.size(); ++done) {
+        if (done > 0 && std::chrono::steady_clock::now() >= until) return true;
+        SweepIdle(call, std::get<0>(idle[done]), std::get<1>(idle[done]));
     }
+    return AnyIdle(call);
 }
 
 void Kick(const Call& call, const KickMemberParam& request) {
@@ -518,6 +569,7 @@ NetSysMsgRep AnnounceLevel(const Call& call, const UnionLevelUpParam& request) {
 NetGameUnionRep GiftExperience(const Call& call, const GMAddUnionExpParam& request) {
     Require(call.debug, Code::Forbiddend);
     Require(request.exp > 0, Code::Invalid);
+    SweepGuild(call, request.id);
     AddExperience(call, request.id, request.exp, 0);
     return Describe(call, request.id);
 }

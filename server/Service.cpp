@@ -11,7 +11,13 @@ namespace server {
 
 namespace {
 
-constexpr int idleSweepSeconds = 60;
+// A step of the sweep for absent members, before a request: enough to keep up with those who lapse from one request to
+// the next, too little to hold that request up for long when a whole crowd has lapsed at once. It writes pages of its
+// own for every member, so while a crowd is swept each step waits three times as long as the last one took, and the
+// sweep takes at most a quarter of the database's time and of its disk.
+constexpr int sweepStepMembers = 200;
+constexpr auto sweepStepTime = std::chrono::milliseconds(1);
+constexpr int sweepPauseSteps = 3;
 constexpr const char* noData = "null";
 
 // Runs a handler on the request's record, or on its bare text, and gives its result as JSON.
@@ -57,10 +63,10 @@ std::string ServeGuild(const Call& call, const NetRequestData& request) {
         case NetMsgType::KickMember: return run(guilds::Kick);
         case NetMsgType::AssignMember: return run(guilds::Assign);
         case NetMsgType::ChangeUnionInfo: return run(guilds::Edit);
-        case NetMsgType::SetUserInfo: return run(players::Store);
+        case NetMsgType::SetUserInfo: return run(guilds::Store);
         case NetMsgType::LoopUnionServer: return noData;
         case NetMsgType::ResetUserInfo: return run(guilds::ForgetPlayer);
-        case NetMsgType::GetUserInfoNew: return run(players::LookUp);
+        case NetMsgType::GetUserInfoNew: return run(guilds::LookUp);
         case NetMsgType::FinishTask: return run(guilds::FinishTask);
         case NetMsgType::UnionLvUp: return run(guilds::AnnounceLevel);
         case NetMsgType::GMAddUnionExp: return run(guilds::GiftExperience);
@@ -112,16 +118,33 @@ std::string Service::Serve(std::string_view path, const NetRequestData& request,
     }
 
     const std::lock_guard lock(mutex);
-    const Call call{db, settings, settings.clock(), secret, debug, &claims, address, &reports};
+    std::vector<std::string> swept;
+    const Call call{db, settings, settings.clock(), secret, debug, &claims, address, &reports, &swept};
 
-    // On its own, so that a refusal which follows from a removal does not undo the removal.
-    if (std::abs(call.now - lastIdleSweep) >= idleSweepSeconds) {
-        db.Transaction([&] { guilds::RemoveIdleMembers(call); });
-        lastIdleSweep = call.now;
+    // A step of the sweep for absent members, on its own, so that a refusal which follows from a removal does not undo
+    // the removal. Once a step has left nobody, nobody else lapses before the clock moves on.
+    if ((sweeping || call.now != lastSweepStep) && std::chrono::steady_clock::now() >= nextSweepStep) {
+        bool more = false;
+        const auto started = std::chrono::steady_clock::now();
+        db.Transaction([&] { more = guilds::RemoveIdleMembers(call, sweepStepMembers, started + sweepStepTime); });
+        const auto ended = std::chrono::steady_clock::now();
+        nextSweepStep = ended + sweepPauseSteps * (ended - started);
+        sweeping = more;
+        lastSweepStep = call.now;
     }
 
     std::string data;
-    db.Transaction([&] { data = path == NetPath::Boss ? ServeBoss(call, request) : ServeGuild(call, request); });
+    // The guilds that the request swept before it read them keep their sweep, though the request is refused.
+    try {
+        db.Transaction([&] { data = path == NetPath::Boss ? ServeBoss(call, request) : ServeGuild(call, request); });
+    } catch (const Refusal&) {
+        if (!swept.empty()) {
+            db.Transaction([&] {
+                for (const std::string& guild : std::exchange(swept, {})) guilds::SweepGuild(call, guild);
+            });
+        }
+        throw;
+    }
     return Reply(request.msgType, NetErrorCode::Success, data);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <mutex>
 
 #include "server/Call.h"
@@ -29,7 +30,9 @@ private:
     Database db;
     Claims claims{settings.limits.newIds, settings.limits.newIdSeconds};
     Claims reports{settings.limits.damageReports, settings.limits.damageReportSeconds};
-    int64_t lastIdleSweep = 0;
+    bool sweeping = false;  // the last step of the sweep for absent members left some
+    int64_t lastSweepStep = 0;
+    std::chrono::steady_clock::time_point nextSweepStep{};
 };
 
 // The body of a reply; `data` is JSON.

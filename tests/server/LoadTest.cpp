@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 
 #include <atomic>
+#include <random>
 #include <thread>
 
 #include "Wire.h"
@@ -237,42 +238,56 @@ TEST(ServerBench, ASuggestionFloodFromOneAddressHoldsUpNoOtherPlayer) {
     FloodSuggestions(server.Url(), 1, honest, me, guild);
 }
 
-// Not a test either. A server as it looks after a while: 200,000 guilds, the older ones full, the 100 newest with room
-// (half of those from stage 5,000), and ten million members, each guild with a limit of absence.
-TEST(ServerBench, TenMillionMembersCostOnlyWhatEachRequestTouches) {
-    constexpr int guilds = 200'000, open = 100, members = 50;
+namespace {
+
+constexpr int tenMillionGuilds = 200'000, tenMillionOpen = 100, tenMillionMembers = 50;
+
+// A server as it looks after a while: 200,000 guilds, the older ones full, the 100 newest with room (half of those from
+// stage 5,000), and ten million members, each guild with a limit of absence of 7, 14 or 28 days. All were seen within
+// the day, but for one in each guild with room, gone for 40 days, and, where `crowdAway`, one in every other guild too,
+// at a place that moves with the guild: 1 % of them all, the president in one such guild of 25.
+server::Settings SeedTenMillion(bool crowdAway) {
+    constexpr int guilds = tenMillionGuilds, open = tenMillionOpen, members = tenMillionMembers;
     const server::Settings settings = OnDisk();
     const int64_t now = settings.clock();
     { const server::Service tables(settings); }
     const auto seedStarted = Clock::now();
-    {
-        server::Database db(settings.database);
-        db.Transaction([&] {
-            // The members first, so that each guild comes with its count and none is filled one member at a time. All
-            // were seen within the day, but for one in each guild with room, gone for 40 days.
-            db.Run(R"(
-                WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ?1 * ?3 - 1),
-                     m(i, guild, place, kick) AS (SELECT i, i / ?3, i % ?3, 7 * (1 << (i / ?3 % 3)) FROM n)
-                INSERT INTO members(player, guild, pos, joined, active, deadline)
-                    SELECT printf('m%08d', i), 100001 + guild, CASE place WHEN 0 THEN 12 ELSE 1 END, ?4, active,
-                           active + kick * 86400
-                    FROM (SELECT *, CASE WHEN guild >= ?1 - ?2 AND place = 1 THEN ?4 - 40 * 86400
-                                         ELSE ?4 - i % 86400 END AS active FROM m)
-                    WHERE guild < ?1 - ?2 OR place < ?3 - 1)",
-                   guilds, open, members, now);
-            db.Run(R"(
-                WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ?1 - 1)
-                INSERT INTO guilds(id, name, nameKey, description, icon, stage, kick, size)
-                    SELECT 100001 + i, 'guild' || i, 'guild' || i, '', 1,
-                           CASE WHEN i < ?1 - ?2 THEN 100 * (i % 2) ELSE 5000 * (i % 2) END, 7 * (1 << (i % 3)),
-                           CASE WHEN i < ?1 - ?2 THEN ?3 ELSE ?3 - 1 END FROM n)",
-                   guilds, open, members);
-        });
-        fmt::print("guilds={} members={} open_to_all={} seed_s={:.1f}\n", guilds,
-                   *db.First<int64_t>("SELECT count(*) FROM members"),
-                   *db.First<int64_t>("SELECT count(*) FROM openGuilds WHERE stage = 0"),
-                   Milliseconds(Clock::now() - seedStarted) / 1000);
-    }
+    server::Database db(settings.database);
+    db.Transaction([&] {
+        // The members first, so that each guild comes with its count and none is filled one member at a time.
+        db.Run(R"(
+            WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ?1 * ?3 - 1),
+                 m(i, guild, place, kick) AS (SELECT i, i / ?3, i % ?3, 7 * (1 << (i / ?3 % 3)) FROM n)
+            INSERT INTO members(player, guild, pos, joined, active, deadline)
+                SELECT printf('m%08d', i), 100001 + guild, CASE place WHEN 0 THEN 12 ELSE 1 END, ?4, active,
+                       active + kick * 86400
+                FROM (SELECT *, CASE WHEN guild >= ?1 - ?2 AND place = 1 THEN ?4 - 40 * 86400
+                                     WHEN ?5 AND guild % 2 = 0 AND place = guild % ?3 THEN ?4 - 40 * 86400
+                                     ELSE ?4 - i % 86400 END AS active FROM m)
+                WHERE guild < ?1 - ?2 OR place < ?3 - 1)",
+               guilds, open, members, now, crowdAway);
+        db.Run(R"(
+            WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ?1 - 1)
+            INSERT INTO guilds(id, name, nameKey, description, icon, stage, kick, size)
+                SELECT 100001 + i, 'guild' || i, 'guild' || i, '', 1,
+                       CASE WHEN i < ?1 - ?2 THEN 100 * (i % 2) ELSE 5000 * (i % 2) END, 7 * (1 << (i % 3)),
+                       CASE WHEN i < ?1 - ?2 THEN ?3 ELSE ?3 - 1 END FROM n)",
+               guilds, open, members);
+    });
+    fmt::print("guilds={} members={} open_to_all={} away={} seed_s={:.1f}\n", guilds,
+               *db.First<int64_t>("SELECT count(*) FROM members"),
+               *db.First<int64_t>("SELECT count(*) FROM openGuilds WHERE stage = 0"),
+               *db.First<int64_t>("SELECT count(*) FROM members WHERE deadline < ?", now),
+               Milliseconds(Clock::now() - seedStarted) / 1000);
+    return settings;
+}
+
+}  // namespace
+
+// Not a test either: on that server, what each request costs.
+TEST(ServerBench, TenMillionMembersCostOnlyWhatEachRequestTouches) {
+    constexpr int members = tenMillionMembers;
+    const server::Settings settings = SeedTenMillion(false);
 
     const auto started = Clock::now();
     const server::HttpServer server(settings, "127.0.0.1", 0, 4);
@@ -284,11 +299,10 @@ TEST(ServerBench, TenMillionMembersCostOnlyWhatEachRequestTouches) {
         EXPECT_EQ(honest.Post(request, by).errorCode, expected) << int(request.msgType);
         return Milliseconds(Clock::now() - start);
     };
-    // The first request sweeps away the absent.
+    // The first requests sweep away the absent.
     const std::string me = "honest", friendly = "friend";
     const double first = timed(Request(SetUserInfo, ToExtra(SetUserInfoParam{me, me})), me);
-    fmt::print("start_ms={:.1f} first_request_ms={:.1f} members_after_sweep={}\n", startMs, first,
-               *server::Database(settings.database).First<int64_t>("SELECT count(*) FROM members"));
+    fmt::print("start_ms={:.1f} first_request_ms={:.1f}\n", startMs, first);
 
     std::vector<double> alone;
     for (int i = 0; i < 200; ++i) alone.push_back(timed(Request(GetRdmUnions, "{}"), me));
@@ -312,6 +326,87 @@ TEST(ServerBench, TenMillionMembersCostOnlyWhatEachRequestTouches) {
     EXPECT_EQ(honest.Post(Request(SearchUnion, ToExtra(FindUnionParam{full, me})), me).Read<NetGameUnionRep>().size,
               members);
     FloodSuggestions(server.Url(), 10, honest, me, hall.id);
+    // The steps of the sweep went on between the requests: the absent went, and the honest player stayed.
+    const int64_t left = *server::Database(settings.database).First<int64_t>("SELECT count(*) FROM members");
+    fmt::print("members_after_sweep={}\n", left);
+    EXPECT_EQ(left, tenMillionGuilds * members - tenMillionOpen - tenMillionOpen + 1);
+}
+
+// Not a test either: the same server, where 1 % of the members have passed their limit at once. Eight players search
+// for random guilds and ask for suggestions without pause, each from an address of its own, and an honest player asks
+// for the time and for its own guild in turn, one pair every 10 ms, until the steps of the sweep have left nobody past
+// the limit. Then exactly the absent are gone, and every guild still has its president.
+TEST(ServerBench, AHundredThousandAbsentAtOnceHoldUpNobody) {
+    using namespace std::chrono_literals;
+    constexpr int crowd = 8;
+    const server::Settings settings = SeedTenMillion(true);
+    const int64_t now = settings.clock();
+    server::Database reader(settings.database);
+    const auto count = [&](const char* sql, const auto&... values) { return *reader.First<int64_t>(sql, values...); };
+    const auto president = UnionPosition::President;
+    const int64_t before = count("SELECT count(*) FROM members");
+    const int64_t leaving = count("SELECT count(*) FROM members WHERE deadline < ? AND pos != ?", now, president);
+    const int64_t presidents = count("SELECT count(*) FROM members WHERE deadline < ? AND pos = ?", now, president);
+    fmt::print("absent_members={} absent_presidents={}\n", leaving, presidents);
+
+    const server::HttpServer server(settings, "127.0.0.1", 0, 4);
+    Connection honest(server.Url(), "127.0.2.1");
+    const std::string me = "honest";
+    auto start = Clock::now();
+    EXPECT_EQ(honest.Post(Request(SetUserInfo, ToExtra(SetUserInfoParam{me, me})), me).errorCode,
+              NetErrorCode::Success);
+    const double first = Milliseconds(Clock::now() - start);
+    const std::string guild =
+        honest.Post(Request(CreateUnion, ToExtra(CreateUnionParam{"Honest Hall", "", 1, 0, 3, me})), me)
+            .Read<NetGameUnionRep>()
+            .id;
+    ASSERT_FALSE(guild.empty());
+
+    std::atomic<bool> sweeping = true;
+    std::atomic<int> asked = 0, failed = 0;
+    std::vector<std::jthread> players;
+    for (int i = 0; i < crowd; ++i) {
+        players.emplace_back([&, i] {
+            Connection link(server.Url(), fmt::format("127.0.1.{}", i + 1));
+            const std::string id = fmt::format("reader{}", i);
+            std::mt19937 random(i);
+            for (int n = 0; sweeping; ++n) {
+                const std::string other = std::to_string(100001 + random() % tenMillionGuilds);
+                const auto answer = link.Post(
+                    n % 2 ? Request(GetRdmUnions, "{}") : Request(SearchUnion, ToExtra(FindUnionParam{other, id})), id);
+                failed += answer.errorCode != NetErrorCode::Success;
+                ++asked;
+            }
+        });
+    }
+    const auto lapsed = [&] { return reader.First<int>("SELECT 1 FROM members WHERE deadline < ? LIMIT 1", now); };
+    std::vector<double> times, guildTimes;
+    start = Clock::now();
+    do {
+        auto asking = Clock::now();
+        const auto time = honest.Exchange(Request(GetTime));
+        times.push_back(Milliseconds(Clock::now() - asking));
+        asking = Clock::now();
+        const auto own = honest.Post(Request(SearchUnion, ToExtra(FindUnionParam{guild, me})), me);
+        guildTimes.push_back(Milliseconds(Clock::now() - asking));
+        failed += !time || own.errorCode != NetErrorCode::Success;
+        std::this_thread::sleep_for(10ms);
+    } while (lapsed() && Clock::now() - start < 10min);
+    const double sweptS = Milliseconds(Clock::now() - start) / 1000;
+    sweeping = false;
+    players.clear();
+
+    fmt::print("first_request_ms={:.1f} sweep_s={:.1f} crowd_requests_per_second={:.0f} honest_requests={}\n", first,
+               sweptS, asked / sweptS, times.size() + guildTimes.size());
+    fmt::print("honest_time_worst_ms={:.1f} honest_time_median_ms={:.2f}\n", Worst(times), Median(times));
+    fmt::print("honest_guild_worst_ms={:.1f} honest_guild_median_ms={:.2f} honest_guild_over_100ms={}\n",
+               Worst(guildTimes), Median(guildTimes),
+               std::ranges::count_if(guildTimes, [](double ms) { return ms > 100; }));
+    EXPECT_EQ(failed, 0);
+    EXPECT_FALSE(lapsed());
+    // The honest player came and founded a guild; the absent went, but for the presidents, who gave up the chair.
+    EXPECT_EQ(count("SELECT count(*) FROM members"), before - leaving + 1);
+    EXPECT_EQ(count("SELECT count(*) FROM members WHERE pos = ?", president), tenMillionGuilds + 1);
 }
 
 // Not a test either: the one-off cost of a start on a file of the same size from before guilds kept their member

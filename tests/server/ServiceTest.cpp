@@ -4,6 +4,7 @@
 
 #include <map>
 #include <random>
+#include <thread>
 
 #include "Client.h"
 #include "contracts/DBWorldBossData.h"
@@ -677,6 +678,113 @@ TEST(ServerDatabase, LinesAndReportsHeardBeforeARestartAreKnownAfterIt) {
     };
     EXPECT_EQ(reported("t1"), 1);
     EXPECT_EQ(reported("t2"), 2);
+}
+
+// 900 members of 300 guilds are past their limit at once. The sweep goes in steps of a bounded size, one before each
+// request, and a guild that a request reads is swept first, whoever reads it and whether or not the request is refused.
+// In the end exactly the absent are gone: in every third guild two members, in the next the president, who hands the
+// chair to the vice-president, and a member, and in the last all but the president, who stays on alone.
+TEST(ServerDatabase, AbsentMembersAreSweptInStepsAndNobodySeesThemMeanwhile) {
+    constexpr int guilds = 300;
+    server::Settings settings = TestSettings();
+    settings.database = platform::Device::I().DataFolder() / "absent.db";
+    const int64_t now = eventOpens;
+    { const server::Service tables(settings); }
+    const auto absent = [](int guild, int place) {
+        return guild % 3 == 0 ? place >= 3 : guild % 3 == 1 ? place == 0 || place == 4 : true;
+    };
+    {
+        server::Database db(settings.database);
+        db.Transaction([&] {
+            db.Run(R"(
+                WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ? - 1)
+                INSERT INTO guilds(id, name, nameKey, description, icon, stage, kick)
+                    SELECT 100001 + i, 'g' || i, 'g' || i, '', 1, 0, 3 FROM n)",
+                   guilds);
+            for (int guild = 0; guild < guilds; ++guild) {
+                for (int place = 0; place < 5; ++place) {
+                    // The later the guild, the later its absent lapsed, so the steps come to it last.
+                    const int64_t active = absent(guild, place) ? now - 4 * 86400 + guild : now - 3600;
+                    const std::string player = fmt::format("p{:03}_{}", guild, place);
+                    db.Run("INSERT INTO players(id, name) VALUES(?1, ?1)", player);
+                    db.Run(R"(
+                        INSERT INTO members(player, guild, pos, joined, active, deadline)
+                        VALUES(?, ?, ?, 0, ?4, ?4 + 3 * 86400))",
+                           player, 100001 + guild,
+                           place == 0   ? Pos::President
+                           : place == 1 ? Pos::Vice_president
+                                        : Pos::Normal,
+                           active);
+                }
+            }
+        });
+    }
+    server::Service service(settings);
+    server::Database reader(settings.database);
+    const auto lapsed = [&] { return *reader.First<int>("SELECT count(*) FROM members WHERE deadline < ?", now); };
+    const auto post = [&](const NetRequestData& request, const std::string& by) {
+        return engine::FromJson<NetResponseData>(service.Answer(PathOf(request.msgType), request.Encode(), by));
+    };
+    const auto ask = [&](const std::string& by, NetMsgType kind, const auto& param) {
+        return post(Request(kind, ToExtra(param)), by);
+    };
+
+    // The last guilds are read long before the steps come to them, one by an absent member of its own.
+    const auto inGuild = [&](int guild) {
+        return *reader.First<int>("SELECT count(*) FROM members WHERE guild = ?", 100001 + guild);
+    };
+    EXPECT_EQ(ask("p299_3", GetUnionChatMsg, GetUnioMsgParam{"100300", "p299_3"}).errorCode, Code::SelfNotInUnion);
+    EXPECT_EQ(inGuild(299), 1);
+    EXPECT_GE(lapsed(), 900 - 200 - 5);
+    const auto members = post(Request(GetUnionMembers, "100298"), "x").Read<std::vector<NetBaseMemberRep>>();
+    EXPECT_EQ(members.size(), 3u);
+    const auto user = ask("p296_4", GetUserInfoNew, GetUserInfoParam{"p296_4"}).Read<NetUserInfoRep>();
+    EXPECT_EQ(user.unionId, "");
+    EXPECT_EQ(user.status, ChatMsgType::MemberOutSys);
+    const auto changed = ask("x", SearchUnion, FindUnionParam{"100299", "x"}).Read<NetGameUnionRep>();
+    EXPECT_EQ(changed.presidentId, "p298_1");
+    EXPECT_EQ(changed.size, 4);
+    EXPECT_EQ(inGuild(295), 5);
+
+    // The steps leave the database time of its own between them, so the rest takes a while of requests.
+    int requests = 0;
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+         lapsed() > 0 && std::chrono::steady_clock::now() < end; ++requests) {
+        post(Request(GetKills), "x");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(lapsed(), 0);
+    EXPECT_GE(requests, 2);
+
+    std::vector<std::tuple<std::string, int>> kept, notified;
+    for (int guild = 0; guild < guilds; ++guild) {
+        for (int place = 0; place < 5; ++place) {
+            const std::string player = fmt::format("p{:03}_{}", guild, place);
+            if (place > 0 && absent(guild, place)) {
+                notified.emplace_back(player, int(ChatMsgType::MemberOutSys));
+                continue;
+            }
+            Pos pos = place == 0 ? Pos::President : place == 1 ? Pos::Vice_president : Pos::Normal;
+            if (absent(guild, 0) && !absent(guild, 1) && place <= 1) {
+                pos = place == 0 ? Pos::Normal : Pos::President;
+                if (place == 0) notified.emplace_back(player, int(ChatMsgType::PositionDown));
+            }
+            kept.emplace_back(player, int(pos));
+        }
+    }
+    EXPECT_EQ((reader.Rows<std::tuple<std::string, int>>("SELECT player, pos FROM members ORDER BY player")), kept);
+    EXPECT_EQ(
+        (reader.Rows<std::tuple<std::string, int>>("SELECT id, status FROM players WHERE status != 0 ORDER BY id")),
+        notified);
+    // A president who stayed on alone waits off the sweep's list; one who lost the chair has as long again.
+    EXPECT_EQ(*reader.First<int>("SELECT count(*) FROM members WHERE deadline IS NULL"), guilds / 3);
+    EXPECT_EQ(
+        *reader.First<int>("SELECT count(*) FROM members WHERE pos = ? AND deadline = ?", Pos::Normal, now + 3 * 86400),
+        guilds / 3);
+    EXPECT_TRUE(
+        reader.Rows<int64_t>("SELECT id FROM guilds WHERE size != (SELECT count(*) FROM members WHERE guild = id)")
+            .empty());
+    EXPECT_EQ(*reader.First<int>("SELECT count(*) FROM openGuilds"), guilds);
 }
 
 TEST(ServerDatabase, SuggestionsAreGuildsWithRoomThatTheAskerMayJoinDrawnEvenly) {
