@@ -590,11 +590,15 @@ TEST(ServerUnderFlood, APlayerWhoReadsIsNeverCutAndOneWhoNeverReadsIs) {
         ::close(socket);
     });
 
+    // The time is answered at once, so that the server looks at the socket's queue only when the newest answer is
+    // in it, not yet acknowledged.
+    const std::string time = Message(Request(NetMsgType::GetTime));
     Wire reader(port, Address(191));
     int answers = 0;
     bool cut = false;
     for (const auto end = start + 30s; Clock::now() < end && !cut; ++answers) {
-        cut = !reader.Send(kills) || !Succeeded(reader.Read(2s));
+        std::optional<Wire::Answer> answer;
+        cut = !reader.Send(time) || !(answer = reader.Read(2s)) || answer->status != 200;
         std::this_thread::sleep_for(20ms);
     }
     pipeliner.request_stop();
