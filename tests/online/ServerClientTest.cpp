@@ -615,7 +615,7 @@ TEST_F(GuildOutage, ALineAndATaskWhoseRepliesComeTooLateCountOnceThoughTheirCopi
     guild.SentChatMsg("Hello?");
     guild.FinishDailyTask(2);
     Run(0.25);
-    // The game is closed and opened again before the first copies are sent again: they wait in the save, each as itself.
+    // The game is closed and opened again before the copies go: they wait in the save, each as itself.
     Reload();
     ASSERT_EQ(Kept().unsentChat.size(), 1u);
     ASSERT_EQ(Kept().unsentTasks.size(), 1u);

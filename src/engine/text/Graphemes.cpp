@@ -219,20 +219,15 @@ char32_t Decode(std::string_view text, size_t& at) {
 bool CharacterBreaks::Begins(char32_t code) {
     using enum CharacterKind;
     const Kind kind = KindOf(code);
-    bool begins = true;
-    if (!started) {
-        begins = true;
-    } else if (previous == Cr && kind == Lf) {
-        begins = false;
-    } else if (BreaksLines(previous) || BreaksLines(kind)) {
-        begins = true;
-    } else if (Holds(previous, kind) || kind == Extend || kind == Joiner || previous == Prepend) {
-        begins = false;
-    } else if (kind == Picture && previous == Joiner && pictureJoined) {
-        begins = false;
-    } else if (kind == Regional && previous == Regional && oddRegional) {
-        begins = false;
+    bool joins = false;
+    if (previous == Cr && kind == Lf) {
+        joins = true;
+    } else if (!BreaksLines(previous) && !BreaksLines(kind)) {
+        joins = Holds(previous, kind) || kind == Extend || kind == Joiner || previous == Prepend ||
+                (kind == Picture && previous == Joiner && pictureJoined) ||
+                (kind == Regional && previous == Regional && oddRegional);
     }
+    const bool begins = !started || !joins;
     oddRegional = kind == Regional && !(previous == Regional && oddRegional);
     pictureJoined = kind == Joiner && afterPicture;
     afterPicture = kind == Picture || (kind == Extend && afterPicture);
