@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "contracts/GuildText.h"
+#include "engine/text/Graphemes.h"
 
 namespace server::players {
 
@@ -90,6 +91,8 @@ void RequireText(std::string_view text, int minLength, int maxLength) {
     std::u16string units;
     utf8::utf8to16(text.begin(), text.end(), std::back_inserter(units));
     Require(std::ssize(units) >= minLength && std::ssize(units) <= maxLength, NetErrorCode::Invalid);
+    // A game that cut the text at its limit in the middle of a flag or a family would leave half of it for all to read.
+    Require(!engine::EndsInCutCharacter(text), NetErrorCode::Invalid);
 }
 
 }  // namespace server::players

@@ -97,6 +97,68 @@ TEST_F(Input, AFieldEditsWholeCharactersWithinItsLimit) {
     EXPECT_FALSE(engine::Input::I().TextInputActive());
 }
 
+// Whatever way the text comes in, the field ends on a whole character as it is drawn.
+TEST_F(Input, AFieldAtItsLimitTakesOrDropsWholeCharacters) {
+    Show("<Field name='f' limit='120'/>");
+    auto* field = The<gui::TextInput>("f");
+    Click(field);
+    const auto codePoints = [](std::string_view text) {
+        std::vector<std::string> points;
+        for (size_t at = 0; at < text.size();) {
+            size_t end = at + 1;
+            while (end < text.size() && (text[end] & 0xc0) == 0x80) ++end;
+            points.emplace_back(text.substr(at, end - at));
+            at = end;
+        }
+        return points;
+    };
+    const auto a = [](size_t count) { return std::string(count, 'a'); };
+    struct Case {
+        std::string before, typed, kept;
+        // Typed a code point at a time, what comes after a dropped character is a character of its own.
+        std::string keptByPoints = kept;
+    } cases[] = {
+        {a(115), "👨‍👩‍👧", a(115), a(115) + "👧"},
+        {a(112), "👨‍👩‍👧", a(112) + "👨‍👩‍👧"},
+        {a(117), "🇫🇷", a(117)},
+        {a(116), "🇫🇷🇩🇪", a(116) + "🇫🇷"},
+        {a(117), "👍🏽", a(117)},
+        {a(116), "👍🏽x", a(116) + "👍🏽"},
+        {a(114), "🧑🏽‍🚀", a(114)},
+        {a(113), "🧑🏽‍🚀", a(113) + "🧑🏽‍🚀"},
+        {a(119), "❤️", a(119)},
+        {a(118), "1️⃣", a(118)},
+        {a(117), "1️⃣", a(117) + "1️⃣"},
+        {a(118), "e\u0301\u0301", a(118)},
+        {a(117), "e\u0301\u0301", a(117) + "e\u0301\u0301"},
+        {a(118), "\u1100\u1161\u11a8", a(118)},
+        {a(117), "\u1100\u1161\u11a8", a(117) + "\u1100\u1161\u11a8"},
+        {a(119), "中文", a(119) + "中"},
+    };
+    const auto press = [](Key key, bool control = false) {
+        Send({.type = Type::KeyDown, .key = key, .control = control});
+    };
+    for (const Case& one : cases) {
+        for (const char* way : {"at once", "point by point", "pasted"}) {
+            press(Key::A, true);
+            Send({.type = Type::Text, .text = one.before});
+            if (way == std::string_view("at once")) {
+                Send({.type = Type::Text, .text = one.typed});
+            } else if (way == std::string_view("point by point")) {
+                for (const std::string& point : codePoints(one.typed)) Send({.type = Type::Text, .text = point});
+            } else {
+                press(Key::A, true);
+                engine::Input::I().SetClipboard(one.before + one.typed);
+                press(Key::V, true);
+            }
+            const bool byPoints = way == std::string_view("point by point");
+            EXPECT_EQ(field->GetText(), byPoints ? one.keptByPoints : one.kept)
+                << way << ": " << one.before.size() << " + " << one.typed;
+            EXPECT_LE(field->Length(), 120);
+        }
+    }
+}
+
 TEST_F(Input, ADropdownOffersItsChoices) {
     Show("<Dropdown name='d' items='=One|=Two' values='a|b' bottom='0'/>");
     The<gui::Dropdown>("d")->OnChanged(this, [&] { log += The<gui::Dropdown>("d")->SelectedValue(); });

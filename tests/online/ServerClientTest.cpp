@@ -614,8 +614,8 @@ TEST_F(GuildOutage, ALineAndATaskWhoseRepliesComeTooLateCountOnceThoughTheirCopi
     const int exp = guild.GetUnionExp();
     guild.SentChatMsg("Hello?");
     guild.FinishDailyTask(2);
-    Play(1);
-    // The game is closed and opened again meanwhile: they wait in the save, each as itself.
+    Run(0.25);
+    // The game is closed and opened again before the copies go: they wait in the save, each as itself.
     Reload();
     ASSERT_EQ(Kept().unsentChat.size(), 1u);
     ASSERT_EQ(Kept().unsentTasks.size(), 1u);
@@ -637,6 +637,32 @@ TEST_F(GuildOutage, ALineAndATaskWhoseRepliesComeTooLateCountOnceThoughTheirCopi
         EXPECT_NE(ids->front(), "");
         EXPECT_THAT(*ids, testing::Each(ids->front()));
     }
+}
+
+// The server has the line, but its replies come too late while everything else is answered: the server is not taken
+// for lost, the chat shows the line once, and the next line said meanwhile goes after it.
+TEST_F(GuildOutage, ALineWhoseReplyIsSlowShowsOnceAndTheNextGoesAfterIt) {
+    LoseRepliesLate(3, 11);
+    guild.SentChatMsg("Hello?");
+    Run(0.25);
+    guild.GetChatList();
+    Run(0.25);
+    EXPECT_TRUE(NetMgr::NetEnable());
+    EXPECT_THAT(screen.said, testing::Not(testing::Contains("NetErrorCode_Unreachable")));
+    ASSERT_EQ(Copies("Hello?"), 1);
+    ASSERT_EQ(guild.KeptChat().size(), 1u);
+    EXPECT_EQ(guild.KeptChatCopies().size(), 1u);
+
+    guild.SentChatMsg("Still there?");
+    EXPECT_EQ(guild.KeptChat().size(), 2u);
+    EXPECT_EQ(guild.KeptChatCopies().size(), 1u) << "the next line is not on the server yet";
+    Play(90);
+    EXPECT_TRUE(guild.KeptChat().empty());
+    EXPECT_TRUE(guild.KeptChatCopies().empty());
+    std::vector<std::string> said;
+    for (const UnionMsg& line : guild.Union()->Chat.GetMsgs())
+        if (line.Chat()) said.push_back(line.Chat()->msg);
+    EXPECT_THAT(said, testing::ElementsAre("Hello?", "Still there?"));
 }
 
 // A line that waited for an hour is no longer part of the talk: it goes unsent, and the player is told.

@@ -547,6 +547,49 @@ TEST_F(Server, PlayerNamesAndGuildDescriptionsMustShowAndHideNothing) {
         "a\nb");
 }
 
+// A game that cut a text at its limit in the middle of a flag, a family or a tag sequence would leave half of it for
+// everybody to read. Whole ones pass at each limit's edge.
+TEST_F(Server, ATextEndingInACutCharacterIsRefusedWhereverItGoes) {
+    Found({"ann", "bob"});
+    Ask("cy", SetUserInfo, SetUserInfoParam{"cy", "cy"});
+    const auto a = [](size_t count) { return std::string(count, 'a'); };
+    const std::function<Code(const std::string&)> fields[] = {
+        [&](const std::string& line) {
+            now += 60;
+            return Ask("bob", SendUnionChatMsg, SendChatMsgParam{guild, line, "bob"}).errorCode;
+        },
+        [&](const std::string& name) {
+            return Ask("cy", CreateUnion, CreateUnionParam{name, "", 1, 0, 0, "cy"}).errorCode;
+        },
+        [&](const std::string& desc) {
+            return Ask("ann", ChangeUnionInfo, SetUnionInfoParam{"R&D 100%", desc, 1, 0, 0, guild, "ann"}).errorCode;
+        },
+        [&](const std::string& name) {
+            return Ask("bob", SetUserInfo, SetUserInfoParam{"bob", name}).errorCode;
+        },
+    };
+    enum { Chat, GuildName, Description, PlayerName };
+    const struct {
+        int field;
+        std::string text;
+        bool taken;
+    } cases[] = {
+        {Chat, a(117) + "🇫", false},
+        {Chat, a(116) + "🇫🇷", true},
+        {Chat, a(113) + "👨‍👩‍", false},
+        {Chat, a(112) + "👨‍👩‍👧", true},
+        {Chat, a(110) + "🏴󠁧󠁢󠁳󠁣", false},
+        {GuildName, "Iron Keep 🇫🇷🇩", false},
+        {GuildName, "Iron Keep 🇫🇷🇩🇪", true},
+        {Description, "Boss at 8 👩‍🚀‍", false},
+        {Description, "Boss at 8 👩‍🚀", true},
+        {PlayerName, "Zoë 🇫", false},
+        {PlayerName, "Zoë 🇫🇷👩‍🚀中文", true},
+    };
+    for (const auto& [field, text, taken] : cases)
+        EXPECT_EQ(fields[field](text), taken ? Code::Success : Code::Invalid) << text;
+}
+
 TEST(ServerDatabase, NamesAndDescriptionsKeptFromBeforeTheRulesStayReadable) {
     server::Settings settings = TestSettings();
     settings.database = platform::Device::I().DataFolder() / "lenient.db";

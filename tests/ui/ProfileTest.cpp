@@ -58,3 +58,24 @@ TEST_F(Profile, ANameOthersWouldSeeTurnedOrBrokenGivesWayToTheOldOne) {
     Tap(window->Child("btn_change"));
     EXPECT_EQ(Name(), "Ñandú 👍🏽");
 }
+
+// A name too long for others' lists is refused where it was typed: the window stays, with the name and the tip.
+TEST_F(Profile, ANameTooLongStaysInItsWindowWithTheTip) {
+    const std::string old = Name();
+    UIWindow* window = Open(UIId::ChangeHeadPortraitPop);
+    auto* field = window->Child<gui::TextInput>("input_name");
+    for (const char* typed : {"Zoë 🇫🇷👩‍🚀中文", "一二三四五六七八九"}) {
+        field->SetLiteral(typed);
+        Tap(window->Child("btn_change"));
+        Wait(0.4f);
+        ASSERT_EQ(windows.GetShownUI<UIWindow>(UIId::ChangeHeadPortraitPop), window) << typed;
+        EXPECT_EQ(field->GetText(), typed);
+        EXPECT_EQ(NewestTip(), BLocalization::Local("03_main_ChangeHeadPortraitPop_nameUpperLimit")) << typed;
+        EXPECT_EQ(Name(), old);
+    }
+    field->SetLiteral("Zoë 🇫🇷中文");
+    Tap(window->Child("btn_change"));
+    Wait(0.4f);
+    EXPECT_EQ(Name(), "Zoë 🇫🇷中文");
+    EXPECT_EQ(windows.GetShownUI<UIWindow>(UIId::ChangeHeadPortraitPop), nullptr);
+}

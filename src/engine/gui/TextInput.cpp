@@ -6,6 +6,7 @@
 #include "engine/gui/Root.h"
 #include "engine/gui/package/Value.h"
 #include "engine/input/Input.h"
+#include "engine/text/Graphemes.h"
 #include "engine/time/Time.h"
 
 namespace gui {
@@ -104,25 +105,28 @@ void TextInput::PutCaretAt(Vec2 rootPoint) {
 
 void TextInput::Replace(size_t from, size_t to, std::string_view with) {
     if (allSelected) from = 0, to = text.size();
-    std::string accepted;
-    int room = maxLength > 0 ? maxLength - Length() + Utf16Length(text.substr(from, to - from)) : INT_MAX;
-    size_t fits = 0;  // bytes
-    // A couple of characters beyond the room tell whether they would join the last one that fits.
-    int beyond = 0;
+    std::string head = text.substr(0, from);
     for (char32_t code : utf8::utf8to32(utf8::replace_invalid(std::string(with)))) {
         const bool printable = code >= ' ' ? code != 0x7f : code == '\n' && maxLines != 1;
-        if (!printable || (digitsOnly && (code < '0' || code > '9'))) continue;
-        if ((room -= code > 0xffff ? 2 : 1) < 0 && ++beyond > 2) break;
-        utf8::append(code, std::back_inserter(accepted));
-        if (room >= 0) fits = accepted.size();
+        if (printable && (!digitsOnly || (code >= '0' && code <= '9'))) utf8::append(code, std::back_inserter(head));
     }
-    // What does not fit goes, and with it the rest of a flag or a family that it would cut.
-    size_t kept = 0;
-    for (size_t end = 0; (end = engine::CharacterEnd(accepted, kept)) <= fits && end > kept;) kept = end;
-    accepted.resize(kept);
-    MoveCaret(from + accepted.size());
-    if (from == to && accepted.empty()) return;
-    SetLiteral(text.substr(0, from) + accepted + text.substr(to));
+    const std::string tail = text.substr(to);
+    // Characters are let in whole or not at all, as they are drawn. One that the new text would make too long goes
+    // whole, with the part of it that was there before: a flag whose second letter does not fit leaves no half.
+    if (maxLength > 0) {
+        const int room = maxLength - Utf16Length(tail);
+        size_t kept = 0;
+        for (int units = 0; kept < head.size();) {
+            const size_t end = engine::CharacterEnd(head, kept);
+            units += Utf16Length(std::string_view(head).substr(kept, end - kept));
+            if (end > from && units > room) break;
+            kept = end;
+        }
+        head.resize(kept);
+    }
+    MoveCaret(head.size());
+    if (head.size() == from && from == to) return;
+    SetLiteral(head + tail);
     changed.Emit();
 }
 

@@ -18,6 +18,7 @@
 #include "engine/ResourceCache.h"
 #include "engine/base/Global.h"
 #include "engine/draw/Bitmap.h"
+#include "engine/text/Graphemes.h"
 #include "engine/text/TextLayout.h"
 #include "engine/time/Time.h"
 
@@ -189,25 +190,7 @@ bool TakesNoRoom(char32_t code) {
 }
 
 bool InRange(char32_t code, char32_t from, char32_t to) { return code >= from && code <= to; }
-bool IsRegionalLetter(char32_t code) { return InRange(code, 0x1f1e6, 0x1f1ff); }
-constexpr char32_t joiner = 0x200d, keycap = 0x20e3;
-
-// Marks over the character before, variation selectors among them.
-bool IsMark(char32_t code) {
-    if (code < 0x300) return false;
-    switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), code)) {
-        case HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK:
-        case HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK:
-        case HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK: return true;
-        default: return false;
-    }
-}
-
-// What may be joined into one picture: the pictographs, and the older symbols and arrows that a runner's sign or a
-// burning heart is made of.
-bool IsPictograph(char32_t code) {
-    return InRange(code, 0x1f000, 0x1faff) || InRange(code, 0x2190, 0x2bff) || code == 0xa9 || code == 0xae;
-}
+constexpr char32_t keycap = 0x20e3;
 
 // Pictographs, the older symbols that are shown as pictures unless asked otherwise, and any symbol that a variation
 // selector asks to show so. Other symbols keep the plain strokes of the text.
@@ -234,26 +217,13 @@ bool ShownAsPicture(std::span<const Font::Character> cluster) {
     return ShownAsPicture(code, cluster.size() > 1 ? cluster[1].code : 0);
 }
 
-// Where the cluster that begins at `first` ends: a character with its marks, a flag of two regional letters, or a
-// picture with its skin tone, its tags and the pictures joined to it by joiners.
+// Where the cluster that begins at `first` ends: the character as a reader sees it, within one font.
 size_t ClusterEnd(std::span<const Font::Character> text, size_t first) {
-    const char32_t base = text[first].code;
     size_t end = first + 1;
-    if (TakesNoRoom(base)) return end;
-    const bool picture = IsPictograph(base);
-    auto joinable = [&](size_t at) { return at < text.size() && text[at].unit == text[first].unit; };
-    while (joinable(end)) {
-        const char32_t code = text[end].code;
-        const bool tone = InRange(code, 0x1f3fb, 0x1f3ff), tag = InRange(code, 0xe0020, 0xe007f);
-        if (IsMark(code) || tag || (tone && picture) ||
-            (end == first + 1 && IsRegionalLetter(base) && IsRegionalLetter(code))) {
-            ++end;
-        } else if (code == joiner && picture && joinable(end + 1) && IsPictograph(text[end + 1].code)) {
-            end += 2;
-        } else {
-            break;
-        }
-    }
+    if (TakesNoRoom(text[first].code)) return end;
+    CharacterBreaks breaks;
+    breaks.Begins(text[first].code);
+    while (end < text.size() && text[end].unit == text[first].unit && !breaks.Begins(text[end].code)) ++end;
     return end;
 }
 
@@ -584,28 +554,6 @@ void Font::ShapeAnew(std::span<const Character> text, std::vector<Placed>& place
 }
 
 const Font* LoadFont(std::string_view name) { return Global<FontLibrary>().Load(name); }
-
-size_t CharacterEnd(std::string_view text, size_t offset) {
-    // Enough characters for the longest sequence that a font draws as one.
-    constexpr size_t enough = 32;
-    std::vector<Font::Character> ahead;
-    size_t at = std::min(offset, text.size());
-    while (at < text.size() && ahead.size() < enough) {
-        const size_t first = at;
-        auto from = text.begin() + static_cast<std::ptrdiff_t>(at);
-        char32_t code = U'\ufffd';
-        try {
-            code = utf8::next(from, text.end());
-        } catch (const utf8::exception&) {
-            from = text.begin() + static_cast<std::ptrdiff_t>(at + 1);
-        }
-        at = static_cast<size_t>(from - text.begin());
-        ahead.push_back({code, first});
-    }
-    if (ahead.empty()) return at;
-    const size_t end = ClusterEnd(ahead, 0);
-    return end < ahead.size() ? ahead[end].offset : at;
-}
 
 const GlyphImage& RasterGlyph(const Glyph& glyph, float pixelSize, float outline, bool silhouette) {
     return Global<GlyphCache>().Get(glyph, pixelSize, outline, silhouette);

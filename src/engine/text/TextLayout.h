@@ -20,10 +20,6 @@ struct Picture;
 // small letters that belong to numbers ("6.4aa", "9d 6h", "x30"). It lives until ResetGlobals().
 const Font* LoadFont(std::string_view name);
 
-// Where the character that begins at byte `offset` of UTF-8 text ends, a flag, a joined emoji or a letter with its
-// marks being one character, as it is drawn.
-size_t CharacterEnd(std::string_view text, size_t offset);
-
 // Lengths are logical pixels.
 struct TextStyle {
     const Font* font = nullptr;  // none: the system's sans serif

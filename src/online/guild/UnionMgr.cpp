@@ -284,6 +284,23 @@ std::vector<KeptChatLine> UnionMgr::KeptChat() const {
     return lines;
 }
 
+std::set<int> UnionMgr::KeptChatCopies() const {
+    std::set<int> copies;
+    if (!current) return copies;
+    for (const KeptChatLine& line : KeptChat()) {
+        // A line said again later is another line; one said before this was written is not its copy either. The
+        // server's clock may have been unknown when it was written, so a second of doubt is allowed.
+        const DateTime earliest = line.written.AddSeconds(-1);
+        for (const UnionMsg& message : current->Chat.GetMsgs()) {
+            const UnionChatMsg* said = message.Chat();
+            if (said && said->uid == uuid && said->msg == line.text && message.Time() >= earliest &&
+                copies.insert(message.Id()).second)
+                break;
+        }
+    }
+    return copies;
+}
+
 void UnionMgr::SendKept() {
     SendKeptChat();
     SendKeptTasks();

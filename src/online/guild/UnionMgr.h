@@ -29,6 +29,9 @@ public:
     bool NeedRefreshChat() const { return needRefreshChat; }
     // The player's lines to the current guild that no reply has confirmed yet, oldest first.
     std::vector<KeptChatLine> KeptChat() const;
+    // The ids of the guild's lines that the server has from those still waiting, when their replies were slow. The
+    // chat shows each such line once, as waiting, until its own reply comes.
+    std::set<int> KeptChatCopies() const;
 
     // Signing in and out.
     void OnUserLogin();

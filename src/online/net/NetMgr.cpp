@@ -138,7 +138,14 @@ void NetMgr::Send(Request request) {
 // grow, so that the share lasts through an outage of some seconds instead of being spent in a moment. The time is
 // not sent again: the probes ask for it, on their own slower schedule.
 void NetMgr::OnNetError(Request request, std::string_view error) {
-    OnLost(error);
+    // One request that fails while the server answers others was only slow, or lost on its way: the time is asked
+    // for at once, and only when that fails too is the server taken for lost. A player may go on meanwhile.
+    if (request.data.msgType == NetMsgType::GetTime || !reachable) {
+        OnLost(error);
+    } else if (!std::exchange(probeOut, true)) {
+        engine::LogInfo("a request failed: {}", error);
+        GetTime();
+    }
     if (request.resent == ReSendMax || request.once || request.data.msgType == NetMsgType::GetTime) {
         if (request.ended) request.ended(nullptr);
         return OnDropped(request);
@@ -191,9 +198,8 @@ void NetMgr::OnTimeBack(const std::string& text) {
     _netTime = *time;
     _lastSynTime = DateTime::Now();
     if (!std::exchange(_reqTimeSuccess, true)) engine::LogInfo("the server's time is {}", time->ToString());
-    probing = false;
-    // What waits for its next try goes now that the server is back.
-    ReSendDue(DateTime::Now(), true);
+    // What waits for its next try goes now that the server is back; a server that was never away keeps its pauses.
+    if (std::exchange(probing, false)) ReSendDue(DateTime::Now(), true);
     DBServer::I().OnNetTimeSuccess();
     BossReports::I().SendKept();
     ReqUnion(NetMsgType::LoopUnionServer, std::string());

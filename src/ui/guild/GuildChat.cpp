@@ -108,8 +108,11 @@ void Node_Chat::UpdateChatList() {
 
     // Only the newest level-up gets a card.
     auto levelUps = std::ranges::count_if(guild->Chat.GetMsgs(), IsLevelUp);
+    // A line still waiting for its reply shows once, as waiting, though the server already has it.
+    const std::set<int> waiting = UnionMgr::I().KeptChatCopies();
     listData.clear();
     for (const UnionMsg& message : guild->Chat.GetMsgs()) {
+        if (waiting.contains(message.Id())) continue;
         if (!IsLevelUp(message) || --levelUps == 0) listData.push_back(message);
     }
     // What the player said while the server was away waits at the end, as the player sees it.

@@ -94,12 +94,11 @@ bool ChangeHeadPortraitPop::CheckInputText() {
     return !refusal;
 }
 
-void ChangeHeadPortraitPop::OnFocusOut() {
-    if (!CheckInputText()) _txtInput->SetLiteral(Account().Name);
-}
+// A refused name stays as typed, beside its tip, for the player to mend.
+void ChangeHeadPortraitPop::OnFocusOut() { CheckInputText(); }
 
 void ChangeHeadPortraitPop::OnChangeIcon() {
-    OnFocusOut();
+    if (!CheckInputText()) return;
     const std::string name = GuildText::Clean(_txtInput->GetText()).value_or(Account().Name);
     if (name != Account().Name) ActionUtil::ChangePlayerName(name);
     if (_curChooseHeadId != Account().HeadPortraitId) ActionUtil::ChangeHeadPortrait(_curChooseHeadId);
