@@ -28,8 +28,15 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr size_t maxBodyBytes = 8192;
+// A longer body is read past, and answered as an invalid request: the game sends a request again after an HTTP error,
+// which would not make it any smaller. One longer than the most is refused at the byte that passes it, and the
+// connection closed, so that a body without end is never read to its end.
+constexpr size_t maxBodyBytes = 8192, mostBodyBytes = 65536;
+// One connection's turn in a pass of its loop: one read of this much, and this many requests, so that a connection
+// that sends without pause holds up the loop's other connections, its deadlines and what is handed to it by one turn
+// at most. What is left waits for the next pass, which comes at once.
 constexpr size_t readChunk = 16384;
+constexpr int requestsPerTurn = 16;
 // Beyond this a connection's requests wait unread: they pile up faster than they are answered.
 constexpr size_t maxWaitingInput = 65536;
 // What a connection's answers may hold that its player has not taken, here and in the socket's queue. Beyond it no
@@ -43,6 +50,13 @@ constexpr auto lingering = std::chrono::seconds(1);
 // Descriptors kept for all that is not a connection: the database's files, a newcomer accepted before it is known
 // whether it has a place, the odd file that a library opens.
 constexpr int spareDescriptors = 32;
+// Out of the spare, the most connections at once that wait for a place while every place is taken, that have been
+// evicted and are not closed yet, and that are turned away with an answer they can read. With the newcomers that the
+// loops have accepted and not yet placed, one each, they stay within it.
+constexpr int waitingMost = 16, evictedMost = 8, turnedAwayMost = 4;
+// How long a newcomer may wait for a place while sending nothing, and four times as long once it has sent something
+// and no place could be taken for it: every one was being answered, or as many as may be were being closed.
+constexpr auto waitForPlace = std::chrono::milliseconds(250);
 constexpr uint64_t listenTag = 0, wakeTag = 1;
 
 // The values of one field of a form, decoded.
@@ -67,6 +81,7 @@ const char* Reason(int status) {
         case 200: return "OK";
         case 400: return "Bad Request";
         case 404: return "Not Found";
+        case 413: return "Content Too Large";
         case 431: return "Request Header Fields Too Large";
         case 501: return "Not Implemented";
         case 503: return "Service Unavailable";
@@ -110,6 +125,10 @@ struct Loop;
 // answered, and an evicted connection reads none.
 enum Place : int { Open, Busy, Evicted };
 
+// What a connection counts against, from its accept until its descriptor is closed: a place (or, once evicted, the
+// spare for the evicted), the spare for those that wait for a place, or that for those turned away.
+enum class Standing { Placed, Waiting, TurnedAway };
+
 // One player's connection, owned by the event loop that serves it. It is destroyed at one point only, at the end of
 // its loop's pass: whatever fails or cuts it marks it dead, and from then on nothing more is done with it.
 struct Connection {
@@ -127,16 +146,19 @@ struct Connection {
     const std::string address, key;
     RequestReader reader;
     std::string input, output;
-    std::string jobKey;     // whose turn at the database its request waits for
-    bool awaiting = false;  // a request is at the database, and what follows it waits
-    bool keepAlive = true;  // of the request at the database
-    bool closing = false;   // after the answers now written
-    bool lingers = false;   // written and shut; what still comes is thrown away
-    bool peerDone = false;  // the player will send nothing more
-    bool dead = false;      // failed, ended or cut; the loop destroys it at the end of its pass
-    bool reset = false;     // cut with answers untaken, so it ends in a reset
-    bool sent = false;      // since the socket's queue was last looked at
-    size_t queued = 0;      // bytes in the socket's queue when last looked at
+    size_t consumed = 0;       // of the input, by the reader; the input is compacted once a read
+    std::string jobKey;        // whose turn at the database its request waits for
+    bool awaiting = false;     // a request is at the database, and what follows it waits
+    bool keepAlive = true;     // of the request at the database
+    bool closing = false;      // after the answers now written
+    bool lingers = false;      // written and shut; what still comes is thrown away
+    bool peerDone = false;     // the player will send nothing more
+    bool dead = false;         // failed, ended or cut; the loop destroys it at the end of its pass
+    bool reset = false;        // cut with answers untaken, so it ends in a reset
+    bool waiting = false;      // for a place, holding none
+    bool pending = false;      // more was read than its turn served; it goes on in the next pass
+    size_t sentSinceLook = 0;  // bytes written to the socket since its queue was last looked at
+    size_t queued = 0;         // bytes in the socket's queue when last looked at
     uint32_t events = 0;
     Clock::time_point readSince = Clock::now();  // the start of the request being read, or of the wait for one
     Clock::time_point untakenSince{};  // since when answers have waited for the player to take them, if they do
@@ -145,9 +167,13 @@ struct Connection {
     // Read by other loops, under the registry's lock, to choose whose place a newcomer takes.
     std::atomic<int> place = Open;
     std::atomic<int64_t> since = 0;  // the wait for its player that has lasted longest goes first
-    bool registered = false;         // holds a place; guarded by the registry's lock
+    std::atomic<bool> quiet = true;  // nothing of a request has come since its last answer
+    std::atomic<int64_t> placedAt = 0;
+    bool registered = false;  // counted; guarded by the registry's lock, as is its standing
+    Standing standing = Standing::Placed;
 
     size_t Untaken() const { return output.size() + queued; }
+    size_t Unread() const { return input.size() - consumed; }
 };
 
 // A request for the database, and where its answer goes.
@@ -166,12 +192,14 @@ struct Loop {
     std::thread thread;
     std::unordered_map<uint64_t, std::unique_ptr<Connection>> connections;
     std::vector<Connection*> dying;
+    std::vector<uint64_t> pending;  // whose turn left requests unread
     std::atomic<uint64_t> taken = 0;
 
     std::mutex mutex;
     std::vector<std::unique_ptr<Connection>> arriving;  // accepted by another loop, for this one to serve
     std::vector<std::pair<uint64_t, std::string>> answered;
-    std::vector<uint64_t> evicted;  // whose places newcomers have taken
+    std::vector<uint64_t> evicted;   // whose places newcomers have taken
+    std::vector<uint64_t> promoted;  // that waited, and now have a place that came free
 
     void Wake() const {
         const uint64_t one = 1;
@@ -190,7 +218,7 @@ struct Queue {
 struct HttpServer::Running {
     explicit Running(Settings settings)
         : limits(settings.limits),
-          readerLimits{size_t(limits.headBytes), limits.headLines, maxBodyBytes},
+          readerLimits{size_t(limits.headBytes), limits.headLines, maxBodyBytes, mostBodyBytes},
           service(std::move(settings)) {}
 
     ~Running() { Stop(); }
@@ -235,11 +263,22 @@ struct HttpServer::Running {
         if (listener >= 0) ::close(std::exchange(listener, -1));
     }
 
+    // Each pass gives every connection with something to do one bounded turn, then takes what was handed over and
+    // looks at the deadlines, so that neither waits on what any one connection sends.
     void Run(Loop& loop) {
         epoll_event events[256];
         auto watched = Clock::now();
         while (!stopping) {
-            const int ready = epoll_wait(loop.epoll, events, int(std::size(events)), int(watchEvery.count()));
+            const int wait = loop.pending.empty() ? int(watchEvery.count()) : 0;
+            const int ready = epoll_wait(loop.epoll, events, int(std::size(events)), wait);
+            for (const uint64_t id : std::exchange(loop.pending, {})) {
+                const auto found = loop.connections.find(id);
+                if (found == loop.connections.end() || found->second->dead) continue;
+                Connection& connection = *found->second;
+                connection.pending = false;
+                Serve(connection);
+                Settle(connection);
+            }
             for (int i = 0; i < ready; ++i) {
                 const uint64_t tag = events[i].data.u64;
                 if (tag == listenTag) {
@@ -262,7 +301,7 @@ struct HttpServer::Running {
                 }
             }
             TakeHanded(loop);
-            if (const auto now = Clock::now(); now - watched >= watchEvery || ready == 0) {
+            if (const auto now = Clock::now(); now - watched >= watchEvery || (ready == 0 && wait > 0)) {
                 watched = now;
                 Watch(loop, now);
             }
@@ -304,27 +343,23 @@ struct HttpServer::Running {
     }
 
     // Takes every waiting connection, and hands each in turn to the next loop, so that all share the work. One
-    // address beyond its share is turned away. When the system gives no descriptor, the listener stays readable, so
-    // this loop stops watching it for a moment instead of trying again at once.
+    // address beyond its share is told to come back later. When the system gives no descriptor, or every place is
+    // taken and as many newcomers as may wait for one already do, the listener stays readable, so this loop stops
+    // watching it for a moment instead of trying again at once; the newcomers wait in the system's queue meanwhile.
     void Accept(Loop& loop) {
         for (int taken = 0; taken < 64; ++taken) {
+            if (Crowded()) return PauseListening(loop);
             sockaddr_storage from{};
             socklen_t size = sizeof(from);
             const int socket =
                 accept4(listener, reinterpret_cast<sockaddr*>(&from), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
             if (socket < 0 && (errno == EINTR || errno == ECONNABORTED)) continue;
             if (socket < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
-            if (socket < 0) {
-                epoll_ctl(loop.epoll, EPOLL_CTL_DEL, listener, nullptr);
-                loop.listening = false;
-                loop.listenAgain = Clock::now() + watchEvery;
-                return;
-            }
+            if (socket < 0) return PauseListening(loop);
             Loop& serving = *loops[nextLoop++ % loops.size()];
             auto connection = std::make_unique<Connection>(
                 socket, nextId++, serving, AddressText(reinterpret_cast<const sockaddr*>(&from)), readerLimits);
-            bool displaced = false;
-            if (!Admit(*connection, loop, displaced)) {
+            if (!Admit(*connection)) {
                 ::close(socket);
                 continue;
             }
@@ -337,10 +372,13 @@ struct HttpServer::Running {
                 }
                 serving.Wake();
             }
-            // The rest wait until the end of this pass has closed the connection whose place was taken, so that the
-            // sockets open stay within the places but for a moment.
-            if (displaced) return;
         }
+    }
+
+    void PauseListening(Loop& loop) {
+        epoll_ctl(loop.epoll, EPOLL_CTL_DEL, listener, nullptr);
+        loop.listening = false;
+        loop.listenAgain = Clock::now() + watchEvery;
     }
 
     void Adopt(Loop& loop, std::unique_ptr<Connection> owned) {
@@ -352,53 +390,131 @@ struct HttpServer::Running {
         if (connection.place == Evicted || epoll_ctl(loop.epoll, EPOLL_CTL_ADD, connection.socket, &wanted) != 0) {
             return Kill(connection, true);
         }
-        // A player's request is often there with the connection, and then it is not idle for a moment.
-        Receive(connection);
+        if (connection.closing) {
+            Write(connection, 503, "", nullptr, false, "Retry-After: 1\r\n");
+        } else {
+            // A player's request is often there with the connection, and then it is not idle for a moment.
+            Receive(connection);
+        }
         Settle(connection);
     }
 
-    // Gives the connection a place. When every place is taken, the newcomer takes the place of a connection of the
-    // address that holds the most, whichever has waited for its player longest, idle, mid-request or unread; never
-    // of one whose answer is being made. So nobody can keep a player out, and nobody's answer is lost to another.
-    bool Admit(Connection& connection, Loop& accepting, bool& displaced) {
+    // Whether no newcomer could be let in now, not even to wait for a place.
+    bool Crowded() {
         const std::lock_guard lock(registryMutex);
-        if (const auto there = byKey.find(connection.key); there != byKey.end() &&
-                                                           int(there->second.size()) >= limits.connectionsPerAddress &&
-                                                           connection.address != limits.proxy) {
-            return false;
+        return held >= places && waitingForPlace >= waitingMost;
+    }
+
+    // Counts the newcomer from its accept on. Where its address holds its share already it is turned away with a 503
+    // that it can read; when every place is taken it waits, holding none, until it sends something and can take the
+    // place of another or one comes free. False when it is closed at once: too many are being turned away.
+    //
+    // What holds: a newcomer that sends its request takes a place at once, unless every place of the addresses that
+    // hold the most is being answered or was given a moment ago; one that sends nothing waits its turn for a place
+    // that comes free. Nobody's answer is lost to another. But a flood from more addresses than there are places, each
+    // holding one and sending at once, takes the places as fast as they come free and can still crowd out a newcomer
+    // that is slow to send; so can one that keeps full the spare of those waiting.
+    bool Admit(Connection& connection) {
+        const std::lock_guard lock(registryMutex);
+        const auto there = byKey.find(connection.key);
+        if (there != byKey.end() && int(there->second.size()) >= limits.connectionsPerAddress &&
+            connection.address != limits.proxy) {
+            if (turnedAway >= turnedAwayMost) return false;
+            ++turnedAway;
+            connection.standing = Standing::TurnedAway;
+            connection.registered = true;
+            connection.closing = true;
+            return true;
         }
-        if (held >= places) {
-            Connection* evicted = ChooseEvicted(accepting);
-            if (!evicted) return false;
-            displaced = true;
-            Unregister(*evicted, false);
+        if (held >= places || !waitingInTurn.empty()) {
+            // Past the most only by those that the other loops accepted meanwhile, one each.
+            ++waitingForPlace;
+            waitingInTurn.push_back(&connection);
+            connection.standing = Standing::Waiting;
+            connection.waiting = true;
+        } else {
+            Place(connection);
+        }
+        byKey[connection.key].push_back(&connection);
+        connection.registered = true;
+        connection.since = Ticks(connection.readSince);
+        return true;
+    }
+
+    // Gives a waiting connection a place: a free one, or, once it has sent something, that of a connection of the
+    // address that holds the most. So a newcomer that only holds a socket open displaces nobody, and those that
+    // reconnect as soon as they are cut cost nothing but their wait.
+    bool TakePlace(Connection& connection) {
+        Connection* evicted = nullptr;
+        {
+            const std::lock_guard lock(registryMutex);
+            // Unless a place that came free was given to it meanwhile.
+            if (connection.standing == Standing::Waiting) {
+                if (held >= places) {
+                    if (connection.Unread() == 0 || evictedOpen >= evictedMost) return false;
+                    evicted = ChooseEvicted(connection.loop);
+                    if (!evicted) return false;
+                    --held;
+                    ++evictedOpen;
+                }
+                std::erase(waitingInTurn, &connection);
+                --waitingForPlace;
+                Place(connection);
+            }
+        }
+        connection.waiting = false;
+        connection.readSince = Clock::now();
+        if (evicted) {
             {
                 const std::lock_guard handing(evicted->loop.mutex);
                 evicted->loop.evicted.push_back(evicted->id);
             }
             evicted->loop.Wake();
         }
-        byKey[connection.key].push_back(&connection);
-        ++held;
-        connection.registered = true;
-        connection.since = Ticks(connection.readSince);
         return true;
     }
 
-    // Under the registry's lock. One of the accepting loop goes first, since that loop closes it at once.
-    Connection* ChooseEvicted(const Loop& accepting) {
-        size_t most = 0;
-        for (const auto& [key, theirs] : byKey) most = std::max(most, theirs.size());
-        const auto rank = [&](const Connection* other) {
-            return std::pair(&other->loop != &accepting, other->since.load());
+    // Under the registry's lock.
+    void Place(Connection& connection) {
+        ++held;
+        connection.standing = Standing::Placed;
+        connection.placedAt = Ticks(Clock::now());
+    }
+
+    // Under the registry's lock: a place that comes free goes to the newcomer that has waited longest.
+    void PlaceNextInTurn() {
+        if (held >= places || waitingInTurn.empty()) return;
+        Connection& next = *waitingInTurn.front();
+        waitingInTurn.pop_front();
+        --waitingForPlace;
+        Place(next);
+        {
+            const std::lock_guard handing(next.loop.mutex);
+            next.loop.promoted.push_back(next.id);
+        }
+        next.loop.Wake();
+    }
+
+    // Under the registry's lock. Of the address that holds the most places, one that has sent nothing of a request
+    // goes before one that is part of the way through one, then one of the taking loop, which closes it at once, then
+    // the one that has waited longest for its player.
+    Connection* ChooseEvicted(const Loop& taking) {
+        const auto holding = [](const Connection* other) {
+            return other->standing == Standing::Placed && other->place != Evicted;
         };
+        // A newcomer's request is often still on its way when it is given its place: it keeps it for a moment.
+        const int64_t settled = Ticks(Clock::now() - watchEvery);
+        int64_t most = 0;
+        for (const auto& [key, theirs] : byKey) most = std::max(most, int64_t(std::ranges::count_if(theirs, holding)));
         for (int attempt = 0; attempt < 4; ++attempt) {
             Connection* chosen = nullptr;
+            std::tuple<bool, bool, int64_t> best{};
             for (const auto& [key, theirs] : byKey) {
-                if (theirs.size() != most) continue;
+                if (int64_t(std::ranges::count_if(theirs, holding)) != most) continue;
                 for (Connection* other : theirs) {
-                    if (other->place != Open) continue;
-                    if (!chosen || rank(other) < rank(chosen)) chosen = other;
+                    if (!holding(other) || other->place != Open || other->placedAt > settled) continue;
+                    const auto rank = std::tuple(!other->quiet.load(), &other->loop != &taking, other->since.load());
+                    if (!chosen || rank < best) chosen = other, best = rank;
                 }
             }
             if (!chosen) return nullptr;
@@ -409,12 +525,24 @@ struct HttpServer::Running {
         return nullptr;
     }
 
-    void Unregister(Connection& connection, bool lock = true) {
-        std::unique_lock guard(registryMutex, std::defer_lock);
-        if (lock) guard.lock();
+    // Once its descriptor is closed, and not before, a connection no longer counts.
+    void Unregister(Connection& connection) {
+        const std::lock_guard lock(registryMutex);
         if (!connection.registered) return;
         connection.registered = false;
-        --held;
+        if (connection.standing == Standing::TurnedAway) {
+            --turnedAway;
+            return;
+        }
+        if (connection.standing == Standing::Waiting) {
+            --waitingForPlace;
+            std::erase(waitingInTurn, &connection);
+        } else if (connection.place == Evicted) {
+            --evictedOpen;
+        } else {
+            --held;
+            PlaceNextInTurn();
+        }
         auto theirs = byKey.find(connection.key);
         std::erase(theirs->second, &connection);
         if (theirs->second.empty()) byKey.erase(theirs);
@@ -424,12 +552,13 @@ struct HttpServer::Running {
     void TakeHanded(Loop& loop) {
         std::vector<std::unique_ptr<Connection>> arriving;
         std::vector<std::pair<uint64_t, std::string>> answered;
-        std::vector<uint64_t> evicted;
+        std::vector<uint64_t> evicted, promoted;
         {
             const std::lock_guard lock(loop.mutex);
             arriving.swap(loop.arriving);
             answered.swap(loop.answered);
             evicted.swap(loop.evicted);
+            promoted.swap(loop.promoted);
         }
         for (auto& connection : arriving) Adopt(loop, std::move(connection));
         for (auto& [id, reply] : answered) {
@@ -448,36 +577,55 @@ struct HttpServer::Running {
                 Kill(*found->second, true);
             }
         }
+        for (const uint64_t id : promoted) {
+            const auto found = loop.connections.find(id);
+            if (found == loop.connections.end() || found->second->dead || !found->second->waiting) continue;
+            Connection& connection = *found->second;
+            TakePlace(connection);
+            Serve(connection);
+            Settle(connection);
+        }
     }
 
+    // One read, of a turn's worth at most; what the socket still holds is read in the next pass.
     void Receive(Connection& connection) {
+        if (connection.dead || !WantsToRead(connection)) return;
+        // The bytes already taken go in one piece, before the read: the reader's cost stays that of what it takes.
+        connection.input.erase(0, std::exchange(connection.consumed, 0));
         char chunk[readChunk];
-        while (!connection.dead && WantsToRead(connection)) {
-            const ssize_t got = ::recv(connection.socket, chunk, sizeof(chunk), 0);
-            if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
-            if (got < 0 && errno == EINTR) continue;
-            if (got < 0) return Kill(connection);
-            if (got == 0) {
-                connection.peerDone = true;
-                break;
-            }
-            if (!connection.lingers) connection.input.append(chunk, size_t(got));
-            Serve(connection);
-            if (connection.input.size() >= maxWaitingInput) break;
+        ssize_t got;
+        do {
+            got = ::recv(connection.socket, chunk, sizeof(chunk), 0);
+        } while (got < 0 && errno == EINTR);
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
+        if (got < 0) return Kill(connection);
+        if (got == 0) {
+            connection.peerDone = true;
+            return;
         }
+        if (connection.lingers) return;
+        connection.input.append(chunk, size_t(got));
+        if (connection.waiting && !TakePlace(connection)) return;
+        Serve(connection);
     }
 
     static bool WantsToRead(const Connection& connection) {
         if (connection.lingers) return !connection.peerDone;
-        return !connection.closing && !connection.peerDone && connection.input.size() < maxWaitingInput &&
+        return !connection.closing && !connection.peerDone && connection.Unread() < maxWaitingInput &&
                connection.Untaken() < maxUntaken;
     }
 
     // Reads the requests that are whole, in order, until one has to wait for the database or the answers for the
-    // player.
+    // player, or the turn is over.
     void Serve(Connection& connection) {
-        while (!connection.dead && !connection.awaiting && !connection.closing && connection.Untaken() < maxUntaken) {
-            switch (connection.reader.Read(connection.input)) {
+        if (connection.waiting) return;
+        for (int served = 0;
+             !connection.dead && !connection.awaiting && !connection.closing && connection.Untaken() < maxUntaken;) {
+            if (served == requestsPerTurn) {
+                if (!std::exchange(connection.pending, true)) connection.loop.pending.push_back(connection.id);
+                return;
+            }
+            switch (connection.reader.Read(std::string_view(connection.input), connection.consumed)) {
                 case RequestReader::Outcome::More: return;
                 case RequestReader::Outcome::Continue: connection.output += "HTTP/1.1 100 Continue\r\n\r\n"; break;
                 case RequestReader::Outcome::Refused:
@@ -486,6 +634,7 @@ struct HttpServer::Running {
                     connection.place = Open;
                     return;
                 case RequestReader::Outcome::Request:
+                    ++served;
                     if (!Answering(connection)) return;
                     Dispatch(connection, connection.reader.Take());
                     if (!connection.awaiting) connection.place = Open;
@@ -511,7 +660,6 @@ struct HttpServer::Running {
             return Write(connection, 404, "", nullptr, false);
         }
         constexpr const char* json = "application/json";
-        // The game sends a request again after an HTTP error, which would not make it any smaller.
         if (request.bodyTooLarge) {
             return Write(connection, 200, Reply(NetMsgType::None, NetErrorCode::Invalid), json, request.keepAlive);
         }
@@ -626,6 +774,7 @@ struct HttpServer::Running {
             connection.lingers = true;
             connection.lingerUntil = now + lingering;
             connection.input.clear();
+            connection.consumed = 0;
         }
         const bool done = connection.lingers ? connection.peerDone
                                              : connection.peerDone && !connection.awaiting && connection.output.empty();
@@ -633,6 +782,7 @@ struct HttpServer::Running {
 
         LookAtQueue(connection, now);
         connection.since = Ticks(connection.readSince);
+        connection.quiet = connection.reader.Between() && connection.Unread() == 0;
         const uint32_t events =
             (WantsToRead(connection) ? uint32_t(EPOLLIN) : 0u) | (connection.output.empty() ? 0u : uint32_t(EPOLLOUT));
         if (events != connection.events) {
@@ -642,16 +792,21 @@ struct HttpServer::Running {
         }
     }
 
-    // How much of what was sent the player has yet to take.
+    // How much of what was sent the player has yet to take, and since when it has taken none of it. The socket's
+    // queue holds what the player has not acknowledged, and it acknowledges late, with its next request, so the
+    // newest answer is nearly always there: what counts is whether the queue shrinks between looks. Answers wait
+    // untaken while it does not, and the wait starts again whenever the player takes some.
     static void LookAtQueue(Connection& connection, Clock::time_point now) {
-        if (connection.sent || connection.queued > 0) {
+        bool took = false;
+        if (connection.sentSinceLook > 0 || connection.queued > 0) {
             int queued = 0;
+            const size_t was = connection.queued + std::exchange(connection.sentSinceLook, 0);
             connection.queued = ioctl(connection.socket, SIOCOUTQ, &queued) == 0 ? size_t(std::max(queued, 0)) : 0;
-            connection.sent = false;
+            took = connection.queued < was;
         }
         if (connection.Untaken() == 0) {
             connection.untakenSince = {};
-        } else if (connection.untakenSince == Clock::time_point{}) {
+        } else if (took || connection.untakenSince == Clock::time_point{}) {
             connection.untakenSince = now;
         }
     }
@@ -665,12 +820,12 @@ struct HttpServer::Running {
             if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
             if (sent <= 0) return Kill(connection);
             connection.output.erase(0, size_t(sent));
-            connection.sent = true;
+            connection.sentSinceLook += size_t(sent);
         }
         if (waited && connection.output.empty()) {
             connection.readSince = Clock::now();
             // Requests may have waited behind the answers.
-            if (!connection.input.empty()) Serve(connection);
+            if (connection.Unread() > 0) Serve(connection);
         }
     }
 
@@ -683,6 +838,16 @@ struct HttpServer::Running {
         for (auto& [id, owned] : loop.connections) {
             Connection& connection = *owned;
             if (connection.dead) continue;
+            if (connection.waiting) {
+                // A place may have come free, or what it sent may now take one.
+                if (TakePlace(connection)) {
+                    Serve(connection);
+                    Settle(connection);
+                } else if (now - connection.readSince >= (connection.Unread() > 0 ? 4 : 1) * waitForPlace) {
+                    Kill(connection, true);
+                }
+                continue;
+            }
             if (connection.queued > 0) {
                 const bool full = connection.Untaken() >= maxUntaken;
                 LookAtQueue(connection, now);
@@ -710,7 +875,11 @@ struct HttpServer::Running {
 
     // Who holds the places, by budget key.
     std::mutex registryMutex;
-    int held = 0;
+    int held = 0;             // places held, by connections not evicted
+    int waitingForPlace = 0;  // and the counts of the spares below
+    int evictedOpen = 0;
+    int turnedAway = 0;
+    std::deque<Connection*> waitingInTurn;  // for a place, oldest first
     std::unordered_map<std::string, std::vector<Connection*>> byKey;
 
     // The database is one connection: one thread serves it. Each player's requests wait in a queue of its own.

@@ -11,7 +11,7 @@ namespace server {
 
 namespace {
 
-constexpr int badRequest = 400, headTooLarge = 431, notImplemented = 501;
+constexpr int badRequest = 400, contentTooLarge = 413, headTooLarge = 431, notImplemented = 501;
 constexpr size_t maxLengthDigits = 18;  // so that the length never overflows
 constexpr size_t maxChunkDigits = 8;
 
@@ -111,20 +111,20 @@ const std::string* HttpRequest::Field(std::string_view name) const {
     return found == fields.rend() ? nullptr : &found->second;
 }
 
-RequestReader::Outcome RequestReader::Read(std::string& input) {
+RequestReader::Outcome RequestReader::Read(std::string_view input, size_t& at) {
     switch (state) {
         case State::Refused: return Outcome::Refused;
-        case State::Head: return ReadHead(input);
+        case State::Head: return ReadHead(input, at);
         case State::Body: {
-            const size_t taken = std::min(left, input.size());
-            Keep(std::string_view(input).substr(0, taken));
-            input.erase(0, taken);
+            const size_t taken = std::min(left, input.size() - at);
+            if (!Keep(input.substr(at, taken))) return Refuse(contentTooLarge);
+            at += taken;
             left -= taken;
             if (left > 0) return Outcome::More;
             state = State::Head;
             return Outcome::Request;
         }
-        default: return ReadChunks(input);
+        default: return ReadChunks(input, at);
     }
 }
 
@@ -134,34 +134,39 @@ RequestReader::Outcome RequestReader::Refuse(int code) {
     return Outcome::Refused;
 }
 
-void RequestReader::Keep(std::string_view bytes) {
-    request.bodyTooLarge |= request.body.size() + bytes.size() > limits.bodyBytes;
+// False once the body has passed the most that is read of one.
+bool RequestReader::Keep(std::string_view bytes) {
+    bodySize += bytes.size();
+    if (bodySize > limits.bodyMost) return false;
+    request.bodyTooLarge |= bodySize > limits.bodyBytes;
     if (request.bodyTooLarge) {
         request.body.clear();
     } else {
         request.body.append(bytes);
     }
+    return true;
 }
 
 // Looks through the bytes as they come, so that a head that can never be whole is refused as soon as that is known.
-RequestReader::Outcome RequestReader::ReadHead(std::string& input) {
-    for (; scanned < input.size(); ++scanned) {
+RequestReader::Outcome RequestReader::ReadHead(std::string_view input, size_t& at) {
+    const std::string_view head = input.substr(at);
+    for (; scanned < head.size(); ++scanned) {
         // Refused at the same byte however the head arrives, so that it gets the same answer.
         if (scanned >= limits.headBytes) return Refuse(headTooLarge);
-        const char c = input[scanned];
+        const char c = head[scanned];
         if (c == '\0') return Refuse(badRequest);
         if (c == '\r') {
-            if (scanned + 1 == input.size()) break;
-            if (input[scanned + 1] != '\n') return Refuse(badRequest);
+            if (scanned + 1 == head.size()) break;
+            if (head[scanned + 1] != '\n') return Refuse(badRequest);
         } else if (c == '\n') {
-            if (scanned == 0 || input[scanned - 1] != '\r') return Refuse(badRequest);
-            if (scanned >= 3 && input.compare(scanned - 3, 4, "\r\n\r\n") == 0) {
+            if (scanned == 0 || head[scanned - 1] != '\r') return Refuse(badRequest);
+            if (scanned >= 3 && head.compare(scanned - 3, 4, "\r\n\r\n") == 0) {
                 const size_t end = scanned + 1;
-                const Outcome outcome = TakeHead(std::string_view(input).substr(0, end - 4));
-                input.erase(0, end);
+                const Outcome outcome = TakeHead(head.substr(0, end - 4));
+                at += end;
                 scanned = 0;
-                if (outcome != Outcome::More || input.empty()) return outcome;
-                return Read(input);
+                if (outcome != Outcome::More || at == input.size()) return outcome;
+                return Read(input, at);
             }
         }
     }
@@ -206,15 +211,17 @@ RequestReader::Outcome RequestReader::TakeHead(std::string_view head) {
         if (!std::ranges::all_of(value, IsValueCharacter)) return Refuse(badRequest);
         while (!value.empty() && IsSpace(value.front())) value.remove_prefix(1);
         const std::string_view name = line.substr(0, colon);
-        // The fields that frame the body are taken as they stand, without a space after them either.
-        if (SameWord(name, "Content-Length")) {
-            ++lengths;
-            length = value;
-        } else if (SameWord(name, "Transfer-Encoding")) {
+        // A coding is taken as it stands, without a space after it either: a reader that kept the space would not
+        // know the coding, and would end the body elsewhere. A length is digits alone either way.
+        if (SameWord(name, "Transfer-Encoding")) {
             ++encodings;
             encoding = value;
         }
         while (!value.empty() && IsSpace(value.back())) value.remove_suffix(1);
+        if (SameWord(name, "Content-Length")) {
+            ++lengths;
+            length = value;
+        }
         if (SameWord(name, "Host") && (++hosts > 1 || !IsAuthority(value, false))) return Refuse(badRequest);
         request.fields.emplace_back(name, value);
     }
@@ -248,10 +255,13 @@ RequestReader::Outcome RequestReader::TakeHead(std::string_view head) {
     const std::string* expect = request.Field("Expect");
     continueAsked = !old && expect && SameWord(*expect, "100-continue");
 
+    bodySize = 0;
     if (encodings > 0) {
         state = State::ChunkSize;
     } else {
         left = lengths > 0 ? std::stoull(std::string(length)) : 0;
+        // Refused before a byte of it is read, as it would be at the byte that passes the most.
+        if (left > limits.bodyMost) return Refuse(contentTooLarge);
         state = State::Body;
         request.bodyTooLarge = left > limits.bodyBytes;
         if (left == 0) {
@@ -266,30 +276,34 @@ RequestReader::Outcome RequestReader::TakeHead(std::string_view head) {
     return Outcome::More;
 }
 
-RequestReader::Outcome RequestReader::ReadChunks(std::string& input) {
+RequestReader::Outcome RequestReader::ReadChunks(std::string_view input, size_t& at) {
     while (true) {
+        const std::string_view rest = input.substr(at);
         switch (state) {
             case State::ChunkSize: {
-                // The size in hexadecimal digits alone, with no extension.
-                const size_t end = input.find("\r\n");
-                if (end == input.npos) {
-                    if (input.size() > maxChunkDigits + 1 ||
-                        input.find_first_of(std::string_view("\0\n", 2)) != input.npos) {
+                // The size in hexadecimal digits alone, with no extension; no more than that is looked at.
+                const std::string_view line = rest.substr(0, maxChunkDigits + 2);
+                const size_t end = line.find("\r\n");
+                if (end == line.npos) {
+                    if (line.size() > maxChunkDigits + 1 ||
+                        line.find_first_of(std::string_view("\0\n", 2)) != line.npos) {
                         return Refuse(badRequest);
                     }
                     return Outcome::More;
                 }
-                const std::string_view digits = std::string_view(input).substr(0, end);
+                const std::string_view digits = line.substr(0, end);
                 if (!IsHexDigits(digits, maxChunkDigits)) return Refuse(badRequest);
                 left = std::stoull(std::string(digits), nullptr, 16);
-                input.erase(0, end + 2);
+                // A chunk that would pass the most is refused at its size, before its first byte.
+                if (bodySize + left > limits.bodyMost) return Refuse(contentTooLarge);
+                at += end + 2;
                 state = left == 0 ? State::LastChunkEnd : State::ChunkData;
                 break;
             }
             case State::ChunkData: {
-                const size_t taken = std::min(left, input.size());
-                Keep(std::string_view(input).substr(0, taken));
-                input.erase(0, taken);
+                const size_t taken = std::min(left, rest.size());
+                Keep(rest.substr(0, taken));
+                at += taken;
                 left -= taken;
                 if (left > 0) return Outcome::More;
                 state = State::ChunkEnd;
@@ -298,10 +312,10 @@ RequestReader::Outcome RequestReader::ReadChunks(std::string& input) {
             case State::ChunkEnd:
             case State::LastChunkEnd: {
                 // No trailing fields: a chunk's data, and the last chunk, end in CR LF alone.
-                const size_t have = std::min<size_t>(input.size(), 2);
-                if (input.compare(0, have, "\r\n", have) != 0) return Refuse(badRequest);
+                const size_t have = std::min<size_t>(rest.size(), 2);
+                if (rest.compare(0, have, "\r\n", have) != 0) return Refuse(badRequest);
                 if (have < 2) return Outcome::More;
-                input.erase(0, 2);
+                at += 2;
                 if (state == State::ChunkEnd) {
                     state = State::ChunkSize;
                     break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -32,6 +33,8 @@ public:
         size_t headBytes = 8192;  // the request line and every field, with their line ends
         int headLines = 64;       // fields
         size_t bodyBytes = 8192;  // kept; a longer body is read past
+        // Beyond this a body is refused (413) at the byte that passes it, and never read to its end.
+        size_t bodyMost = SIZE_MAX;
     };
 
     enum class Outcome {
@@ -43,8 +46,17 @@ public:
 
     explicit RequestReader(Limits limits) : limits(limits) {}
 
-    // Takes what it can from the front of `input`, leaving what belongs to the next request.
-    Outcome Read(std::string& input);
+    // Takes what it can of `input` from `at` on, and moves `at` past what it took. Its cost is that of the bytes it
+    // takes, however they are cut into chunks; what it has not taken stays from `at` on for the next call.
+    Outcome Read(std::string_view input, size_t& at);
+
+    // The same, taking from the front of `input`.
+    Outcome Read(std::string& input) {
+        size_t at = 0;
+        const Outcome outcome = Read(std::string_view(input), at);
+        input.erase(0, at);
+        return outcome;
+    }
 
     HttpRequest Take() { return std::exchange(request, {}); }
     int Status() const { return status; }
@@ -56,15 +68,16 @@ private:
     enum class State { Head, Body, ChunkSize, ChunkData, ChunkEnd, LastChunkEnd, Refused };
 
     Outcome Refuse(int code);
-    Outcome ReadHead(std::string& input);
+    Outcome ReadHead(std::string_view input, size_t& at);
     Outcome TakeHead(std::string_view head);
-    Outcome ReadChunks(std::string& input);
-    void Keep(std::string_view bytes);
+    Outcome ReadChunks(std::string_view input, size_t& at);
+    bool Keep(std::string_view bytes);
 
     const Limits limits;
     State state = State::Head;
-    size_t scanned = 0;  // bytes of the head already looked through
-    size_t left = 0;     // of the body or of the chunk
+    size_t scanned = 0;   // bytes of the head already looked through
+    size_t bodySize = 0;  // of the request being read
+    size_t left = 0;      // of the body or of the chunk
     bool continueAsked = false;
     int status = 0;
     HttpRequest request;

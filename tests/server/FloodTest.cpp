@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <mutex>
 #include <numeric>
 #include <thread>
 
@@ -334,4 +335,277 @@ TEST(ServerUnderFlood, BeyondItsShareOfTheDatabaseAPlayerIsAskedToComeBack) {
     EXPECT_GE(deferred.size(), 1u);
     EXPECT_GE(answered, server::Limits().databaseWaitingPerAddress);
     for (int socket : sockets) ::close(socket);
+}
+
+namespace {
+
+// A player that sends one body without end, as fast as the server takes it, from `from`: `head`, then `piece` again
+// and again. When the server ends it, it begins another at once, until it is stopped; it keeps how long the server
+// took to end each.
+class EndlessBodies {
+public:
+    EndlessBodies(int port, std::string from, std::string head, std::string piece,
+                  std::chrono::milliseconds pause = 0ms) {
+        thread = std::jthread([=, this](std::stop_token stop) {
+            std::string bytes;
+            while (bytes.size() < 65536 && pause == 0ms) bytes += piece;
+            if (pause > 0ms) bytes = piece;
+            while (!stop.stop_requested()) {
+                const int socket = ConnectFrom(port, from);
+                if (socket < 0) {
+                    std::this_thread::sleep_for(10ms);
+                    continue;
+                }
+                fcntl(socket, F_SETFL, fcntl(socket, F_GETFL) | O_NONBLOCK);
+                const auto start = Clock::now();
+                bool ended = ::send(socket, head.data(), head.size(), MSG_NOSIGNAL) != ssize_t(head.size());
+                for (size_t at = 0; !ended && !stop.stop_requested();) {
+                    pollfd ready{.fd = socket, .events = POLLIN | POLLOUT};
+                    poll(&ready, 1, 50);
+                    char answer[4096];
+                    if (ready.revents & (POLLIN | POLLHUP | POLLERR))
+                        ended = ::recv(socket, answer, sizeof(answer), 0) <= 0;
+                    if (!ended && (ready.revents & POLLOUT)) {
+                        const ssize_t sent = ::send(socket, bytes.data() + at, bytes.size() - at, MSG_NOSIGNAL);
+                        ended = sent < 0 && errno != EAGAIN;
+                        if (sent > 0) at = (at + size_t(sent)) % bytes.size();
+                        if (pause > 0ms) std::this_thread::sleep_for(pause);
+                    }
+                }
+                const std::chrono::duration<double> took = Clock::now() - start;
+                ::close(socket);
+                if (!ended) break;
+                const std::scoped_lock lock(mutex);
+                cuts.push_back(took.count());
+                ++count;
+            }
+        });
+    }
+
+    // How many bodies the server has ended, and the longest it took.
+    std::pair<int, double> Cuts() {
+        const std::scoped_lock lock(mutex);
+        return {count, cuts.empty() ? 0.0 : std::ranges::max(cuts)};
+    }
+
+private:
+    std::mutex mutex;
+    std::vector<double> cuts;
+    int count = 0;
+    std::jthread thread;
+};
+
+const std::string chunkedHead =
+    "POST /reqBoss HTTP/1.1\r\nHost: game\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+    "Transfer-Encoding: chunked\r\n\r\n";
+const std::string oneByteChunk = "1\r\nx\r\n";
+const std::string sixteenByteChunks = "10\r\n" + std::string(16, 'x') + "\r\n";
+const std::string endlessLengthHead =
+    "POST /reqBoss HTTP/1.1\r\nHost: game\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+    "Content-Length: 999999999999\r\n\r\n";
+
+// An honest player's request on a fresh connection every 100 ms for the time: how many were answered within 2 s.
+std::pair<int, int> HonestThroughout(int port, std::chrono::milliseconds time, const std::string& from = "127.0.0.9") {
+    int asked = 0, answered = 0;
+    for (const auto end = Clock::now() + time; Clock::now() < end; ++asked) {
+        answered += AnsweredWithin(port, from, 2s);
+        std::this_thread::sleep_for(100ms);
+    }
+    return {answered, asked};
+}
+
+}  // namespace
+
+// Bodies that never end, of one-byte chunks, of 16-byte chunks or of a length without end, sent as fast as the server
+// takes them, or a chunk at a time: none holds up its loop, each is cut within the request time and a little, and an
+// honest player is answered throughout.
+TEST(ServerUnderFlood, BodiesWithoutEndAreCutAndHoldUpNoLoop) {
+    server::Settings settings = TestSettings();
+    settings.limits.requestSeconds = 5;
+    const ServerProcess server(settings, threads);
+    const int port = server.Port();
+    const struct {
+        const char* name;
+        int oneByte, sixteenByte, endlessLength, dripping;
+    } rounds[] = {{"one", 1, 0, 0, 0}, {"four", 4, 0, 0, 0}, {"mixed", 0, 2, 2, 1}};
+    for (const auto& round : rounds) {
+        std::vector<std::unique_ptr<EndlessBodies>> bodies;
+        int n = 0;
+        for (int i = 0; i < round.oneByte; ++i)
+            bodies.push_back(std::make_unique<EndlessBodies>(port, Address(110 + n++), chunkedHead, oneByteChunk));
+        for (int i = 0; i < round.sixteenByte; ++i)
+            bodies.push_back(std::make_unique<EndlessBodies>(port, Address(110 + n++), chunkedHead, sixteenByteChunks));
+        for (int i = 0; i < round.endlessLength; ++i)
+            bodies.push_back(std::make_unique<EndlessBodies>(port, Address(110 + n++), endlessLengthHead, "x"));
+        for (int i = 0; i < round.dripping; ++i) {
+            bodies.push_back(
+                std::make_unique<EndlessBodies>(port, Address(110 + n++), chunkedHead, oneByteChunk, 20ms));
+        }
+        const auto [answered, asked] = HonestThroughout(port, 6500ms);
+        const double cpu = CoreShare(server, 500ms);
+        int cut = 0;
+        double longest = 0;
+        for (auto& body : bodies) {
+            const auto [count, most] = body->Cuts();
+            EXPECT_GE(count, 1) << round.name;
+            cut += count;
+            longest = std::max(longest, most);
+        }
+        fmt::print("bodies={} cut={} longest_cut_s={:.2f} honest_answered={}/{} cpu_percent={:.0f}\n", round.name, cut,
+                   longest, answered, asked, cpu * 100);
+        EXPECT_EQ(answered, asked) << round.name;
+        EXPECT_LT(longest, 7.0 + double(slowness.count())) << round.name;
+    }
+}
+
+// Beside a body without end, a flood of connections from a thousand addresses that send a request and reset at once:
+// the server's descriptors never pass its cap and its spare, and an honest player is answered throughout.
+TEST(ServerUnderFlood, AResetFloodBesideAnEndlessBodyStaysWithinTheCap) {
+    server::Settings settings = Slow(1ms);
+    settings.limits.connections = 200;
+    settings.limits.requestSeconds = 5;
+    const ServerProcess server(settings, threads);
+    const int port = server.Port();
+    const int before = server.Descriptors();
+    EndlessBodies body(port, Address(150), chunkedHead, oneByteChunk);
+
+    std::atomic<bool> flooding = true;
+    std::atomic<int> resets = 0, most = 0;
+    std::vector<std::jthread> flood;
+    for (int i = 0; i < 16; ++i) {
+        flood.emplace_back([&, i] {
+            for (int n = i; flooding; n = (n + 16) % 1000) {
+                SendAndReset(port, Address(250 + n), kills);
+                ++resets;
+            }
+        });
+    }
+    flood.emplace_back([&] {
+        while (flooding) {
+            most = std::max(most.load(), server.Descriptors() - before);
+            std::this_thread::sleep_for(2ms);
+        }
+    });
+    const auto [answered, asked] = HonestThroughout(port, 6s);
+    flooding = false;
+    flood.clear();
+    fmt::print("resets={} most_descriptors_over_start={} cap=200 bodies_cut={} honest_answered={}/{}\n", resets.load(),
+               most.load(), body.Cuts().first, answered, asked);
+    EXPECT_EQ(answered, asked);
+    EXPECT_GT(resets, 1000);
+    // The cap, and the spare kept for those waiting for a place, evicted, turned away or just accepted.
+    EXPECT_LE(most, 200 + 32);
+}
+
+// Idle holders of two addresses that connect again as soon as they are cut, at a cap of 40, while a player comes now
+// and then: the newcomers that send nothing displace nobody, so the server barely works.
+TEST(ServerUnderFlood, HoldersThatReconnectWhenEvictedCostLittle) {
+    server::Settings settings = TestSettings();
+    settings.limits.connections = 40;
+    const ServerProcess server(settings, threads);
+    const int port = server.Port();
+    std::atomic<int> opened = 0;
+    std::vector<std::jthread> holders;
+    for (int a = 0; a < 2; ++a) {
+        holders.emplace_back([&, a](std::stop_token stop) {
+            std::vector<int> held(size_t(server::Limits().connectionsPerAddress), -1);
+            while (!stop.stop_requested()) {
+                for (int& socket : held) {
+                    if (socket >= 0 && !Ended(socket)) continue;
+                    if (socket >= 0) ::close(socket);
+                    socket = ConnectFrom(port, Address(160 + a));
+                    ++opened;
+                }
+                std::this_thread::sleep_for(1ms);
+            }
+            for (int socket : held) ::close(socket);
+        });
+    }
+    std::this_thread::sleep_for(500ms);
+    const int openedBefore = opened;
+    const double before = server.CpuSeconds();
+    const auto start = Clock::now();
+    const auto [answered, asked] = HonestThroughout(port, 4s, Address(170));
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const double cpu = (server.CpuSeconds() - before) / seconds;
+    holders.clear();
+    fmt::print("reconnects_per_second={:.0f} cpu_percent={:.1f} honest_answered={}/{}\n",
+               (opened - openedBefore) / seconds, cpu * 100, answered, asked);
+    EXPECT_EQ(answered, asked);
+    EXPECT_LT(cpu, 0.2);
+}
+
+// At the cap, a newcomer with a request takes the place of a connection that has sent nothing before that of one
+// part of the way through its head.
+TEST(ServerUnderFlood, AtTheCapOneThatHasSentNothingGoesFirst) {
+    server::Settings settings = TestSettings();
+    settings.limits.connections = 40;
+    settings.limits.connectionsPerAddress = 64;
+    const server::HttpServer server(settings, "127.0.0.1", 0, threads);
+    const int port = PortOf(server.Url());
+    std::vector<std::unique_ptr<Wire>> partway, silent;
+    for (int i = 0; i < 20; ++i) {
+        partway.push_back(std::make_unique<Wire>(port, Address(180)));
+        partway.back()->Send("POST /reqBoss HTTP/1.1\r\nHost: game\r\nX-Slow: a");
+        silent.push_back(std::make_unique<Wire>(port, Address(180)));
+    }
+    std::this_thread::sleep_for(300ms);
+    // Each newcomer stays, so that each takes a place.
+    std::vector<std::unique_ptr<Wire>> newcomers;
+    int answered = 0;
+    for (int n = 0; n < 10; ++n) {
+        auto& wire = *newcomers.emplace_back(std::make_unique<Wire>(port, Address(181 + n)));
+        answered += wire.Send(kills) && Succeeded(wire.Read(2s));
+    }
+    const auto ended = [](auto& wires) {
+        return std::ranges::count_if(wires, [](auto& wire) { return wire->Closed(20ms); });
+    };
+    EXPECT_EQ(answered, 10);
+    EXPECT_EQ(ended(partway), 0);
+    EXPECT_EQ(ended(silent), 10);
+}
+
+// A player on one kept connection who reads every answer and waits 20 ms before the next request is never cut,
+// however late its acknowledgements come; beside it, one that pipelines and never reads is cut within the request
+// time and a little.
+TEST(ServerUnderFlood, APlayerWhoReadsIsNeverCutAndOneWhoNeverReadsIs) {
+    server::Settings settings = TestSettings();
+    settings.limits.requestSeconds = 5;
+    const ServerProcess server(settings, threads);
+    const int port = server.Port();
+
+    const auto start = Clock::now();
+    std::optional<std::chrono::duration<double>> pipelinerCut;
+    std::jthread pipeliner([&](std::stop_token stop) {
+        std::string batch;
+        for (int i = 0; i < 64; ++i) batch += Message(Request(NetMsgType::GetTime));
+        const int socket = ConnectFrom(port, Address(190));
+        fcntl(socket, F_SETFL, fcntl(socket, F_GETFL) | O_NONBLOCK);
+        for (size_t at = 0; !stop.stop_requested() && !Ended(socket);) {
+            const ssize_t wrote = ::send(socket, batch.data() + at, batch.size() - at, MSG_NOSIGNAL);
+            if (wrote > 0) at = (at + size_t(wrote)) % batch.size();
+            if (wrote <= 0) std::this_thread::sleep_for(5ms);
+        }
+        if (Ended(socket)) pipelinerCut = Clock::now() - start;
+        ::close(socket);
+    });
+
+    // The time is answered at once, so that the server looks at the socket's queue only when the newest answer is
+    // in it, not yet acknowledged.
+    const std::string time = Message(Request(NetMsgType::GetTime));
+    Wire reader(port, Address(191));
+    int answers = 0;
+    bool cut = false;
+    for (const auto end = start + 30s; Clock::now() < end && !cut; ++answers) {
+        std::optional<Wire::Answer> answer;
+        cut = !reader.Send(time) || !(answer = reader.Read(2s)) || answer->status != 200;
+        std::this_thread::sleep_for(20ms);
+    }
+    pipeliner.request_stop();
+    pipeliner.join();
+    fmt::print("reader_answers={} reader_cut={} pipeliner_cut_s={:.2f}\n", answers, cut,
+               pipelinerCut ? pipelinerCut->count() : -1.0);
+    EXPECT_FALSE(cut) << "after " << answers << " answers";
+    ASSERT_TRUE(pipelinerCut);
+    EXPECT_LT(*pipelinerCut, 7s + slowness);
 }

@@ -116,11 +116,19 @@ TEST(ServerUnderAttack, ASlowRequestIsCutOffAndOneAddressGetsOnlyItsShare) {
     ASSERT_TRUE(quiet.Send(Ordinary()) && quiet.Read(2s));
     EXPECT_TRUE(quiet.Closed(3s));
 
-    // Whichever of five the server takes last is turned away.
+    // Whichever of five the server takes last is turned away, with an answer it can read.
     std::vector<std::unique_ptr<Wire>> crowd;
     for (int i = 0; i < 5; ++i) crowd.push_back(std::make_unique<Wire>(port, Address(4)));
     std::this_thread::sleep_for(500ms);
-    EXPECT_EQ(std::ranges::count_if(crowd, [](auto& wire) { return wire->Closed(50ms); }), 1);
+    int turnedAway = 0;
+    for (auto& wire : crowd) {
+        if (const auto said = wire->UntilClosed(50ms)) {
+            ++turnedAway;
+            EXPECT_TRUE(said->starts_with("HTTP/1.1 503 ")) << *said;
+            EXPECT_NE(said->find("\r\nRetry-After: 1\r\n"), said->npos) << *said;
+        }
+    }
+    EXPECT_EQ(turnedAway, 1);
     EXPECT_TRUE(AnsweredWithin(port, Address(5), 1s));
 }
 
@@ -431,7 +439,7 @@ TEST(ServerUnderAttack, HeadsThatCouldHideARequestAreRefusedWhole) {
 TEST(ServerUnderAttack, AMalformedLengthGetsOneAnswer) {
     const server::HttpServer server(Defaults(), "127.0.0.1", 0, threads);
     const int port = PortOf(server.Url());
-    const char* lengths[] = {"+5", "5, 5", "", "-1", "0x5", "5\t", "5 5", "99999999999999999999999"};
+    const char* lengths[] = {"+5", "5, 5", "", "-1", "0x5", "5\t5", "5 5", "99999999999999999999999"};
     for (const char* length : lengths) {
         Wire wire(port, Address(95));
         wire.Send(fmt::format("POST /reqBoss HTTP/1.1\r\nHost: game\r\nContent-Length: {}\r\n\r\nparam", length));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 
 #include "server/Address.h"
@@ -79,6 +80,76 @@ TEST(RequestReader, ALongBodyIsReadPastAndTheNextRequestIsStillFound) {
     EXPECT_EQ(reading.requests[2].body, "ok");
 }
 
+// Past the most that is read of a body, it is refused at the byte that passes it: a length at once, chunks at the
+// size of the one that would pass it. Up to the most, a long body is read past.
+TEST(RequestReader, ABodyPastTheMostIsRefusedAtTheByteThatPassesIt) {
+    const RequestReader::Limits limits{8192, 64, 8, 16};
+    std::string ones;
+    for (int i = 0; i < 16; ++i) ones += "1\r\nx\r\n";
+    const std::string chunked = start + "Transfer-Encoding: chunked\r\n\r\n";
+    const struct {
+        std::string bytes;
+        size_t taken;  // when refused, the bytes taken before it
+    } cases[] = {
+        {start + "Content-Length: 16\r\n\r\n" + std::string(16, 'x'), 0},
+        {chunked + ones + "0\r\n\r\n", 0},
+        {chunked + "10\r\n" + std::string(16, 'x') + "\r\n0\r\n\r\n", 0},
+        {start + "Content-Length: 17\r\n\r\n" + std::string(17, 'x'), start.size() + 22},
+        {start + "Content-Length: 99999999\r\n\r\n", start.size() + 28},
+        {chunked + ones + "1\r\nx\r\n0\r\n\r\n", chunked.size() + ones.size()},
+        {chunked + "11\r\n" + std::string(17, 'x') + "\r\n0\r\n\r\n", chunked.size()},
+        {chunked + "8\r\n" + std::string(8, 'x') + "\r\n9\r\n", chunked.size() + 13},
+    };
+    for (const auto& [bytes, taken] : cases) {
+        for (const size_t piece : {bytes.size(), size_t(1), size_t(5)}) {
+            RequestReader reader(limits);
+            std::string input;
+            size_t at = 0, fed = 0;
+            Outcome outcome = Outcome::More;
+            while (outcome == Outcome::More && fed < bytes.size()) {
+                input += bytes.substr(fed, piece);
+                fed += std::min(piece, bytes.size() - fed);
+                outcome = reader.Read(std::string_view(input), at);
+            }
+            if (taken == 0) {
+                ASSERT_EQ(outcome, Outcome::Request) << bytes;
+                EXPECT_TRUE(reader.Take().bodyTooLarge) << bytes;
+                EXPECT_EQ(at, bytes.size()) << bytes;
+            } else {
+                EXPECT_EQ(outcome, Outcome::Refused) << bytes;
+                EXPECT_EQ(reader.Status(), 413) << bytes;
+                EXPECT_EQ(at, taken) << bytes;
+            }
+        }
+    }
+}
+
+// However small the chunks, the reader's cost is that of the bytes: a megabyte of one-byte chunks takes no longer
+// than a blink, whole or a read at a time.
+TEST(RequestReader, TinyChunksCostWhatTheirBytesCost) {
+    const RequestReader::Limits limits{8192, 64, 8192, SIZE_MAX};
+    for (const size_t size : {size_t(1), size_t(16)}) {
+        std::string bytes = start + "Transfer-Encoding: chunked\r\n\r\n";
+        const std::string chunk = fmt::format("{:x}\r\n{}\r\n", size, std::string(size, 'x'));
+        while (bytes.size() < (2u << 20)) bytes += chunk;
+        bytes += "0\r\n\r\n";
+        for (const size_t piece : {bytes.size(), size_t(16384)}) {
+            const auto began = std::chrono::steady_clock::now();
+            RequestReader reader(limits);
+            std::string input;
+            Outcome outcome = Outcome::More;
+            for (size_t at = 0; at < bytes.size() && outcome == Outcome::More; at += piece) {
+                input += bytes.substr(at, piece);
+                outcome = reader.Read(input);
+            }
+            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
+            EXPECT_EQ(outcome, Outcome::Request) << size;
+            EXPECT_TRUE(input.empty());
+            EXPECT_LT(took.count(), 2.0) << size << " " << piece;
+        }
+    }
+}
+
 TEST(RequestReader, AnExpectedContinueComesBeforeTheBody) {
     RequestReader reader({});
     std::string input = start + "Expect: 100-continue\r\nContent-Length: 2\r\n\r\n";
@@ -127,8 +198,8 @@ TEST(RequestReader, RefusesWhatCouldBeReadTwoWays) {
         {start + "Content-Length: \r\n\r\n", 400},
         {start + "Content-Length: -1\r\n\r\n", 400},
         {start + "Content-Length: 0x7\r\n\r\n", 400},
-        {start + "Content-Length: 7\t\r\n\r\n", 400},
-        {start + "Content-Length: 7 \r\n\r\n", 400},
+        {start + "Content-Length: 7 7\r\n\r\n", 400},
+        {start + "Content-Length: 7\v\r\n\r\n", 400},
         {start + "Content-Length: 9999999999999999999\r\n\r\n", 400},
         {start + "Content-Length: 7\r\nContent-Length: 7\r\n\r\n", 400},
         {start + "Content-Length: 7\r\nTransfer-Encoding: chunked\r\n\r\n", 400},
@@ -198,6 +269,10 @@ TEST(RequestReader, HeadsAreTakenByTheVersionTheyName) {
         {one + host + "Transfer-Encoding: chunked,\r\n\r\n2\r\nok\r\n0\r\n\r\n", 400},
         {one + host + "Transfer-Encoding: gzip, chunked\r\n\r\n2\r\nok\r\n0\r\n\r\n", 501},
         {one + host + "Transfer-Encoding: Chunked\r\n\r\n2\r\nok\r\n0\r\n\r\n", 0},
+        {one + host + "Content-Length: 2  \r\n\r\nok", 0},
+        {one + host + "Content-Length:\t2 \t\r\n\r\nok", 0},
+        {one + host + "Content-Length: 2 2\r\n\r\nok", 400},
+        {one + host + "Content-Length: 2 ,2\r\n\r\nok", 400},
         // Whether it waits to send its body.
         {one + host + "Expect: 100-continue\r\n" + length + "\r\nok", 0, "/time", true, true},
         {one + host + "Expect: 100-continue\r\n" + chunked, 0, "/time", true, true},
