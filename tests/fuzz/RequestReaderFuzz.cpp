@@ -189,24 +189,26 @@ void RequireSame(const Reading& a, const Reading& b) {
     if (a.status == 0) Require(a.left == b.left, "the same bytes wait however they come");
 }
 
-// Reads `bytes` as a connection gives them, in pieces as large as what may wait unread at once, and counts the
-// requests; everything is kept, so that the long body is read to its end.
+// Reads `bytes` as a connection gives them, in pieces as large as what may wait unread at once, its input compacted
+// once a piece, and counts the requests; everything is kept, so that the long body is read to its end.
 int ReadAll(std::string_view bytes) {
     constexpr size_t piece = 65536;
     RequestReader reader(RequestReader::Limits{8192, 64, bytes.size()});
     std::string input;
+    size_t taken = 0;
     int requests = 0;
     for (size_t at = 0; at < bytes.size(); at += piece) {
+        input.erase(0, std::exchange(taken, 0));
         input.append(bytes.substr(at, piece));
         while (true) {
-            const Outcome outcome = reader.Read(input);
+            const Outcome outcome = reader.Read(std::string_view(input), taken);
             Require(outcome == Outcome::More || outcome == Outcome::Request, "the timed requests are read");
             if (outcome == Outcome::More) break;
             reader.Take();
             ++requests;
         }
     }
-    Require(input.empty(), "the timed requests are read whole");
+    Require(taken == input.size(), "the timed requests are read whole");
     return requests;
 }
 
