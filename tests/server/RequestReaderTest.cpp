@@ -143,6 +143,8 @@ TEST(RequestReader, TinyChunksCostWhatTheirBytesCost) {
                 outcome = reader.Read(input);
             }
             const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
+            fmt::print("chunks_of={} piece={} mb_per_s={:.0f}\n", size, piece,
+                       double(bytes.size()) / (1 << 20) / took.count());
             EXPECT_EQ(outcome, Outcome::Request) << size;
             EXPECT_TRUE(input.empty());
             EXPECT_LT(took.count(), 2.0) << size << " " << piece;
