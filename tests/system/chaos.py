@@ -304,8 +304,8 @@ def asks_honestly(chaos, rng):
 
 def reads_keeping_alive(chaos, rng):
     """A player on one connection who reads each answer whole and waits 20 ms before the next request. It asks the
-    time, whose answer is written in the same pass that reads the request, so that the answer before it is always just
-    acknowledged and the newest never yet."""
+    time, answered in the same pass that reads the request: whenever the server looks, its newest answer is not yet
+    acknowledged, though the player has read it."""
     while chaos.going():
         wire = chaos.connect(rng)
         if not wire:
@@ -351,15 +351,15 @@ def sends_without_end(chaos, rng, kind):
         since, sent = time.monotonic(), 0
         left = head + piece
         cut = False
-        while chaos.going() and not cut:
+        while chaos.going():
             if time.monotonic() - since > allowed:
                 chaos.fault(f"a request of {kind} was still taken {allowed} s in, at a request time of "
                             f"{chaos.request_seconds:g} s ({sent} bytes)")
                 reset(wire)
                 return
             # An answer, or the end of the connection, is the server's cut.
-            if select.select([wire], [], [], 0)[0]:
-                cut = True
+            cut = bool(select.select([wire], [], [], 0)[0])
+            if cut:
                 break
             try:
                 wire.settimeout(0.25)
@@ -370,6 +370,7 @@ def sends_without_end(chaos, rng, kind):
                 pass
             except OSError:
                 cut = True
+                break
             if pause:
                 time.sleep(pause)
         if cut:
