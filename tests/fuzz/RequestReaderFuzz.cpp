@@ -1,10 +1,13 @@
 // Feeds any bytes to the request reader in three ways, at once, a byte at a time and in pieces of changing size, and
 // under two sets of limits. Beyond not crashing, what it makes of them must hold together: it takes bytes only from the
 // front of what it is given, frames each request from exactly the bytes that carried it, reads the same requests
-// however the bytes arrive, and after a refusal takes nothing more.
+// however the bytes arrive, and after a refusal takes nothing more. Before the first input, it times the reader: its
+// cost must follow the bytes it takes, however they are framed.
 
 #include <strings.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -186,7 +189,69 @@ void RequireSame(const Reading& a, const Reading& b) {
     if (a.status == 0) Require(a.left == b.left, "the same bytes wait however they come");
 }
 
+// Reads `bytes` as a connection gives them, in pieces as large as what may wait unread at once, its input compacted
+// once a piece, and counts the requests; everything is kept, so that the long body is read to its end.
+int ReadAll(std::string_view bytes) {
+    constexpr size_t piece = 65536;
+    RequestReader reader(RequestReader::Limits{8192, 64, bytes.size()});
+    std::string input;
+    size_t taken = 0;
+    int requests = 0;
+    for (size_t at = 0; at < bytes.size(); at += piece) {
+        input.erase(0, std::exchange(taken, 0));
+        input.append(bytes.substr(at, piece));
+        while (true) {
+            const Outcome outcome = reader.Read(std::string_view(input), taken);
+            Require(outcome == Outcome::More || outcome == Outcome::Request, "the timed requests are read");
+            if (outcome == Outcome::More) break;
+            reader.Take();
+            ++requests;
+        }
+    }
+    Require(taken == input.size(), "the timed requests are read whole");
+    return requests;
+}
+
+// Bytes a second of one run.
+double Speed(std::string_view bytes) {
+    const auto start = std::chrono::steady_clock::now();
+    ReadAll(bytes);
+    return double(bytes.size()) / std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A body of one-byte chunks is the most framing for the fewest bytes, and a client sends it faster than a reader that
+// costs more for what waits behind each chunk can take it. Such a body must read at a quarter of the speed of the
+// game's ordinary requests at least, in as many bytes; at a quarter of a megabyte, a reader whose cost grows with
+// what waits falls short many times over.
+void TimeTheReader() {
+    constexpr size_t size = 1 << 18;
+    std::string chunked = "POST /reqBoss HTTP/1.1\r\nHost: game\r\nTransfer-Encoding: chunked\r\n\r\n";
+    while (chunked.size() < size) chunked += "1\r\nx\r\n";
+    chunked += "0\r\n\r\n";
+    const std::string ordinary =
+        "POST /reqBoss HTTP/1.1\r\nHost: game\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+        "Content-Length: 21\r\n\r\nparam=bXNnVHlwZT0xMDM";
+    std::string plain;
+    while (plain.size() < chunked.size()) plain += ordinary;
+    Require(ReadAll(chunked) == 1, "a body of one-byte chunks is one request");
+    // The best of some runs of each, turn about: a machine busy with other work slows every run, but not all alike.
+    double chunks = 0, requests = 0;
+    for (int round = 0; round < 4; ++round) {
+        for (int run = 0; run < 3; ++run) requests = std::max(requests, Speed(plain));
+        chunks = std::max(chunks, Speed(chunked));
+        if (chunks * 4 >= requests) break;
+    }
+    std::fprintf(stderr, "the request reader: one-byte chunks at %.1f MB/s, ordinary requests at %.1f MB/s\n",
+                 chunks / 1e6, requests / 1e6);
+    Require(chunks * 4 >= requests, "one-byte chunks read at a quarter of the speed of ordinary requests at least");
+}
+
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    TimeTheReader();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -3,16 +3,24 @@
 
     chaos.py SERVER [SECONDS]
 
-Starts SERVER twice: once with a small cap of connections, so that newcomers evict the idle, and once with few
-descriptors to spare. Each time players from many loopback addresses reset their connections after a request, pipeline
-requests and reset, half-close, read their answers slowly or not at all, and hold idle connections. Afterwards the
-server must answer an ordinary player, end cleanly when told to, and have said nothing on its error output: a
-sanitizer's report fails the run. Prints name=value lines of what was done.
+Starts SERVER three times: once with a small cap of connections, so that newcomers evict the idle, once with few
+descriptors to spare, and once with room for every connection, so that nobody is evicted. Each time players from many
+loopback addresses reset their connections after a request, pipeline requests and reset, half-close, read their answers
+slowly or not at all, hold idle connections or come back as soon as they are evicted, and send bodies that never end:
+in one-byte chunks, in 16-byte chunks, and of a length without end. Beside them an honest player asks one request at a
+time and players on keep-alive connections read every answer and wait 20 ms before the next.
+
+Throughout, no honest request may wait over 2 s, no connection sending an unfinished request may outlive the request
+time by 2 s, and the server's descriptors may not pass its cap and its spare; where nobody is evicted, a player who
+reads every answer is never cut. Afterwards the server must answer an ordinary player, end cleanly when told to, and
+have said nothing on its error output: a sanitizer's report fails the run. Prints name=value lines of what was done.
 """
 import base64
 import os
 import random
+import re
 import resource
+import select
 import signal
 import socket
 import struct
@@ -26,6 +34,10 @@ import urllib.parse
 TOKEN = "chaos"
 MOST_CONNECTIONS = 200_000  # in each round, whatever the time
 IP_BIND_ADDRESS_NO_PORT = getattr(socket, "IP_BIND_ADDRESS_NO_PORT", 24)
+HONEST_WAIT = 2  # seconds that an honest request may wait for its answer, whatever else the server is sent
+OUTLIVED = 2  # seconds past the request time that an unfinished request may still be taken
+# Descriptors that the server keeps for what is not a connection, beyond those it had open when it began to listen.
+SPARE_DESCRIPTORS = 32
 
 
 def form(kind):
@@ -43,13 +55,29 @@ def request(path, kind, extra=""):
 TIME = request("/time", 100)
 KILLS = request("/reqBoss", 103)
 
+# Bodies that never end, and how they are sent: in pieces as fast as the server takes them, or dripping. A loop that
+# reads one of them until its socket is empty, or a reader whose cost grows with what waits, would be held by it.
+CHUNKED = b"POST /reqBoss HTTP/1.1\r\nHost: game\r\nTransfer-Encoding: chunked\r\n\r\n"
+ENDLESS = {
+    "one_byte_chunks": (CHUNKED, b"1\r\nx\r\n" * 10_000, 0),
+    "sixteen_byte_chunks": (CHUNKED, (b"10\r\n" + b"x" * 16 + b"\r\n") * 3_000, 0),
+    "endless_length": (b"POST /reqBoss HTTP/1.1\r\nHost: game\r\nContent-Length: 999999999999999999\r\n\r\n",
+                       b"x" * 512, 0.005),
+}
+# Sent beside every round from the start, each again as soon as the server ends it.
+ENDLESS_SENDERS = ["one_byte_chunks", "one_byte_chunks", "sixteen_byte_chunks", "endless_length"]
+
 
 class Round:
-    def __init__(self, port, seconds):
+    def __init__(self, name, port, seconds, request_seconds, evicts):
+        self.name = name
         self.port = port
         self.until = time.monotonic() + seconds
+        self.request_seconds = request_seconds
+        self.evicts = evicts  # whether the cap is small enough that newcomers take the places of others
         self.lock = threading.Lock()
         self.counts = {}
+        self.problems = []
 
     def going(self):
         return time.monotonic() < self.until and self.counts.get("connections", 0) < MOST_CONNECTIONS
@@ -57,6 +85,14 @@ class Round:
     def count(self, name, n=1):
         with self.lock:
             self.counts[name] = self.counts.get(name, 0) + n
+
+    def most(self, name, value):
+        with self.lock:
+            self.counts[name] = max(self.counts.get(name, 0), value)
+
+    def fault(self, text):
+        with self.lock:
+            self.problems.append(f"{self.name}: {text}")
 
     def connect(self, rng):
         """A connection from a loopback address of its own, or None when the server takes none now."""
@@ -95,6 +131,31 @@ def read_some(wire, most, seconds):
     except OSError:
         pass
     return got
+
+
+def read_answer(wire, seconds):
+    """One whole answer; b"" when the connection ends first, None when the answer does not come in time."""
+    until = time.monotonic() + seconds
+    got = b""
+    while True:
+        head = got.find(b"\r\n\r\n")
+        if head >= 0:
+            length = re.search(rb"\r\ncontent-length: *(\d+)", got[:head], re.IGNORECASE)
+            if len(got) >= head + 4 + (int(length[1]) if length else 0):
+                return got
+        left = until - time.monotonic()
+        if left <= 0:
+            return None
+        try:
+            wire.settimeout(left)
+            chunk = wire.recv(1 << 16)
+        except socket.timeout:
+            return None
+        except OSError:
+            return b""
+        if not chunk:
+            return b""
+        got += chunk
 
 
 def resets_after_a_request(chaos, rng):
@@ -166,6 +227,34 @@ def holds_idle(chaos, rng):
         reset(wire) if rng.random() < 0.3 else wire.close()
 
 
+def holds_and_returns(chaos, rng):
+    """Holders that take their place again as soon as they are evicted, so that every newcomer evicts another."""
+    wires = {}
+
+    def hold():
+        wire = chaos.connect(rng)
+        if wire:
+            wires[wire.fileno()] = wire
+            watching.register(wire, select.POLLIN)
+
+    watching = select.poll()
+    for _ in range(rng.randrange(5, 20)):
+        hold()
+    until = time.monotonic() + rng.uniform(1, 3)
+    while chaos.going() and time.monotonic() < until:
+        for number, _ in watching.poll(50):
+            wire = wires.pop(number)
+            watching.unregister(number)
+            # A 503 to one over its address's share, or the end of an evicted one: either way it comes back.
+            read_some(wire, 4096, 0)
+            wire.close()
+            chaos.count("came_back")
+            if chaos.going():
+                hold()
+    for wire in wires.values():
+        wire.close()
+
+
 def plays(chaos, rng):
     """An ordinary player on one connection, so that some of what happens is what should."""
     wire = chaos.connect(rng)
@@ -184,6 +273,111 @@ def plays(chaos, rng):
 
 
 WAYS = [resets_after_a_request] * 3 + [pipelines_then_resets] * 2 + [half_closes, reads_slowly, holds_idle, plays]
+WAYS += [holds_and_returns]
+
+
+def asks_honestly(chaos, rng):
+    """One request at a time on a connection of its own, from an address that nobody else uses, as a player would."""
+    while chaos.going():
+        started = time.monotonic()
+        wanted = rng.choice([TIME, KILLS])
+        while chaos.going():
+            waited = time.monotonic() - started
+            if waited > HONEST_WAIT:
+                chaos.fault(f"an honest request waited over {HONEST_WAIT} s for its answer")
+                return
+            try:
+                with socket.create_connection(("127.0.0.1", chaos.port), timeout=HONEST_WAIT - waited) as wire:
+                    wire.sendall(wanted)
+                    got = read_answer(wire, HONEST_WAIT - waited)
+            except OSError:
+                got = b""
+            # Evicted or asked to come back later, it asks again, and its wait goes on.
+            if got and got.startswith(b"HTTP/1.1 200 "):
+                chaos.count("honest_answered")
+                chaos.most("honest_most_wait_ms", round((time.monotonic() - started) * 1000))
+                break
+            chaos.count("honest_asked_again")
+            time.sleep(0.01)
+        time.sleep(rng.uniform(0.01, 0.05))
+
+
+def reads_keeping_alive(chaos, rng):
+    """A player on one connection who reads each answer whole and waits 20 ms before the next request. It asks the
+    time, answered in the same pass that reads the request: whenever the server looks, its newest answer is not yet
+    acknowledged, though the player has read it."""
+    while chaos.going():
+        wire = chaos.connect(rng)
+        if not wire:
+            time.sleep(0.01)
+            continue
+        since, answers = time.monotonic(), 0
+        while chaos.going():
+            try:
+                wire.sendall(TIME)
+            except OSError:
+                got = b""
+            else:
+                got = read_answer(wire, HONEST_WAIT)
+            if got is None:
+                chaos.fault(f"a player who reads waited over {HONEST_WAIT} s for an answer, {answers} answers in")
+                wire.close()
+                return
+            if not got or b"\r\nConnection: close\r\n" in got:
+                # Beside a small cap, a newcomer may take its place; where there is room for all, nothing may cut it.
+                chaos.count("reader_cut")
+                if not chaos.evicts:
+                    chaos.fault(f"a player who read every answer was cut {time.monotonic() - since:.1f} s and "
+                                f"{answers} answers in")
+                    wire.close()
+                    return
+                break
+            answers += 1
+            chaos.count("reader_answers")
+            time.sleep(0.02)
+        chaos.most("reader_longest_ms", round((time.monotonic() - since) * 1000))
+        wire.close()
+
+
+def sends_without_end(chaos, rng, kind):
+    """A request whose body never ends, again whenever the server ends it: each must be cut within the request time."""
+    head, piece, pause = ENDLESS[kind]
+    allowed = chaos.request_seconds + OUTLIVED
+    while chaos.going():
+        wire = chaos.connect(rng)
+        if not wire:
+            time.sleep(0.01)
+            continue
+        since, sent = time.monotonic(), 0
+        left = head + piece
+        cut = False
+        while chaos.going():
+            if time.monotonic() - since > allowed:
+                chaos.fault(f"a request of {kind} was still taken {allowed} s in, at a request time of "
+                            f"{chaos.request_seconds:g} s ({sent} bytes)")
+                reset(wire)
+                return
+            # An answer, or the end of the connection, is the server's cut.
+            cut = bool(select.select([wire], [], [], 0)[0])
+            if cut:
+                break
+            try:
+                wire.settimeout(0.25)
+                done = wire.send(left)
+                sent += done
+                left = left[done:] or piece
+            except socket.timeout:
+                pass
+            except OSError:
+                cut = True
+                break
+            if pause:
+                time.sleep(pause)
+        if cut:
+            chaos.count(f"{kind}_cut")
+            chaos.most(f"{kind}_longest_ms", round((time.monotonic() - since) * 1000))
+        chaos.count(f"{kind}_bytes", sent)
+        reset(wire)
 
 
 def answers(port):
@@ -201,7 +395,7 @@ def answers(port):
     return False
 
 
-def run(server, seconds, name, options, descriptors=None):
+def run(server, seconds, name, options, descriptors=None, evicts=True):
     def limit():
         if descriptors:
             resource.setrlimit(resource.RLIMIT_NOFILE, (descriptors, descriptors))
@@ -216,7 +410,12 @@ def run(server, seconds, name, options, descriptors=None):
             if not said.startswith("listening on "):
                 return [f"{name}: the server did not start"]
             port = int(said.rsplit(":", 1)[1])
-            chaos = Round(port, seconds)
+            request_seconds = float(options[options.index("--request-seconds") + 1])
+            chaos = Round(name, port, seconds, request_seconds, evicts)
+            cap = int(options[options.index("--max-connections") + 1])
+            bound = len(os.listdir(f"/proc/{process.pid}/fd")) + cap + SPARE_DESCRIPTORS
+            if descriptors:
+                bound = min(bound, descriptors)
 
             def worker(seed):
                 rng = random.Random(seed)
@@ -234,14 +433,26 @@ def run(server, seconds, name, options, descriptors=None):
                         pass
                     time.sleep(0.01)
                 chaos.count("most_descriptors", most)
+                chaos.count("descriptor_bound", bound)
+                if most > bound:
+                    chaos.fault(f"the server held {most} descriptors, past its cap and spare of {bound}")
+
+            def beside(way, seed, *args):
+                rng = random.Random(seed)
+                if process.poll() is None:
+                    way(chaos, rng, *args)
 
             threads = [threading.Thread(target=worker, args=(seed,)) for seed in range(24)]
             threads.append(threading.Thread(target=watch))
+            threads.append(threading.Thread(target=beside, args=(asks_honestly, 100)))
+            threads += [threading.Thread(target=beside, args=(reads_keeping_alive, 200 + i)) for i in range(2)]
+            threads += [threading.Thread(target=beside, args=(sends_without_end, 300 + i, kind))
+                        for i, kind in enumerate(ENDLESS_SENDERS)]
             for thread in threads:
                 thread.start()
             for thread in threads:
                 thread.join()
-            problems = []
+            problems = list(chaos.problems)
             if process.poll() is not None:
                 problems.append(f"{name}: the server ended during the chaos, with status {process.returncode}")
             elif not answers(port):
@@ -282,6 +493,8 @@ def main(args):
     problems = run(server, seconds, "evictions", [*short, "--max-connections", "40"])
     # The listener, the event loops and the database take a dozen descriptors; the players would take many more.
     problems += run(server, seconds, "descriptors", [*short, "--max-connections", "1000"], descriptors=64)
+    # Far fewer than 1,000 connections are open here at once: nobody is evicted, and whoever is cut, the server cut.
+    problems += run(server, seconds, "room", [*short, "--max-connections", "1000"], evicts=False)
     for problem in problems:
         print(problem, file=sys.stderr)
     sys.exit(1 if problems else 0)
