@@ -1,9 +1,6 @@
 #include "ui/shop/wanted/RewardTopSpineNode.h"
 
 #include <algorithm>
-#include <cmath>
-
-#include <fmt/format.h>
 
 #include "actions/ActionUtil.h"
 #include "app/Screen.h"
@@ -27,18 +24,6 @@ constexpr int maxHeroes = 3, layerCount = 5, floorCount = 4;
 constexpr float marchSpeed = 528;  // pixels a second; the package's "move" brings the monster in at the same speed
 
 const auto& OneOf(const auto& choices) { return choices[Util::RandomInt(0, int(choices.size()))]; }
-
-// "5h 0m 18s": every unit below the largest is named, so that a skipped zero never reads as a shorter wait.
-std::string Countdown(double seconds) {
-    const int64_t left = std::max<int64_t>(0, std::llround(seconds));
-    const int64_t hours = left / 3600, minutes = left / 60 % 60, rest = left % 60;
-    if (hours > 0) {
-        return fmt::format("{}{} {}{} {}{}", hours, BGlobalString::Hour(), minutes, BGlobalString::Minute(), rest,
-                           BGlobalString::Second());
-    }
-    if (minutes > 0) return fmt::format("{}{} {}{}", minutes, BGlobalString::Minute(), rest, BGlobalString::Second());
-    return fmt::format("{}{}", rest, BGlobalString::Second());
-}
 
 }  // namespace
 
@@ -151,7 +136,8 @@ void RewardTopSpineNode::PlayDeadAni() {
 void RewardTopSpineNode::UpdateTimer() {
     const double left = TimeUtil::GetDiffSeconds(CalcWantedAll::NextFreeRefresh());
     Child<gui::Text>("txt_timer")
-        ->SetText(BLocalization::Local("15_rewardtask_RewardTopSpineNode_updateTime", Countdown(left)));
+        ->SetText(BLocalization::Local("15_rewardtask_RewardTopSpineNode_updateTime",
+                                       NumberFormatter::ConvertTimeToString(left)));
 }
 
 void RewardTopSpineNode::OnRefreshPrice() {
