@@ -194,7 +194,8 @@ void MainUI::OnPartnerSkillPreEnd() {
 
 MainUI::Destination MainUI::GetDropDestination(DropIconType iconType, bool recieveByUser) const {
     const auto tab = [this](MainUITabType type) {
-        return Destination{tabMenu, tabMenu->GetTabButton(type)->CenterIn(tabMenu)};
+        auto* trails = Child<gui::Component>("drop_trails");
+        return Destination{trails, tabMenu->GetTabButton(type)->CenterIn(trails)};
     };
     switch (iconType) {
         case DropIconType::Gold: return {gameTopUI, gameTopUI->CoinIcon()->CenterIn(gameTopUI)};
