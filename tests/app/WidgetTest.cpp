@@ -56,6 +56,19 @@ TEST_F(Widgets, TipsStackAndTheirRowsAreUsedAgain) {
     EXPECT_THAT(pane->Children(), testing::ElementsAre(first));
 }
 
+// An amount slides in from the right edge and comes to rest wholly inside the screen, whatever its length.
+TEST_F(Widgets, AnAmountRestsInsideTheScreen) {
+    const gui::Component* pane = windows.GetUI(UIId::CommonTip)->ContentPane();
+    for (const char* amount : {"16", "1234567"}) {
+        windows.ShowTipRight("", amount, RewardType::EquipCoin);
+        Wait(0.6f);
+        const engine::Rect shown = pane->ChildAt(pane->ChildCount() - 1)->RootBounds();
+        EXPECT_GE(shown.x, 0) << amount;
+        EXPECT_LE(shown.MaxX(), engine::ScreenSize.x - 8) << amount;
+        Wait(2);
+    }
+}
+
 TEST_F(Widgets, EveryFlyingIconArrivesInItsTime) {
     const int before = root.ChildCount();
     FlyEffect::Play({.count = 7});

@@ -7,7 +7,7 @@
 void CommonPop::OnInit() {
     SetSortingOrder(SortingOrder() + 10);
     ContentPane()->OnClick(this, [this] {
-        if (tapDismisses) Dismiss(false);
+        if (tapDismisses && shownSeconds >= DeafSeconds) Dismiss(false);
     });
 }
 
@@ -15,6 +15,7 @@ void CommonPop::OnShown() {
     const auto gain = ParamOr<DataMsgInfo>();
     const auto card = GainCard::Of(gain);
     callBackData = gain;
+    shownSeconds = 0;
     dismissed = !card;
     ContentPane()->SetVisible(card.has_value());
     if (!card) return CloseSelf();

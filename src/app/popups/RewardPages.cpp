@@ -46,7 +46,9 @@ void PetRewardCell::SetInfo(IdNum reward, PropertyType) {
 
 void RewardPagesPop::OnInit() {
     cells = ContentPane()->FindAll<RewardCell>("pet");
-    ContentPane()->OnClick(this, [this] { NextPage(false); });
+    ContentPane()->OnClick(this, [this] {
+        if (pageSeconds >= DeafSeconds) NextPage(false);
+    });
 }
 
 void RewardPagesPop::OnShown() {
@@ -75,6 +77,7 @@ void RewardPagesPop::NextPage(bool byItself) {
     if (count == 0) return byItself ? CloseByItself() : CloseSelf();
 
     secondsLeft = OpenTime;
+    pageSeconds = byItself ? DeafSeconds : 0;
     GetController("num")->SetIndex(static_cast<int>(count) - 1);
     GetTransition("show")->Play();
     for (size_t i = 0; i < count; ++i) cells[i]->SetInfo(gain.RewardList[shownCount++], gain.proType);

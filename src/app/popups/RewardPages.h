@@ -26,9 +26,12 @@ public:
 // Shows the RewardList of a DataMsgInfo in its cells, a page at a time. A page stays a few seconds, or until a tap.
 class RewardPagesPop : public UIWindow {
     static constexpr int OpenTime = 3;
+    // A tap this soon after a tap turned the page is the tail of that tap, and must not pass the new page by.
+    static constexpr float DeafSeconds = 0.5f;
 
     void OnInit() override;
     void OnShown() override;
+    void Update(float dt) override { pageSeconds += dt; }
     void UpdatePerSecond() override;
     bool PlayHideAnimation() override;
     // At a tap, or by itself when the page's time is up.
@@ -38,6 +41,7 @@ class RewardPagesPop : public UIWindow {
     DataMsgInfo gain;
     size_t shownCount = 0;
     int secondsLeft = 0;
+    float pageSeconds = 0;
     engine::Tween fading;
 };
 

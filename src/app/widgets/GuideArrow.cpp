@@ -1,7 +1,22 @@
 #include "app/widgets/GuideArrow.h"
 
 #include "app/widgets/SpineView.h"
+#include "engine/gui/Button.h"
+#include "engine/gui/Root.h"
 #include "engine/gui/ScrollPane.h"
+#include "engine/gui/TextInput.h"
+
+namespace {
+
+// Something the player presses for its own sake, as opposed to a panel, a list's backdrop or the battle.
+bool IsControl(const gui::Widget* widget) {
+    for (; widget; widget = widget->Parent()) {
+        if (dynamic_cast<const gui::Button*>(widget) || dynamic_cast<const gui::TextInput*>(widget)) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 void GuideArrow::Show(GuideArrowType type, gui::Widget* positionTarget, gui::ScrollPane* scrollView,
                       GuideArrowDir dir) {
@@ -16,7 +31,7 @@ void GuideArrow::Show(GuideArrowType type, gui::Widget* positionTarget, gui::Scr
 void GuideArrow::RefreshTarget(gui::Widget* positionTarget, gui::ScrollPane* scrollView) {
     targetComp = positionTarget;
     targetScroll = scrollView;
-    // It may have to stand over another control; a press on it is meant for what it points at.
+    // Where it covers no control, a press on it is meant for what it points at.
     PassPressesTo(positionTarget);
     SetVisible(UpdatePerFrame());
 }
@@ -45,6 +60,17 @@ bool GuideArrow::RefreshArrowPosition() {
         inView &= inList + size.y >= 0 && inList <= targetScroll->Height();
     }
     return inView;
+}
+
+// A skill slot beneath an arrow that points at the tab below it is still pressed to cast the skill.
+gui::Widget* GuideArrow::HitTest(gui::Vec2 local) {
+    if (lookingBeneath) return nullptr;
+    gui::Widget* hit = gui::Component::HitTest(local);
+    if (!hit) return nullptr;
+    lookingBeneath = true;
+    const gui::Widget* beneath = gui::Root::I().WidgetAt(LocalToRoot(local));
+    lookingBeneath = false;
+    return IsControl(beneath) ? nullptr : hit;
 }
 
 void GuideArrow::Hide() { RefreshTarget(nullptr, nullptr); }

@@ -7,7 +7,9 @@ namespace gui {
 class ScrollPane;
 }
 
-// The tutorial's bouncing arrow. It follows its target, and is seen only while the target is.
+// The tutorial's bouncing arrow. It follows its target, and is seen only while the target is. A press on it goes to
+// what it points at, unless it stands over a control of its own: that control takes the press, as if no arrow were
+// drawn there.
 class GuideArrow : public gui::Component {
 public:
     // Add it to a parent first. `scrollView` is the list that holds the target, if there is one.
@@ -21,12 +23,17 @@ public:
 
     GuideArrowType arrowType = GuideArrowType::None;
 
+protected:
+    gui::Widget* HitTest(gui::Vec2 local) override;
+
 private:
     bool RefreshArrowPosition();
 
     engine::Weak<gui::Widget> targetComp;
     engine::Weak<gui::ScrollPane> targetScroll;
     GuideArrowDir direction = GuideArrowDir::Down;
+    // Set while it asks what lies beneath it.
+    bool lookingBeneath = false;
 };
 
 // Two fingers that invite the player to tap the battle.

@@ -57,9 +57,9 @@ void SociatyRankPop::OnShown() {
 }
 
 void SociatyRankPop::OnUnionList(const std::vector<NetBaseUnionRep>& guilds) {
-    if (guilds.empty()) return UIManager::I().ShowTip(BLocalization::Local("UITips_NoRank"));
+    // An empty list says so in its own words, where the rows would be; a tip over them would cover those words.
     listData = guilds;
-    GetController("found")->SetIndex(1);
+    GetController("found")->SetIndex(!listData.empty());
     Child<gui::List>("list")->SetItemCount(int(listData.size()));
 }
 

@@ -81,6 +81,17 @@ void MainUI::MeasureAnchors() {
                   .Tab2GlobalPosition = tabMenu->GetTabGlobalPosition(MainUITabType::Artifact)};
 }
 
+float MainUI::BattleSightBottom() const {
+    const std::initializer_list<const gui::Widget*> edges = {propertyUI, Child("btn_top"), Child("btn_close")};
+    float bottom = engine::ScreenSize.y;
+    for (const gui::Widget* edge : edges) {
+        if (edge->IsShown()) bottom = std::min(bottom, edge->RootBounds().y);
+    }
+    return bottom;
+}
+
+float MainUI::BattleSightTop() const { return gameTopUI->RootBounds().MaxY(); }
+
 void MainUI::OnShown() {
     IsShowIdleCashPop = false;
     GetController("ui_type")->SetIndex(0);
@@ -183,7 +194,8 @@ void MainUI::OnPartnerSkillPreEnd() {
 
 MainUI::Destination MainUI::GetDropDestination(DropIconType iconType, bool recieveByUser) const {
     const auto tab = [this](MainUITabType type) {
-        return Destination{tabMenu, tabMenu->GetTabButton(type)->CenterIn(tabMenu)};
+        auto* trails = Child<gui::Component>("drop_trails");
+        return Destination{trails, tabMenu->GetTabButton(type)->CenterIn(trails)};
     };
     switch (iconType) {
         case DropIconType::Gold: return {gameTopUI, gameTopUI->CoinIcon()->CenterIn(gameTopUI)};

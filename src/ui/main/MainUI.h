@@ -51,6 +51,12 @@ public:
     };
     Destination GetDropDestination(DropIconType iconType, bool recieveByUser) const;
 
+    // In root coordinates: the height at which the battle goes out of sight below, behind the hero's panel or the
+    // open panel and the buttons on its edge.
+    float BattleSightBottom() const;
+    // And where the top bar ends above it.
+    float BattleSightTop() const;
+
 protected:
     void OnInit() override;
     void OnShown() override;

@@ -61,6 +61,7 @@ void FriendNode::SetDefaultList() {
 
 void FriendNode::SetDefaultFriendList() {
     ClearList();
+    _newcomersWaiting = false;
     _calcHeroes = GetCanShowFriendList();
     _list->SetItemCount(static_cast<int>(_calcHeroes.size()));
     _list->ScrollToStart();
@@ -68,6 +69,11 @@ void FriendNode::SetDefaultFriendList() {
 }
 
 void FriendNode::AddNewcomers() {
+    // Rows in a short list would have to move down to make room; the newcomer's head in the strip says it is there.
+    if (!_calcHeroes.empty() && _list->MaxScroll() <= 0) {
+        _newcomersWaiting = true;
+        return;
+    }
     std::vector<CalcHero*> heroes = GetCanShowFriendList();
     // Where the heroes new here come in: runs of (index, count) in the new order. The rows stay only if the heroes
     // listed already keep their order.
@@ -90,6 +96,10 @@ void FriendNode::AddNewcomers() {
     OnMoveHandbookList();
 }
 
+void FriendNode::LetNewcomersIn() {
+    if (_newcomersWaiting) SetDefaultFriendList();
+}
+
 void FriendNode::OnChangeTabSortCalcHero() {
     const BigNumber gold = Calculation::I().CurrentCacheGold();
     for (const CalcHero* hero : _calcHeroes) {
@@ -99,6 +109,7 @@ void FriendNode::OnChangeTabSortCalcHero() {
 }
 
 void FriendNode::RefreshList() {
+    LetNewcomersIn();
     ForEachRow([](FriendCell2& row) { row.RefreshProperty(); });
     _friendHandbookCell->SetDefaultList();
 }
@@ -150,6 +161,7 @@ void FriendNode::OnFuncOpen(FuncType function) {
 }
 
 void FriendNode::ScrollItemToView(int heroId) {
+    if (IndexOf(heroId) < 0) LetNewcomersIn();
     const int index = IndexOf(heroId);
     if (index < 0) return;
     _list->ScrollToItem(index, true, true);

@@ -26,7 +26,9 @@ public:
     void OnShow();
     void SetDefaultList();
     void SetDefaultFriendList();
-    // Companions who have come into sight join the rows where their order puts them.
+    // Companions who have come into sight join the rows where their order puts them, above the rows in view. A list
+    // shorter than its view has no room above them: there they wait until the page is looked at anew, or their head is
+    // pressed, so that no row moves under a pointer aimed at it.
     void AddNewcomers();
     void OnHeroUnlock(int heroId);
     void OnHeroEvolve(int heroId);
@@ -38,6 +40,8 @@ public:
 private:
     void OnConstruct() override;
     void ClearList();
+    // Shows the newcomers that wait, from the top of the list.
+    void LetNewcomersIn();
     // Records which of the companions listed last time can pay for their rebirth.
     void OnChangeTabSortCalcHero();
     void OnMoveHandbookList();
@@ -49,5 +53,6 @@ private:
     gui::List* _list = nullptr;
     FriendHandbookCell* _friendHandbookCell = nullptr;
     std::vector<CalcHero*> _calcHeroes;
-    bool _isChangeList = false;  // the strip asked for this scroll, and needs no echo
+    bool _isChangeList = false;      // the strip asked for this scroll, and needs no echo
+    bool _newcomersWaiting = false;  // companions in sight who are not listed yet
 };

@@ -45,10 +45,20 @@ DropIconInfo Pile(DropGoldType dropType, BigNumber gold) {
     return {.iconType = DropIconType::Gold, .dropType = dropType, .bigValue = gold};
 }
 
-// Across the middle of the floor at that height. It plays once and goes.
+// Across the middle of the floor at that height. A floor behind the open panel, or behind the buttons on its edge,
+// would hide it, so it is lifted into sight, as long as the battle shows enough of itself to hold it. It plays once and
+// goes.
 gui::Component& AddBanner(std::string_view item, float posY) {
-    gui::Component* banner = GameBattleHud::Overlay().AddChild(gui::Create("04_game", item));
-    banner->SetPosition(0, MapUtil::MapToOverlay({0, posY}).y);
+    gui::Component& overlay = GameBattleHud::Overlay();
+    gui::Component* banner = overlay.AddChild(gui::Create("04_game", item));
+    float y = MapUtil::MapToOverlay({0, posY}).y;
+    if (const MainUI* main = MainUI::Shown()) {
+        const float half = banner->Height() / 2;
+        const float lowest = overlay.RootToLocal({0, main->BattleSightBottom()}).y - half;
+        const float highest = overlay.RootToLocal({0, main->BattleSightTop()}).y + half;
+        if (lowest >= highest) y = std::clamp(y, highest, lowest);
+    }
+    banner->SetPosition(0, y);
     banner->SetSortingOrder(20);
     banner->GetTransition("t0")->Play(banner, [banner] { banner->Dispose(); });
     return *banner;
