@@ -18,6 +18,28 @@ Database::Database(const std::string& file) {
 
 void Database::Script(const char* sql) { Check(sqlite3_exec(connection.get(), sql, nullptr, nullptr, nullptr)); }
 
+void Database::LeaveCheckpointsTo(Checkpointer& checkpointer) {
+    // Turning automatic checkpoints off takes away the hook that ran them, so ours comes after.
+    Script("PRAGMA wal_autocheckpoint = 0");
+    sqlite3_wal_hook(
+        connection.get(),
+        [](void* to, sqlite3*, const char*, int logPages) {
+            static_cast<Checkpointer*>(to)->Grown(logPages);
+            return SQLITE_OK;
+        },
+        &checkpointer);
+}
+
+std::optional<Database::Checkpointed> Database::CheckpointLog(Checkpoint how, int waitMs) {
+    sqlite3_busy_timeout(connection.get(), waitMs);
+    const int mode = how == Checkpoint::Passive ? SQLITE_CHECKPOINT_PASSIVE : SQLITE_CHECKPOINT_TRUNCATE;
+    Checkpointed done;
+    const int result = sqlite3_wal_checkpoint_v2(connection.get(), nullptr, mode, &done.logPages, &done.copiedPages);
+    if (result == SQLITE_BUSY) return std::nullopt;
+    Check(result);
+    return done;
+}
+
 void Database::Check(int result) const {
     if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE) {
         throw DatabaseError(sqlite3_errmsg(connection.get()));
@@ -60,6 +82,49 @@ std::string Database::Cursor::Text() {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
     const auto size = size_t(sqlite3_column_bytes(statement, column++));
     return text ? std::string(text, size) : std::string();
+}
+
+Checkpointer::Checkpointer(const std::string& file)
+    : db(file), thread([this](std::stop_token stop) { Run(std::move(stop)); }) {}
+
+Checkpointer::~Checkpointer() = default;
+
+void Checkpointer::Grown(int pages) {
+    logPages = pages;
+    const int copied = copiedPages;
+    // A log shorter than what was copied of it has started again from its beginning.
+    if ((pages >= copied ? pages - copied : pages) < startPages) return;
+    { const std::lock_guard lock(mutex); }
+    grown.notify_one();
+}
+
+void Checkpointer::Run(std::stop_token stop) {
+    using namespace std::chrono_literals;
+    const auto pending = [&] {
+        const int pages = logPages, copied = copiedPages;
+        return pages >= copied ? pages - copied : pages;
+    };
+    std::unique_lock lock(mutex);
+    while (!stop.stop_requested()) {
+        // After a second without enough to start on, whatever is left is copied, and the log emptied if it can be.
+        grown.wait_for(lock, stop, 1s, [&] { return pending() >= startPages; });
+        if (stop.stop_requested() || logPages == 0) continue;
+        lock.unlock();
+        const auto copied = db.CheckpointLog(Database::Checkpoint::Passive);
+        bool emptied = false;
+        if (copied && copied->copiedPages == copied->logPages) {
+            emptied = db.CheckpointLog(Database::Checkpoint::Empty).has_value();
+        } else if (copied && copied->logPages >= mostPages) {
+            emptied = db.CheckpointLog(Database::Checkpoint::Empty, 2000).has_value();
+        }
+        lock.lock();
+        if (emptied) {
+            logPages = 0;
+            copiedPages = 0;
+        } else if (copied) {
+            copiedPages = copied->copiedPages;
+        }
+    }
 }
 
 }  // namespace server

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
@@ -18,12 +22,28 @@ struct DatabaseError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+class Checkpointer;
+
 // One SQLite connection. A statement is a string literal, prepared once; values are always bound. Not thread-safe.
 class Database {
 public:
     explicit Database(const std::string& file);
 
     void Script(const char* sql);
+
+    // This connection's commits no longer copy the write-ahead log back into the file themselves: they tell
+    // `checkpointer` how long the log has grown, and it copies from a thread of its own.
+    void LeaveCheckpointsTo(Checkpointer& checkpointer);
+
+    // How far a checkpoint came: the log's length in pages, and how many of them are now in the file. Nothing when
+    // another connection held what the checkpoint had to wait for.
+    struct Checkpointed {
+        int logPages = 0, copiedPages = 0;
+    };
+    // A passive checkpoint never waits for anybody. `Empty` copies all and then truncates the log, waiting up to
+    // `waitMs` for the writer and the readers to let it.
+    enum class Checkpoint { Passive, Empty };
+    std::optional<Checkpointed> CheckpointLog(Checkpoint how, int waitMs = 0);
 
     template <class... Values>
     void Run(const char* sql, const Values&... values) {
@@ -118,6 +138,39 @@ private:
 
     std::unique_ptr<sqlite3, Closer> connection;
     std::unordered_map<const char*, std::unique_ptr<sqlite3_stmt, Closer>> statements;
+};
+
+// Keeps the write-ahead log of a file short from a connection and a thread of its own, so that no request waits for
+// the syncs of a checkpoint. A checkpoint starts once the log holds `startPages` that are not yet in the file; it
+// copies what it can without waiting, and empties the log when it has copied all and nobody writes or reads the log
+// at that moment. Only when writes come so fast that it never finds such a moment and the log reaches `mostPages` does
+// it wait for the writer, which then waits for the syncs of the last pages: that is the log's bound, 64 MB and what
+// one checkpoint's time adds to it.
+class Checkpointer {
+public:
+    static constexpr int startPages = 1000;
+    static constexpr int mostPages = 16384;
+    // While the log holds more than this, work that may wait (the sweep for absent members) does, so that the
+    // checkpoints find moments without writes.
+    static constexpr int busyPages = 4 * startPages;
+
+    explicit Checkpointer(const std::string& file);
+    ~Checkpointer();
+    Checkpointer(const Checkpointer&) = delete;
+
+    // From the writing connection, after each of its commits: the log's length now.
+    void Grown(int logPages);
+
+    bool Busy() const { return logPages.load() > busyPages; }
+
+private:
+    void Run(std::stop_token stop);
+
+    Database db;
+    std::atomic<int> logPages = 0, copiedPages = 0;
+    std::mutex mutex;
+    std::condition_variable_any grown;
+    std::jthread thread;  // last, so that it ends before what it uses
 };
 
 }  // namespace server
