@@ -155,7 +155,7 @@ std::string Service::Serve(std::string_view path, const NetRequestData& request,
 void Service::SweepStep(int64_t now) {
     if (!sweeping && now == lastSweepStep) return;
     if (Clock::now() < nextSweepStep) return;
-    if (checkpointer && checkpointer->Busy()) {
+    if (checkpointer && checkpointer->Behind()) {
         nextSweepStep = Clock::now() + sweepStepTime;
         return;
     }
