@@ -42,9 +42,9 @@ public:
         int logPages = 0, copiedPages = 0;
     };
     // A passive checkpoint copies what it can and never waits. One that starts the log over copies all, waiting up to
-    // `waitMs` for the writer, who then waits for it, and for the readers; one that empties it truncates it too.
+    // `ms` for the writer, who then waits for it, and for the readers; one that empties it truncates it too.
     enum class Checkpoint { Passive, StartOver, Empty };
-    std::optional<Checkpointed> CheckpointLog(Checkpoint how, int waitMs = 0);
+    std::optional<Checkpointed> CheckpointLog(Checkpoint how, int ms = 0);
 
     template <class... Values>
     void Run(const char* sql, const Values&... values) {
@@ -153,7 +153,8 @@ private:
 // Commits that never pause for as long as a checkpoint takes leave it always a little behind, and the log would grow
 // for good. So near its bound the work that may wait (the sweep) does, and the checkpoint, once it has copied what it
 // could, holds the writer while it copies the last few pages and starts the log over: two syncs of a few pages each,
-// with nothing of the file's size to record. The log stays under `mostPages`, 64 MB.
+// with nothing of the file's size to record. So the log starts over by 56 MB, and only what comes in while the
+// checkpoint waits for the commit under way adds to that: `mostPages`, 64 MB, is the bound that the tests hold it to.
 class Checkpointer {
 public:
     static constexpr int startPages = 1000;

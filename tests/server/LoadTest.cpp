@@ -89,7 +89,9 @@ TEST(ServerLoad, ACrowdIsServedExactly) {
     EXPECT_EQ(link.Post(Request(GetUnionMembers, std::string(20000, 'x'))).errorCode, NetErrorCode::Invalid);
 }
 
+// Killed after enough answered writes for the log to have been copied back into the file more than once by then.
 TEST(ServerLoad, AKilledServerHasLostNothingItAnswered) {
+    constexpr int killedAfter = 4000;
     const server::Settings settings = OnDisk();
     int channel[2];
     ASSERT_EQ(pipe(channel), 0);
@@ -110,7 +112,7 @@ TEST(ServerLoad, AKilledServerHasLostNothingItAnswered) {
             crowd.emplace_back([&] {
                 Connection link(url);
                 while (link.Post(Request(AtkBoss, "1", 1)).errorCode == NetErrorCode::Success) {
-                    if (++answered == 500) kill(child, SIGKILL);
+                    if (++answered == killedAfter) kill(child, SIGKILL);
                 }
             });
         }
@@ -119,7 +121,7 @@ TEST(ServerLoad, AKilledServerHasLostNothingItAnswered) {
     waitpid(child, nullptr, 0);
 
     const server::HttpServer again(settings, "127.0.0.1", 0, 1);
-    EXPECT_GE(answered, 500);
+    EXPECT_GE(answered, killedAfter);
     EXPECT_GE(Connection(again.Url()).Hurt(), answered);
 }
 

@@ -689,7 +689,8 @@ TEST(ServerDatabase, TheLogIsKeptShortByAThreadOfItsOwn) {
         }
         EXPECT_EQ(logBytes(), 0u);
     }
-    EXPECT_LT(longest, uintmax_t(server::Checkpointer::mostPages + 2 * server::Checkpointer::startPages) * 4120);
+    // A page in the log takes 4,096 bytes and a head of 24.
+    EXPECT_LT(longest, uintmax_t(server::Checkpointer::mostPages) * 4120);
     EXPECT_GT(longest, uintmax_t(server::Checkpointer::startPages) * 4096);
     server::Service again(settings);
     const auto kept =
