@@ -12,11 +12,54 @@ Database::Database(const std::string& file) {
     const int result = sqlite3_open(file.c_str(), &opened);
     connection.reset(opened);
     Check(result);
-    // With a write-ahead log, whatever was committed outlives the process without a sync for each request.
-    Script("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA busy_timeout = 2000");
+    // With a write-ahead log, whatever was committed is in the log's file when the commit returns, so it outlives the
+    // process without a sync for each request; the checkpoints sync the log before they copy it back.
+    Script("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    WaitForLocks(2000);
+}
+
+// In steps of a fifth of a millisecond, so that a request goes on as soon as a checkpoint lets it, rather than at the
+// next of the ever longer sleeps of SQLite's own wait.
+void Database::WaitForLocks(int ms) {
+    waitMs = ms;
+    sqlite3_busy_handler(
+        connection.get(),
+        [](void* waiting, int tries) {
+            auto& db = *static_cast<Database*>(waiting);
+            const auto now = std::chrono::steady_clock::now();
+            if (tries == 0) db.waitingSince = now;
+            if (now - db.waitingSince >= std::chrono::milliseconds(db.waitMs)) return 0;
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            return 1;
+        },
+        this);
 }
 
 void Database::Script(const char* sql) { Check(sqlite3_exec(connection.get(), sql, nullptr, nullptr, nullptr)); }
+
+void Database::LeaveCheckpointsTo(Checkpointer& checkpointer) {
+    // Turning automatic checkpoints off takes away the hook that ran them, so ours comes after.
+    Script("PRAGMA wal_autocheckpoint = 0");
+    sqlite3_wal_hook(
+        connection.get(),
+        [](void* to, sqlite3*, const char*, int logPages) {
+            static_cast<Checkpointer*>(to)->Grown(logPages);
+            return SQLITE_OK;
+        },
+        &checkpointer);
+}
+
+std::optional<Database::Checkpointed> Database::CheckpointLog(Checkpoint how, int ms) {
+    WaitForLocks(ms);
+    const int mode = how == Checkpoint::Passive     ? SQLITE_CHECKPOINT_PASSIVE
+                     : how == Checkpoint::StartOver ? SQLITE_CHECKPOINT_RESTART
+                                                    : SQLITE_CHECKPOINT_TRUNCATE;
+    Checkpointed done;
+    const int result = sqlite3_wal_checkpoint_v2(connection.get(), nullptr, mode, &done.logPages, &done.copiedPages);
+    if (result == SQLITE_BUSY) return std::nullopt;
+    Check(result);
+    return done;
+}
 
 void Database::Check(int result) const {
     if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE) {
@@ -60,6 +103,47 @@ std::string Database::Cursor::Text() {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
     const auto size = size_t(sqlite3_column_bytes(statement, column++));
     return text ? std::string(text, size) : std::string();
+}
+
+Checkpointer::Checkpointer(const std::string& file)
+    : db(file), thread([this](std::stop_token stop) { Run(std::move(stop)); }) {}
+
+Checkpointer::~Checkpointer() = default;
+
+void Checkpointer::Grown(int pages) {
+    logPages = pages;
+    ++commits;
+    if (Pending() < startPages) return;
+    { const std::lock_guard lock(mutex); }
+    grown.notify_one();
+}
+
+void Checkpointer::Run(std::stop_token stop) {
+    using namespace std::chrono_literals;
+    using enum Database::Checkpoint;
+    const auto due = [&] { return Pending() >= startPages || (logPages >= nearPages && logPages != startedOverAt); };
+    std::unique_lock lock(mutex);
+    while (!stop.stop_requested()) {
+        const int64_t before = commits;
+        const bool woken = grown.wait_for(lock, stop, 1s, due);
+        if (stop.stop_requested()) return;
+        const bool quiet = !woken && commits == before;
+        if (!woken && (!quiet || logPages == 0)) continue;
+        lock.unlock();
+        auto copied = db.CheckpointLog(Passive);
+        if (quiet && copied && copied->copiedPages == copied->logPages) {
+            if (db.CheckpointLog(Empty)) copied = Database::Checkpointed{};
+        } else if (logPages >= nearPages) {
+            // What came in during the copy is copied too before the writer is held, so that it is held for little.
+            // Also when all was copied: a reader in the log at the next commit kept it from starting over.
+            if (copied && copied->copiedPages < copied->logPages) copied = db.CheckpointLog(Passive);
+            startedOverAt = logPages;
+            if (const auto over = db.CheckpointLog(StartOver, 2000)) copied = over;
+        }
+        lock.lock();
+        if (copied) copiedPages = copied->copiedPages;
+        if (copied && copied->logPages == 0) logPages = 0;
+    }
 }
 
 }  // namespace server

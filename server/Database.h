@@ -1,10 +1,15 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
@@ -18,12 +23,28 @@ struct DatabaseError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+class Checkpointer;
+
 // One SQLite connection. A statement is a string literal, prepared once; values are always bound. Not thread-safe.
 class Database {
 public:
     explicit Database(const std::string& file);
 
     void Script(const char* sql);
+
+    // This connection's commits no longer copy the write-ahead log back into the file themselves: they tell
+    // `checkpointer` how long the log has grown, and it copies from a thread of its own.
+    void LeaveCheckpointsTo(Checkpointer& checkpointer);
+
+    // How far a checkpoint came: the log's length in pages, and how many of them are now in the file. Nothing when
+    // another connection held what the checkpoint had to wait for.
+    struct Checkpointed {
+        int logPages = 0, copiedPages = 0;
+    };
+    // A passive checkpoint copies what it can and never waits. One that starts the log over copies all, waiting up to
+    // `ms` for the writer, who then waits for it, and for the readers; one that empties it truncates it too.
+    enum class Checkpoint { Passive, StartOver, Empty };
+    std::optional<Checkpointed> CheckpointLog(Checkpoint how, int ms = 0);
 
     template <class... Values>
     void Run(const char* sql, const Values&... values) {
@@ -115,9 +136,58 @@ private:
 
     void Check(int result) const;
     void RollBack();
+    // How long a statement waits for another connection's lock before it fails.
+    void WaitForLocks(int ms);
 
     std::unique_ptr<sqlite3, Closer> connection;
     std::unordered_map<const char*, std::unique_ptr<sqlite3_stmt, Closer>> statements;
+    int waitMs = 0;
+    std::chrono::steady_clock::time_point waitingSince;
+};
+
+// Keeps the write-ahead log of a file short from a connection and a thread of its own, so that no commit waits for the
+// syncs of a checkpoint. Once the log holds `startPages` that are not in the file yet, a checkpoint copies them without
+// waiting for anybody; when it has copied all, the next commit starts the log over from its beginning, in place, so
+// that later syncs of the log have only pages to write and no file size. A second without commits empties the log.
+//
+// Commits that never pause for as long as a checkpoint takes leave it always a little behind, and the log would grow
+// for good. So near its bound the work that may wait (the sweep) does, and the checkpoint, once it has copied what it
+// could, holds the writer while it copies the last few pages and starts the log over: two syncs of a few pages each,
+// with nothing of the file's size to record. So the log starts over by 56 MB, and only what comes in while the
+// checkpoint waits for the commit under way adds to that: `mostPages`, 64 MB, is the bound that the tests hold it to.
+class Checkpointer {
+public:
+    static constexpr int startPages = 1000;
+    static constexpr int mostPages = 16384;
+    // While more than this waits to be copied, or the log is near its bound, work that may wait (the sweep for absent
+    // members) does, so that the checkpoints keep up and the pages that the writer is held for are few.
+    static constexpr int behindPages = 2 * startPages;
+    static constexpr int nearPages = mostPages - 2 * startPages;
+
+    explicit Checkpointer(const std::string& file);
+    ~Checkpointer();
+    Checkpointer(const Checkpointer&) = delete;
+
+    // From the writing connection, after each of its commits: the log's length now.
+    void Grown(int logPages);
+
+    bool Behind() const { return Pending() > behindPages || logPages >= nearPages; }
+
+private:
+    // Pages of the log not yet in the file. A log shorter than what was copied of it has started over.
+    int Pending() const {
+        const int pages = logPages, copied = copiedPages;
+        return pages >= copied ? pages - copied : pages;
+    }
+    void Run(std::stop_token stop);
+
+    Database db;
+    std::atomic<int> logPages = 0, copiedPages = 0;
+    std::atomic<int64_t> commits = 0;
+    int startedOverAt = 0;  // the log's length when it was last started over
+    std::mutex mutex;
+    std::condition_variable_any grown;
+    std::jthread thread;  // last, so that it ends before what it uses
 };
 
 }  // namespace server

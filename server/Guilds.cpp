@@ -163,11 +163,14 @@ void SweepIdle(const Call& call, const std::string& player, int64_t seenSince) {
     if (member.pos != President) {
         Remove(call, member, ChatMsgType::MemberOutSys);
     } else if (const auto successor = Successor(call, member, seenSince)) {
-        // An absent president loses the chair first, and has as long again to come back.
+        // An absent president loses the chair first, and has as long again to come back; they are not seen for it.
         SetPosition(call, member, Normal);
         SetPosition(call, *successor, President);
         Notify(call, member, ChatMsgType::PositionDown);
-        Seen(call, player);
+        call.db.Run(R"(
+            UPDATE members SET deadline = ?1 + (SELECT nullif(kick, 0) * 86400 FROM guilds WHERE id = guild)
+            WHERE player = ?2)",
+                    call.now, player);
     } else {
         // Nobody else has been seen either: the president waits off the sweep's list until somebody is.
         call.db.Run("UPDATE members SET deadline = NULL WHERE player = ?", player);
@@ -474,14 +477,20 @@ void ForgetPlayer(const Call& call, const ResetNetUserParam& request) {
 }
 
 bool RemoveIdleMembers(const Call& call, int most, std::chrono::steady_clock::time_point until) {
-    if (!AnyIdle(call)) return false;
-    const auto idle = call.db.Rows<std::tuple<std::string, int64_t>>(R"(
-        SELECT player, ?1 - kick * 86400 FROM members JOIN guilds ON id = guild WHERE deadline < ?1
-        ORDER BY deadline, player LIMIT ?2)",
-                                                                     call.now, most);
-    for (size_t done = 0; done < idle.size(); ++done) {
-        if (done > 0 && std::chrono::steady_clock::now() >= until) return true;
-        SweepIdle(call, std::get<0>(idle[done]), std::get<1>(idle[done]));
+    // A few at a time from the front of the deadline's index, so that a step costs what it removes. Whoever is swept
+    // leaves the front: they are gone, or their deadline moved on or off the index.
+    constexpr int readAtOnce = 8;
+    for (int done = 0; done < most;) {
+        const auto idle = call.db.Rows<std::tuple<std::string, int64_t>>(R"(
+            SELECT player, ?1 - (SELECT kick * 86400 FROM guilds WHERE id = guild) FROM members WHERE deadline < ?1
+            ORDER BY deadline, player LIMIT ?2)",
+                                                                         call.now, std::min(readAtOnce, most - done));
+        if (idle.empty()) return false;
+        for (const auto& [player, seenSince] : idle) {
+            if (done > 0 && std::chrono::steady_clock::now() >= until) return true;
+            SweepIdle(call, player, seenSince);
+            ++done;
+        }
     }
     return AnyIdle(call);
 }

@@ -14,10 +14,14 @@ namespace {
 // A step of the sweep for absent members, before a request: enough to keep up with those who lapse from one request to
 // the next, too little to hold that request up for long when a whole crowd has lapsed at once. It writes pages of its
 // own for every member, so while a crowd is swept each step waits three times as long as the last one took, and the
-// sweep takes at most a quarter of the database's time and of its disk.
+// sweep takes at most a quarter of the database's time; it waits, too, while the log is longer than the checkpoints
+// can keep up with. When no request has come for a while, the steps go on by themselves.
 constexpr int sweepStepMembers = 200;
 constexpr auto sweepStepTime = std::chrono::milliseconds(1);
 constexpr int sweepPauseSteps = 3;
+constexpr auto sweepQuietTime = std::chrono::seconds(1);
+// Seconds are the clock's grain: a step that left nobody is followed by another only once the clock moves on.
+constexpr auto sweepLook = std::chrono::seconds(1);
 constexpr const char* noData = "null";
 
 // Runs a handler on the request's record, or on its bare text, and gives its result as JSON.
@@ -80,6 +84,11 @@ Service::Service(Settings given) : settings(std::move(given)), db(settings.datab
     bosses::CreateTables(db);
     players::CreateTables(db);
     guilds::CreateTables(db, settings.maxMembers);
+    if (settings.database != ":memory:" && !settings.database.empty()) {
+        checkpointer.emplace(settings.database);
+        db.LeaveCheckpointsTo(*checkpointer);
+    }
+    sweeper = std::jthread([this](std::stop_token stop) { SweepWhileQuiet(std::move(stop)); });
 }
 
 std::string Service::Answer(std::string_view path, std::string_view param, std::string_view secret,
@@ -120,18 +129,11 @@ std::string Service::Serve(std::string_view path, const NetRequestData& request,
     const std::lock_guard lock(mutex);
     std::vector<std::string> swept;
     const Call call{db, settings, settings.clock(), secret, debug, &claims, address, &reports, &swept};
-
-    // A step of the sweep for absent members, on its own, so that a refusal which follows from a removal does not undo
-    // the removal. Once a step has left nobody, nobody else lapses before the clock moves on.
-    if ((sweeping || call.now != lastSweepStep) && std::chrono::steady_clock::now() >= nextSweepStep) {
-        bool more = false;
-        const auto started = std::chrono::steady_clock::now();
-        db.Transaction([&] { more = guilds::RemoveIdleMembers(call, sweepStepMembers, started + sweepStepTime); });
-        const auto ended = std::chrono::steady_clock::now();
-        nextSweepStep = ended + sweepPauseSteps * (ended - started);
-        sweeping = more;
-        lastSweepStep = call.now;
-    }
+    struct Served {
+        Clock::time_point& at;
+        ~Served() { at = Clock::now(); }
+    } served{lastRequest};
+    SweepStep(call.now);
 
     std::string data;
     // The guilds that the request swept before it read them keep their sweep, though the request is refused.
@@ -146,6 +148,42 @@ std::string Service::Serve(std::string_view path, const NetRequestData& request,
         throw;
     }
     return Reply(request.msgType, NetErrorCode::Success, data);
+}
+
+// A step on its own transaction, so that a refusal which follows from a removal does not undo the removal. Once a step
+// has left nobody, nobody else lapses before the clock moves on.
+void Service::SweepStep(int64_t now) {
+    if (!sweeping && now == lastSweepStep) return;
+    if (Clock::now() < nextSweepStep) return;
+    if (checkpointer && checkpointer->Behind()) {
+        nextSweepStep = Clock::now() + sweepStepTime;
+        return;
+    }
+    std::vector<std::string> swept;
+    const Call call{db, settings, now, {}, false, &claims, {}, &reports, &swept};
+    bool more = false;
+    const auto started = Clock::now();
+    db.Transaction([&] { more = guilds::RemoveIdleMembers(call, sweepStepMembers, started + sweepStepTime); });
+    const auto ended = Clock::now();
+    nextSweepStep = ended + sweepPauseSteps * (ended - started);
+    sweeping = more;
+    lastSweepStep = now;
+}
+
+void Service::SweepWhileQuiet(std::stop_token stop) {
+    std::unique_lock lock(mutex);
+    while (!stop.stop_requested()) {
+        const auto due = std::max(lastRequest + sweepQuietTime, sweeping ? nextSweepStep : Clock::now() + sweepLook);
+        quiet.wait_until(lock, stop, due, [] { return false; });
+        if (stop.stop_requested()) return;
+        if (Clock::now() < lastRequest + sweepQuietTime) continue;
+        try {
+            SweepStep(settings.clock());
+        } catch (const DatabaseError& error) {
+            engine::LogInfo("the server's database failed: {}", error.what());
+            nextSweepStep = Clock::now() + sweepLook;
+        }
+    }
 }
 
 std::string Reply(NetMsgType kind, NetErrorCode code, std::string_view data) {

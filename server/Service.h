@@ -1,7 +1,9 @@
 #pragma once
 
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
+#include <thread>
 
 #include "server/Call.h"
 
@@ -22,17 +24,27 @@ public:
     std::optional<std::string> AnswerAtOnce(std::string_view path, std::string_view param);
 
 private:
+    using Clock = std::chrono::steady_clock;
+
     std::string Serve(std::string_view path, const NetRequestData& request, std::string_view secret,
                       std::string_view address);
+    // Takes a step of the sweep for absent members if one is due. Under the lock.
+    void SweepStep(int64_t now);
+    // Takes the steps while no request comes to take them.
+    void SweepWhileQuiet(std::stop_token stop);
 
     const Settings settings;
     std::mutex mutex;
     Database db;
+    std::optional<Checkpointer> checkpointer;  // none for a database in memory, which has no log
     Claims claims{settings.limits.newIds, settings.limits.newIdSeconds};
     Claims reports{settings.limits.damageReports, settings.limits.damageReportSeconds};
     bool sweeping = false;  // the last step of the sweep for absent members left some
     int64_t lastSweepStep = 0;
-    std::chrono::steady_clock::time_point nextSweepStep{};
+    Clock::time_point nextSweepStep{};
+    Clock::time_point lastRequest = Clock::now();
+    std::condition_variable_any quiet;
+    std::jthread sweeper;  // last, so that it ends before what it uses
 };
 
 // The body of a reply; `data` is JSON.

@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 
 #include <atomic>
+#include <filesystem>
 #include <random>
 #include <thread>
 
@@ -88,7 +89,9 @@ TEST(ServerLoad, ACrowdIsServedExactly) {
     EXPECT_EQ(link.Post(Request(GetUnionMembers, std::string(20000, 'x'))).errorCode, NetErrorCode::Invalid);
 }
 
+// Killed after enough answered writes for the log to have been copied back into the file more than once by then.
 TEST(ServerLoad, AKilledServerHasLostNothingItAnswered) {
+    constexpr int killedAfter = 4000;
     const server::Settings settings = OnDisk();
     int channel[2];
     ASSERT_EQ(pipe(channel), 0);
@@ -109,7 +112,7 @@ TEST(ServerLoad, AKilledServerHasLostNothingItAnswered) {
             crowd.emplace_back([&] {
                 Connection link(url);
                 while (link.Post(Request(AtkBoss, "1", 1)).errorCode == NetErrorCode::Success) {
-                    if (++answered == 500) kill(child, SIGKILL);
+                    if (++answered == killedAfter) kill(child, SIGKILL);
                 }
             });
         }
@@ -118,13 +121,20 @@ TEST(ServerLoad, AKilledServerHasLostNothingItAnswered) {
     waitpid(child, nullptr, 0);
 
     const server::HttpServer again(settings, "127.0.0.1", 0, 1);
-    EXPECT_GE(answered, 500);
+    EXPECT_GE(answered, killedAfter);
     EXPECT_GE(Connection(again.Url()).Hurt(), answered);
 }
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// The write-ahead log beside the server's file, which the checkpoints keep short.
+uintmax_t LogBytes(const server::Settings& settings) {
+    std::error_code error;
+    const auto bytes = std::filesystem::file_size(settings.database + "-wal", error);
+    return error ? 0 : bytes;
+}
 
 double Milliseconds(Clock::duration took) { return std::chrono::duration<double, std::milli>(took).count(); }
 double Worst(const std::vector<double>& all) { return *std::ranges::max_element(all); }
@@ -381,6 +391,7 @@ TEST(ServerBench, AHundredThousandAbsentAtOnceHoldUpNobody) {
     }
     const auto lapsed = [&] { return reader.First<int>("SELECT 1 FROM members WHERE deadline < ? LIMIT 1", now); };
     std::vector<double> times, guildTimes;
+    uintmax_t longestLog = 0;
     start = Clock::now();
     do {
         auto asking = Clock::now();
@@ -390,6 +401,7 @@ TEST(ServerBench, AHundredThousandAbsentAtOnceHoldUpNobody) {
         const auto own = honest.Post(Request(SearchUnion, ToExtra(FindUnionParam{guild, me})), me);
         guildTimes.push_back(Milliseconds(Clock::now() - asking));
         failed += !time || own.errorCode != NetErrorCode::Success;
+        longestLog = std::max(longestLog, LogBytes(settings));
         std::this_thread::sleep_for(10ms);
     } while (lapsed() && Clock::now() - start < 10min);
     const double sweptS = Milliseconds(Clock::now() - start) / 1000;
@@ -402,11 +414,60 @@ TEST(ServerBench, AHundredThousandAbsentAtOnceHoldUpNobody) {
     fmt::print("honest_guild_worst_ms={:.1f} honest_guild_median_ms={:.2f} honest_guild_over_100ms={}\n",
                Worst(guildTimes), Median(guildTimes),
                std::ranges::count_if(guildTimes, [](double ms) { return ms > 100; }));
+    fmt::print("log_longest_mb={:.1f}\n", double(longestLog) / (1 << 20));
     EXPECT_EQ(failed, 0);
     EXPECT_FALSE(lapsed());
     // The honest player came and founded a guild; the absent went, but for the presidents, who gave up the chair.
     EXPECT_EQ(count("SELECT count(*) FROM members"), before - leaving + 1);
     EXPECT_EQ(count("SELECT count(*) FROM members WHERE pos = ?", president), tenMillionGuilds + 1);
+}
+
+// Not a test either: the same crowd gone at once from a quiet server, which only the honest player asks for its own
+// guild, once every five seconds. The steps of the sweep go on by themselves between.
+TEST(ServerBench, AHundredThousandAbsentLeaveAQuietServerWithinMinutes) {
+    using namespace std::chrono_literals;
+    const server::Settings settings = SeedTenMillion(true);
+    const int64_t now = settings.clock();
+    server::Database reader(settings.database);
+    const auto count = [&](const char* sql, const auto&... values) { return *reader.First<int64_t>(sql, values...); };
+    const int64_t before = count("SELECT count(*) FROM members");
+    const int64_t leaving =
+        count("SELECT count(*) FROM members WHERE deadline < ? AND pos != ?", now, UnionPosition::President);
+
+    const server::HttpServer server(settings, "127.0.0.1", 0, 4);
+    Connection honest(server.Url(), "127.0.2.1");
+    const std::string me = "honest";
+    honest.Post(Request(SetUserInfo, ToExtra(SetUserInfoParam{me, me})), me);
+    const std::string guild =
+        honest.Post(Request(CreateUnion, ToExtra(CreateUnionParam{"Honest Hall", "", 1, 0, 3, me})), me)
+            .Read<NetGameUnionRep>()
+            .id;
+    ASSERT_FALSE(guild.empty());
+
+    const auto lapsed = [&] { return reader.First<int>("SELECT 1 FROM members WHERE deadline < ? LIMIT 1", now); };
+    std::vector<double> guildTimes;
+    uintmax_t longestLog = 0;
+    int failed = 0;
+    const auto start = Clock::now();
+    auto nextAsk = start;
+    do {
+        if (Clock::now() >= nextAsk) {
+            const auto asking = Clock::now();
+            failed += honest.Post(Request(SearchUnion, ToExtra(FindUnionParam{guild, me})), me).errorCode !=
+                      NetErrorCode::Success;
+            guildTimes.push_back(Milliseconds(Clock::now() - asking));
+            nextAsk = asking + 5s;
+        }
+        longestLog = std::max(longestLog, LogBytes(settings));
+        std::this_thread::sleep_for(100ms);
+    } while (lapsed() && Clock::now() - start < 15min);
+    const double sweptS = Milliseconds(Clock::now() - start) / 1000;
+
+    fmt::print("quiet_sweep_s={:.1f} honest_requests={} honest_guild_worst_ms={:.1f} log_longest_mb={:.1f}\n", sweptS,
+               guildTimes.size(), Worst(guildTimes), double(longestLog) / (1 << 20));
+    EXPECT_EQ(failed, 0);
+    EXPECT_FALSE(lapsed());
+    EXPECT_EQ(count("SELECT count(*) FROM members"), before - leaving + 1);
 }
 
 // Not a test either: the one-off cost of a start on a file of the same size from before guilds kept their member

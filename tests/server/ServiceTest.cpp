@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <filesystem>
 #include <map>
 #include <random>
 #include <thread>
@@ -58,10 +60,11 @@ protected:
         return Ask(asker, SearchUnion, FindUnionParam{guild, asker}).Read<NetGameUnionRep>();
     }
 
-    int64_t now = eventOpens;
+    // Read by the server's own threads too.
+    std::atomic<int64_t> now = eventOpens;
     server::Service service{[this] {
         server::Settings settings = TestSettings();
-        settings.clock = [this] { return now; };
+        settings.clock = [this] { return now.load(); };
         return settings;
     }()};
     std::string guild;
@@ -211,8 +214,10 @@ TEST_F(Server, RanksDecideWhoMayDoWhat) {
     EXPECT_EQ(Guild("ann").presidentId, "bob");
 }
 
+// The president who lost the chair is still shown as last seen when they were, and counts as absent since then.
 TEST_F(Server, AbsentMembersAreRemovedAndAnAbsentPresidentReplaced) {
     Found({"ann", "bob", "cy"}, 3);
+    const int64_t annSeen = now;
     now += 2 * 86400;
     Ask("bob", FinishTask, FinishTaskParam{guild, "bob", FinishTaskParam::CheckIn});
     now += 2 * 86400;
@@ -220,6 +225,16 @@ TEST_F(Server, AbsentMembersAreRemovedAndAnAbsentPresidentReplaced) {
     EXPECT_EQ(User("ann").status, ChatMsgType::PositionDown);
     EXPECT_EQ(User("cy").status, ChatMsgType::MemberOutSys);
     EXPECT_EQ(User("cy").unionId, "");
+    const auto members = Post(Request(GetUnionMembers, guild)).Read<std::vector<NetBaseMemberRep>>();
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(members[1].id, "ann");
+    EXPECT_EQ(members[1].active, std::to_string(annSeen));
+
+    // Demoted, ann has the guild's limit again to come back, from the sweep that demoted her.
+    now += 3 * 86400 - 60;
+    EXPECT_EQ(Post(Request(GetUnionMembers, guild)).Read<std::vector<NetBaseMemberRep>>().size(), 2u);
+    now += 120;
+    EXPECT_EQ(Post(Request(GetUnionMembers, guild)).Read<std::vector<NetBaseMemberRep>>().size(), 1u);
 }
 
 // The count that a guild keeps of its members, and whether suggestions offer it, after each way of coming and going.
@@ -687,13 +702,52 @@ TEST(ServerDatabase, AnOlderFileGainsMemberCountsAndDeadlinesAtStart) {
                     .empty());
 }
 
+// Commits never copy the log back into the file themselves; a thread of the server's own does. However fast they
+// come, the log stays under its bound, and once they stop it is emptied.
+TEST(ServerDatabase, TheLogIsKeptShortByAThreadOfItsOwn) {
+    constexpr int writes = 20000;
+    server::Settings settings = TestSettings();
+    settings.database = platform::Device::I().DataFolder() / "log.db";
+    const std::filesystem::path log = settings.database + "-wal";
+    const auto logBytes = [&] {
+        std::error_code error;
+        const auto bytes = std::filesystem::file_size(log, error);
+        return error ? 0 : bytes;
+    };
+    const auto store = [](server::Service& service, int stage) {
+        return engine::FromJson<NetResponseData>(service.Answer(
+            NetPath::Union, Request(SetUserInfo, ToExtra(SetUserInfoParam{"ann", "ann", 0, "", stage})).Encode(),
+            "ann"));
+    };
+    uintmax_t longest = 0;
+    {
+        server::Service service(settings);
+        for (int i = 1; i <= writes; ++i) {
+            ASSERT_EQ(store(service, i).errorCode, Code::Success);
+            longest = std::max(longest, logBytes());
+        }
+        for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+             logBytes() > 0 && std::chrono::steady_clock::now() < end;) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        EXPECT_EQ(logBytes(), 0u);
+    }
+    // A page in the log takes 4,096 bytes and a head of 24.
+    EXPECT_LT(longest, uintmax_t(server::Checkpointer::mostPages) * 4120);
+    EXPECT_GT(longest, uintmax_t(server::Checkpointer::startPages) * 4096);
+    server::Service again(settings);
+    const auto kept =
+        again.Answer(NetPath::Union, Request(GetUserInfoNew, ToExtra(GetUserInfoParam{"ann"})).Encode(), "ann");
+    EXPECT_EQ(engine::FromJson<NetResponseData>(kept).Read<NetUserInfoRep>().stage, writes);
+}
+
 // The server started again on its file still knows what it heard: a line's copy has the first reply, and a report's
 // copy counts for nothing, though it comes on the next day.
 TEST(ServerDatabase, LinesAndReportsHeardBeforeARestartAreKnownAfterIt) {
-    int64_t now = eventOpens;
+    std::atomic<int64_t> now = eventOpens;
     server::Settings settings = TestSettings();
     settings.database = platform::Device::I().DataFolder() / "heard.db";
-    settings.clock = [&now] { return now; };
+    settings.clock = [&now] { return now.load(); };
     const auto ask = [&](server::Service& service, NetMsgType kind, const auto& param) {
         return service.Answer(NetPath::Union, Request(kind, ToExtra(param)).Encode(), "ann");
     };
@@ -789,15 +843,13 @@ TEST(ServerDatabase, AbsentMembersAreSweptInStepsAndNobodySeesThemMeanwhile) {
     EXPECT_EQ(changed.size, 4);
     EXPECT_EQ(inGuild(295), 5);
 
-    // The steps leave the database time of its own between them, so the rest takes a while of requests.
-    int requests = 0;
+    // The steps leave the database time of its own between them; with no request to take them, they go on by
+    // themselves.
     for (const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-         lapsed() > 0 && std::chrono::steady_clock::now() < end; ++requests) {
-        post(Request(GetKills), "x");
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+         lapsed() > 0 && std::chrono::steady_clock::now() < end;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     EXPECT_EQ(lapsed(), 0);
-    EXPECT_GE(requests, 2);
 
     std::vector<std::tuple<std::string, int>> kept, notified;
     for (int guild = 0; guild < guilds; ++guild) {
@@ -819,11 +871,12 @@ TEST(ServerDatabase, AbsentMembersAreSweptInStepsAndNobodySeesThemMeanwhile) {
     EXPECT_EQ(
         (reader.Rows<std::tuple<std::string, int>>("SELECT id, status FROM players WHERE status != 0 ORDER BY id")),
         notified);
-    // A president who stayed on alone waits off the sweep's list; one who lost the chair has as long again.
+    // A president who stayed on alone waits off the sweep's list; one who lost the chair has as long again, and is
+    // still last seen when they were.
     EXPECT_EQ(*reader.First<int>("SELECT count(*) FROM members WHERE deadline IS NULL"), guilds / 3);
-    EXPECT_EQ(
-        *reader.First<int>("SELECT count(*) FROM members WHERE pos = ? AND deadline = ?", Pos::Normal, now + 3 * 86400),
-        guilds / 3);
+    EXPECT_EQ(*reader.First<int>("SELECT count(*) FROM members WHERE pos = ? AND deadline = ? AND active < ?",
+                                 Pos::Normal, now + 3 * 86400, now - 3 * 86400),
+              guilds / 3);
     EXPECT_TRUE(
         reader.Rows<int64_t>("SELECT id FROM guilds WHERE size != (SELECT count(*) FROM members WHERE guild = id)")
             .empty());
