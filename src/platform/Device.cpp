@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <mutex>
 #include <thread>
 
 namespace platform {
@@ -28,6 +29,16 @@ constexpr std::array<std::string_view, 40> Languages = {"af", "ar", "eu", "be", 
 constexpr int SimplifiedChinese = 40;
 constexpr int TraditionalChinese = 41;
 constexpr int UnknownLanguage = 42;
+
+// Programs that were still running when the game last looked. They are reaped at the next start of one, not by a
+// waiting thread, which could outlive the game; until then one that ended stays a zombie.
+std::mutex runningMutex;
+std::vector<pid_t> running;
+
+void ReapFinished() {
+    const std::lock_guard lock(runningMutex);
+    std::erase_if(running, [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; });
+}
 
 std::string_view FirstVariable(std::initializer_list<const char*> names) {
     for (const char* name : names)
@@ -86,6 +97,7 @@ bool Device::Spawn(const std::vector<std::string>& arguments) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+    ReapFinished();
     pid_t child = 0;
     const int failure = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -96,7 +108,8 @@ bool Device::Spawn(const std::vector<std::string>& arguments) {
         if (int status = 0; waitpid(child, &status, WNOHANG) == child) return status == 0;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    const std::lock_guard lock(runningMutex);
+    running.push_back(child);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <filesystem>
 #include <thread>
 
 using platform::Device;
@@ -50,4 +51,12 @@ TEST(Device, MailGoesByArgumentListOffTheFrameOrElseApologises) {
 TEST(Device, SpawnNoticesAMissingProgram) {
     EXPECT_TRUE(Device::Spawn({"true"}));
     EXPECT_FALSE(Device::Spawn({"no-such-opener"}));
+}
+
+// A browser may stay open for longer than the game; nothing of the game may wait for it.
+TEST(Device, AProgramThatRunsOnLeavesNoThreadBehind) {
+    const auto threads = [] { return std::distance(std::filesystem::directory_iterator("/proc/self/task"), {}); };
+    const auto before = threads();
+    EXPECT_TRUE(Device::Spawn({"sleep", "2"}));
+    EXPECT_EQ(threads(), before);
 }

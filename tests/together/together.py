@@ -31,9 +31,6 @@ import urllib.parse
 import urllib.request
 
 ENVIRONMENT = {**os.environ, "DOWNSPIRE_TOKEN": "2027_01_04", "DOWNSPIRE_DEBUG_TOKEN": "rehearsals"}
-# Under ASan the leak checker's own tracer now and then dies of a segmentation fault as a game that ran beside another
-# ends here, and fails a run in which nothing leaked. Leaks are the concern of the play scripts, which check them alone.
-BESIDE = {**ENVIRONMENT, "ASAN_OPTIONS": ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "detect_leaks=0"]))}
 # More than one party's attack, and less than two.
 BOSS_HP = "100000"
 
@@ -83,7 +80,7 @@ class Game:
     def __init__(self, playtest, script, url, data, pictures):
         self.name = script.stem
         command = [os.path.abspath(playtest), "run", script.resolve(), "--server", url, "--data", data]
-        self.process = subprocess.Popen(command, env=BESIDE, cwd=pictures, stdin=subprocess.PIPE,
+        self.process = subprocess.Popen(command, env=ENVIRONMENT, cwd=pictures, stdin=subprocess.PIPE,
                                         stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
         self.lines, self.said, self.ended = queue.Queue(), [], False
         threading.Thread(target=self.read, daemon=True).start()

@@ -10,6 +10,11 @@
 #if defined(__SANITIZE_ADDRESS__) || __has_feature(address_sanitizer)
 // Once the graphics driver is unloaded, all that its globals held would be reported as leaked.
 extern "C" int dlclose(void*) { return 0; }
+
+// The leak checker also reads the notes that the sanitizer takes as a thread first reaches the thread-local memory of a
+// library loaded later. No library here needs them, and a note on the graphics driver's is now and then garbage (96 GB
+// from address 0x1618), on which the checker dies at exit however well the run went.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 #endif
 
 namespace engine {
