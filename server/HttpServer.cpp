@@ -63,7 +63,7 @@ constexpr auto waitForPlace = std::chrono::milliseconds(250);
 // at, and one that has sent something takes a place at once. One that cannot be let in yet is held at the door, one
 // for each loop, which reads the listener no more meanwhile: for this moment if it has sent nothing, and then it is
 // closed, so that those that reconnect at once cost little; as long as it could wait for a place if it has.
-constexpr auto crowdedPause = std::chrono::milliseconds(10);
+constexpr auto crowdedPause = std::chrono::milliseconds(5);
 // A newcomer that waits for a place in silence may give its wait to a later one once it has waited this long: the
 // later one's request may be on its way, and a player's follows its connection within a moment.
 constexpr auto silentMoment = std::chrono::milliseconds(50);
