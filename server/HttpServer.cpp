@@ -50,13 +50,23 @@ constexpr auto lingering = std::chrono::seconds(1);
 // Descriptors kept for all that is not a connection: the database's files, a newcomer accepted before it is known
 // whether it has a place, the odd file that a library opens.
 constexpr int spareDescriptors = 32;
-// Out of the spare, the most connections at once that wait for a place while every place is taken, that have been
-// evicted and are not closed yet, and that are turned away with an answer they can read. With the newcomers that the
-// loops have accepted and not yet placed, one each, they stay within it.
-constexpr int waitingMost = 16, evictedMost = 8, turnedAwayMost = 4;
+// Out of the spare, the most connections at once that wait for a place while every place is taken (a few more of them
+// once they have sent something), that have been evicted and are not closed yet, and that are turned away with an
+// answer they can read. With the newcomers that the loops have accepted and not yet placed, one each, they stay within
+// it.
+constexpr int waitingMost = 12, sendersOverMost = 4, evictedMost = 8, turnedAwayMost = 4;
 // How long a newcomer may wait for a place while sending nothing, and four times as long once it has sent something
 // and no place could be taken for it: every one was being answered, or as many as may be were being closed.
 constexpr auto waitForPlace = std::chrono::milliseconds(250);
+// While every place is taken and as many wait for one as may, the listener is still read, or a player's request
+// would wait in the system's queue behind every socket that reconnects and sends nothing: each newcomer is looked
+// at, and one that has sent something takes a place at once. One that cannot be let in yet is held at the door, one
+// for each loop, which reads the listener no more meanwhile: for this moment if it has sent nothing, and then it is
+// closed, so that those that reconnect at once cost little; as long as it could wait for a place if it has.
+constexpr auto crowdedPause = std::chrono::milliseconds(5);
+// A newcomer that waits for a place in silence may give its wait to a later one once it has waited this long: the
+// later one's request may be on its way, and a player's follows its connection within a moment.
+constexpr auto silentMoment = std::chrono::milliseconds(50);
 constexpr uint64_t listenTag = 0, wakeTag = 1;
 
 // The values of one field of a form, decoded.
@@ -129,6 +139,10 @@ enum Place : int { Open, Busy, Evicted };
 // spare for the evicted), the spare for those that wait for a place, or that for those turned away.
 enum class Standing { Placed, Waiting, TurnedAway };
 
+// What becomes of a newcomer: let in, to a place, to wait for one or to be turned away; closed at once, as one too
+// many of an address beyond its share; or kept at the door, as every place is taken and as many wait as may.
+enum class Let { In, Closed, Full };
+
 // One player's connection, owned by the event loop that serves it. It is destroyed at one point only, at the end of
 // its loop's pass: whatever fails or cuts it marks it dead, and from then on nothing more is done with it.
 struct Connection {
@@ -189,6 +203,8 @@ struct Loop {
     int wake = -1;
     bool listening = false;
     Clock::time_point listenAgain{};
+    std::unique_ptr<Connection> door;  // accepted, and not yet let in
+    Clock::time_point doorSince{};
     std::thread thread;
     std::unordered_map<uint64_t, std::unique_ptr<Connection>> connections;
     std::vector<Connection*> dying;
@@ -254,6 +270,7 @@ struct HttpServer::Running {
         for (auto& loop : loops) {
             for (auto& [id, connection] : loop->connections) ::close(connection->socket);
             for (auto& connection : loop->arriving) ::close(connection->socket);
+            if (loop->door) ::close(loop->door->socket);
             loop->connections.clear();
             loop->arriving.clear();
             if (loop->epoll >= 0) ::close(loop->epoll);
@@ -269,7 +286,11 @@ struct HttpServer::Running {
         epoll_event events[256];
         auto watched = Clock::now();
         while (!stopping) {
-            const int wait = loop.pending.empty() ? int(watchEvery.count()) : 0;
+            int wait = loop.pending.empty() ? int(watchEvery.count()) : 0;
+            if (!loop.listening) {
+                const auto left = std::chrono::ceil<std::chrono::milliseconds>(loop.listenAgain - Clock::now());
+                wait = std::clamp(int(left.count()), 0, wait);
+            }
             const int ready = epoll_wait(loop.epoll, events, int(std::size(events)), wait);
             for (const uint64_t id : std::exchange(loop.pending, {})) {
                 const auto found = loop.connections.find(id);
@@ -301,6 +322,7 @@ struct HttpServer::Running {
                 }
             }
             TakeHanded(loop);
+            if (!loop.listening && Clock::now() >= loop.listenAgain) loop.door ? Knock(loop) : Listen(loop);
             if (const auto now = Clock::now(); now - watched >= watchEvery || (ready == 0 && wait > 0)) {
                 watched = now;
                 Watch(loop, now);
@@ -342,43 +364,84 @@ struct HttpServer::Running {
         if (!loop.listening) loop.listenAgain = Clock::now() + watchEvery;
     }
 
-    // Takes every waiting connection, and hands each in turn to the next loop, so that all share the work. One
-    // address beyond its share is told to come back later. When the system gives no descriptor, or every place is
-    // taken and as many newcomers as may wait for one already do, the listener stays readable, so this loop stops
-    // watching it for a moment instead of trying again at once; the newcomers wait in the system's queue meanwhile.
+    // Takes every waiting connection, with what it has sent already, and hands each in turn to the next loop, so that
+    // all share the work. One address beyond its share is told to come back later. When the system gives no
+    // descriptor the listener stays readable, so this loop stops watching it for a moment instead of trying again at
+    // once, and so it does after closing a few in a row that came to a full server with nothing to say; the newcomers
+    // wait in the system's queue meanwhile.
     void Accept(Loop& loop) {
         for (int taken = 0; taken < 64; ++taken) {
-            if (Crowded()) return PauseListening(loop);
             sockaddr_storage from{};
             socklen_t size = sizeof(from);
             const int socket =
                 accept4(listener, reinterpret_cast<sockaddr*>(&from), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
             if (socket < 0 && (errno == EINTR || errno == ECONNABORTED)) continue;
             if (socket < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
-            if (socket < 0) return PauseListening(loop);
+            if (socket < 0) return PauseListening(loop, watchEvery);
             Loop& serving = *loops[nextLoop++ % loops.size()];
             auto connection = std::make_unique<Connection>(
                 socket, nextId++, serving, AddressText(reinterpret_cast<const sockaddr*>(&from)), readerLimits);
-            if (!Admit(*connection)) {
+            if (!FirstRead(*connection)) {
                 ::close(socket);
                 continue;
             }
-            if (&serving == &loop) {
-                Adopt(loop, std::move(connection));
-            } else {
-                {
-                    const std::lock_guard lock(serving.mutex);
-                    serving.arriving.push_back(std::move(connection));
-                }
-                serving.Wake();
+            if (const Let let = Admit(*connection); let == Let::Closed) {
+                ::close(socket);
+                continue;
+            } else if (let == Let::Full) {
+                loop.door = std::move(connection);
+                loop.doorSince = Clock::now();
+                return PauseListening(loop, crowdedPause);
             }
+            Hand(loop, std::move(connection));
         }
     }
 
-    void PauseListening(Loop& loop) {
+    void Hand(Loop& loop, std::unique_ptr<Connection> connection) {
+        Loop& serving = connection->loop;
+        if (&serving == &loop) return Adopt(loop, std::move(connection));
+        {
+            const std::lock_guard lock(serving.mutex);
+            serving.arriving.push_back(std::move(connection));
+        }
+        serving.Wake();
+    }
+
+    // Lets in the one at the door, with what it has sent since, or closes it once it has waited its time.
+    void Knock(Loop& loop) {
+        Connection& connection = *loop.door;
+        const auto waited = Clock::now() - loop.doorSince;
+        const bool there = FirstRead(connection);
+        const Let let = there ? Admit(connection) : Let::Closed;
+        if (let == Let::In) {
+            Hand(loop, std::move(loop.door));
+        } else if (let == Let::Full && waited < (connection.Unread() > 0 ? 4 * waitForPlace : crowdedPause)) {
+            return PauseListening(loop, crowdedPause);
+        } else {
+            ::close(connection.socket);
+            loop.door.reset();
+        }
+        Listen(loop);
+    }
+
+    void PauseListening(Loop& loop, Clock::duration pause) {
         epoll_ctl(loop.epoll, EPOLL_CTL_DEL, listener, nullptr);
         loop.listening = false;
-        loop.listenAgain = Clock::now() + watchEvery;
+        loop.listenAgain = Clock::now() + pause;
+    }
+
+    // What a newcomer has sent before its accept, which is most often its whole first request. False when it has
+    // gone already.
+    static bool FirstRead(Connection& connection) {
+        char chunk[readChunk];
+        ssize_t got;
+        do {
+            got = ::recv(connection.socket, chunk, sizeof(chunk), 0);
+        } while (got < 0 && errno == EINTR);
+        if (got < 0) return errno == EAGAIN || errno == EWOULDBLOCK;
+        if (got == 0) return false;
+        connection.input.append(chunk, size_t(got));
+        return true;
     }
 
     void Adopt(Loop& loop, std::unique_ptr<Connection> owned) {
@@ -393,41 +456,60 @@ struct HttpServer::Running {
         if (connection.closing) {
             Write(connection, 503, "", nullptr, false, "Retry-After: 1\r\n");
         } else {
-            // A player's request is often there with the connection, and then it is not idle for a moment.
+            // What came with the connection may take a place, and more may have come since.
+            if (connection.waiting && connection.Unread() > 0) TakePlace(connection);
+            Serve(connection);
             Receive(connection);
         }
         Settle(connection);
     }
 
-    // Whether no newcomer could be let in now, not even to wait for a place.
-    bool Crowded() {
-        const std::lock_guard lock(registryMutex);
-        return held >= places && waitingForPlace >= waitingMost;
-    }
-
     // Counts the newcomer from its accept on. Where its address holds its share already it is turned away with a 503
     // that it can read; when every place is taken it waits, holding none, until it sends something and can take the
-    // place of another or one comes free. False when it is closed at once: too many are being turned away.
+    // place of another or one comes free. False when it is closed at once: too many are being turned away, or it has
+    // sent nothing while as many wait as may.
     //
-    // What holds: a newcomer that sends its request takes a place at once, unless every place of the addresses that
-    // hold the most is being answered or was given a moment ago; one that sends nothing waits its turn for a place
-    // that comes free. Nobody's answer is lost to another. But a flood from more addresses than there are places, each
-    // holding one and sending at once, takes the places as fast as they come free and can still crowd out a newcomer
-    // that is slow to send; so can one that keeps full the spare of those waiting.
-    bool Admit(Connection& connection) {
+    // What holds: a newcomer that has sent something takes a place at once, from the address that holds the most,
+    // unless every place is being answered or was given a moment ago; one that sends nothing waits its turn for a
+    // place that comes free, and displaces nobody. Nobody's answer is lost to another. But a flood from more addresses
+    // than there are places, each holding one and sending at once, takes the places as fast as they come free and can
+    // still crowd out a newcomer that is slow to send.
+    Let Admit(Connection& connection) {
+        Connection* evicted = nullptr;
+        if (const Let let = Register(connection, evicted); let != Let::In) return let;
+        if (evicted) HandEvicted(*evicted);
+        return Let::In;
+    }
+
+    Let Register(Connection& connection, Connection*& evicted) {
         const std::lock_guard lock(registryMutex);
         const auto there = byKey.find(connection.key);
         if (there != byKey.end() && int(there->second.size()) >= limits.connectionsPerAddress &&
             connection.address != limits.proxy) {
-            if (turnedAway >= turnedAwayMost) return false;
+            if (turnedAway >= turnedAwayMost) return Let::Closed;
             ++turnedAway;
             connection.standing = Standing::TurnedAway;
             connection.registered = true;
             connection.closing = true;
-            return true;
+            return Let::In;
         }
-        if (held >= places || !waitingInTurn.empty()) {
-            // Past the most only by those that the other loops accepted meanwhile, one each.
+        if (held >= places && connection.Unread() > 0 && evictedOpen < evictedMost) {
+            evicted = ChooseEvicted(connection.loop);
+            if (evicted) {
+                --held;
+                ++evictedOpen;
+            }
+        }
+        if (evicted) {
+            Place(connection);
+        } else if (held >= places || !waitingInTurn.empty()) {
+            if (connection.Unread() > 0 ? waitingForPlace >= waitingMost + sendersOverMost
+                                        : waitingForPlace >= waitingMost) {
+                // Its request may be on its way: it waits in the place of the one that has waited longest in
+                // silence, if that one has had its moment.
+                evicted = ChooseDisplaced();
+                if (!evicted) return Let::Full;
+            }
             ++waitingForPlace;
             waitingInTurn.push_back(&connection);
             connection.standing = Standing::Waiting;
@@ -438,7 +520,7 @@ struct HttpServer::Running {
         byKey[connection.key].push_back(&connection);
         connection.registered = true;
         connection.since = Ticks(connection.readSince);
-        return true;
+        return Let::In;
     }
 
     // Gives a waiting connection a place: a free one, or, once it has sent something, that of a connection of the
@@ -464,14 +546,35 @@ struct HttpServer::Running {
         }
         connection.waiting = false;
         connection.readSince = Clock::now();
-        if (evicted) {
-            {
-                const std::lock_guard handing(evicted->loop.mutex);
-                evicted->loop.evicted.push_back(evicted->id);
-            }
-            evicted->loop.Wake();
-        }
+        if (evicted) HandEvicted(*evicted);
         return true;
+    }
+
+    // Under the registry's lock: of those that wait for a place, the one that has waited longest without sending
+    // anything, once it has waited a moment; it then counts as evicted until its loop closes it.
+    Connection* ChooseDisplaced() {
+        if (evictedOpen >= evictedMost) return nullptr;
+        const int64_t moment = Ticks(Clock::now() - silentMoment);
+        const auto found = std::ranges::find_if(waitingInTurn, [&](const Connection* other) {
+            return other->quiet.load() && other->since.load() <= moment;
+        });
+        if (found == waitingInTurn.end()) return nullptr;
+        Connection& displaced = **found;
+        waitingInTurn.erase(found);
+        --waitingForPlace;
+        ++evictedOpen;
+        displaced.standing = Standing::Placed;
+        displaced.place = Evicted;
+        return &displaced;
+    }
+
+    // Its own loop closes an evicted connection.
+    static void HandEvicted(Connection& evicted) {
+        {
+            const std::lock_guard handing(evicted.loop.mutex);
+            evicted.loop.evicted.push_back(evicted.id);
+        }
+        evicted.loop.Wake();
     }
 
     // Under the registry's lock.
@@ -833,7 +936,7 @@ struct HttpServer::Running {
     // that the player has not taken in time, and a refused one that has lingered. One whose answers the player has
     // taken meanwhile reads its requests again.
     void Watch(Loop& loop, Clock::time_point now) {
-        if (!loop.listening && now >= loop.listenAgain) Listen(loop);
+        if (!loop.listening && now >= loop.listenAgain) loop.door ? Knock(loop) : Listen(loop);
         const auto allowed = std::chrono::seconds(limits.requestSeconds);
         for (auto& [id, owned] : loop.connections) {
             Connection& connection = *owned;

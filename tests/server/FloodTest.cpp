@@ -404,14 +404,23 @@ const std::string endlessLengthHead =
     "POST /reqBoss HTTP/1.1\r\nHost: game\r\nContent-Type: application/x-www-form-urlencoded\r\n"
     "Content-Length: 999999999999\r\n\r\n";
 
-// An honest player's request on a fresh connection every 100 ms for the time: how many were answered within 2 s.
-std::pair<int, int> HonestThroughout(int port, std::chrono::milliseconds time, const std::string& from = "127.0.0.9") {
-    int asked = 0, answered = 0;
-    for (const auto end = Clock::now() + time; Clock::now() < end; ++asked) {
-        answered += AnsweredWithin(port, from, 2s);
+// An honest player's request on a fresh connection every 100 ms for the time: how many were answered within 2 s, of
+// how many asked, and the longest that one of them waited, from its connect to its answer.
+struct Honest {
+    int answered = 0, asked = 0;
+    std::chrono::milliseconds worst{};
+};
+
+Honest HonestThroughout(int port, std::chrono::milliseconds time, const std::string& from = "127.0.0.9") {
+    Honest honest;
+    for (const auto end = Clock::now() + time; Clock::now() < end; ++honest.asked) {
+        const auto start = Clock::now();
+        honest.answered += AnsweredWithin(port, from, 2s);
+        honest.worst =
+            std::max(honest.worst, std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start));
         std::this_thread::sleep_for(100ms);
     }
-    return {answered, asked};
+    return honest;
 }
 
 }  // namespace
@@ -441,7 +450,7 @@ TEST(ServerUnderFlood, BodiesWithoutEndAreCutAndHoldUpNoLoop) {
             bodies.push_back(
                 std::make_unique<EndlessBodies>(port, Address(110 + n++), chunkedHead, oneByteChunk, 20ms));
         }
-        const auto [answered, asked] = HonestThroughout(port, 6500ms);
+        const auto [answered, asked, worst] = HonestThroughout(port, 6500ms);
         const double cpu = CoreShare(server, 500ms);
         int cut = 0;
         double longest = 0;
@@ -451,8 +460,9 @@ TEST(ServerUnderFlood, BodiesWithoutEndAreCutAndHoldUpNoLoop) {
             cut += count;
             longest = std::max(longest, most);
         }
-        fmt::print("bodies={} cut={} longest_cut_s={:.2f} honest_answered={}/{} cpu_percent={:.0f}\n", round.name, cut,
-                   longest, answered, asked, cpu * 100);
+        fmt::print(
+            "bodies={} cut={} longest_cut_s={:.2f} honest_answered={}/{} honest_worst_ms={} cpu_percent={:.0f}\n",
+            round.name, cut, longest, answered, asked, worst.count(), cpu * 100);
         EXPECT_EQ(answered, asked) << round.name;
         EXPECT_LT(longest, 7.0 + double(slowness.count())) << round.name;
     }
@@ -486,11 +496,12 @@ TEST(ServerUnderFlood, AResetFloodBesideAnEndlessBodyStaysWithinTheCap) {
             std::this_thread::sleep_for(2ms);
         }
     });
-    const auto [answered, asked] = HonestThroughout(port, 6s);
+    const auto [answered, asked, worst] = HonestThroughout(port, 6s);
     flooding = false;
     flood.clear();
-    fmt::print("resets={} most_descriptors_over_start={} cap=200 bodies_cut={} honest_answered={}/{}\n", resets.load(),
-               most.load(), body.Cuts().first, answered, asked);
+    fmt::print(
+        "resets={} most_descriptors_over_start={} cap=200 bodies_cut={} honest_answered={}/{} honest_worst_ms={}\n",
+        resets.load(), most.load(), body.Cuts().first, answered, asked, worst.count());
     EXPECT_EQ(answered, asked);
     EXPECT_GT(resets, 1000);
     // The cap, and the spare kept for those waiting for a place, evicted, turned away or just accepted.
@@ -498,7 +509,8 @@ TEST(ServerUnderFlood, AResetFloodBesideAnEndlessBodyStaysWithinTheCap) {
 }
 
 // Idle holders of two addresses that connect again as soon as they are cut, at a cap of 40, while a player comes now
-// and then: the newcomers that send nothing displace nobody, so the server barely works.
+// and then: the newcomers that send nothing displace nobody, so the server barely works, and the player, who sends its
+// request at once, takes the place of a holder at once, whoever waits.
 TEST(ServerUnderFlood, HoldersThatReconnectWhenEvictedCostLittle) {
     server::Settings settings = TestSettings();
     settings.limits.connections = 40;
@@ -525,13 +537,14 @@ TEST(ServerUnderFlood, HoldersThatReconnectWhenEvictedCostLittle) {
     const int openedBefore = opened;
     const double before = server.CpuSeconds();
     const auto start = Clock::now();
-    const auto [answered, asked] = HonestThroughout(port, 4s, Address(170));
+    const auto [answered, asked, worst] = HonestThroughout(port, 4s, Address(170));
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     const double cpu = (server.CpuSeconds() - before) / seconds;
     holders.clear();
-    fmt::print("reconnects_per_second={:.0f} cpu_percent={:.1f} honest_answered={}/{}\n",
-               (opened - openedBefore) / seconds, cpu * 100, answered, asked);
+    fmt::print("reconnects_per_second={:.0f} cpu_percent={:.1f} honest_answered={}/{} honest_worst_ms={}\n",
+               (opened - openedBefore) / seconds, cpu * 100, answered, asked, worst.count());
     EXPECT_EQ(answered, asked);
+    EXPECT_LT(worst, 150ms + slowness / 10);
     EXPECT_LT(cpu, 0.2);
 }
 
