@@ -223,6 +223,13 @@ struct Loop {
     }
 };
 
+// A connection whose place a newcomer took, named by its loop and id: once the registry's lock is let go, its own loop
+// may destroy it at any moment, so nothing else may touch it.
+struct Eviction {
+    Loop* loop = nullptr;
+    uint64_t id = 0;
+};
+
 // The requests of one player waiting for the database, and whether the player has a turn in the round.
 struct Queue {
     std::deque<Job> jobs;
@@ -475,14 +482,15 @@ struct HttpServer::Running {
     // than there are places, each holding one and sending at once, takes the places as fast as they come free and can
     // still crowd out a newcomer that is slow to send.
     Let Admit(Connection& connection) {
-        Connection* evicted = nullptr;
-        if (const Let let = Register(connection, evicted); let != Let::In) return let;
-        if (evicted) HandEvicted(*evicted);
+        Eviction eviction;
+        if (const Let let = Register(connection, eviction); let != Let::In) return let;
+        HandEvicted(eviction);
         return Let::In;
     }
 
-    Let Register(Connection& connection, Connection*& evicted) {
+    Let Register(Connection& connection, Eviction& eviction) {
         const std::lock_guard lock(registryMutex);
+        Connection* evicted = nullptr;
         const auto there = byKey.find(connection.key);
         if (there != byKey.end() && int(there->second.size()) >= limits.connectionsPerAddress &&
             connection.address != limits.proxy) {
@@ -520,6 +528,7 @@ struct HttpServer::Running {
         byKey[connection.key].push_back(&connection);
         connection.registered = true;
         connection.since = Ticks(connection.readSince);
+        if (evicted) eviction = {&evicted->loop, evicted->id};
         return Let::In;
     }
 
@@ -527,9 +536,10 @@ struct HttpServer::Running {
     // address that holds the most. So a newcomer that only holds a socket open displaces nobody, and those that
     // reconnect as soon as they are cut cost nothing but their wait.
     bool TakePlace(Connection& connection) {
-        Connection* evicted = nullptr;
+        Eviction eviction;
         {
             const std::lock_guard lock(registryMutex);
+            Connection* evicted = nullptr;
             // Unless a place that came free was given to it meanwhile.
             if (connection.standing == Standing::Waiting) {
                 if (held >= places) {
@@ -542,11 +552,12 @@ struct HttpServer::Running {
                 std::erase(waitingInTurn, &connection);
                 --waitingForPlace;
                 Place(connection);
+                if (evicted) eviction = {&evicted->loop, evicted->id};
             }
         }
         connection.waiting = false;
         connection.readSince = Clock::now();
-        if (evicted) HandEvicted(*evicted);
+        HandEvicted(eviction);
         return true;
     }
 
@@ -568,13 +579,14 @@ struct HttpServer::Running {
         return &displaced;
     }
 
-    // Its own loop closes an evicted connection.
-    static void HandEvicted(Connection& evicted) {
+    // Its own loop closes an evicted connection, if it has not closed it already for a reason of its own.
+    static void HandEvicted(const Eviction& eviction) {
+        if (!eviction.loop) return;
         {
-            const std::lock_guard handing(evicted.loop.mutex);
-            evicted.loop.evicted.push_back(evicted.id);
+            const std::lock_guard handing(eviction.loop->mutex);
+            eviction.loop->evicted.push_back(eviction.id);
         }
-        evicted.loop.Wake();
+        eviction.loop->Wake();
     }
 
     // Under the registry's lock.
