@@ -133,41 +133,99 @@ bool IsAlwaysAnnounced(RewardType type) {
            type == PetEgg;
 }
 
+// The notices that a grant has earned, in the order they are to be seen.
+using Notices = std::vector<DataMsgInfo>;
+
+void Note(Notices& notices, PropertyType kind, BigNumber count, int id, Things things = {}) {
+    notices.push_back({.proType = kind, .propId = id, .rewardCount = count, .RewardList = std::move(things)});
+}
+
+void Queue(Notices notices) {
+    for (DataMsgInfo& notice : notices) PlayerUtil::I().PushMessage(std::move(notice));
+}
+
 // A notice that lists things is never shown empty.
-void AnnounceThings(PropertyType kind, int count, int id, const Things& things) {
+void NoteThings(Notices& notices, PropertyType kind, int count, int id, const Things& things) {
     if (things.empty()) return;
-    PlayerUtil::I().PushMessage(kind, count, id, things);
+    Note(notices, kind, count, id, things);
     if (kind == PropertyType::Equip) Model().CheckUnFullSuit(things);
 }
 
-void Announce(RewardType type, int id, int count, const Things& things) {
-    auto& player = PlayerUtil::I();
+void Describe(RewardType type, int id, int count, const Things& things, Notices& notices) {
     switch (type) {
-        case RewardType::Diamond: return player.PushMessage(PropertyType::Diamond, count, id);
-        case RewardType::EquipCoin: return player.PushMessage(PropertyType::EquipCoin, count, id);
-        case RewardType::ActivityCoin: return player.PushMessage(PropertyType::ActivityCoin, count, id);
-        case RewardType::TalentPoint: return player.PushMessage(PropertyType::TalentPoint, count, id);
-        case RewardType::DiamondSkill: return player.PushMessage(PropertyType::DiamondSkill, count, id);
-        case RewardType::HeroFavorExp: return player.PushMessage(PropertyType::HeroFavorExp, count, id);
-        case RewardType::HeadPortrait: return player.PushMessage(PropertyType::HeadPortrait, count, id);
+        case RewardType::Diamond: return Note(notices, PropertyType::Diamond, count, id);
+        case RewardType::EquipCoin: return Note(notices, PropertyType::EquipCoin, count, id);
+        case RewardType::ActivityCoin: return Note(notices, PropertyType::ActivityCoin, count, id);
+        case RewardType::TalentPoint: return Note(notices, PropertyType::TalentPoint, count, id);
+        case RewardType::DiamondSkill: return Note(notices, PropertyType::DiamondSkill, count, id);
+        case RewardType::HeroFavorExp: return Note(notices, PropertyType::HeroFavorExp, count, id);
+        case RewardType::HeadPortrait: return Note(notices, PropertyType::HeadPortrait, count, id);
         case RewardType::ArtifactPoint:
-            return player.PushMessage(PropertyType::Reborn, ActionCommonFunc::GetRewardArtifactPointNum(count), 0);
-        case RewardType::ArtifactPointCount: return player.PushMessage(PropertyType::Reborn, count, 0);
+            return Note(notices, PropertyType::Reborn, ActionCommonFunc::GetRewardArtifactPointNum(count), 0);
+        case RewardType::ArtifactPointCount: return Note(notices, PropertyType::Reborn, count, 0);
         case RewardType::Equip:
         case RewardType::EquipLevel:
-            return AnnounceThings(PropertyType::Equip, count, things.empty() ? 0 : things.front().Id, things);
+            return NoteThings(notices, PropertyType::Equip, count, things.empty() ? 0 : things.front().Id, things);
         case RewardType::EquipQuality:
-        case RewardType::EquipRandom: return AnnounceThings(PropertyType::Equip, 0, 0, things);
-        case RewardType::Pet: return AnnounceThings(PropertyType::Pet, count, id, things);
-        case RewardType::PetEgg: return AnnounceThings(PropertyType::PetEgg, 0, 0, things);
+        case RewardType::EquipRandom: return NoteThings(notices, PropertyType::Equip, 0, 0, things);
+        case RewardType::Pet: return NoteThings(notices, PropertyType::Pet, count, id, things);
+        // The eggs' count is for a bundle's page; the pets' own page shows what hatched.
+        case RewardType::PetEgg: return NoteThings(notices, PropertyType::PetEgg, count, 0, things);
         case RewardType::Food:
-        case RewardType::FoodQuality: return AnnounceThings(PropertyType::Food, count, id, things);
+        case RewardType::FoodQuality: return NoteThings(notices, PropertyType::Food, count, id, things);
         case RewardType::Item:
         case RewardType::ItemRand:
-            for (const auto& [itemId, num] : things) player.PushMessage(PropertyType::Item, num, itemId);
+            for (const auto& [itemId, num] : things) Note(notices, PropertyType::Item, num, itemId);
             return;
         default: return;
     }
+}
+
+void Announce(RewardType type, int id, int count, const Things& things) {
+    Notices notices;
+    Describe(type, id, count, things, notices);
+    Queue(std::move(notices));
+}
+
+// What a bundle's page lists of a notice. Pieces and foods come one a line; the pets hatched are counted as eggs.
+void ListOnPage(const DataMsgInfo& notice, std::vector<GainLine>& lines) {
+    const auto line = [&](int id, int count) { lines.push_back({notice.proType, {id, count}}); };
+    switch (notice.proType) {
+        case PropertyType::Equip:
+        case PropertyType::Food:
+            for (const IdNum& thing : notice.RewardList) line(thing.Id, thing.Num);
+            return;
+        case PropertyType::Diamond:
+        case PropertyType::EquipCoin:
+        case PropertyType::ActivityCoin:
+        case PropertyType::TalentPoint:
+        case PropertyType::DiamondSkill:
+        case PropertyType::HeadPortrait:
+        case PropertyType::Item:
+        case PropertyType::Pet:
+        case PropertyType::PetEgg: return line(notice.propId, notice.rewardCount.ToInt());
+        default: return;
+    }
+}
+
+// A pet has a page of its figure, and what else the page cannot show (points of rebirth, a hero's favour) keeps its
+// own window.
+bool KeepsOwnPage(const DataMsgInfo& notice) {
+    if (notice.proType == PropertyType::Pet || notice.proType == PropertyType::PetEgg) return true;
+    std::vector<GainLine> lines;
+    ListOnPage(notice, lines);
+    return lines.empty();
+}
+
+// Several gains at once are seen together on one page, and before the pages of their pets.
+void QueueTogether(Notices notices) {
+    DataMsgInfo bundle{.proType = PropertyType::Bundle};
+    for (const DataMsgInfo& notice : notices) ListOnPage(notice, bundle.lines);
+    if (bundle.lines.size() < 2) return Queue(std::move(notices));
+
+    std::erase_if(notices, [](const DataMsgInfo& notice) { return !KeepsOwnPage(notice); });
+    notices.insert(notices.begin(), std::move(bundle));
+    Queue(std::move(notices));
 }
 
 // A skill can be won before the talents are unlocked, and then unlocks them.
@@ -183,29 +241,45 @@ void LeaveOnFloor(const std::vector<CalcEquip*>& pieces) {
     Raise(UIEvent::EquipMapDrop);
 }
 
-}  // namespace
-
-CalcEquip* ActionCommonFunc::GainReward(RewardType type, int rewardId, int rewardCount, bool showUserMessage) {
+CalcEquip* GrantAndDescribe(RewardType type, int id, int count, bool show, Notices& notices) {
     if (type == RewardType::EquipMaxLevel) {
         const int level = EquipLogic::GetEquipLevelRange(Model().HistoryStage()).maxLevel;
-        GainReward(RewardType::EquipLevel, rewardId, level, showUserMessage);
+        GrantAndDescribe(RewardType::EquipLevel, id, level, show, notices);
         return nullptr;
     }
 
     Things things;
-    if (!Grant(type, rewardId, rewardCount, things)) return nullptr;
+    if (!Grant(type, id, count, things)) return nullptr;
     const bool opensTalents = OpensTalents(type);
-    if (showUserMessage || opensTalents || IsAlwaysAnnounced(type)) Announce(type, rewardId, rewardCount, things);
+    if (show || opensTalents || IsAlwaysAnnounced(type)) Describe(type, id, count, things, notices);
     if (opensTalents) Model().Guide.CheckSpecialFunctionOpen();
     const bool isOnePiece = type == RewardType::Equip || type == RewardType::EquipLevel;
     return isOnePiece ? Model().GetEquip(things.front().Id) : nullptr;
 }
 
+}  // namespace
+
+CalcEquip* ActionCommonFunc::GainReward(RewardType type, int rewardId, int rewardCount, bool showUserMessage) {
+    Notices notices;
+    CalcEquip* piece = GrantAndDescribe(type, rewardId, rewardCount, showUserMessage, notices);
+    Queue(std::move(notices));
+    return piece;
+}
+
+void ActionCommonFunc::GainRewards(const std::vector<RewardInfo>& rewards) {
+    Notices notices;
+    for (const RewardInfo& reward : rewards) GrantAndDescribe(reward.type, reward.value, reward.num, true, notices);
+    QueueTogether(std::move(notices));
+}
+
 void ActionCommonFunc::GainReward(RewardType type, const std::vector<IdNum>& idNums, bool isAdd) {
-    if (type == RewardType::Equip) AnnounceThings(PropertyType::Equip, 0, 0, idNums);
-    if (type != RewardType::PetEgg) return;
-    if (isAdd) KeepPets(idNums);
-    AnnounceThings(PropertyType::PetEgg, 0, 0, idNums);
+    Notices notices;
+    if (type == RewardType::Equip) NoteThings(notices, PropertyType::Equip, 0, 0, idNums);
+    if (type == RewardType::PetEgg) {
+        if (isAdd) KeepPets(idNums);
+        NoteThings(notices, PropertyType::PetEgg, 0, 0, idNums);
+    }
+    Queue(std::move(notices));
 }
 
 BigNumber ActionCommonFunc::GetRewardArtifactPointNum(int power) { return Model().GetDiamondReviveNum() * power; }

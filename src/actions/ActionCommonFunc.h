@@ -14,6 +14,8 @@ public:
     // Grants a reward and queues its notice; artifact points, eggs and drawn equipment are announced regardless.
     // Returns the piece for an Equip or EquipLevel reward.
     static CalcEquip* GainReward(RewardType type, int rewardId, int rewardCount, bool showUserMessage = true);
+    // Grants the lines of a bundle, and announces them together on one page, followed by the pages of its pets.
+    static void GainRewards(const std::vector<RewardInfo>& rewards);
     // Announces pieces (Equip) or hatched pets (PetEgg) that the model has already; `isAdd` also saves the pets.
     static void GainReward(RewardType type, const std::vector<IdNum>& idNums, bool isAdd);
     // What an ArtifactPoint reward of that count is worth.

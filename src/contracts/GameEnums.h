@@ -53,7 +53,8 @@ enum class PropertyType {
     TalentPoint,
     FuncOpen,
     SuitPack,
-    Union
+    Union,
+    Bundle  // several kinds on one page
 };
 
 enum class DropIconType { None, Gold, Diamond, Equip, Activity };

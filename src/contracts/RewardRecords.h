@@ -33,6 +33,12 @@ struct RewardInfo {
     std::string desc{};
 };
 
+// One thing of a bundle's page, of its own kind.
+struct GainLine {
+    PropertyType kind = PropertyType::None;
+    IdNum thing{};
+};
+
 // A gain notice waiting for its pop-up.
 struct DataMsgInfo {
     int id = 0;
@@ -40,6 +46,7 @@ struct DataMsgInfo {
     int propId = 0;
     BigNumber rewardCount{};
     std::vector<IdNum> RewardList{};
+    std::vector<GainLine> lines{};  // a Bundle's things
 };
 
 // A drop lying in the battle scene until it is collected.

@@ -185,6 +185,8 @@ void PlayerUtil::PushMessage(PropertyType tp, BigNumber count, int propId, std::
     data->PushMessage(tp, count, propId, std::move(rewardList));
 }
 
+void PlayerUtil::PushMessage(DataMsgInfo message) { data->PushMessage(std::move(message)); }
+
 int64_t PlayerUtil::RecordGameData(RecordGameDataType type, int count, BigNumber gold) {
     return data->GetComp<CompRecord>().UpdateGameData(type, count, gold);
 }

@@ -55,6 +55,7 @@ public:
 
     // Queues a gain notice.
     void PushMessage(PropertyType tp, BigNumber count, int propId, std::vector<IdNum> rewardList = {});
+    void PushMessage(DataMsgInfo message);
     // See CompRecord::UpdateGameData.
     int64_t RecordGameData(RecordGameDataType type, int count = 0, BigNumber gold = {});
     void RecordMonster(MonsterType monType);

@@ -121,10 +121,14 @@ void UserData::UpdatePerSecond() {
 }
 
 void UserData::PushMessage(PropertyType tp, BigNumber count, int propId, std::vector<IdNum> rewardList) {
+    PushMessage({.proType = tp, .propId = propId, .rewardCount = count, .RewardList = std::move(rewardList)});
+}
+
+void UserData::PushMessage(DataMsgInfo message) {
     auto& messages = GetComp<CompMessage>();
     // The server repeats a guild notice until it has been read.
-    if (tp == PropertyType::Union && messages.HasMsgType(tp)) return;
-    messages.Add({.proType = tp, .propId = propId, .rewardCount = count, .RewardList = std::move(rewardList)});
+    if (message.proType == PropertyType::Union && messages.HasMsgType(message.proType)) return;
+    messages.Add(std::move(message));
 }
 
 // Runs every frame, so it must not mark the component.

@@ -48,6 +48,7 @@ public:
     void UpdatePerSecond();
 
     void PushMessage(PropertyType tp, BigNumber count, int propId, std::vector<IdNum> rewardList);
+    void PushMessage(DataMsgInfo message);
     void CheckMessage();
 
 private:

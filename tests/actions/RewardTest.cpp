@@ -2,6 +2,7 @@
 #include "actions/handlers/TaskHandlers.h"
 #include "contracts/ModelRecords.h"
 #include "model/characters/CalcHeroAll.h"
+#include "model/equip/CalcEquip.h"
 #include "model/features/activity/ICalcActivityData.h"
 #include "model/features/tasks/CalcDailyTaskAll.h"
 #include "model/features/tasks/CalcMainTaskAll.h"
@@ -45,6 +46,11 @@ protected:
 
 auto Notice(PropertyType kind, size_t things) {
     return testing::AllOf(Field(&DataMsgInfo::proType, kind), Field(&DataMsgInfo::RewardList, SizeIs(things)));
+}
+
+auto Line(PropertyType kind, testing::Matcher<int> id, int count) {
+    return testing::AllOf(Field(&GainLine::kind, kind),
+                          Field(&GainLine::thing, testing::AllOf(Field(&IdNum::Id, id), Field(&IdNum::Num, count))));
 }
 
 }  // namespace
@@ -152,4 +158,21 @@ TEST_F(Rewards, ABoxGrantsAtOnceAndAnnouncesTwoRowsOfAKindTogether) {
 
     for (int quality : {2, 3}) ActionCommonFunc::RewardPop(RewardType::EquipQuality, quality, 1);
     EXPECT_THAT(Notices(), ElementsAre(Notice(PropertyType::Equip, 2)));
+}
+
+// What a player expects of a bundle: one page that lists every gift, then the pets its eggs hatched on their own page.
+// A purchase of one gift keeps the page of that gift.
+TEST_F(Rewards, ABundleShowsAllItsGiftsOnOnePageAndThenItsPets) {
+    using enum PropertyType;
+    EXPECT_ANSWER(Succeed, BuyGoods, BuyGoodsResult(true, 2001, ""));
+    const auto notices = Notices();
+    ASSERT_THAT(notices, ElementsAre(Field(&DataMsgInfo::proType, Bundle), Field(&DataMsgInfo::proType, PetEgg)));
+    const auto& lines = notices[0].lines;
+    EXPECT_THAT(lines, ElementsAre(Line(Diamond, 0, 300), Line(Equip, testing::_, 1), Line(Item, 90002, 3),
+                                   Line(PetEgg, 0, 2)));
+    EXPECT_EQ(Model().GetEquip(lines[1].thing.Id)->cfgId, 121001);
+    EXPECT_THAT(notices[1].RewardList, testing::Not(testing::IsEmpty()));
+
+    ActionCommonFunc::GainRewards({{.type = RewardType::Diamond, .num = 50}});
+    EXPECT_THAT(Notices(), ElementsAre(Notice(Diamond, 0)));
 }

@@ -96,8 +96,7 @@ bool ActionExchangeCodeReward::TakeAction(const MessageData& request) {
         return Refuse(UserEvent::RecieveExchangeCode);
 
     Saved<CompSetting>().ReceiveCodeReward(id);
-    for (const RewardInfo& reward : codes.GetRewardList(id))
-        ActionCommonFunc::GainReward(reward.type, reward.value, reward.num);
+    ActionCommonFunc::GainRewards(codes.GetRewardList(id));
     return Answer(UserEvent::RecieveExchangeCode, S2CReceiveExchangeCode{{}, id});
 }
 

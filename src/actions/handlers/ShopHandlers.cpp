@@ -36,8 +36,7 @@ void GrantGoods(ShopGoodsType type, int productId) {
     } else if (type == ShopGoodsType::Package) {
         const auto* pack = DataCache::GetById<TableGoodsPackage>(productId);
         if (!pack) return;
-        for (const RewardInfo& reward : ShopLogic::GetGoodsRewards(pack->ItemPackage))
-            ActionCommonFunc::GainReward(reward.type, reward.value, reward.num);
+        ActionCommonFunc::GainRewards(ShopLogic::GetGoodsRewards(pack->ItemPackage));
     }
 }
 

@@ -86,6 +86,8 @@ Card GainCard::Of(const DataMsgInfo& gain) {
         case PropertyType::ArtifactPoint:
             return Cash(res.ArtifactPointRes, res.ArtifactPointLanguageKey, amount.Round());
         case PropertyType::ActivityCoin: return ActivityCoin(amount);
+        // The pets that hatched have their own window; a bundle's page counts the eggs.
+        case PropertyType::PetEgg: return Cash(res.EggRes, res.EggLanguageKey, amount);
         case PropertyType::GetNewArtifact: return Artifact(id);
         case PropertyType::Item: return Item(id, amount, false);
         case PropertyType::ForceItem: return Item(id, amount, true);

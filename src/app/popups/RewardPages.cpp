@@ -1,6 +1,7 @@
 #include "app/popups/RewardPages.h"
 
 #include "app/Screen.h"
+#include "app/popups/GainCard.h"
 #include "app/widgets/SpineView.h"
 #include "model/Calculation.h"
 #include "model/equip/CalcEquip.h"
@@ -11,8 +12,11 @@
 void EquipRewardCell::SetInfo(IdNum reward, PropertyType type) {
     const auto* food = type == PropertyType::Food ? DataCache::GetById<TableFood>(reward.Id) : nullptr;
     const CalcEquip* piece = type == PropertyType::Equip ? Calculation::I().GetEquip(reward.Id) : nullptr;
-    SetVisible(food || piece);
-    GetController("type")->SetIndex(food != nullptr);
+    // Anything else of a bundle looks as its own notice would.
+    const auto card =
+        food || piece ? std::nullopt : GainCard::Of({.proType = type, .propId = reward.Id, .rewardCount = reward.Num});
+    SetVisible(food || piece || card);
+    GetController("type")->SetIndex(piece ? 0 : food ? 1 : 2);
     GetController("color")->SetIndex(piece ? piece->cfgEquip->Quality - 1 : 0);
     if (food) {
         SetIcon(food->Icon);
@@ -22,6 +26,9 @@ void EquipRewardCell::SetInfo(IdNum reward, PropertyType type) {
         SetIcon(piece->cfgEquip->Icon);
         SetTitle(piece->cfgEquip->Name());
         Child<gui::Text>("txt_lv")->SetText(BLocalization::Local("13_equip_lv", piece->level));
+    } else if (card) {
+        SetIcon(card->icon);
+        SetTitle(card->name);
     }
     GetTransition("t1")->Play();
 }
@@ -54,7 +61,9 @@ void RewardPagesPop::OnInit() {
 void RewardPagesPop::OnShown() {
     fading.Kill();
     ContentPane()->SetAlpha(1);
-    gain = ParamOr<DataMsgInfo>();
+    const auto gain = ParamOr<DataMsgInfo>();
+    things = gain.lines;
+    for (const IdNum& thing : gain.RewardList) things.push_back({gain.proType, thing});
     shownCount = 0;
     NextPage(false);
 }
@@ -73,12 +82,13 @@ bool RewardPagesPop::PlayHideAnimation() {
 
 void RewardPagesPop::NextPage(bool byItself) {
     GetTransition("t0")->Stop();
-    const size_t count = std::min(cells.size(), gain.RewardList.size() - shownCount);
+    const size_t count = std::min(cells.size(), things.size() - shownCount);
     if (count == 0) return byItself ? CloseByItself() : CloseSelf();
 
     secondsLeft = OpenTime;
     pageSeconds = byItself ? DeafSeconds : 0;
     GetController("num")->SetIndex(static_cast<int>(count) - 1);
     GetTransition("show")->Play();
-    for (size_t i = 0; i < count; ++i) cells[i]->SetInfo(gain.RewardList[shownCount++], gain.proType);
+    for (size_t i = 0; i < count; ++i, ++shownCount)
+        cells[i]->SetInfo(things[shownCount].thing, things[shownCount].kind);
 }

@@ -11,7 +11,7 @@ public:
     virtual void SetInfo(IdNum reward, PropertyType type) = 0;
 };
 
-// A piece of equipment, or a food.
+// A piece of equipment, a food, or any other thing of a bundle.
 class EquipRewardCell : public RewardCell {
 public:
     void SetInfo(IdNum reward, PropertyType type) override;
@@ -23,7 +23,8 @@ public:
     void SetInfo(IdNum reward, PropertyType type) override;
 };
 
-// Shows the RewardList of a DataMsgInfo in its cells, a page at a time. A page stays a few seconds, or until a tap.
+// Shows the RewardList of a DataMsgInfo in its cells, or the lines of a bundle, a page at a time. A page stays a few
+// seconds, or until a tap.
 class RewardPagesPop : public UIWindow {
     static constexpr int OpenTime = 3;
     // A tap this soon after a tap turned the page is the tail of that tap, and must not pass the new page by.
@@ -38,7 +39,7 @@ class RewardPagesPop : public UIWindow {
     void NextPage(bool byItself);
 
     std::vector<RewardCell*> cells;
-    DataMsgInfo gain;
+    std::vector<GainLine> things;
     size_t shownCount = 0;
     int secondsLeft = 0;
     float pageSeconds = 0;

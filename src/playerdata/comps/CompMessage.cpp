@@ -35,7 +35,8 @@ void Show(const DataMsgInfo& message) {
     switch (message.proType) {
         case PropertyType::Reborn: return ui.ShowUI(UIId::RebornPop, message);
         case PropertyType::Equip:
-        case PropertyType::Food: return ui.ShowUI(UIId::EquipPop, message);
+        case PropertyType::Food:
+        case PropertyType::Bundle: return ui.ShowUI(UIId::EquipPop, message);
         case PropertyType::Pet:
         case PropertyType::PetEgg: return ui.ShowUI(UIId::PetPop, message);
         case PropertyType::HeroFavorExp:

@@ -39,6 +39,18 @@ DataMsgInfo Foods() {
     return {.proType = PropertyType::Food, .RewardList = {{rows.front().ID, 3}, {rows.back().ID, 1}}};
 }
 
+// The things of a bundle, each of its own kind, on one page.
+DataMsgInfo Bundle() {
+    DataMsgInfo gain{.proType = PropertyType::Bundle};
+    gain.lines.push_back({PropertyType::Diamond, {0, 300}});
+    const auto& pieces = Calculation::I().GetBagEquipList();
+    if (!pieces.empty()) gain.lines.push_back({PropertyType::Equip, {pieces.front()->identityId, 1}});
+    gain.lines.push_back({PropertyType::Item, {FirstId<TableItem>(), 3}});
+    gain.lines.push_back({PropertyType::PetEgg, {0, 2}});
+    gain.lines.push_back({PropertyType::Food, {FirstId<TableFood>(), 5}});
+    return gain;
+}
+
 DataMsgInfo Pets() {
     DataMsgInfo gain{.proType = PropertyType::PetEgg};
     for (const CalcPet* pet : Calculation::I().GetPetList()) gain.RewardList.push_back({pet->cfgId, 1});
@@ -73,6 +85,7 @@ const Register<Exhibit> feature({"gain_feature", Gain(
                                                      PropertyType::FuncOpen, [] { return int(FuncType::SignIn); }, 0)});
 const Register<Exhibit> pieces({"gain_equipment", Opening(UIId::EquipPop, Pieces)});
 const Register<Exhibit> foods({"gain_food", Opening(UIId::EquipPop, Foods)});
+const Register<Exhibit> bundle({"gain_bundle", Opening(UIId::EquipPop, Bundle)});
 const Register<Exhibit> pets({"gain_pets", Opening(UIId::PetPop, Pets)});
 const Register<Exhibit> awakening({"reveal_artifact", Opening(UIId::ArtifactPop, FirstId<TableArtifact>)});
 const Register<Exhibit> box({"reveal_box", Opening(UIId::CommonRewardPop, [] { return CommonRewardPopParam{1}; })});
