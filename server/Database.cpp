@@ -62,6 +62,7 @@ std::optional<Database::Checkpointed> Database::CheckpointLog(Checkpoint how, in
 }
 
 void Database::Check(int result) const {
+    if ((result & 0xff) == SQLITE_BUSY) throw DatabaseBusy(sqlite3_errmsg(connection.get()));
     if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE) {
         throw DatabaseError(sqlite3_errmsg(connection.get()));
     }

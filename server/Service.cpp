@@ -138,7 +138,10 @@ std::string Service::Serve(std::string_view path, const NetRequestData& request,
     std::string data;
     // The guilds that the request swept before it read them keep their sweep, though the request is refused.
     try {
-        db.Transaction([&] { data = path == NetPath::Boss ? ServeBoss(call, request) : ServeGuild(call, request); });
+        db.Transaction([&] {
+            swept.clear();
+            data = path == NetPath::Boss ? ServeBoss(call, request) : ServeGuild(call, request);
+        });
     } catch (const Refusal&) {
         if (!swept.empty()) {
             db.Transaction([&] {

@@ -741,6 +741,45 @@ TEST(ServerDatabase, TheLogIsKeptShortByAThreadOfItsOwn) {
     EXPECT_EQ(engine::FromJson<NetResponseData>(kept).Read<NetUserInfoRep>().stage, writes);
 }
 
+// While another connection holds the writer's lock, as a checkpoint that starts the log over does, a request that only
+// reads is answered at once, and one that writes waits for the lock, then does all it does once: a new id that it claims
+// counts once against its address.
+TEST(ServerDatabase, ReadsPassAHeldWritersLockAndWritesWaitForIt) {
+    server::Settings settings = TestSettings();
+    settings.database = platform::Device::I().DataFolder() / "held.db";
+    server::Service service(settings);
+    const auto ask = [&](const std::string& id, NetMsgType kind, const auto& param) {
+        return engine::FromJson<NetResponseData>(
+            service.Answer(NetPath::Union, Request(kind, ToExtra(param)).Encode(), id, "10.0.0.1"));
+    };
+    ASSERT_EQ(ask("ann", SetUserInfo, SetUserInfoParam{"ann", "ann"}).errorCode, Code::Success);
+    const std::string guild =
+        ask("ann", CreateUnion, CreateUnionParam{"Iron Keep", "", 1, 0, 0, "ann"}).Read<NetGameUnionRep>().id;
+
+    server::Database holder(settings.database);
+    holder.Run("BEGIN IMMEDIATE");
+    const auto found = ask("ann", SearchUnion, FindUnionParam{guild, "ann"});
+    EXPECT_EQ(found.errorCode, Code::Success);
+    EXPECT_EQ(found.Read<NetGameUnionRep>().name, "Iron Keep");
+    EXPECT_EQ(ask("ann", GetUserInfoNew, GetUserInfoParam{"ann"}).Read<NetUserInfoRep>().name, "ann");
+
+    std::atomic<bool> released = false;
+    std::jthread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        released = true;
+        holder.Run("COMMIT");
+    });
+    EXPECT_EQ(ask("new0", SetUserInfo, SetUserInfoParam{"new0", "new0"}).errorCode, Code::Success);
+    EXPECT_TRUE(released);
+    release.join();
+    // "ann" and "new0" have claimed two of the address's ids.
+    for (int i = 1; i + 2 <= server::Limits().newIds; ++i) {
+        const std::string id = fmt::format("new{}", i);
+        EXPECT_EQ(ask(id, SetUserInfo, SetUserInfoParam{id, id}).errorCode, Code::Success) << id;
+    }
+    EXPECT_EQ(ask("one-too-many", SetUserInfo, SetUserInfoParam{"one-too-many", "x"}).errorCode, Code::Forbiddend);
+}
+
 // The server started again on its file still knows what it heard: a line's copy has the first reply, and a report's
 // copy counts for nothing, though it comes on the next day.
 TEST(ServerDatabase, LinesAndReportsHeardBeforeARestartAreKnownAfterIt) {
