@@ -742,8 +742,8 @@ TEST(ServerDatabase, TheLogIsKeptShortByAThreadOfItsOwn) {
 }
 
 // While another connection holds the writer's lock, as a checkpoint that starts the log over does, a request that only
-// reads is answered at once, and one that writes waits for the lock, then does all it does once: a new id that it claims
-// counts once against its address.
+// reads is answered at once, and one that writes waits for the lock, then does all it does once: a new id that it
+// claims counts once against its address.
 TEST(ServerDatabase, ReadsPassAHeldWritersLockAndWritesWaitForIt) {
     server::Settings settings = TestSettings();
     settings.database = platform::Device::I().DataFolder() / "held.db";
