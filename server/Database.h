@@ -51,6 +51,9 @@ public:
     // `ms` for the writer, who then waits for it, and for the readers; one that empties it truncates it too.
     enum class Checkpoint { Passive, StartOver, Empty };
     std::optional<Checkpointed> CheckpointLog(Checkpoint how, int ms = 0);
+    // The first commit after the log starts over writes its head and syncs it. This one changes nothing else, so that
+    // the sync falls to this connection and not to whichever comes next.
+    void WriteLogHead();
 
     template <class... Values>
     void Run(const char* sql, const Values&... values) {
@@ -76,12 +79,14 @@ public:
     // All of `work` is kept, or none of it if it throws. The writer's lock is taken at the first write, so that work
     // which only reads never waits for a checkpoint that holds it. When it is held at that write, the work starts over
     // from the beginning with the lock taken first, waiting for it: so `work` may run twice, and changes nothing but
-    // the database and what it gives back.
+    // the database and what it gives back. Or, if the lock `Held::Throws`, nothing is kept and DatabaseBusy is thrown.
+    enum class Held { Waits, Throws };
     template <class Work>
-    void Transaction(Work work) {
+    void Transaction(Work work, Held held = Held::Waits) {
         try {
             Attempt("BEGIN", work);
         } catch (const DatabaseBusy&) {
+            if (held == Held::Throws) throw;
             Attempt("BEGIN IMMEDIATE", work);
         }
     }
@@ -191,6 +196,8 @@ public:
     void Grown(int logPages);
 
     bool Behind() const { return Pending() > behindPages || logPages >= nearPages; }
+    // While it holds the writer's lock, or waits for it, to start the log over or empty it.
+    bool Holding() const { return holding; }
 
 private:
     // Pages of the log not yet in the file. A log shorter than what was copied of it has started over.
@@ -203,6 +210,7 @@ private:
     Database db;
     std::atomic<int> logPages = 0, copiedPages = 0;
     std::atomic<int64_t> commits = 0;
+    std::atomic<bool> holding = false;
     int startedOverAt = 0;  // the log's length when it was last started over
     std::mutex mutex;
     std::condition_variable_any grown;

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <random>
 #include <thread>
@@ -739,6 +740,30 @@ TEST(ServerDatabase, TheLogIsKeptShortByAThreadOfItsOwn) {
     const auto kept =
         again.Answer(NetPath::Union, Request(GetUserInfoNew, ToExtra(GetUserInfoParam{"ann"})).Encode(), "ann");
     EXPECT_EQ(engine::FromJson<NetResponseData>(kept).Read<NetUserInfoRep>().stage, writes);
+}
+
+// A checkpoint that starts the log over leaves the log's file as it was, for the next commit to write its head anew and
+// sync it. The checkpoint's own connection writes that head at once, changing nothing else.
+TEST(ServerDatabase, TheHeadOfALogStartedOverIsWrittenByTheCheckpoint) {
+    const std::string file = platform::Device::I().DataFolder() / "head.db";
+    const auto sequence = [&] {
+        std::ifstream log(file + "-wal", std::ios::binary);
+        unsigned char head[16] = {};
+        log.read(reinterpret_cast<char*>(head), sizeof(head));
+        return uint32_t(head[12]) << 24 | uint32_t(head[13]) << 16 | uint32_t(head[14]) << 8 | head[15];
+    };
+    server::Database writer(file);
+    writer.Script("PRAGMA wal_autocheckpoint = 0; CREATE TABLE notes(text TEXT); PRAGMA user_version = 7");
+    for (int i = 0; i < 50; ++i) writer.Run("INSERT INTO notes VALUES(?)", fmt::format("note {}", i));
+    server::Database checkpoint(file);
+    ASSERT_TRUE(checkpoint.CheckpointLog(server::Database::Checkpoint::StartOver, 1000));
+    const uint32_t before = sequence();
+    checkpoint.WriteLogHead();
+    EXPECT_EQ(sequence(), before + 1);
+    writer.Run("INSERT INTO notes VALUES('after')");
+    EXPECT_EQ(sequence(), before + 1);
+    EXPECT_EQ(writer.First<int64_t>("PRAGMA user_version"), 7);
+    EXPECT_EQ(writer.First<int64_t>("SELECT count(*) FROM notes"), 51);
 }
 
 // While another connection holds the writer's lock, as a checkpoint that starts the log over does, a request that only
