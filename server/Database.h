@@ -176,8 +176,8 @@ private:
 // Commits that never pause for as long as a checkpoint takes leave it always a little behind, and the log would grow
 // for good. So near its bound the work that may wait (the sweep) does, and the checkpoint, once it has copied what it
 // could, holds the writer's lock while it copies the last few pages and starts the log over: two syncs of a few pages
-// each, with nothing of the file's size to record. Only a transaction that writes meanwhile waits for it; one that
-// reads goes on. So the log starts over by 56 MB, and only what comes in while the
+// each, with nothing of the file's size to record, and a third of the new log's head. Only a transaction that writes
+// meanwhile waits for it; one that reads goes on. So the log starts over by 56 MB, and only what comes in while the
 // checkpoint waits for the commit under way adds to that: `mostPages`, 64 MB, is the bound that the tests hold it to.
 class Checkpointer {
 public:
