@@ -66,12 +66,12 @@ NetKillData Attack(const Call& call, int index, std::string_view damageText, std
     const auto parsed = std::from_chars(damageText.begin(), damageText.end(), damage);
     Require(parsed.ptr == damageText.end() && damage > 0 && (call.debug || damage <= call.settings.maxDamage),
             NetErrorCode::InvalidDamage);
-    // A player fights a few times a day; more from one address is someone killing the boss for everyone.
-    Require(call.reports->Take(call.address, call.now), NetErrorCode::Forbiddend);
-
     call.db.Run(
         "INSERT INTO bosses VALUES(?1, ?2, ?3, ?4, min(?4, ?5)) ON CONFLICT DO UPDATE SET hurt = min(hp, hurt + ?5)",
         call.debug, event.id, index, call.settings.bossHp, damage);
+    // A player fights a few times a day; more from one address is someone killing the boss for everyone. Counted after
+    // the first write, which may send the transaction back to its start, so that a report is counted once.
+    Require(call.reports->Take(call.address, call.now), NetErrorCode::Forbiddend);
     const NetKillData reply{Kills(call), Get(call, index)};
     if (!report.empty()) {
         // Only the event that is on can hear its reports again.

@@ -1,5 +1,6 @@
 #include "server/Database.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 namespace server {
@@ -61,7 +62,15 @@ std::optional<Database::Checkpointed> Database::CheckpointLog(Checkpoint how, in
     return done;
 }
 
+void Database::WriteLogHead() {
+    Transaction([&] {
+        const int64_t version = First<int64_t>("PRAGMA user_version").value_or(0);
+        Script(fmt::format("PRAGMA user_version = {}", version).c_str());
+    });
+}
+
 void Database::Check(int result) const {
+    if ((result & 0xff) == SQLITE_BUSY) throw DatabaseBusy(sqlite3_errmsg(connection.get()));
     if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE) {
         throw DatabaseError(sqlite3_errmsg(connection.get()));
     }
@@ -130,15 +139,28 @@ void Checkpointer::Run(std::stop_token stop) {
         const bool quiet = !woken && commits == before;
         if (!woken && (!quiet || logPages == 0)) continue;
         lock.unlock();
+        // Checkpoints that take the writer's lock say so, so that requests which would write wait aside meanwhile and
+        // let the others go on.
         auto copied = db.CheckpointLog(Passive);
         if (quiet && copied && copied->copiedPages == copied->logPages) {
+            holding = true;
             if (db.CheckpointLog(Empty)) copied = Database::Checkpointed{};
+            holding = false;
         } else if (logPages >= nearPages) {
             // What came in during the copy is copied too before the writer is held, so that it is held for little.
             // Also when all was copied: a reader in the log at the next commit kept it from starting over.
             if (copied && copied->copiedPages < copied->logPages) copied = db.CheckpointLog(Passive);
             startedOverAt = logPages;
-            if (const auto over = db.CheckpointLog(StartOver, 2000)) copied = over;
+            holding = true;
+            if (const auto over = db.CheckpointLog(StartOver, 2000)) {
+                copied = over;
+                try {
+                    db.WriteLogHead();
+                } catch (const DatabaseError&) {
+                    // The writer kept its lock for longer than the wait: its commit wrote the head.
+                }
+            }
+            holding = false;
         }
         lock.lock();
         if (copied) copiedPages = copied->copiedPages;

@@ -23,6 +23,12 @@ struct DatabaseError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A lock that another connection held for longer than this one waits, or a transaction that began reading before
+// another connection changed the log.
+struct DatabaseBusy : DatabaseError {
+    using DatabaseError::DatabaseError;
+};
+
 class Checkpointer;
 
 // One SQLite connection. A statement is a string literal, prepared once; values are always bound. Not thread-safe.
@@ -45,6 +51,9 @@ public:
     // `ms` for the writer, who then waits for it, and for the readers; one that empties it truncates it too.
     enum class Checkpoint { Passive, StartOver, Empty };
     std::optional<Checkpointed> CheckpointLog(Checkpoint how, int ms = 0);
+    // The first commit after the log starts over writes its head and syncs it. This one changes nothing else, so that
+    // the sync falls to this connection and not to whichever comes next.
+    void WriteLogHead();
 
     template <class... Values>
     void Run(const char* sql, const Values&... values) {
@@ -67,10 +76,25 @@ public:
         return rows.empty() ? std::nullopt : std::optional(std::move(rows.front()));
     }
 
-    // All of `work` is kept, or none of it if it throws.
+    // All of `work` is kept, or none of it if it throws. The writer's lock is taken at the first write, so that work
+    // which only reads never waits for a checkpoint that holds it. When it is held at that write, the work starts over
+    // from the beginning with the lock taken first, waiting for it: so `work` may run twice, and changes nothing but
+    // the database and what it gives back. Or, if the lock `Held::Throws`, nothing is kept and DatabaseBusy is thrown.
+    enum class Held { Waits, Throws };
     template <class Work>
-    void Transaction(Work work) {
-        Run("BEGIN IMMEDIATE");
+    void Transaction(Work work, Held held = Held::Waits) {
+        try {
+            Attempt("BEGIN", work);
+        } catch (const DatabaseBusy&) {
+            if (held == Held::Throws) throw;
+            Attempt("BEGIN IMMEDIATE", work);
+        }
+    }
+
+private:
+    template <class Work>
+    void Attempt(const char* begin, Work& work) {
+        Run(begin);
         try {
             work();
             Run("COMMIT");
@@ -80,7 +104,6 @@ public:
         }
     }
 
-private:
     class Cursor {
     public:
         Cursor(Database& database, const char* sql);
@@ -152,8 +175,9 @@ private:
 //
 // Commits that never pause for as long as a checkpoint takes leave it always a little behind, and the log would grow
 // for good. So near its bound the work that may wait (the sweep) does, and the checkpoint, once it has copied what it
-// could, holds the writer while it copies the last few pages and starts the log over: two syncs of a few pages each,
-// with nothing of the file's size to record. So the log starts over by 56 MB, and only what comes in while the
+// could, holds the writer's lock while it copies the last few pages and starts the log over: two syncs of a few pages
+// each, with nothing of the file's size to record, and a third of the new log's head. Only a transaction that writes
+// meanwhile waits for it; one that reads goes on. So the log starts over by 56 MB, and only what comes in while the
 // checkpoint waits for the commit under way adds to that: `mostPages`, 64 MB, is the bound that the tests hold it to.
 class Checkpointer {
 public:
@@ -172,6 +196,8 @@ public:
     void Grown(int logPages);
 
     bool Behind() const { return Pending() > behindPages || logPages >= nearPages; }
+    // While it holds the writer's lock, or waits for it, to start the log over or empty it.
+    bool Holding() const { return holding; }
 
 private:
     // Pages of the log not yet in the file. A log shorter than what was copied of it has started over.
@@ -184,6 +210,7 @@ private:
     Database db;
     std::atomic<int> logPages = 0, copiedPages = 0;
     std::atomic<int64_t> commits = 0;
+    std::atomic<bool> holding = false;
     int startedOverAt = 0;  // the log's length when it was last started over
     std::mutex mutex;
     std::condition_variable_any grown;

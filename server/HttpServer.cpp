@@ -67,6 +67,11 @@ constexpr auto crowdedPause = std::chrono::milliseconds(5);
 // A newcomer that waits for a place in silence may give its wait to a later one once it has waited this long: the
 // later one's request may be on its way, and a player's follows its connection within a moment.
 constexpr auto silentMoment = std::chrono::milliseconds(50);
+// Requests set aside while a checkpoint holds the writer's lock look every millisecond whether it still does, and go
+// again after a while whatever holds it; one that has waited this long since it was first set aside waits for the
+// lock, and fails as a request that the database could not serve if it is not let go within the lock's own wait.
+constexpr auto heldLookEvery = std::chrono::milliseconds(1), heldTryAgain = std::chrono::milliseconds(50);
+constexpr auto heldLongest = std::chrono::seconds(2);
 constexpr uint64_t listenTag = 0, wakeTag = 1;
 
 // The values of one field of a form, decoded.
@@ -195,6 +200,7 @@ struct Job {
     Loop* loop;
     uint64_t connection;
     std::string path, param, secret, address;
+    Clock::time_point heldSince{};  // when it first met the writer's lock held
 };
 
 // One thread's connections, and what other threads hand to it.
@@ -846,14 +852,32 @@ struct HttpServer::Running {
     }
 
     // The database is one connection. It takes the players' requests in turn, one of each player's in a round, so
-    // that one who asks without pause holds up each of the others by one request at most.
+    // that one who asks without pause holds up each of the others by one request at most. A request that has to write
+    // while a checkpoint holds the writer's lock waits aside with the rest of its player's, in order, and the others go
+    // on; once the checkpoint has let go, or after a while, they come first. One held for long waits for the lock.
     void ServeDatabase() {
         while (true) {
             Job job;
             {
                 std::unique_lock lock(jobsMutex);
-                jobsReady.wait(lock, [&] { return jobsEnd || !turns.empty(); });
+                const auto ready = [&] { return jobsEnd || !turns.empty(); };
+                if (heldPlayers.empty()) {
+                    jobsReady.wait(lock, ready);
+                } else {
+                    jobsReady.wait_until(lock, std::min(heldLook, heldAgain), ready);
+                }
                 if (jobsEnd) return;
+                const auto now = Clock::now();
+                if (!heldPlayers.empty() && now >= heldLook) {
+                    heldLook = now + heldLookEvery;
+                    if (!service.WriterHeld() || now >= heldAgain) {
+                        for (auto key = heldPlayers.rbegin(); key != heldPlayers.rend(); ++key) {
+                            turns.push_front(std::move(*key));
+                        }
+                        heldPlayers.clear();
+                    }
+                }
+                if (turns.empty()) continue;
                 const std::string key = std::move(turns.front());
                 turns.pop_front();
                 const auto queue = queues.find(key);
@@ -870,13 +894,37 @@ struct HttpServer::Running {
                     turns.push_back(key);
                 }
             }
-            std::string reply = service.Answer(job.path, job.param, job.secret, job.address);
+            const bool heldLong = job.heldSince != Clock::time_point{} && Clock::now() - job.heldSince >= heldLongest;
+            std::optional<std::string> reply =
+                heldLong ? service.Answer(job.path, job.param, job.secret, job.address)
+                         : service.AnswerUnlessHeld(job.path, job.param, job.secret, job.address);
+            if (!reply) {
+                SetAside(std::move(job));
+                continue;
+            }
             {
                 const std::lock_guard lock(job.loop->mutex);
-                job.loop->answered.emplace_back(job.connection, std::move(reply));
+                job.loop->answered.emplace_back(job.connection, std::move(*reply));
             }
             job.loop->Wake();
         }
+    }
+
+    // Puts a request back at the head of its player's queue, which leaves the round until the writer's lock is free.
+    void SetAside(Job job) {
+        const std::lock_guard lock(jobsMutex);
+        const auto now = Clock::now();
+        if (job.heldSince == Clock::time_point{}) job.heldSince = now;
+        const std::string key = job.address;
+        Queue& queue = queues[key];
+        queue.jobs.push_front(std::move(job));
+        ++waiting;
+        if (std::exchange(queue.inTurn, true)) std::erase(turns, key);
+        if (heldPlayers.empty()) {
+            heldLook = now + heldLookEvery;
+            heldAgain = now + heldTryAgain;
+        }
+        heldPlayers.push_back(key);
     }
 
     // Writes what it can, and then decides what the connection waits for. It may end the connection.
@@ -1001,7 +1049,9 @@ struct HttpServer::Running {
     std::mutex jobsMutex;
     std::condition_variable jobsReady;
     std::unordered_map<std::string, Queue> queues;
-    std::deque<std::string> turns;  // whose request goes next, each player with requests waiting once
+    std::deque<std::string> turns;         // whose request goes next, each player with requests waiting once
+    std::vector<std::string> heldPlayers;  // out of the round while the writer's lock is held, in the order they met it
+    Clock::time_point heldLook{}, heldAgain{};
     int waiting = 0;
     bool jobsEnd = false;
     std::thread database;

@@ -48,8 +48,9 @@ void Authenticate(const Call& call, const std::string& id) {
     const std::string offered = Fingerprint(call.secret);
     const auto known = call.db.First<std::string>("SELECT fingerprint FROM identities WHERE id = ?", id);
     if (!known) {
-        Require(call.claims->Take(call.address, call.now), NetErrorCode::Forbiddend);
-        return call.db.Run("INSERT INTO identities VALUES(?, ?)", id, offered);
+        // Claimed after the write, which may send the transaction back to its start, so that an id costs one claim.
+        call.db.Run("INSERT INTO identities VALUES(?, ?)", id, offered);
+        return Require(call.claims->Take(call.address, call.now), NetErrorCode::Forbiddend);
     }
     Require(SameSecret(*known, offered), NetErrorCode::Forbiddend);
 }

@@ -93,12 +93,26 @@ Service::Service(Settings given) : settings(std::move(given)), db(settings.datab
 
 std::string Service::Answer(std::string_view path, std::string_view param, std::string_view secret,
                             std::string_view address) {
+    return *Respond(path, param, secret, address, Database::Held::Waits);
+}
+
+std::optional<std::string> Service::AnswerUnlessHeld(std::string_view path, std::string_view param,
+                                                     std::string_view secret, std::string_view address) {
+    return Respond(path, param, secret, address, Database::Held::Throws);
+}
+
+std::optional<std::string> Service::Respond(std::string_view path, std::string_view param, std::string_view secret,
+                                            std::string_view address, Database::Held held) {
     const auto request = NetRequestData::Decode(param);
     if (!request) return Reply(NetMsgType::None, NetErrorCode::Invalid);
     try {
-        return Serve(path, *request, secret, address);
+        return Serve(path, *request, secret, address, held);
     } catch (const Refusal& refusal) {
         return Reply(request->msgType, refusal.code);
+    } catch (const DatabaseBusy& busy) {
+        if (held == Database::Held::Throws) return std::nullopt;
+        engine::LogInfo("the server's database failed: {}", busy.what());
+        return Reply(request->msgType, NetErrorCode::DocError);
     } catch (const DatabaseError& error) {
         engine::LogInfo("the server's database failed: {}", error.what());
         return Reply(request->msgType, NetErrorCode::DocError);
@@ -116,7 +130,7 @@ std::optional<std::string> Service::AnswerAtOnce(std::string_view path, std::str
 }
 
 std::string Service::Serve(std::string_view path, const NetRequestData& request, std::string_view secret,
-                           std::string_view address) {
+                           std::string_view address, Database::Held held) {
     Require(players::SameSecret(settings.token, request.token), NetErrorCode::InvalidToken);
     const bool debug = !settings.debugToken.empty() && players::SameSecret(settings.debugToken, request.debugToken);
 
@@ -138,12 +152,20 @@ std::string Service::Serve(std::string_view path, const NetRequestData& request,
     std::string data;
     // The guilds that the request swept before it read them keep their sweep, though the request is refused.
     try {
-        db.Transaction([&] { data = path == NetPath::Boss ? ServeBoss(call, request) : ServeGuild(call, request); });
+        db.Transaction(
+            [&] {
+                swept.clear();
+                data = path == NetPath::Boss ? ServeBoss(call, request) : ServeGuild(call, request);
+            },
+            held);
     } catch (const Refusal&) {
         if (!swept.empty()) {
-            db.Transaction([&] {
-                for (const std::string& guild : std::exchange(swept, {})) guilds::SweepGuild(call, guild);
-            });
+            const std::vector<std::string> again = std::move(swept);
+            db.Transaction(
+                [&] {
+                    for (const std::string& guild : again) guilds::SweepGuild(call, guild);
+                },
+                held);
         }
         throw;
     }
@@ -163,7 +185,14 @@ void Service::SweepStep(int64_t now) {
     const Call call{db, settings, now, {}, false, &claims, {}, &reports, &swept};
     bool more = false;
     const auto started = Clock::now();
-    db.Transaction([&] { more = guilds::RemoveIdleMembers(call, sweepStepMembers, started + sweepStepTime); });
+    try {
+        db.Transaction([&] { more = guilds::RemoveIdleMembers(call, sweepStepMembers, started + sweepStepTime); },
+                       Database::Held::Throws);
+    } catch (const DatabaseBusy&) {
+        // A checkpoint holds the writer's lock for a moment; the step waits for it, not the request.
+        nextSweepStep = Clock::now() + sweepStepTime;
+        return;
+    }
     const auto ended = Clock::now();
     nextSweepStep = ended + sweepPauseSteps * (ended - started);
     sweeping = more;

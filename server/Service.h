@@ -19,6 +19,14 @@ public:
     std::string Answer(std::string_view path, std::string_view param, std::string_view secret,
                        std::string_view address = {});
 
+    // The same, but for a request that has to write while another connection holds the writer's lock, as the
+    // checkpoint that starts the log over does for a moment: that request has done nothing, and is to be asked again.
+    std::optional<std::string> AnswerUnlessHeld(std::string_view path, std::string_view param, std::string_view secret,
+                                                std::string_view address = {});
+
+    // Whether a checkpoint holds the writer's lock, or is about to, so that requests that write would be held.
+    bool WriterHeld() const { return checkpointer && checkpointer->Holding(); }
+
     // The same reply, when it needs no database: the time, or the refusal of a request that is malformed or not from
     // the game. Nothing for a request that has to wait its turn at the database.
     std::optional<std::string> AnswerAtOnce(std::string_view path, std::string_view param);
@@ -26,8 +34,10 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
+    std::optional<std::string> Respond(std::string_view path, std::string_view param, std::string_view secret,
+                                       std::string_view address, Database::Held held);
     std::string Serve(std::string_view path, const NetRequestData& request, std::string_view secret,
-                      std::string_view address);
+                      std::string_view address, Database::Held held);
     // Takes a step of the sweep for absent members if one is due. Under the lock.
     void SweepStep(int64_t now);
     // Takes the steps while no request comes to take them.

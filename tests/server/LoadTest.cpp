@@ -125,6 +125,54 @@ TEST(ServerLoad, AKilledServerHasLostNothingItAnswered) {
     EXPECT_GE(Connection(again.Url()).Hurt(), answered);
 }
 
+// While another connection holds the writer's lock, as the checkpoint that starts the log over does for a moment, a
+// player who only reads is answered at once, and a player who writes waits, with the requests that follow its write
+// in order behind it, and is answered once the lock is free.
+TEST(ServerLoad, WhileTheWritersLockIsHeldReadsGoOnAndWritesWaitInOrder) {
+    using namespace std::chrono_literals;
+    const server::Settings settings = OnDisk();
+    const server::HttpServer server(settings, "127.0.0.1", 0, 2);
+    Connection reader(server.Url(), "127.0.3.1");
+    ASSERT_EQ(reader.Post(Request(SetUserInfo, ToExtra(SetUserInfoParam{"ann", "ann"})), "ann").errorCode,
+              NetErrorCode::Success);
+    const std::string guild =
+        reader.Post(Request(CreateUnion, ToExtra(CreateUnionParam{"Iron Keep", "", 1, 0, 0, "ann"})), "ann")
+            .Read<NetGameUnionRep>()
+            .id;
+    ASSERT_FALSE(guild.empty());
+
+    server::Database holder(settings.database);
+    holder.Run("BEGIN IMMEDIATE");
+    std::atomic<bool> released = false;
+    NetResponseData stored, lookedUp;
+    std::jthread writer([&] {
+        Connection link(server.Url(), "127.0.3.2");
+        stored = link.Post(Request(SetUserInfo, ToExtra(SetUserInfoParam{"bea", "Bea"})), "bea");
+    });
+    std::jthread after([&] {
+        std::this_thread::sleep_for(100ms);
+        Connection link(server.Url(), "127.0.3.2");
+        lookedUp = link.Post(Request(GetUserInfoNew, ToExtra(GetUserInfoParam{"bea"})), "bea");
+    });
+    std::jthread release([&] {
+        std::this_thread::sleep_for(1500ms);
+        released = true;
+        holder.Run("COMMIT");
+    });
+    std::this_thread::sleep_for(200ms);
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(reader.Post(Request(SearchUnion, ToExtra(FindUnionParam{guild, "ann"})), "ann").errorCode,
+                  NetErrorCode::Success);
+    }
+    EXPECT_FALSE(released) << "the reads waited for the lock";
+    release.join();
+    writer.join();
+    after.join();
+    EXPECT_EQ(stored.errorCode, NetErrorCode::Success);
+    EXPECT_EQ(lookedUp.errorCode, NetErrorCode::Success);
+    EXPECT_EQ(lookedUp.Read<NetUserInfoRep>().name, "Bea");
+}
+
 namespace {
 
 using Clock = std::chrono::steady_clock;

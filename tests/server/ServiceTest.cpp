@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <random>
 #include <thread>
@@ -739,6 +740,69 @@ TEST(ServerDatabase, TheLogIsKeptShortByAThreadOfItsOwn) {
     const auto kept =
         again.Answer(NetPath::Union, Request(GetUserInfoNew, ToExtra(GetUserInfoParam{"ann"})).Encode(), "ann");
     EXPECT_EQ(engine::FromJson<NetResponseData>(kept).Read<NetUserInfoRep>().stage, writes);
+}
+
+// A checkpoint that starts the log over leaves the log's file as it was, for the next commit to write its head anew and
+// sync it. The checkpoint's own connection writes that head at once, changing nothing else.
+TEST(ServerDatabase, TheHeadOfALogStartedOverIsWrittenByTheCheckpoint) {
+    const std::string file = platform::Device::I().DataFolder() / "head.db";
+    const auto sequence = [&] {
+        std::ifstream log(file + "-wal", std::ios::binary);
+        unsigned char head[16] = {};
+        log.read(reinterpret_cast<char*>(head), sizeof(head));
+        return uint32_t(head[12]) << 24 | uint32_t(head[13]) << 16 | uint32_t(head[14]) << 8 | head[15];
+    };
+    server::Database writer(file);
+    writer.Script("PRAGMA wal_autocheckpoint = 0; CREATE TABLE notes(text TEXT); PRAGMA user_version = 7");
+    for (int i = 0; i < 50; ++i) writer.Run("INSERT INTO notes VALUES(?)", fmt::format("note {}", i));
+    server::Database checkpoint(file);
+    ASSERT_TRUE(checkpoint.CheckpointLog(server::Database::Checkpoint::StartOver, 1000));
+    const uint32_t before = sequence();
+    checkpoint.WriteLogHead();
+    EXPECT_EQ(sequence(), before + 1);
+    writer.Run("INSERT INTO notes VALUES('after')");
+    EXPECT_EQ(sequence(), before + 1);
+    EXPECT_EQ(writer.First<int64_t>("PRAGMA user_version"), 7);
+    EXPECT_EQ(writer.First<int64_t>("SELECT count(*) FROM notes"), 51);
+}
+
+// While another connection holds the writer's lock, as a checkpoint that starts the log over does, a request that only
+// reads is answered at once, and one that writes waits for the lock, then does all it does once: a new id that it
+// claims counts once against its address.
+TEST(ServerDatabase, ReadsPassAHeldWritersLockAndWritesWaitForIt) {
+    server::Settings settings = TestSettings();
+    settings.database = platform::Device::I().DataFolder() / "held.db";
+    server::Service service(settings);
+    const auto ask = [&](const std::string& id, NetMsgType kind, const auto& param) {
+        return engine::FromJson<NetResponseData>(
+            service.Answer(NetPath::Union, Request(kind, ToExtra(param)).Encode(), id, "10.0.0.1"));
+    };
+    ASSERT_EQ(ask("ann", SetUserInfo, SetUserInfoParam{"ann", "ann"}).errorCode, Code::Success);
+    const std::string guild =
+        ask("ann", CreateUnion, CreateUnionParam{"Iron Keep", "", 1, 0, 0, "ann"}).Read<NetGameUnionRep>().id;
+
+    server::Database holder(settings.database);
+    holder.Run("BEGIN IMMEDIATE");
+    const auto found = ask("ann", SearchUnion, FindUnionParam{guild, "ann"});
+    EXPECT_EQ(found.errorCode, Code::Success);
+    EXPECT_EQ(found.Read<NetGameUnionRep>().name, "Iron Keep");
+    EXPECT_EQ(ask("ann", GetUserInfoNew, GetUserInfoParam{"ann"}).Read<NetUserInfoRep>().name, "ann");
+
+    std::atomic<bool> released = false;
+    std::jthread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        released = true;
+        holder.Run("COMMIT");
+    });
+    EXPECT_EQ(ask("new0", SetUserInfo, SetUserInfoParam{"new0", "new0"}).errorCode, Code::Success);
+    EXPECT_TRUE(released);
+    release.join();
+    // "ann" and "new0" have claimed two of the address's ids.
+    for (int i = 1; i + 2 <= server::Limits().newIds; ++i) {
+        const std::string id = fmt::format("new{}", i);
+        EXPECT_EQ(ask(id, SetUserInfo, SetUserInfoParam{id, id}).errorCode, Code::Success) << id;
+    }
+    EXPECT_EQ(ask("one-too-many", SetUserInfo, SetUserInfoParam{"one-too-many", "x"}).errorCode, Code::Forbiddend);
 }
 
 // The server started again on its file still knows what it heard: a line's copy has the first reply, and a report's
