@@ -5,6 +5,7 @@
 #include <linux/sockios.h>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/ioctl.h>
@@ -391,6 +392,10 @@ struct HttpServer::Running {
             if (socket < 0 && (errno == EINTR || errno == ECONNABORTED)) continue;
             if (socket < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
             if (socket < 0) return PauseListening(loop, watchEvery);
+            // A turn's answers go at once: else they would wait for the player to acknowledge the turn's before,
+            // which its system does late, with its next request.
+            const int on = 1;
+            setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
             Loop& serving = *loops[nextLoop++ % loops.size()];
             auto connection = std::make_unique<Connection>(
                 socket, nextId++, serving, AddressText(reinterpret_cast<const sockaddr*>(&from)), readerLimits);

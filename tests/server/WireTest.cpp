@@ -54,3 +54,32 @@ TEST(ServerWire, APlayerWhoAsksToBeToldBeforeSendingItsBodyIsTold) {
     EXPECT_EQ(answer->status, 200);
     EXPECT_NE(answer->body.find("\"errorCode\":200"), std::string::npos) << answer->body;
 }
+
+// A player who pipelines more requests than one turn serves has the later answers as soon as the first: none waits
+// for the player to acknowledge those before it, which a player's system does late, with its next request.
+TEST(ServerWire, PipelinedBatchesBeyondATurnAreAnsweredAtOnce) {
+    // A player's system acknowledges 40 ms late at the least; the sanitized server takes a few times longer.
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr double withinMs = 25;
+#else
+    constexpr double withinMs = 5;
+#endif
+    const server::HttpServer server(TestSettings(), "127.0.0.1", 0, 2);
+    Wire wire(PortOf(server.Url()));
+    // The time is told by the loop itself, 16 answers a turn.
+    const std::string time = Post(NetPath::Time, Request(NetMsgType::GetTime));
+    for (const int count : {1, 16, 17, 32, 100}) {
+        std::string batch;
+        for (int i = 0; i < count; ++i) batch += time;
+        std::vector<double> took;
+        for (int round = 0; round < 10; ++round) {
+            const auto start = std::chrono::steady_clock::now();
+            ASSERT_TRUE(wire.Send(batch));
+            for (int i = 0; i < count; ++i) ASSERT_TRUE(wire.Read()) << count << " " << i;
+            took.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+        std::ranges::nth_element(took, took.begin() + 5);
+        fmt::print("pipelined={} median_ms={:.2f}\n", count, took[5]);
+        EXPECT_LT(took[5], withinMs) << count << " requests";
+    }
+}
