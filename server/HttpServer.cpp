@@ -177,10 +177,13 @@ struct Connection {
     bool reset = false;        // cut with answers untaken, so it ends in a reset
     bool waiting = false;      // for a place, holding none
     bool pending = false;      // more was read than its turn served; it goes on in the next pass
+    bool answered = false;     // once: from then on a request's time starts at its first byte
     size_t sentSinceLook = 0;  // bytes written to the socket since its queue was last looked at
     size_t queued = 0;         // bytes in the socket's queue when last looked at
     uint32_t events = 0;
-    Clock::time_point readSince = Clock::now();  // the start of the request being read, or of the wait for one
+    // The start of the request being read, or of the wait for one: for a newcomer its accept, and then the last answer,
+    // until the first byte of the next request comes.
+    Clock::time_point readSince = Clock::now();
     Clock::time_point untakenSince{};  // since when answers have waited for the player to take them, if they do
     Clock::time_point lingerUntil{};
 
@@ -730,6 +733,10 @@ struct HttpServer::Running {
             return;
         }
         if (connection.lingers) return;
+        // A kept connection's request has its whole time, however long the player was idle before it.
+        if (connection.answered && connection.reader.Between() && connection.Unread() == 0) {
+            connection.readSince = Clock::now();
+        }
         connection.input.append(chunk, size_t(got));
         if (connection.waiting && !TakePlace(connection)) return;
         Serve(connection);
@@ -854,6 +861,7 @@ struct HttpServer::Running {
         connection.output += "\r\n";
         connection.output += body;
         connection.closing |= close;
+        connection.answered = true;
     }
 
     // The database is one connection. It takes the players' requests in turn, one of each player's in a round, so
