@@ -32,6 +32,7 @@ public:
     ~EventLoop();
     EventLoop(const EventLoop&) = delete;
 
+    // Where the other threads hand it what is for it.
     Inbox& Handed() { return inbox; }
 
     void Start(const std::atomic<bool>& stopping);
