@@ -115,23 +115,24 @@ TEST_F(Input, AFieldAtItsLimitTakesOrDropsWholeCharacters) {
     const auto a = [](size_t count) { return std::string(count, 'a'); };
     struct Case {
         std::string before, typed, kept;
-        // Typed a code point at a time, what comes after a dropped character is a character of its own.
+        // Typed a code point at a time, one that does not fit is refused, and what was there stays but for a half.
         std::string keptByPoints = kept;
     } cases[] = {
-        {a(115), "👨‍👩‍👧", a(115), a(115) + "👧"},
+        {a(115), "👨‍👩‍👧", a(115), a(115) + "👨‍👩"},
+        {a(117), "👨‍👩‍👧", a(117), a(117) + "👨"},
         {a(112), "👨‍👩‍👧", a(112) + "👨‍👩‍👧"},
         {a(117), "🇫🇷", a(117)},
         {a(116), "🇫🇷🇩🇪", a(116) + "🇫🇷"},
-        {a(117), "👍🏽", a(117)},
+        {a(117), "👍🏽", a(117), a(117) + "👍"},
         {a(116), "👍🏽x", a(116) + "👍🏽"},
-        {a(114), "🧑🏽‍🚀", a(114)},
+        {a(114), "🧑🏽‍🚀", a(114), a(114) + "🧑🏽"},
         {a(113), "🧑🏽‍🚀", a(113) + "🧑🏽‍🚀"},
-        {a(119), "❤️", a(119)},
-        {a(118), "1️⃣", a(118)},
+        {a(119), "❤️", a(119), a(119) + "❤"},
+        {a(118), "1️⃣", a(118), a(118) + "1\ufe0f"},
         {a(117), "1️⃣", a(117) + "1️⃣"},
-        {a(118), "e\u0301\u0301", a(118)},
+        {a(118), "e\u0301\u0301", a(118), a(118) + "e\u0301"},
         {a(117), "e\u0301\u0301", a(117) + "e\u0301\u0301"},
-        {a(118), "\u1100\u1161\u11a8", a(118)},
+        {a(118), "\u1100\u1161\u11a8", a(118), a(118) + "\u1100\u1161"},
         {a(117), "\u1100\u1161\u11a8", a(117) + "\u1100\u1161\u11a8"},
         {a(119), "中文", a(119) + "中"},
     };
