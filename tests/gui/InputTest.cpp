@@ -160,6 +160,44 @@ TEST_F(Input, AFieldAtItsLimitTakesOrDropsWholeCharacters) {
     }
 }
 
+// Lines of different heights, scrolled to and fro: whatever the field shows of its text, it cuts no letter in two.
+TEST_F(Input, AScrolledFieldShowsOnlyWholeLines) {
+    Show("<Field name='f' size='400,150' lines='0' font='24' align='left top'/>");
+    auto* field = The<gui::TextInput>("f");
+    Click(field);
+    const auto press = [](Key key) { Send({.type = Type::KeyDown, .key = key}); };
+    for (const char* line :
+         {"First line 👨‍👩‍👧", "第二行", "Third 🇫🇷", "第四行说明", "Fifth", "第六行 🐉", "Seventh"}) {
+        if (!field->GetText().empty()) press(Key::Enter);
+        Send({.type = Type::Text, .text = line});
+    }
+    const engine::Rect box = field->RootBounds();
+    int partlyShown = 0, framesScrolled = 0;
+    for (Key key : {Key::End, Key::Up, Key::Up, Key::Up, Key::Up, Key::Up, Key::Up, Key::Down, Key::Down, Key::Down}) {
+        press(key);
+        engine::DrawList list;
+        list.Reset();
+        engine::StepFrame(1.f / 60, &list);
+        for (const auto& batch : list.Batches()) {
+            // The field's own view, narrower than its box.
+            if (batch.clip.height >= box.height || !box.Contains(batch.clip.Center())) continue;
+            ++framesScrolled;
+            for (const auto& quad : list.QuadsOf(&batch - list.Batches().data())) {
+                float top = INFINITY, bottom = -INFINITY;
+                for (const auto& corner : quad.corners) {
+                    top = std::min(top, corner.position.y);
+                    bottom = std::max(bottom, corner.position.y);
+                }
+                // A glyph's quad has a margin about the letter, which may reach past its line.
+                const float shown = std::min(bottom, batch.clip.MaxY()) - std::max(top, batch.clip.y);
+                if (shown > 0.2f * (bottom - top) && shown < 0.8f * (bottom - top)) ++partlyShown;
+            }
+        }
+    }
+    EXPECT_GT(framesScrolled, 0);
+    EXPECT_EQ(partlyShown, 0);
+}
+
 TEST_F(Input, ADropdownOffersItsChoices) {
     Show("<Dropdown name='d' items='=One|=Two' values='a|b' bottom='0'/>");
     The<gui::Dropdown>("d")->OnChanged(this, [&] { log += The<gui::Dropdown>("d")->SelectedValue(); });

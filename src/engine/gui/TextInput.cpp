@@ -184,6 +184,25 @@ void TextInput::HandleKey(const engine::InputEvent& event) {
     if (allSelected && event.key == Key::X) Type({});
 }
 
+// Lines are never shown in part: scrolled, the view begins at the top of a line, and it ends below the last line that
+// it holds whole. A line taller than the box is shown as far as it goes.
+Rect TextInput::WholeLines(const engine::TextLayout& lines, Vec2 origin, Rect box, Rect view) {
+    constexpr float slack = 0.5f;
+    const auto top = [&](int line) { return origin.y + lines.LineArea(line).y - box.y; };
+    if (shift.y > 0) {
+        int first = 0;
+        while (first + 1 < lines.LineCount() && top(first) < shift.y - slack) ++first;
+        shift.y = std::max(shift.y, top(first));
+    }
+    float bottom = 0;
+    for (int line = 0; line < lines.LineCount(); ++line) {
+        const float end = top(line) + lines.LineArea(line).height - shift.y;
+        if (top(line) >= shift.y - slack && end <= box.height + slack) bottom = std::max(bottom, end);
+    }
+    if (bottom > 0) view.height = std::min(view.height, bottom);
+    return view;
+}
+
 void TextInput::Paint(DrawList& list) {
     const Rect box = Rect::Between(Leading(padding), size - Trailing(padding));
     const engine::TextLayout& lines = Fitted();
@@ -196,7 +215,9 @@ void TextInput::Paint(DrawList& list) {
         Along(shift, axis) = std::clamp(std::min(std::max(Along(shift, axis), least), most), 0.f, hidden);
     }
 
-    list.Clip({box.x - caretWidth, box.y, box.width + 2 * caretWidth, box.height});
+    Rect view = {box.x - caretWidth, box.y, box.width + 2 * caretWidth, box.height};
+    if (maxLines != 1) view = WholeLines(lines, origin, box, view);
+    list.Clip(view);
     list.Translate(-shift);
     if (allSelected) list.FillRect(Rect::Between(origin, origin + lines.Size()), selectionColor);
     lines.Draw(list, origin);
