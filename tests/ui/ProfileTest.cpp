@@ -24,6 +24,12 @@ protected:
         }
         return {};
     }
+
+    // Why the name was refused, as the player reads it: the note beside the name while it shows, else the newest tip.
+    std::string Refusal(const UIWindow* window) const {
+        const auto* note = window->Child<gui::Text>("txt_name_refused");
+        return note->IsShown() ? note->GetText() : NewestTip();
+    }
 };
 
 }  // namespace
@@ -43,6 +49,11 @@ TEST_F(Profile, ANameOthersWouldSeeTurnedOrBrokenGivesWayToTheOldOne) {
         {"ann\nbob: hi", "UITips_TextHidden"},
         {"ann\x7f", "UITips_TextHidden"},
         {"ann\u0085", "UITips_TextHidden"},
+        // The server refuses a name that ends in half a character; the note beside the name says so.
+        {"Ringer🇫", "UITips_TextCut"},
+        {"Ringer🇫 ", "UITips_TextCut"},
+        {"Ringer\u200d", "UITips_TextCut"},
+        {"Bo🏴\U000e0067\U000e0062", "UITips_TextCut"},
     };
     for (const auto& [typed, tip] : refused) {
         UIWindow* window = Open(UIId::ChangeHeadPortraitPop);
@@ -50,7 +61,7 @@ TEST_F(Profile, ANameOthersWouldSeeTurnedOrBrokenGivesWayToTheOldOne) {
         Tap(window->Child("btn_change"));
         Wait(0.4f);
         EXPECT_EQ(Name(), old) << typed;
-        EXPECT_EQ(NewestTip(), BLocalization::Local(tip)) << typed;
+        EXPECT_EQ(Refusal(window), BLocalization::Local(tip)) << typed;
     }
 
     UIWindow* window = Open(UIId::ChangeHeadPortraitPop);

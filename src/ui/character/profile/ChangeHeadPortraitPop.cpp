@@ -6,6 +6,7 @@
 #include "contracts/GuildText.h"
 #include "core/NumberFormatter.h"
 #include "core/TimeUtil.h"
+#include "engine/text/Graphemes.h"
 #include "model/Calculation.h"
 #include "model/features/account/CalcBase.h"
 #include "tables/DataCache.h"
@@ -51,12 +52,17 @@ void BtnHeadPortrait::OnChangeChooseIcon() {
 
 void ChangeHeadPortraitPop::OnInit() {
     _txtInput = Child<gui::TextInput>("input_name");
-    _txtInput->OnChanged(this, [this] { CheckInputText(); });
+    _nameRefused = Child<gui::Text>("txt_name_refused");
+    _txtInput->OnChanged(this, [this] {
+        _nameRefused->SetLiteral("");
+        CheckInputText();
+    });
     _txtInput->OnFocusOut(this, &ChangeHeadPortraitPop::OnFocusOut);
     AddButtonEvent("btn_change", &ChangeHeadPortraitPop::OnChangeIcon);
 }
 
 void ChangeHeadPortraitPop::OnShown() {
+    _nameRefused->SetLiteral("");
     _txtInput->SetLiteral(Account().Name);
     _curChooseHeadId = Account().HeadPortraitId;
     FillGrid();
@@ -100,6 +106,10 @@ void ChangeHeadPortraitPop::OnFocusOut() { CheckInputText(); }
 void ChangeHeadPortraitPop::OnChangeIcon() {
     if (!CheckInputText()) return;
     const std::string name = GuildText::Clean(_txtInput->GetText()).value_or(Account().Name);
+    // Half a flag or a joiner left at the end is refused by the server for everyone's sake. It is only told at the
+    // press, since a flag typed a letter at a time is half a flag for a moment, and beside the field, where the half
+    // can be seen.
+    if (name != Account().Name && engine::EndsInCutCharacter(name)) return _nameRefused->SetKey("UITips_TextCut");
     if (name != Account().Name) ActionUtil::ChangePlayerName(name);
     if (_curChooseHeadId != Account().HeadPortraitId) ActionUtil::ChangeHeadPortrait(_curChooseHeadId);
     CloseSelf();

@@ -4,8 +4,9 @@
 #include "engine/gui/Button.h"
 
 namespace gui {
+class Text;
 class TextInput;
-}
+}  // namespace gui
 
 // A place in the grid of portraits.
 class BtnHeadPortrait : public gui::Button {
@@ -35,5 +36,7 @@ class ChangeHeadPortraitPop : public PopWindow {
     void OnChangeIcon();
 
     gui::TextInput* _txtInput = nullptr;
+    // Why the server would refuse the typed name, beside it.
+    gui::Text* _nameRefused = nullptr;
     int _curChooseHeadId = 0;
 };
