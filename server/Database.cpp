@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include "engine/base/Log.h"
+
 namespace server {
 
 void Database::Closer::operator()(sqlite3* connection) const { sqlite3_close(connection); }
@@ -129,7 +131,6 @@ void Checkpointer::Grown(int pages) {
 
 void Checkpointer::Run(std::stop_token stop) {
     using namespace std::chrono_literals;
-    using enum Database::Checkpoint;
     const auto due = [&] { return Pending() >= startPages || (logPages >= nearPages && logPages != startedOverAt); };
     std::unique_lock lock(mutex);
     while (!stop.stop_requested()) {
@@ -139,33 +140,54 @@ void Checkpointer::Run(std::stop_token stop) {
         const bool quiet = !woken && commits == before;
         if (!woken && (!quiet || logPages == 0)) continue;
         lock.unlock();
-        // Checkpoints that take the writer's lock say so, so that requests which would write wait aside meanwhile and
-        // let the others go on.
-        auto copied = db.CheckpointLog(Passive);
-        if (quiet && copied && copied->copiedPages == copied->logPages) {
-            holding = true;
-            if (db.CheckpointLog(Empty)) copied = Database::Checkpointed{};
-            holding = false;
-        } else if (logPages >= nearPages) {
-            // What came in during the copy is copied too before the writer is held, so that it is held for little.
-            // Also when all was copied: a reader in the log at the next commit kept it from starting over.
-            if (copied && copied->copiedPages < copied->logPages) copied = db.CheckpointLog(Passive);
-            startedOverAt = logPages;
-            holding = true;
-            if (const auto over = db.CheckpointLog(StartOver, 2000)) {
-                copied = over;
-                try {
-                    db.WriteLogHead();
-                } catch (const DatabaseError&) {
-                    // The writer kept its lock for longer than the wait: its commit wrote the head.
-                }
-            }
-            holding = false;
+        std::optional<Database::Checkpointed> copied;
+        try {
+            copied = Copy(quiet);
+        } catch (const DatabaseError& error) {
+            if (!failing) engine::LogInfo("the server's log could not be copied into its file: {}", error.what());
+            failing = true;
+            lock.lock();
+            grown.wait_for(lock, stop, retryAfter, [] { return false; });
+            continue;
         }
+        if (failing) engine::LogInfo("the server's log is copied into its file again");
+        failing = false;
         lock.lock();
         if (copied) copiedPages = copied->copiedPages;
         if (copied && copied->logPages == 0) logPages = 0;
     }
+}
+
+std::optional<Database::Checkpointed> Checkpointer::Copy(bool quiet) {
+    using enum Database::Checkpoint;
+    // Checkpoints that take the writer's lock say so, so that requests which would write wait aside meanwhile and let
+    // the others go on.
+    struct Hold {
+        std::atomic<bool>& holding;
+        explicit Hold(std::atomic<bool>& holding) : holding(holding) { holding = true; }
+        ~Hold() { holding = false; }
+    };
+    auto copied = db.CheckpointLog(Passive);
+    if (quiet && copied && copied->copiedPages == copied->logPages) {
+        const Hold hold(holding);
+        if (db.CheckpointLog(Empty)) copied = Database::Checkpointed{};
+    } else if (logPages >= nearPages) {
+        // What came in during the copy is copied too before the writer is held, so that it is held for little.
+        // Also when all was copied: a reader in the log at the next commit kept it from starting over.
+        if (copied && copied->copiedPages < copied->logPages) copied = db.CheckpointLog(Passive);
+        startedOverAt = logPages;
+        const Hold hold(holding);
+        if (const auto over = db.CheckpointLog(StartOver, 2000)) {
+            copied = over;
+            try {
+                db.WriteLogHead();
+            } catch (const DatabaseError&) {
+                // The writer kept its lock for longer than the wait, and its commit wrote the head; or the disk is
+                // full, and the next commit writes it once there is room.
+            }
+        }
+    }
+    return copied;
 }
 
 }  // namespace server

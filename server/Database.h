@@ -188,6 +188,10 @@ public:
     static constexpr int behindPages = 2 * startPages;
     static constexpr int nearPages = mostPages - 2 * startPages;
 
+    // After a checkpoint fails, as one does while the disk is full, the next waits this long. The log keeps what it
+    // holds meanwhile, and the file takes it once there is room.
+    static constexpr auto retryAfter = std::chrono::seconds(1);
+
     explicit Checkpointer(const std::string& file);
     ~Checkpointer();
     Checkpointer(const Checkpointer&) = delete;
@@ -206,12 +210,16 @@ private:
         return pages >= copied ? pages - copied : pages;
     }
     void Run(std::stop_token stop);
+    // Copies the log into the file, and starts it over or empties it when that is due. Nothing when another
+    // connection held what the checkpoint had to wait for.
+    std::optional<Database::Checkpointed> Copy(bool quiet);
 
     Database db;
     std::atomic<int> logPages = 0, copiedPages = 0;
     std::atomic<int64_t> commits = 0;
     std::atomic<bool> holding = false;
     int startedOverAt = 0;  // the log's length when it was last started over
+    bool failing = false;   // the last checkpoint failed; said once, not at every try
     std::mutex mutex;
     std::condition_variable_any grown;
     std::jthread thread;  // last, so that it ends before what it uses
