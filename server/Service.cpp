@@ -160,14 +160,27 @@ std::string Service::Serve(std::string_view path, const NetRequestData& request,
     SweepStep(call.now);
 
     std::string data;
-    // The guilds that the request swept before it read them keep their sweep, though the request is refused.
-    try {
+    const auto serve = [&](const Call& as) {
         db.Transaction(
             [&] {
                 swept.clear();
-                data = path == NetPath::Boss ? ServeBoss(call, request) : ServeGuild(call, request);
+                data = path == NetPath::Boss ? ServeBoss(as, request) : ServeGuild(as, request);
             },
             held);
+    };
+    // The guilds that the request swept before it read them keep their sweep, though the request is refused.
+    try {
+        try {
+            serve(call);
+        } catch (const DatabaseBusy&) {
+            throw;
+        } catch (const DatabaseError&) {
+            // A full disk refuses every write, the sweep of a guild that a read begins with too; the read is
+            // answered without it. A request that writes fails again.
+            Call reading = call;
+            reading.sweeps = false;
+            serve(reading);
+        }
     } catch (const Refusal&) {
         if (!swept.empty()) {
             const std::vector<std::string> again = std::move(swept);

@@ -44,6 +44,15 @@ void FillMakeRoomAndCheck(const server::Settings& settings, const std::function<
         Wire reader(server.Port(), "127.0.2.1");
         ASSERT_EQ(reader.Post(Request(SetUserInfo, ToExtra(SetUserInfoParam{"ann", "Ann"})), "ann").errorCode,
                   NetErrorCode::Success);
+        // Bob has been away past his guild's limit, so the first read of the guild would remove him.
+        const std::string guild =
+            reader.Post(Request(CreateUnion, ToExtra(CreateUnionParam{"Iron Keep", "", 1, 0, 3, "ann"})), "ann")
+                .Read<NetGameUnionRep>()
+                .id;
+        reader.Post(Request(SetUserInfo, ToExtra(SetUserInfoParam{"bob", "Bob"})), "bob");
+        ASSERT_EQ(reader.Post(Request(JoinUnion, ToExtra(JoinUnionParam{guild, "bob"})), "bob").errorCode,
+                  NetErrorCode::Success);
+        server::Database(settings.database).Run("UPDATE members SET deadline = 0 WHERE player = 'bob'");
 
         std::vector<std::jthread> crowd;
         for (int w = 0; w < writers; ++w) {
@@ -73,6 +82,11 @@ void FillMakeRoomAndCheck(const server::Settings& settings, const std::function<
                 const auto ann = reader.Post(Request(GetUserInfoNew, ToExtra(GetUserInfoParam{"ann"})), "ann");
                 readFailures +=
                     !time || ann.errorCode != NetErrorCode::Success || ann.Read<NetUserInfoRep>().name != "Ann";
+                // Once the disk is full, the removal cannot be kept, and the guild is read as it stands.
+                if (refused > 0) {
+                    readFailures +=
+                        reader.Post(Request(GetUnionMembers, guild), "ann").errorCode != NetErrorCode::Success;
+                }
                 ++reads;
                 std::this_thread::sleep_for(2ms);
             }
@@ -106,6 +120,7 @@ void FillMakeRoomAndCheck(const server::Settings& settings, const std::function<
     // The server was killed: what it answered is in its log or its file.
     server::Database file(settings.database);
     EXPECT_EQ(file.First<std::string>("PRAGMA integrity_check"), "ok");
+    EXPECT_FALSE(file.First<int>("SELECT 1 FROM members WHERE player = 'bob'")) << "the sweep never came back";
     int missing = 0;
     for (const std::string& id : stored) missing += !file.First<int>("SELECT 1 FROM players WHERE id = ?", id);
     EXPECT_EQ(missing, 0);
@@ -179,6 +194,60 @@ TEST(ServerDisk, AFileAtItsLimitRefusesWritesUntilThereIsRoomAndTheServerGoesOn)
         });
 }
 
+// A checkpoint's copies wait for the disk, and meanwhile the commits go on; so the commit that takes the log past the
+// line where writes are held leaves the writer's lock taken for the checkpoint, before the next can add to the log.
+// Reads go on, and once the checkpoint has started the log over the writes do too. A reader that keeps an old view of
+// the file here keeps the checkpoint from ending at once.
+TEST(ServerDatabase, TheCommitThatPassesTheHoldLineHasTheWritersLockTakenAtOnce) {
+    const std::string file = platform::Device::I().DataFolder() / "gate.db";
+    server::Database writer(file);
+    writer.Script("CREATE TABLE notes(text TEXT)");
+    server::Checkpointer checkpointer(file);
+    writer.LeaveCheckpointsTo(checkpointer);
+    const auto note = [&] {
+        writer.Transaction(
+            [&] {
+                writer.First<int64_t>("SELECT count(*) FROM notes");
+                writer.Run("INSERT INTO notes VALUES('a line')");
+            },
+            server::Database::Held::Throws);
+    };
+    note();
+    server::Database reader(file);
+    reader.Run("BEGIN");
+    reader.First<int64_t>("SELECT count(*) FROM notes");
+
+    checkpointer.Grown(server::Checkpointer::holdPages - 1);
+    EXPECT_FALSE(checkpointer.Holding());
+    checkpointer.Grown(server::Checkpointer::holdPages);
+    EXPECT_TRUE(checkpointer.Holding());
+    // One may pass while the checkpoint takes the lock over from the connection that took it.
+    int passed = 0;
+    for (int i = 0; i < 20; ++i) {
+        try {
+            note();
+            ++passed;
+        } catch (const server::DatabaseBusy&) {
+        }
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_LE(passed, 1);
+    EXPECT_EQ(writer.First<int64_t>("SELECT count(*) FROM notes"), 1 + passed);
+
+    reader.Run("COMMIT");
+    bool wrote = false;
+    for (const auto end = Clock::now() + 10s; !wrote && Clock::now() < end;) {
+        try {
+            note();
+            wrote = true;
+        } catch (const server::DatabaseBusy&) {
+            std::this_thread::sleep_for(5ms);
+        }
+    }
+    EXPECT_TRUE(wrote) << "the writes never went on";
+    EXPECT_EQ(writer.First<int64_t>("SELECT count(*) FROM notes"), 2 + passed);
+}
+
 // Not a test: its figures are for reading, and docs/performance.md keeps them. 50 players, each from an address of its
 // own, store new profiles and attack the world boss without pause for a minute, while the length of the log beside the
 // file is read every millisecond. Every answer must come, and the log must stay within its bound.
@@ -192,18 +261,28 @@ TEST(ServerBench, FiftyWritersKeepTheLogWithinItsBound) {
     const std::filesystem::path log = settings.database + "-wal";
     ServerProcess server(settings, 4);
     std::atomic<bool> writing = true;
-    std::atomic<int64_t> answered = 0, failed = 0;
+    std::atomic<int64_t> answered = 0, failed = 0, over100ms = 0;
+    std::mutex mutex;
+    double worstMs = 0;
     std::vector<std::jthread> crowd;
     for (int w = 0; w < writers; ++w) {
         crowd.emplace_back([&, w] {
             Wire link(server.Port(), fmt::format("127.0.1.{}", w + 1));
+            double worst = 0;
             for (int n = 0; writing; ++n) {
                 const std::string me = fmt::format("writer{}-{}", w, n / 2);
-                const NetRequestData request = n % 2 ? Request(AtkBoss, "7", 1)
-                                                     : Request(SetUserInfo, ToExtra(SetUserInfoParam{me, me, 0, "", n}));
+                const NetRequestData request = n % 2
+                                                   ? Request(AtkBoss, "7", 1)
+                                                   : Request(SetUserInfo, ToExtra(SetUserInfoParam{me, me, 0, "", n}));
+                const auto asked = Clock::now();
                 failed += link.Post(request, me).errorCode != NetErrorCode::Success;
+                const double ms = std::chrono::duration<double, std::milli>(Clock::now() - asked).count();
+                worst = std::max(worst, ms);
+                over100ms += ms > 100;
                 ++answered;
             }
+            const std::lock_guard lock(mutex);
+            worstMs = std::max(worstMs, worst);
         });
     }
     uintmax_t longest = 0;
@@ -217,7 +296,8 @@ TEST(ServerBench, FiftyWritersKeepTheLogWithinItsBound) {
     writing = false;
     crowd.clear();
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    fmt::print("writes_per_second={:.0f} log_longest_mb={:.1f}\n", answered / seconds, double(longest) / (1 << 20));
+    fmt::print("writes_per_second={:.0f} write_worst_ms={:.1f} writes_over_100ms={} log_longest_mb={:.1f}\n",
+               answered / seconds, worstMs, int64_t(over100ms), double(longest) / (1 << 20));
     EXPECT_EQ(failed, 0);
     EXPECT_TRUE(server.Running());
     EXPECT_LE(longest, uintmax_t(server::Checkpointer::mostPages) * 4120);
