@@ -54,6 +54,10 @@ public:
     // The first commit after the log starts over writes its head and syncs it. This one changes nothing else, so that
     // the sync falls to this connection and not to whichever comes next.
     void WriteLogHead();
+    // Takes the writer's lock without waiting, if nobody holds it, and keeps it until `LetWritersGo`. Writing
+    // nothing, it leaves the log as it is.
+    bool HoldWriters();
+    void LetWritersGo();
 
     template <class... Values>
     void Run(const char* sql, const Values&... values) {
@@ -177,8 +181,10 @@ private:
 // for good. So near its bound the work that may wait (the sweep) does, and the checkpoint, once it has copied what it
 // could, holds the writer's lock while it copies the last few pages and starts the log over: two syncs of a few pages
 // each, with nothing of the file's size to record, and a third of the new log's head. Only a transaction that writes
-// meanwhile waits for it; one that reads goes on. So the log starts over by 56 MB, and only what comes in while the
-// checkpoint waits for the commit under way adds to that: `mostPages`, 64 MB, is the bound that the tests hold it to.
+// meanwhile waits for it; one that reads goes on. So the log starts over by 56 MB, unless the copies that came first
+// took long: their syncs wait for the disk, which other work may keep busy for seconds while the commits go on. So the
+// commit that takes the log past `holdPages` has the writer's lock taken for the checkpoint at once, by a connection
+// of its own, and the writes wait from there until the log starts over: `mostPages`, 64 MB, is a bound that holds.
 class Checkpointer {
 public:
     static constexpr int startPages = 1000;
@@ -187,12 +193,20 @@ public:
     // members) does, so that the checkpoints keep up and the pages that the writer is held for are few.
     static constexpr int behindPages = 2 * startPages;
     static constexpr int nearPages = mostPages - 2 * startPages;
+    // Past this the writes wait for the log to start over. Below the bound by more than a sweep's step writes, and what
+    // the commits between the lock's hand-over to the checkpoint add.
+    static constexpr int holdPages = mostPages - startPages / 2;
+
+    // After a checkpoint fails, as one does while the disk is full, the next waits this long. The log keeps what it
+    // holds meanwhile, and the file takes it once there is room.
+    static constexpr auto retryAfter = std::chrono::seconds(1);
 
     explicit Checkpointer(const std::string& file);
     ~Checkpointer();
     Checkpointer(const Checkpointer&) = delete;
 
-    // From the writing connection, after each of its commits: the log's length now.
+    // From the writing connection, after each of its commits: the log's length now. Past `holdPages` it holds the
+    // writer's lock for the checkpoint before the next commit.
     void Grown(int logPages);
 
     bool Behind() const { return Pending() > behindPages || logPages >= nearPages; }
@@ -206,12 +220,23 @@ private:
         return pages >= copied ? pages - copied : pages;
     }
     void Run(std::stop_token stop);
+    // Copies the log into the file, and starts it over or empties it when that is due. Nothing when another
+    // connection held what the checkpoint had to wait for.
+    std::optional<Database::Checkpointed> Copy(bool quiet);
+    // Lets go of the writer's lock if the log's bound had it taken; and the same at the end of a round, which then
+    // holds nothing.
+    void OpenGate();
+    void LetGo();
 
     Database db;
+    Database gate;  // takes the writer's lock at the bound, and holds it until the checkpoint starts the log over
+    std::mutex gateMutex;
+    std::atomic<bool> gated = false;
     std::atomic<int> logPages = 0, copiedPages = 0;
     std::atomic<int64_t> commits = 0;
     std::atomic<bool> holding = false;
     int startedOverAt = 0;  // the log's length when it was last started over
+    bool failing = false;   // the last checkpoint failed; said once, not at every try
     std::mutex mutex;
     std::condition_variable_any grown;
     std::jthread thread;  // last, so that it ends before what it uses

@@ -81,6 +81,10 @@ std::string ServeGuild(const Call& call, const NetRequestData& request) {
 }  // namespace
 
 Service::Service(Settings given) : settings(std::move(given)), db(settings.database) {
+    if (settings.databaseMb > 0) {
+        const int64_t pageBytes = db.First<int64_t>("PRAGMA page_size").value_or(4096);
+        db.Script(fmt::format("PRAGMA max_page_count = {}", settings.databaseMb * (1 << 20) / pageBytes).c_str());
+    }
     bosses::CreateTables(db);
     players::CreateTables(db);
     guilds::CreateTables(db, settings.maxMembers);
@@ -105,16 +109,22 @@ std::optional<std::string> Service::Respond(std::string_view path, std::string_v
                                             std::string_view address, Database::Held held) {
     const auto request = NetRequestData::Decode(param);
     if (!request) return Reply(NetMsgType::None, NetErrorCode::Invalid);
+    const auto failed = [&](const DatabaseError& error) {
+        SayFailure(fmt::format("the server's database failed: {}", error.what()));
+        return Reply(request->msgType, NetErrorCode::DocError);
+    };
     try {
         return Serve(path, *request, secret, address, held);
     } catch (const Refusal& refusal) {
         return Reply(request->msgType, refusal.code);
     } catch (const DatabaseBusy& busy) {
         if (held == Database::Held::Throws) return std::nullopt;
-        engine::LogInfo("the server's database failed: {}", busy.what());
-        return Reply(request->msgType, NetErrorCode::DocError);
+        return failed(busy);
     } catch (const DatabaseError& error) {
-        engine::LogInfo("the server's database failed: {}", error.what());
+        return failed(error);
+    } catch (const std::exception& error) {
+        // Whatever else fails is this request's alone; the thread that serves the database goes on.
+        SayFailure(fmt::format("the server failed a request: {}", error.what()));
         return Reply(request->msgType, NetErrorCode::DocError);
     }
 }
@@ -150,14 +160,27 @@ std::string Service::Serve(std::string_view path, const NetRequestData& request,
     SweepStep(call.now);
 
     std::string data;
-    // The guilds that the request swept before it read them keep their sweep, though the request is refused.
-    try {
+    const auto serve = [&](const Call& as) {
         db.Transaction(
             [&] {
                 swept.clear();
-                data = path == NetPath::Boss ? ServeBoss(call, request) : ServeGuild(call, request);
+                data = path == NetPath::Boss ? ServeBoss(as, request) : ServeGuild(as, request);
             },
             held);
+    };
+    // The guilds that the request swept before it read them keep their sweep, though the request is refused.
+    try {
+        try {
+            serve(call);
+        } catch (const DatabaseBusy&) {
+            throw;
+        } catch (const DatabaseError&) {
+            // A full disk refuses every write, the sweep of a guild that a read begins with too; the read is
+            // answered without it. A request that writes fails again.
+            Call reading = call;
+            reading.sweeps = false;
+            serve(reading);
+        }
     } catch (const Refusal&) {
         if (!swept.empty()) {
             const std::vector<std::string> again = std::move(swept);
@@ -192,6 +215,11 @@ void Service::SweepStep(int64_t now) {
         // A checkpoint holds the writer's lock for a moment; the step waits for it, not the request.
         nextSweepStep = Clock::now() + sweepStepTime;
         return;
+    } catch (const DatabaseError& error) {
+        // The disk is full: the request that came for its answer still gets it, and the sweep tries again later.
+        SayFailure(fmt::format("the server's sweep for absent members failed: {}", error.what()));
+        nextSweepStep = Clock::now() + sweepLook;
+        return;
     }
     const auto ended = Clock::now();
     nextSweepStep = ended + sweepPauseSteps * (ended - started);
@@ -208,11 +236,19 @@ void Service::SweepWhileQuiet(std::stop_token stop) {
         if (Clock::now() < lastRequest + sweepQuietTime) continue;
         try {
             SweepStep(settings.clock());
-        } catch (const DatabaseError& error) {
-            engine::LogInfo("the server's database failed: {}", error.what());
+        } catch (const std::exception& error) {
+            SayFailure(fmt::format("the server's sweep for absent members failed: {}", error.what()));
             nextSweepStep = Clock::now() + sweepLook;
         }
     }
+}
+
+// While the disk is full every write fails alike, and a line for each would only add to what fills it.
+void Service::SayFailure(const std::string& line) {
+    const int64_t now = std::chrono::duration_cast<std::chrono::seconds>(Clock::now().time_since_epoch()).count();
+    int64_t said = lastFailureSaid;
+    if (now < said + failureSaidEvery || !lastFailureSaid.compare_exchange_strong(said, now)) return;
+    engine::LogInfo("{}", line);
 }
 
 std::string Reply(NetMsgType kind, NetErrorCode code, std::string_view data) {

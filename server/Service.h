@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -42,6 +43,7 @@ private:
     void SweepStep(int64_t now);
     // Takes the steps while no request comes to take them.
     void SweepWhileQuiet(std::stop_token stop);
+    void SayFailure(const std::string& line);
 
     const Settings settings;
     std::mutex mutex;
@@ -49,6 +51,9 @@ private:
     std::optional<Checkpointer> checkpointer;  // none for a database in memory, which has no log
     Claims claims{settings.limits.newIds, settings.limits.newIdSeconds};
     Claims reports{settings.limits.damageReports, settings.limits.damageReportSeconds};
+    // Seconds of the steady clock when a failure of the database was last said; another is said after ten.
+    static constexpr int64_t failureSaidEvery = 10;
+    std::atomic<int64_t> lastFailureSaid = -failureSaidEvery;
     bool sweeping = false;  // the last step of the sweep for absent members left some
     int64_t lastSweepStep = 0;
     Clock::time_point nextSweepStep{};

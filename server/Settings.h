@@ -43,6 +43,9 @@ struct Settings {
     static Settings FromTables();
 
     std::string database = ":memory:";
+    // The most the database's file may hold, in MB; 0 for as much as the disk takes. Beyond, as on a full disk, writes
+    // are refused and reads answered, until something removed makes room.
+    int64_t databaseMb = 0;
     std::string token;
     std::string debugToken;  // empty: nobody may use the development commands
 

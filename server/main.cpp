@@ -73,6 +73,12 @@ int main(int argc, char** argv) try {
     options.set_version_flag("--version", applicationVersion);
     options.add_option("--listen", address, "HOST:PORT or [IPV6]:PORT; port 0 takes a free one")->capture_default_str();
     options.add_option("--db", settings.database, "The database file")->capture_default_str();
+    options
+        .add_option("--db-max-mb", settings.databaseMb,
+                    "The most the database file may hold, in MB (0: what the disk takes); beyond, writes are refused "
+                    "and reads answered")
+        ->capture_default_str()
+        ->check(CLI::NonNegativeNumber);
     options.add_option("--boss-hp", settings.bossHp, "Hit points of each world boss")
         ->capture_default_str()
         ->check(CLI::PositiveNumber);

@@ -51,6 +51,9 @@ public:
     ServerProcess(const ServerProcess&) = delete;
 
     int Port() const { return std::stoi(url.substr(url.rfind(':') + 1)); }
+    const std::string& Url() const { return url; }
+    // False once the server's process has ended, however it ended.
+    bool Running() const { return pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0; }
     int Places() const { return places; }
 
     // Has the server's process open every descriptor that it still may, or close them again.

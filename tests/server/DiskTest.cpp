@@ -1,0 +1,305 @@
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+
+#include <atomic>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+#include "ServerProcess.h"
+#include "Wire.h"
+#include "platform/Device.h"
+#include "server/Database.h"
+
+namespace {
+
+using enum NetMsgType;
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+server::Settings OnDisk(const std::filesystem::path& file) {
+    server::Settings settings = TestSettings();
+    settings.database = file;
+    settings.limits.newIds = 1'000'000;
+    return settings;
+}
+
+// Four players who each store one new profile after another, and one who reads all the while, against a server in a
+// process of its own. Once writes are refused, and for long enough that the checkpoints have failed too, `makeRoom`
+// is called; then writes must come back by themselves. Every profile answered is then in the file, whole.
+void FillMakeRoomAndCheck(const server::Settings& settings, const std::function<void()>& fill,
+                          const std::function<void()>& makeRoom) {
+    constexpr int writers = 4;
+    constexpr auto fullFor = server::Checkpointer::retryAfter * 3;
+    std::mutex mutex;
+    std::vector<std::string> stored;
+    std::atomic<int> refused = 0, storedAfterRoom = 0, otherAnswers = 0, readFailures = 0, reads = 0;
+    std::atomic<bool> roomMade = false, playing = true;
+    {
+        ServerProcess server(settings, 2);
+        ASSERT_TRUE(server.Running());
+        Wire reader(server.Port(), "127.0.2.1");
+        ASSERT_EQ(reader.Post(Request(SetUserInfo, ToExtra(SetUserInfoParam{"ann", "Ann"})), "ann").errorCode,
+                  NetErrorCode::Success);
+        // Bob has been away past his guild's limit, so the first read of the guild would remove him.
+        const std::string guild =
+            reader.Post(Request(CreateUnion, ToExtra(CreateUnionParam{"Iron Keep", "", 1, 0, 3, "ann"})), "ann")
+                .Read<NetGameUnionRep>()
+                .id;
+        reader.Post(Request(SetUserInfo, ToExtra(SetUserInfoParam{"bob", "Bob"})), "bob");
+        ASSERT_EQ(reader.Post(Request(JoinUnion, ToExtra(JoinUnionParam{guild, "bob"})), "bob").errorCode,
+                  NetErrorCode::Success);
+        server::Database(settings.database).Run("UPDATE members SET deadline = 0 WHERE player = 'bob'");
+
+        std::vector<std::jthread> crowd;
+        for (int w = 0; w < writers; ++w) {
+            crowd.emplace_back([&, w] {
+                Wire link(server.Port(), fmt::format("127.0.1.{}", w + 1));
+                for (int n = 0; playing; ++n) {
+                    const std::string me = fmt::format("writer{}-{}", w, n);
+                    const std::string name = fmt::format("A wanderer of the {}th hall, {}", n, w);
+                    const auto code =
+                        link.Post(Request(SetUserInfo, ToExtra(SetUserInfoParam{me, name})), me).errorCode;
+                    if (code == NetErrorCode::Success) {
+                        const std::lock_guard lock(mutex);
+                        stored.push_back(me);
+                        storedAfterRoom += roomMade;
+                    } else if (code == NetErrorCode::DocError) {
+                        ++refused;
+                        if (refused % 64 == 0) std::this_thread::sleep_for(1ms);
+                    } else {
+                        ++otherAnswers;
+                    }
+                }
+            });
+        }
+        std::jthread reading([&] {
+            while (playing) {
+                const bool time = reader.Exchange(Request(GetTime)).has_value();
+                const auto ann = reader.Post(Request(GetUserInfoNew, ToExtra(GetUserInfoParam{"ann"})), "ann");
+                readFailures +=
+                    !time || ann.errorCode != NetErrorCode::Success || ann.Read<NetUserInfoRep>().name != "Ann";
+                // Once the disk is full, the removal cannot be kept, and the guild is read as it stands.
+                if (refused > 0) {
+                    readFailures +=
+                        reader.Post(Request(GetUnionMembers, guild), "ann").errorCode != NetErrorCode::Success;
+                }
+                ++reads;
+                std::this_thread::sleep_for(2ms);
+            }
+        });
+
+        fill();
+        const auto waitFor = [](auto done, Clock::duration most) {
+            for (const auto end = Clock::now() + most; !done() && Clock::now() < end;) std::this_thread::sleep_for(5ms);
+            return done();
+        };
+        EXPECT_TRUE(waitFor([&] { return refused > 0; }, 60s)) << "the disk never filled";
+        std::this_thread::sleep_for(fullFor);
+        EXPECT_TRUE(server.Running()) << "the server ended while the disk was full";
+        const int readsWhileFull = reads;
+
+        makeRoom();
+        roomMade = true;
+        EXPECT_TRUE(waitFor([&] { return storedAfterRoom >= 200 || !server.Running(); }, 30s) && server.Running())
+            << "writes never came back";
+        playing = false;
+        crowd.clear();
+        reading.join();
+        EXPECT_TRUE(server.Running()) << "the server ended";
+        fmt::print("refused_writes={} stored_writes={} reads_while_full={} reads={}\n", int(refused), stored.size(),
+                   readsWhileFull, int(reads));
+        EXPECT_GT(readsWhileFull, 10);
+        EXPECT_EQ(readFailures, 0);
+        EXPECT_EQ(otherAnswers, 0);
+    }
+
+    // The server was killed: what it answered is in its log or its file.
+    server::Database file(settings.database);
+    EXPECT_EQ(file.First<std::string>("PRAGMA integrity_check"), "ok");
+    EXPECT_FALSE(file.First<int>("SELECT 1 FROM members WHERE player = 'bob'")) << "the sweep never came back";
+    int missing = 0;
+    for (const std::string& id : stored) missing += !file.First<int>("SELECT 1 FROM players WHERE id = ?", id);
+    EXPECT_EQ(missing, 0);
+}
+
+// A small file system of its own, mounted for the test and gone after it.
+class SmallDisk {
+public:
+    explicit SmallDisk(const std::filesystem::path& at) : folder(at) {
+        std::filesystem::create_directories(folder);
+        if (mount("tmpfs", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=6m") == 0) {
+            mounted = true;
+        } else {
+            why = std::strerror(errno);
+        }
+    }
+    ~SmallDisk() {
+        if (mounted) umount2(folder.c_str(), MNT_DETACH);
+        std::error_code ignored;
+        std::filesystem::remove(folder, ignored);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+
+    bool Mounted() const { return mounted; }
+    const std::string& Why() const { return why; }
+
+    // Fills what the database has left of the disk, but for a few KB.
+    void FillUp() {
+        std::ofstream out(folder / "ballast", std::ios::binary);
+        const std::string chunk(4096, 'x');
+        while (out.write(chunk.data(), std::streamsize(chunk.size())) && out.flush()) {
+        }
+    }
+    void MakeRoom() { std::filesystem::remove(folder / "ballast"); }
+
+    const std::filesystem::path folder;
+
+private:
+    bool mounted = false;
+    std::string why;
+};
+
+}  // namespace
+
+// The file system that holds the database and its log fills while players write. Writes are refused with the
+// database's error, the checkpoints that copy the log into the file fail and try again later, reads are answered,
+// and the server goes on; once there is room again, writes succeed by themselves, and nothing answered is lost.
+TEST(ServerDisk, AFullDiskRefusesWritesUntilThereIsRoomAndTheServerGoesOn) {
+    SmallDisk disk(platform::Device::I().DataFolder() / "small");
+    if (!disk.Mounted()) GTEST_SKIP() << "a small file system cannot be mounted here (" << disk.Why() << ")";
+    FillMakeRoomAndCheck(
+        OnDisk(disk.folder / "server.db"), [&] { disk.FillUp(); }, [&] { disk.MakeRoom(); });
+}
+
+// The same with the file's own limit, which needs no file system of its own: room is made by removing rows.
+TEST(ServerDisk, AFileAtItsLimitRefusesWritesUntilThereIsRoomAndTheServerGoesOn) {
+    server::Settings settings = OnDisk(platform::Device::I().DataFolder() / "limited.db");
+    settings.databaseMb = 2;
+    {
+        server::Database seed(settings.database);
+        seed.Script("CREATE TABLE ballast(text TEXT)");
+        seed.Transaction([&] {
+            for (int i = 0; i < 800; ++i) seed.Run("INSERT INTO ballast VALUES(?)", std::string(1000, 'b'));
+        });
+    }
+    FillMakeRoomAndCheck(
+        settings, [] {},
+        [&] {
+            server::Database other(settings.database);
+            other.Run("DELETE FROM ballast");
+        });
+}
+
+// A checkpoint's copies wait for the disk, and meanwhile the commits go on; so the commit that takes the log past the
+// line where writes are held leaves the writer's lock taken for the checkpoint, before the next can add to the log.
+// Reads go on, and once the checkpoint has started the log over the writes do too. A reader that keeps an old view of
+// the file here keeps the checkpoint from ending at once.
+TEST(ServerDatabase, TheCommitThatPassesTheHoldLineHasTheWritersLockTakenAtOnce) {
+    const std::string file = platform::Device::I().DataFolder() / "gate.db";
+    server::Database writer(file);
+    writer.Script("CREATE TABLE notes(text TEXT)");
+    server::Checkpointer checkpointer(file);
+    writer.LeaveCheckpointsTo(checkpointer);
+    const auto note = [&] {
+        writer.Transaction(
+            [&] {
+                writer.First<int64_t>("SELECT count(*) FROM notes");
+                writer.Run("INSERT INTO notes VALUES('a line')");
+            },
+            server::Database::Held::Throws);
+    };
+    note();
+    server::Database reader(file);
+    reader.Run("BEGIN");
+    reader.First<int64_t>("SELECT count(*) FROM notes");
+
+    EXPECT_FALSE(checkpointer.Holding());
+    checkpointer.Grown(server::Checkpointer::holdPages);
+    EXPECT_TRUE(checkpointer.Holding());
+    // Some may pass while the checkpoint takes the lock over from the connection that took it, and until then the
+    // checkpoint holds it, for as long as the reader stays.
+    int passed = 0;
+    bool refused = false;
+    for (int i = 0; i < 100 && !refused; ++i) {
+        try {
+            note();
+            ++passed;
+        } catch (const server::DatabaseBusy&) {
+            refused = true;
+        }
+    }
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(writer.First<int64_t>("SELECT count(*) FROM notes"), 1 + passed);
+
+    reader.Run("COMMIT");
+    bool wrote = false;
+    for (const auto end = Clock::now() + 10s; !wrote && Clock::now() < end;) {
+        try {
+            note();
+            wrote = true;
+        } catch (const server::DatabaseBusy&) {
+            std::this_thread::sleep_for(5ms);
+        }
+    }
+    EXPECT_TRUE(wrote) << "the writes never went on";
+    EXPECT_EQ(writer.First<int64_t>("SELECT count(*) FROM notes"), 2 + passed);
+}
+
+// Not a test: its figures are for reading, and docs/performance.md keeps them. 50 players, each from an address of its
+// own, store new profiles and attack the world boss without pause for a minute, while the length of the log beside the
+// file is read every millisecond. Every answer must come, and the log must stay within its bound.
+TEST(ServerBench, FiftyWritersKeepTheLogWithinItsBound) {
+    constexpr int writers = 50;
+    constexpr auto lasting = 60s;
+    server::Settings settings = OnDisk(platform::Device::I().DataFolder() / "writers.db");
+    settings.bossHp = 1e12;
+    settings.maxDamage = 1e12;
+    settings.limits.damageReports = 1'000'000;
+    const std::filesystem::path log = settings.database + "-wal";
+    ServerProcess server(settings, 4);
+    std::atomic<bool> writing = true;
+    std::atomic<int64_t> answered = 0, failed = 0, over100ms = 0;
+    std::mutex mutex;
+    double worstMs = 0;
+    std::vector<std::jthread> crowd;
+    for (int w = 0; w < writers; ++w) {
+        crowd.emplace_back([&, w] {
+            Wire link(server.Port(), fmt::format("127.0.1.{}", w + 1));
+            double worst = 0;
+            for (int n = 0; writing; ++n) {
+                const std::string me = fmt::format("writer{}-{}", w, n / 2);
+                const NetRequestData request = n % 2
+                                                   ? Request(AtkBoss, "7", 1)
+                                                   : Request(SetUserInfo, ToExtra(SetUserInfoParam{me, me, 0, "", n}));
+                const auto asked = Clock::now();
+                failed += link.Post(request, me).errorCode != NetErrorCode::Success;
+                const double ms = std::chrono::duration<double, std::milli>(Clock::now() - asked).count();
+                worst = std::max(worst, ms);
+                over100ms += ms > 100;
+                ++answered;
+            }
+            const std::lock_guard lock(mutex);
+            worstMs = std::max(worstMs, worst);
+        });
+    }
+    uintmax_t longest = 0;
+    const auto start = Clock::now();
+    while (Clock::now() - start < lasting) {
+        std::error_code error;
+        const auto bytes = std::filesystem::file_size(log, error);
+        if (!error) longest = std::max(longest, bytes);
+        std::this_thread::sleep_for(1ms);
+    }
+    writing = false;
+    crowd.clear();
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    fmt::print("writes_per_second={:.0f} write_worst_ms={:.1f} writes_over_100ms={} log_longest_mb={:.1f}\n",
+               answered / seconds, worstMs, int64_t(over100ms), double(longest) / (1 << 20));
+    EXPECT_EQ(failed, 0);
+    EXPECT_TRUE(server.Running());
+    EXPECT_LE(longest, uintmax_t(server::Checkpointer::mostPages) * 4120);
+}
