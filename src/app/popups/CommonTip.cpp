@@ -1,13 +1,51 @@
 #include "app/popups/CommonTip.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/Screen.h"
 #include "config/GameConfig.h"
+#include "engine/gui/Root.h"
+
+namespace {
+
+// What a window that the player is using shows, without the shade behind it: its frame, title and buttons.
+std::optional<gui::Rect> InUse(gui::Widget& widget) {
+    if (!widget.IsShown()) return std::nullopt;
+    const gui::Rect bounds = widget.RootBounds();
+    const bool wholeScreen = bounds.width >= engine::ScreenSize.x && bounds.height >= engine::ScreenSize.y;
+    std::optional<gui::Rect> used;
+    if (!wholeScreen && !bounds.Empty()) used = bounds;
+    if (auto* component = dynamic_cast<gui::Component*>(&widget)) {
+        for (int i = 0; i < component->ChildCount(); ++i) {
+            const auto inner = InUse(*component->ChildAt(i));
+            if (inner) used = used ? used->Union(*inner) : *inner;
+        }
+    }
+    return used;
+}
+
+// The window on top that the player is pressing things in. The wait for the server covers nothing of its own.
+std::optional<gui::Rect> TopWindowInUse() {
+    const UIWindow* top = nullptr;
+    int topIndex = -1;
+    for (const UIWindow* window : UIManager::I().ShownUIs()) {
+        const bool takesPresses = window->uiType() == UIType::Pop || window->uiType() == UIType::Normal;
+        const int index = gui::Root::I().ChildIndex(window);
+        if (takesPresses && window->uiId() != UIId::NetLoading && index > topIndex) top = window, topIndex = index;
+    }
+    return top ? InUse(*const_cast<UIWindow*>(top)) : std::nullopt;
+}
+
+}  // namespace
 
 void TipItem::playAction(const std::string& tip) {
+    shown = tip;
     Child<gui::Text>("txt_title")->SetText(tip);
-    GetTransition("t1")->Play(this, &TipItem::RemoveFromParent);
+    GetTransition("t1")->Play(this, [this] {
+        shown.clear();
+        RemoveFromParent();
+    });
 }
 
 void TipItemRight::PlayShowAni(const std::string& itemIcon, const std::string& tip, RewardType type) {
@@ -29,10 +67,27 @@ Item* CommonTip::Place(std::vector<Item*>& pool, gui::Vec2 first, float step) {
     return item;
 }
 
-void CommonTip::setTip(const std::string& tip) {
+// Over a window, the toasts stand beneath its frame, or above it when there is no room below, so that they cover
+// none of its fields and buttons; elsewhere they stand at their usual place below the gold.
+std::pair<gui::Vec2, float> CommonTip::CentreSpot(float rows) const {
     const auto& config = GameConfig::I();
-    const gui::Vec2 first{engine::ScreenSize.x / 2, UIManager::I().GoldUIPosition.y + config.FirstTipInterval};
-    Place(itemList, first, config.TipShowHeight)->playAction(tip);
+    const float step = config.TipShowHeight, half = step * 0.7f, gap = 8, x = engine::ScreenSize.x / 2;
+    if (const auto window = TopWindowInUse()) {
+        const float below = window->MaxY() + half + gap, above = window->y - half - gap;
+        if (below + step * rows <= engine::ScreenSize.y) return {{x, below}, step};
+        if (above - step * rows >= 0) return {{x, above}, -step};
+    }
+    return {{x, UIManager::I().GoldUIPosition.y + config.FirstTipInterval}, step};
+}
+
+// A text that is up already starts over where it stands, rather than stacking a copy of itself beneath.
+void CommonTip::setTip(const std::string& tip) {
+    const auto same =
+        std::ranges::find_if(itemList, [&](const TipItem* item) { return item->OnStage() && item->Shown() == tip; });
+    if (same != itemList.end()) return (*same)->playAction(tip);
+    const auto playing = std::ranges::count_if(itemList, &TipItem::OnStage);
+    const auto [first, step] = CentreSpot(static_cast<float>(playing + 1));
+    Place(itemList, first, step)->playAction(tip);
 }
 
 void CommonTip::SetTipRight(const std::string& iconRes, const std::string& tip, RewardType type) {

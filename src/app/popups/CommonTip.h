@@ -10,6 +10,11 @@
 class TipItem : public gui::Component {
 public:
     void playAction(const std::string& tip);
+    // The text it shows while it plays.
+    const std::string& Shown() const { return shown; }
+
+private:
+    std::string shown;
 };
 
 // An amount that slides in at the right edge, and out again.
@@ -27,6 +32,8 @@ public:
 private:
     template <class Item>
     Item* Place(std::vector<Item*>& pool, gui::Vec2 first, float step);
+    // Where the first centre toast goes, and which way the next ones step.
+    std::pair<gui::Vec2, float> CentreSpot(float rows) const;
 
     std::vector<TipItem*> itemList;
     std::vector<TipItemRight*> itemRightList;
