@@ -97,6 +97,7 @@ TEST_F(Guild, ANewGuildsDescriptionIsCheckedAsTheServerWillCheckIt) {
         {"  ", ""},
     };
     for (const auto& [typed, sent, tip] : cases) {
+        Wait(2);  // the tip of the case before has risen away: a tip that is up only starts over
         const size_t tips = Tips().size(), sends = online.sent.size();
         window->Child<gui::TextInput>("input_desc")->SetLiteral(typed);
         Tap(window->Child("btn_create"));
