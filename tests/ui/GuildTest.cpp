@@ -97,7 +97,6 @@ TEST_F(Guild, ANewGuildsDescriptionIsCheckedAsTheServerWillCheckIt) {
         {"  ", ""},
     };
     for (const auto& [typed, sent, tip] : cases) {
-        Wait(2);  // the tip of the case before has risen away: a tip that is up only starts over
         const size_t tips = Tips().size(), sends = online.sent.size();
         window->Child<gui::TextInput>("input_desc")->SetLiteral(typed);
         Tap(window->Child("btn_create"));
@@ -110,6 +109,54 @@ TEST_F(Guild, ANewGuildsDescriptionIsCheckedAsTheServerWillCheckIt) {
             EXPECT_THAT(Tips().back(), testing::StartsWith(BLocalization::Local(tip))) << typed;
         }
     }
+}
+
+// The server refuses a text that ends in half a character. The game tells the player so beside the field, sends
+// nothing, and takes the note away once the player edits that field; the same text without its half goes.
+TEST_F(Guild, ANameOrDescriptionEndingInHalfACharacterIsRefusedBesideItsField) {
+    struct Founding : OnlinePort {
+        void CreateUnion(int, const std::string& name, const std::string& desc, int, int) override {
+            sent.push_back(name + "|" + desc);
+        }
+        std::vector<std::string> sent;
+    };
+    const auto& online = OnlinePort::Wire<Founding>();
+    Saved<CompCash>().AddDiamon(10'000, true);
+    UIWindow* window = Open(UIId::SociatySetPop);
+    auto* name = window->Child<gui::TextInput>("input_name");
+    auto* desc = window->Child<gui::TextInput>("input_desc");
+    const auto* nameNote = window->Child<gui::Text>("txt_name_refused");
+    const auto* descNote = window->Child<gui::Text>("txt_desc_refused");
+    const std::string reason = BLocalization::Local("UITips_TextCut");
+    // The name and description typed, and whether the note shows beside each.
+    const struct {
+        const char *name, *desc;
+        bool nameRefused, descRefused;
+    } cases[] = {
+        {"Tower Ringers🇫", "", true, false},           {"Tower Ringers🇫 ", "", true, false},
+        {"Tower Ringers\u200d", "", true, false},      {"Tower Ringers🏴\U000e0067\U000e0062", "", true, false},
+        {"Tower Ringers", "Bonjour 🇫🇷🇫", false, true}, {"Tower Ringers", "Bonjour 👨\u200d\n", false, true},
+    };
+    for (const auto& [typedName, typedDesc, nameRefused, descRefused] : cases) {
+        name->SetLiteral(typedName);
+        desc->SetLiteral(typedDesc);
+        Tap(window->Child("btn_create"));
+        EXPECT_TRUE(online.sent.empty()) << typedName << typedDesc;
+        EXPECT_EQ(nameNote->IsShown(), nameRefused) << typedName;
+        EXPECT_EQ(descNote->IsShown(), descRefused) << typedDesc;
+        EXPECT_EQ(window->Child("txt_tips1")->IsShown(), !nameRefused) << typedName;
+        EXPECT_EQ((nameRefused ? nameNote : descNote)->GetText(), reason);
+        // An edit of the field takes its note away.
+        Tap(nameRefused ? name : desc);
+        for (engine::Key key : {engine::Key::End, engine::Key::Backspace})
+            engine::Input::I().Post({.type = engine::InputEvent::Type::KeyDown, .key = key});
+        engine::StepFrame();
+        EXPECT_FALSE(nameNote->IsShown() || descNote->IsShown()) << typedName << typedDesc;
+    }
+    name->SetLiteral("Tower Ringers🇫🇷");
+    desc->SetLiteral("Bonjour 🇫🇷");
+    Tap(window->Child("btn_create"));
+    EXPECT_THAT(online.sent, testing::ElementsAre("Tower Ringers🇫🇷|Bonjour 🇫🇷"));
 }
 
 }  // namespace

@@ -40,12 +40,8 @@ std::optional<gui::Rect> TopWindowInUse() {
 }  // namespace
 
 void TipItem::playAction(const std::string& tip) {
-    shown = tip;
     Child<gui::Text>("txt_title")->SetText(tip);
-    GetTransition("t1")->Play(this, [this] {
-        shown.clear();
-        RemoveFromParent();
-    });
+    GetTransition("t1")->Play(this, &TipItem::RemoveFromParent);
 }
 
 void TipItemRight::PlayShowAni(const std::string& itemIcon, const std::string& tip, RewardType type) {
@@ -80,11 +76,8 @@ std::pair<gui::Vec2, float> CommonTip::CentreSpot(float rows) const {
     return {{x, UIManager::I().GoldUIPosition.y + config.FirstTipInterval}, step};
 }
 
-// A text that is up already starts over where it stands, rather than stacking a copy of itself beneath.
+// The same text asked for twice is shown twice, one below the other.
 void CommonTip::setTip(const std::string& tip) {
-    const auto same =
-        std::ranges::find_if(itemList, [&](const TipItem* item) { return item->OnStage() && item->Shown() == tip; });
-    if (same != itemList.end()) return (*same)->playAction(tip);
     const auto playing = std::ranges::count_if(itemList, &TipItem::OnStage);
     const auto [first, step] = CentreSpot(static_cast<float>(playing + 1));
     Place(itemList, first, step)->playAction(tip);

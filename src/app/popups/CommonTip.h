@@ -10,11 +10,6 @@
 class TipItem : public gui::Component {
 public:
     void playAction(const std::string& tip);
-    // The text it shows while it plays.
-    const std::string& Shown() const { return shown; }
-
-private:
-    std::string shown;
 };
 
 // An amount that slides in at the right edge, and out again.
