@@ -18,7 +18,7 @@ struct WorldEvent {
 struct Limits {
     int connections = 1000;
     int connectionsPerAddress = 32;
-    int requestSeconds = 10;  // for a whole request to arrive, and for an idle connection to wait for the next
+    int requestSeconds = 10;  // for a whole request to arrive from its first byte, and for an idle connection to wait
     int headBytes = 8192;
     int headLines = 64;
     // Requests that may wait for the database, from one address and from everyone; beyond, they are asked to come

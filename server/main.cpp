@@ -85,7 +85,7 @@ int main(int argc, char** argv) try {
         ->check(CLI::PositiveNumber);
     options
         .add_option("--request-seconds", limits.requestSeconds,
-                    "Seconds for a whole request to arrive, and for an idle connection to stay")
+                    "Seconds for a whole request to arrive from its first byte, and for an idle connection to stay")
         ->capture_default_str()
         ->check(CLI::PositiveNumber);
     options.add_option("--new-ids", limits.newIds, "New player ids that one address may claim in an hour")

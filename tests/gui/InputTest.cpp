@@ -115,23 +115,24 @@ TEST_F(Input, AFieldAtItsLimitTakesOrDropsWholeCharacters) {
     const auto a = [](size_t count) { return std::string(count, 'a'); };
     struct Case {
         std::string before, typed, kept;
-        // Typed a code point at a time, what comes after a dropped character is a character of its own.
+        // Typed a code point at a time, one that does not fit is refused, and what was there stays but for a half.
         std::string keptByPoints = kept;
     } cases[] = {
-        {a(115), "👨‍👩‍👧", a(115), a(115) + "👧"},
+        {a(115), "👨‍👩‍👧", a(115), a(115) + "👨‍👩"},
+        {a(117), "👨‍👩‍👧", a(117), a(117) + "👨"},
         {a(112), "👨‍👩‍👧", a(112) + "👨‍👩‍👧"},
         {a(117), "🇫🇷", a(117)},
         {a(116), "🇫🇷🇩🇪", a(116) + "🇫🇷"},
-        {a(117), "👍🏽", a(117)},
+        {a(117), "👍🏽", a(117), a(117) + "👍"},
         {a(116), "👍🏽x", a(116) + "👍🏽"},
-        {a(114), "🧑🏽‍🚀", a(114)},
+        {a(114), "🧑🏽‍🚀", a(114), a(114) + "🧑🏽"},
         {a(113), "🧑🏽‍🚀", a(113) + "🧑🏽‍🚀"},
-        {a(119), "❤️", a(119)},
-        {a(118), "1️⃣", a(118)},
+        {a(119), "❤️", a(119), a(119) + "❤"},
+        {a(118), "1️⃣", a(118), a(118) + "1\ufe0f"},
         {a(117), "1️⃣", a(117) + "1️⃣"},
-        {a(118), "e\u0301\u0301", a(118)},
+        {a(118), "e\u0301\u0301", a(118), a(118) + "e\u0301"},
         {a(117), "e\u0301\u0301", a(117) + "e\u0301\u0301"},
-        {a(118), "\u1100\u1161\u11a8", a(118)},
+        {a(118), "\u1100\u1161\u11a8", a(118), a(118) + "\u1100\u1161"},
         {a(117), "\u1100\u1161\u11a8", a(117) + "\u1100\u1161\u11a8"},
         {a(119), "中文", a(119) + "中"},
     };
@@ -157,6 +158,44 @@ TEST_F(Input, AFieldAtItsLimitTakesOrDropsWholeCharacters) {
             EXPECT_LE(field->Length(), 120);
         }
     }
+}
+
+// Lines of different heights, scrolled to and fro: whatever the field shows of its text, it cuts no letter in two.
+TEST_F(Input, AScrolledFieldShowsOnlyWholeLines) {
+    Show("<Field name='f' size='400,150' lines='0' font='24' align='left top'/>");
+    auto* field = The<gui::TextInput>("f");
+    Click(field);
+    const auto press = [](Key key) { Send({.type = Type::KeyDown, .key = key}); };
+    for (const char* line :
+         {"First line 👨‍👩‍👧", "第二行", "Third 🇫🇷", "第四行说明", "Fifth", "第六行 🐉", "Seventh"}) {
+        if (!field->GetText().empty()) press(Key::Enter);
+        Send({.type = Type::Text, .text = line});
+    }
+    const engine::Rect box = field->RootBounds();
+    int partlyShown = 0, framesScrolled = 0;
+    for (Key key : {Key::End, Key::Up, Key::Up, Key::Up, Key::Up, Key::Up, Key::Up, Key::Down, Key::Down, Key::Down}) {
+        press(key);
+        engine::DrawList list;
+        list.Reset();
+        engine::StepFrame(1.f / 60, &list);
+        for (const auto& batch : list.Batches()) {
+            // The field's own view, narrower than its box.
+            if (batch.clip.height >= box.height || !box.Contains(batch.clip.Center())) continue;
+            ++framesScrolled;
+            for (const auto& quad : list.QuadsOf(&batch - list.Batches().data())) {
+                float top = INFINITY, bottom = -INFINITY;
+                for (const auto& corner : quad.corners) {
+                    top = std::min(top, corner.position.y);
+                    bottom = std::max(bottom, corner.position.y);
+                }
+                // A glyph's quad has a margin about the letter, which may reach past its line.
+                const float shown = std::min(bottom, batch.clip.MaxY()) - std::max(top, batch.clip.y);
+                if (shown > 0.2f * (bottom - top) && shown < 0.8f * (bottom - top)) ++partlyShown;
+            }
+        }
+    }
+    EXPECT_GT(framesScrolled, 0);
+    EXPECT_EQ(partlyShown, 0);
 }
 
 TEST_F(Input, ADropdownOffersItsChoices) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "Wire.h"
 #include "server/HttpServer.h"
 
@@ -53,4 +55,93 @@ TEST(ServerWire, APlayerWhoAsksToBeToldBeforeSendingItsBodyIsTold) {
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->status, 200);
     EXPECT_NE(answer->body.find("\"errorCode\":200"), std::string::npos) << answer->body;
+}
+
+// A player who pipelines more requests than one turn serves has the later answers as soon as the first: none waits
+// for the player to acknowledge those before it, which a player's system does late, with its next request.
+TEST(ServerWire, PipelinedBatchesBeyondATurnAreAnsweredAtOnce) {
+    // A player's system acknowledges 40 ms late at the least; the sanitized server takes a few times longer.
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr double withinMs = 25;
+#else
+    constexpr double withinMs = 5;
+#endif
+    const server::HttpServer server(TestSettings(), "127.0.0.1", 0, 2);
+    Wire wire(PortOf(server.Url()));
+    // The time is told by the loop itself, 16 answers a turn.
+    const std::string time = Post(NetPath::Time, Request(NetMsgType::GetTime));
+    for (const int count : {1, 16, 17, 32, 100}) {
+        std::string batch;
+        for (int i = 0; i < count; ++i) batch += time;
+        std::vector<double> took;
+        for (int round = 0; round < 10; ++round) {
+            const auto start = std::chrono::steady_clock::now();
+            ASSERT_TRUE(wire.Send(batch));
+            for (int i = 0; i < count; ++i) ASSERT_TRUE(wire.Read()) << count << " " << i;
+            took.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+        std::ranges::nth_element(took, took.begin() + 5);
+        fmt::print("pipelined={} median_ms={:.2f}\n", count, took[5]);
+        EXPECT_LT(took[5], withinMs) << count << " requests";
+    }
+}
+
+// On a kept connection the idle wait and the request are timed apart: a request has its whole time from its first
+// byte, however long the player was idle before it; one that sends nothing is closed once it has been idle that long;
+// and a request that drips in is cut its time after its first byte.
+TEST(ServerWire, AKeptConnectionsRequestHasItsWholeTimeFromItsFirstByte) {
+    using namespace std::chrono_literals;
+    using Clock = std::chrono::steady_clock;
+    server::Settings settings = TestSettings();
+    settings.limits.requestSeconds = 5;
+    const server::HttpServer server(settings, "127.0.0.1", 0, 2);
+    const int port = PortOf(server.Url());
+    const std::string kills = Post(NetPath::Boss, Request(NetMsgType::GetKills));
+    const auto seconds = [](Clock::duration span) { return std::chrono::duration<double>(span).count(); };
+
+    // Each player is answered once, and then waits: 4 s, and sends its request in three pieces over 2 s; for ever; or
+    // 2 s, and drips a head, a byte each 500 ms, for 8 s.
+    bool late = false, idleClosed = false, dripCut = false;
+    double idleFor = 0, dripFor = 0;
+    {
+        std::jthread slow([&] {
+            Wire wire(port, "127.0.0.2");
+            if (!wire.Send(kills) || !wire.Read(2s)) return;
+            std::this_thread::sleep_for(4s);
+            const size_t third = kills.size() / 3;
+            for (const size_t at : {size_t(0), third, 2 * third}) {
+                if (at > 0) std::this_thread::sleep_for(1s);
+                wire.Send(std::string_view(kills).substr(at, at == 2 * third ? kills.npos : third));
+            }
+            const auto answer = wire.Read(2s);
+            late = answer && answer->status == 200;
+        });
+        std::jthread idle([&] {
+            Wire wire(port, "127.0.0.3");
+            if (!wire.Send(kills) || !wire.Read(2s)) return;
+            const auto answered = Clock::now();
+            idleClosed = wire.Closed(8s);
+            idleFor = seconds(Clock::now() - answered);
+        });
+        std::jthread drip([&] {
+            Wire wire(port, "127.0.0.4");
+            if (!wire.Send(kills) || !wire.Read(2s)) return;
+            std::this_thread::sleep_for(2s);
+            const auto first = Clock::now();
+            wire.Send("POST /reqBoss HTTP/1.1\r\nX-Slow: ");
+            while (Clock::now() - first < 8s && !dripCut) {
+                dripCut = wire.Closed(500ms);
+                if (!dripCut) wire.Send("a");
+            }
+            dripFor = seconds(Clock::now() - first);
+        });
+    }
+    fmt::print("idle_closed_after_s={:.2f} drip_cut_after_first_byte_s={:.2f}\n", idleFor, dripFor);
+    EXPECT_TRUE(late);
+    EXPECT_TRUE(idleClosed);
+    EXPECT_GT(idleFor, 4.5);
+    EXPECT_LT(idleFor, 7);
+    EXPECT_TRUE(dripCut);
+    EXPECT_GT(dripFor, 4.5);
+    EXPECT_LT(dripFor, 7);
 }

@@ -1,5 +1,7 @@
 #include "app/AppTest.h"
+#include "contracts/GuildRecords.h"
 #include "engine/gui/TextInput.h"
+#include "engine/text/Graphemes.h"
 #include "ui/character/profile/ProfileScreens.h"
 #include "ui/guild/GuildScreens.h"
 #include "ui/shop/ShopScreens.h"
@@ -67,6 +69,64 @@ TEST_F(FieldLimits, EachFieldTakesOrDropsWholeCharactersAtItsEdge) {
         field->SetLiteral("");
         Type("中文" + a(limit));
         EXPECT_EQ(gui::Utf16Length(field->GetText()), int(limit)) << path;
+        windows.HideUI(id);
+        Wait(0.4f);
+    }
+}
+
+// A keyboard or an input method may send a character's code points one by one. At the limit, one that does not fit
+// is refused and what the field held stays, but for a half that nothing could now make whole: a flag's first letter, a
+// joiner at the end. Chinese comes before it, as a player of the Chinese game would have typed.
+TEST_F(FieldLimits, TypedACodePointAtATimeEachFieldKeepsWhatItHeld) {
+    const struct {
+        UIId window;
+        const char* field;
+        int limit;
+    } fields[] = {
+        {UIId::SociatySetPop, "input_name", GuildTextLimit::Name},
+        {UIId::SociatySetPop, "input_desc", GuildTextLimit::Desc},
+        {UIId::ChangeHeadPortraitPop, "input_name", 40},
+        {UIId::RewardCodePop, "txt_code", 40},
+    };
+    const auto chinese = [](int units) {
+        std::string text;
+        for (int i = 0; i < units; ++i) text += i % 2 ? "会" : "公";
+        return text;
+    };
+    // The code points typed when `room` units are left, and what is added to the field by the end.
+    const struct {
+        int room;
+        std::vector<std::string> points;
+        std::string added;
+    } cases[] = {
+        {1, {"👍", "🏽"}, ""},
+        {2, {"👍", "🏽"}, "👍"},
+        {1, {"👨", "\u200d", "👩", "\u200d", "👧"}, ""},
+        {3, {"👨", "\u200d", "👩", "\u200d", "👧"}, "👨"},
+        {5, {"👨", "\u200d", "👩", "\u200d", "👧"}, "👨‍👩"},
+        {8, {"👨", "\u200d", "👩", "\u200d", "👧"}, "👨‍👩‍👧"},
+        {1, {"e", "\u0301"}, "e"},
+        {2, {"e", "\u0301"}, "e\u0301"},
+        {2, {"🇫", "🇷"}, ""},
+        {3, {"🇫", "🇷"}, ""},
+        {4, {"🇫", "🇷"}, "🇫🇷"},
+        {1, {"क", "ि"}, "क"},
+        {2, {"क", "ि"}, "कि"},
+    };
+    for (const auto& [id, path, limit] : fields) {
+        UIWindow* window = Open(id);
+        ASSERT_NE(window, nullptr) << path;
+        auto* field = window->Child<gui::TextInput>(path);
+        ASSERT_NE(field, nullptr) << path;
+        Tap(field);
+        for (const auto& [room, points, added] : cases) {
+            field->SetLiteral("");
+            const std::string before = chinese(limit - room);
+            Type(before);
+            for (const std::string& point : points) Type(point);
+            EXPECT_EQ(field->GetText(), before + added) << path << ", " << room << " left: " << points.front();
+            EXPECT_FALSE(engine::EndsInCutCharacter(field->GetText())) << path;
+        }
         windows.HideUI(id);
         Wait(0.4f);
     }

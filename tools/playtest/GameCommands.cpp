@@ -13,6 +13,7 @@
 #include "playerdata/PlayerUtil.h"
 #include "tables/DataCache.h"
 #include "tables/Tables.h"
+#include "tools/playtest/Neighbours.h"
 #include "tools/playtest/Script.h"
 
 namespace playtest {
@@ -42,6 +43,7 @@ void Equip() {
 
 const Register<Command> ready({"ready", "", [](Session& session, Words&) { WaitUntilReady(session); }});
 const Register<Command> veteran({"veteran", "", [](Session& session, Words&) { BecomeVeteran(session, Gating::On); }});
+const Register<Command> neighbours({"neighbours", "", [](Session& session, Words&) { SettleAmongGuilds(session); }});
 
 const Register<Command> reopen({"reopen", "", [](Session& session, Words&) {
                                     session.Restart();

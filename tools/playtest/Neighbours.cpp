@@ -16,6 +16,13 @@ struct Neighbour {
 constexpr Neighbour founders[] = {
     {"ann", "Annika", 100002, 640}, {"bo", "Bo the Bold", 100005, 415}, {"cy", "Cyrus", 100012, 290}};
 constexpr const char* guildNames[] = {"Bell Ringers", "The Deep End", "Moss & Mortar"};
+// The last is as long as a description may be, in Chinese, which wraps at every character.
+constexpr const char* guildDescriptions[] = {"We ring at dawn. Bring your own rope.",
+                                             "We ring at dawn. Bring your own rope.",
+                                             "我们是一个友好而活跃的公会，每天晚上八点准时集合挑战首领，周末还会组织冲"
+                                             "层比赛。新人可以随时在聊天里提问，老玩家会耐心解答"
+                                             "关于宠物、装备和天赋的问题。请每天完成公会任务，为大家贡献活跃度。长期不"
+                                             "上线的成员会被移出，回来后欢迎重新加入我们！"};
 constexpr Neighbour recruits[] = {
     {"dee", "Dee", 100008, 388}, {"eli", "小灯笼", 100011, 251}, {"fox", "[b]Fox[/b]", 100020, 97}};
 
@@ -40,7 +47,7 @@ void SettleAmongGuilds(Session& session) {
     for (int i = 0; i < std::ssize(founders); ++i) {
         Introduce(session, founders[i]);
         Ask(session, NetMsgType::CreateUnion,
-            CreateUnionParam{guildNames[i], "We ring at dawn. Bring your own rope.", i + 1, 100, 0, founders[i].id});
+            CreateUnionParam{guildNames[i], guildDescriptions[i], i + 1, 100, 0, founders[i].id});
     }
 }
 

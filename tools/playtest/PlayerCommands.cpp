@@ -1,6 +1,9 @@
 // The script commands that need to know nothing of widgets or of the game.
 
+#include <utf8.h>
+
 #include <algorithm>
+#include <charconv>
 
 #include "engine/ResourceCache.h"
 #include "engine/frame/Frame.h"
@@ -54,6 +57,38 @@ void Type(Session& session, Words& words) {
     session.Type(words.Rest());
 }
 
+// The text with each "\u{HEX}" made the code point it names, so that a joiner or a mark can be read in the script.
+std::u32string CodePoints(const std::string& written) {
+    if (!utf8::is_valid(written.begin(), written.end())) throw std::runtime_error("the text is not UTF-8");
+    const std::u32string points = utf8::utf8to32(written);
+    std::u32string text;
+    for (size_t at = 0; at < points.size(); ++at) {
+        const std::u32string_view rest = std::u32string_view(points).substr(at);
+        if (!rest.starts_with(U"\\u{")) {
+            text += points[at];
+            continue;
+        }
+        const size_t close = rest.find(U'}');
+        std::string digits;
+        for (char32_t c : rest.substr(3, close == rest.npos ? 0 : close - 3)) digits += char(c < 0x80 ? c : '?');
+        uint32_t code = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), code, 16);
+        if (close == rest.npos || digits.empty() || error != std::errc() || end != digits.data() + digits.size() ||
+            code > 0x10ffff || (code >= 0xd800 && code < 0xe000))
+            throw std::runtime_error("write a code point as \\u{HEX}");
+        text += char32_t(code);
+        at += close;
+    }
+    return text;
+}
+
+// As a keyboard or an input method that sends each code point on its own: a joiner, a mark, a skin tone after the
+// emoji it belongs to.
+void Spell(Session& session, Words& words) {
+    if (!engine::Input::I().TextInputActive()) throw std::runtime_error("no text field has the focus");
+    for (char32_t code : CodePoints(words.Rest())) session.Type(utf8::utf32to8(std::u32string_view(&code, 1)));
+}
+
 // Whether the game has asked to end by now. A game that has is started again, as the player would.
 void Quits(Session& session, Words& words) {
     const std::string wanted = words.Word();
@@ -72,6 +107,7 @@ const Register<Command> commands[] = {
     Register<Command>({"key", "[MODIFIER+]NAME", PressKey}),
     Register<Command>({"fullscreen", "yes|no", FullScreen}),
     Register<Command>({"type", "TEXT", Type}),
+    Register<Command>({"spell", "TEXT", Spell}),
     Register<Command>({"away", "SECONDS", [](Session& session, Words& words) { session.Away(words.Number()); }}),
     Register<Command>({"restart", "", [](Session& session, Words&) { session.Restart(); }}),
     Register<Command>({"quits", "yes|no", Quits}),

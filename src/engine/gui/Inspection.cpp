@@ -81,7 +81,7 @@ std::optional<std::string> PropertyOf(Widget& widget, std::string_view property)
     const auto* button = dynamic_cast<Button*>(&widget);
     const auto* bar = dynamic_cast<ProgressBar*>(&widget);
     const auto* dropdown = dynamic_cast<Dropdown*>(&widget);
-    const Text* text = label ? label->TitleText() : dynamic_cast<Text*>(&widget);
+    Text* text = label ? label->TitleText() : dynamic_cast<Text*>(&widget);
 
     if (const Controller* controller = component ? component->FindController(property) : nullptr) {
         return asText(controller->Index());
@@ -94,6 +94,7 @@ std::optional<std::string> PropertyOf(Widget& widget, std::string_view property)
     if (property == "w") return asText(widget.Width());
     if (property == "h") return asText(widget.Height());
     if ((property == "text" || property == "title") && text) return text->PlainText();
+    if (property == "font" && text) return asText(std::nearbyint(text->DrawnFontSize() * 10) / 10);
     if (property == "icon" && (label || image)) return label ? label->Icon() : image->Source();
     if (property == "selected" && list) return asText(list->SelectedIndex());
     if (property == "selected" && button) return asText(button->Selected());

@@ -151,17 +151,18 @@ const engine::TextLayout& Text::Fitted() {
     fittedBox = box;
 
     const auto runs = Runs();
-    std::optional<engine::TextLayout> withBrokenWord;
+    std::optional<std::pair<engine::TextLayout, float>> withBrokenWord;
     for (float shrink = 1;; shrink -= shrinkStep) {
         layout = Lay(runs, Options(box.x, shrink));
+        shrunk = shrink;
         overflows = shrinks && !text.empty() && !Fits(layout, box, shrink);
         if (!shrinks || (!overflows && !layout.BrokeWord())) return layout;
-        if (!overflows && !withBrokenWord) withBrokenWord = layout;
+        if (!overflows && !withBrokenWord) withBrokenWord.emplace(layout, shrink);
         if (shrink < smallestShrink + shrinkStep / 2) break;
     }
     // No size keeps every word whole, so it may as well be the largest that fits.
     if (withBrokenWord) {
-        layout = std::move(*withBrokenWord);
+        std::tie(layout, shrunk) = std::move(*withBrokenWord);
         overflows = false;
     }
     return layout;
@@ -177,6 +178,12 @@ Vec2 Text::TextCorner() {
 Vec2 Text::TextSize() {
     EnsureLayout();
     return Fitted().Size();
+}
+
+float Text::DrawnFontSize() {
+    EnsureLayout();
+    Fitted();
+    return style.size * shrunk;
 }
 
 bool Text::Overflows() {

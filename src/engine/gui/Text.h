@@ -27,6 +27,8 @@ public:
     Vec2 TextSize();
     // It does not fit even at its smallest.
     bool Overflows();
+    // The font's size as it is drawn, after any shrinking to fit.
+    float DrawnFontSize();
 
 protected:
     bool SetAttribute(std::string_view key, const Value& value) override;
@@ -62,6 +64,7 @@ private:
     std::optional<Vec2> unwrappedSize;
     std::optional<Vec2> fittedBox;  // what `layout` was made for
     engine::TextLayout layout;
+    float shrunk = 1;  // what `layout` was made at
     bool overflows = false;
 };
 

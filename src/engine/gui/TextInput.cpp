@@ -19,6 +19,13 @@ constexpr Color selectionColor = Color::Rgb(0x62c6ff, 0.55f);
 
 bool ContinuesCharacter(char byte) { return (byte & 0xc0) == 0x80; }
 
+// Where the last code point of the text begins.
+size_t LastCharacterStart(std::string_view text) {
+    size_t at = text.size() - 1;
+    while (at > 0 && ContinuesCharacter(text[at])) --at;
+    return at;
+}
+
 }  // namespace
 
 int Utf16Length(std::string_view utf8) {
@@ -111,18 +118,27 @@ void TextInput::Replace(size_t from, size_t to, std::string_view with) {
         if (printable && (!digitsOnly || (code >= '0' && code <= '9'))) utf8::append(code, std::back_inserter(head));
     }
     const std::string tail = text.substr(to);
-    // Characters are let in whole or not at all, as they are drawn. One that the new text would make too long goes
-    // whole, with the part of it that was there before: a flag whose second letter does not fit leaves no half.
+    // New characters are let in whole or not at all, as they are drawn; one that ends what was before the caret (a
+    // skin tone, a mark, a flag's second letter) is let in or not on its own, as a keyboard may send it alone. What
+    // was in the field stays, but for a half that can never be whole once what would have ended it is refused.
     if (maxLength > 0) {
         const int room = maxLength - Utf16Length(tail);
-        size_t kept = 0;
-        for (int units = 0; kept < head.size();) {
-            const size_t end = engine::CharacterEnd(head, kept);
-            units += Utf16Length(std::string_view(head).substr(kept, end - kept));
-            if (end > from && units > room) break;
-            kept = end;
+        int units = Utf16Length(std::string_view(head).substr(0, from));
+        size_t kept = from;
+        for (size_t start = 0; start < head.size();) {
+            const size_t end = engine::CharacterEnd(head, start);
+            if (end > from) {
+                const size_t first = std::max(start, from);
+                units += Utf16Length(std::string_view(head).substr(first, end - first));
+                if (units > room) break;
+                kept = end;
+            }
+            start = end;
         }
-        head.resize(kept);
+        if (kept < head.size()) {
+            head.resize(kept);
+            while (engine::EndsInCutCharacter(head)) head.resize(LastCharacterStart(head));
+        }
     }
     MoveCaret(head.size());
     if (head.size() == from && from == to) return;
@@ -168,6 +184,25 @@ void TextInput::HandleKey(const engine::InputEvent& event) {
     if (allSelected && event.key == Key::X) Type({});
 }
 
+// Lines are never shown in part: scrolled, the view begins at the top of a line, and it ends below the last line that
+// it holds whole. A line taller than the box is shown as far as it goes.
+Rect TextInput::WholeLines(const engine::TextLayout& lines, Vec2 origin, Rect box, Rect view) {
+    constexpr float slack = 0.5f;
+    const auto top = [&](int line) { return origin.y + lines.LineArea(line).y - box.y; };
+    if (shift.y > 0) {
+        int first = 0;
+        while (first + 1 < lines.LineCount() && top(first) < shift.y - slack) ++first;
+        shift.y = std::max(shift.y, top(first));
+    }
+    float bottom = 0;
+    for (int line = 0; line < lines.LineCount(); ++line) {
+        const float end = top(line) + lines.LineArea(line).height - shift.y;
+        if (top(line) >= shift.y - slack && end <= box.height + slack) bottom = std::max(bottom, end);
+    }
+    if (bottom > 0) view.height = std::min(view.height, bottom);
+    return view;
+}
+
 void TextInput::Paint(DrawList& list) {
     const Rect box = Rect::Between(Leading(padding), size - Trailing(padding));
     const engine::TextLayout& lines = Fitted();
@@ -180,7 +215,9 @@ void TextInput::Paint(DrawList& list) {
         Along(shift, axis) = std::clamp(std::min(std::max(Along(shift, axis), least), most), 0.f, hidden);
     }
 
-    list.Clip({box.x - caretWidth, box.y, box.width + 2 * caretWidth, box.height});
+    Rect view = {box.x - caretWidth, box.y, box.width + 2 * caretWidth, box.height};
+    if (maxLines != 1) view = WholeLines(lines, origin, box, view);
+    list.Clip(view);
     list.Translate(-shift);
     if (allSelected) list.FillRect(Rect::Between(origin, origin + lines.Size()), selectionColor);
     lines.Draw(list, origin);

@@ -50,6 +50,7 @@ private:
     // Both stay on a character's boundary, whatever the code has done to the text.
     size_t Caret() const;
     size_t Neighbour(int direction) const;
+    Rect WholeLines(const engine::TextLayout& lines, Vec2 origin, Rect box, Rect view);
 
     std::string prompt, promptKey, composition;
     size_t caret = 0;

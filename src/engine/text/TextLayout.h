@@ -62,6 +62,8 @@ public:
     // The longest line by all lines, outlines not counted. Empty text is one line high.
     Vec2 Size() const { return size; }
     int LineCount() const { return static_cast<int>(lines.size()); }
+    // Its place from the top left corner, as tall as its tallest character.
+    Rect LineArea(int line) const { return lines[static_cast<size_t>(line)].area; }
     // True when a word was longer than a whole line and had to be cut.
     bool BrokeWord() const { return brokeWord; }
 

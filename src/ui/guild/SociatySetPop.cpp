@@ -5,6 +5,7 @@
 #include "config/CalcUtil.h"
 #include "contracts/GuildText.h"
 #include "contracts/NetEvent.h"
+#include "engine/text/Graphemes.h"
 #include "online/guild/UnionMgr.h"
 #include "tables/DataCache.h"
 #include "tables/Tables.h"
@@ -19,6 +20,10 @@ void SociatySetPop::OnInit() {
     kickRule = Child<Label_Rule>("label_rule2");
     nameInput->SetMaxLength(GuildTextLimit::Name);
     descInput->SetMaxLength(GuildTextLimit::Desc);
+    nameRefused = Child<gui::Text>("txt_name_refused");
+    descRefused = Child<gui::Text>("txt_desc_refused");
+    nameInput->OnChanged(this, [this] { GetController("name")->SetPage("fine"); });
+    descInput->OnChanged(this, [this] { descRefused->SetLiteral(""); });
     AddButtonEvent("btn_create", &SociatySetPop::Submit);
     AddButtonEvent("btn_ok", &SociatySetPop::Submit);
 }
@@ -32,6 +37,8 @@ void SociatySetPop::OnShown() {
     Child<gui::Text>("btn_create/title")->SetText(std::to_string(rules.CreateUnionPrice));
 
     emblem->SetDefault();
+    GetController("name")->SetPage("fine");
+    descRefused->SetLiteral("");
     nameInput->SetLiteral(guild ? guild->Name() : "");
     descInput->SetLiteral(guild ? guild->Desc() : "");
     stageRule->SetData(rules.UnionStageRule);
@@ -56,14 +63,21 @@ void SociatySetPop::Submit() {
     if (!name) return UIManager::I().ShowTip(BLocalization::Local("UITips_TextHidden"));
     if (gui::Utf16Length(*name) < GuildTextLimit::NameMin || !GuildText::HasVisible(*name))
         return UIManager::I().ShowTip(BLocalization::Local("UITips_UnionName"));
+    // Half a flag or a joiner left at the end is refused by the server for everyone's sake; the player is told so
+    // beside the field, where the half can be seen.
+    if (founding && engine::EndsInCutCharacter(*name)) {
+        nameRefused->SetKey("UITips_TextCut");
+        return GetController("name")->SetPage("refused");
+    }
     // The description that the guild already has goes back as it is, and the server takes it so.
     const std::string& typedDesc = descInput->GetText();
     const GameUnion* guild = founding ? nullptr : UnionMgr::I().Union();
-    const auto desc =
-        guild && typedDesc == guild->Desc() ? std::optional(typedDesc) : GuildText::CleanDescription(typedDesc);
+    const bool kept = guild && typedDesc == guild->Desc();
+    const auto desc = kept ? std::optional(typedDesc) : GuildText::CleanDescription(typedDesc);
     if (!desc) return UIManager::I().ShowTip(BLocalization::Local("UITips_TextHidden"));
     if (std::ranges::count(*desc, '\n') >= GuildTextLimit::DescLines)
         return UIManager::I().ShowTip(Format(BLocalization::Local("UITips_DescLines"), GuildTextLimit::DescLines));
+    if (!kept && engine::EndsInCutCharacter(*desc)) return descRefused->SetKey("UITips_TextCut");
     const int icon = emblem->CurHeadId(), stage = stageRule->GetValue(), kick = kickRule->GetValue();
     if (founding)
         ActionUtil::CreateUnion(icon, *name, *desc, stage, kick);

@@ -3,8 +3,9 @@
 #include "app/ui/PopWindow.h"
 
 namespace gui {
+class Text;
 class TextInput;
-}
+}  // namespace gui
 class Label_Rule;
 class SociatyIcon;
 
@@ -16,6 +17,8 @@ class SociatySetPop : public PopWindow {
 
     SociatyIcon* emblem = nullptr;
     gui::TextInput *nameInput = nullptr, *descInput = nullptr;
+    // Why the server would refuse what the field holds, beside it.
+    gui::Text *nameRefused = nullptr, *descRefused = nullptr;
     Label_Rule *stageRule = nullptr, *kickRule = nullptr;
     bool founding = false;
 };
