@@ -26,6 +26,8 @@ WRONG_SCRIPTS = [
     (IN_SETTINGS + "expect SettingUI visible false", 'it is "true"'),
     (IN_SETTINGS + "expect SettingUI flavour sweet", "it has no such property"),
     (IN_SETTINGS + "hold MainUI/tabs/shop 1", "the press would reach"),
+    (IN_SETTINGS + "apart SettingUI MainUI/btn_set", "the one stands on the other"),
+    ("wheel 375 600", "a word is missing"),
 ]
 
 WRONG_PACKAGE = """<package>

@@ -18,6 +18,11 @@ void Drag(Session& session, Words& words) {
     session.Drag(from, words.Point());
 }
 
+void Wheel(Session& session, Words& words) {
+    const engine::Vec2 at = words.Point();
+    session.Wheel(at, static_cast<float>(words.Number()));
+}
+
 // A name such as "alt+enter" holds the modifiers down meanwhile.
 void PressKey(Session& session, Words& words) {
     engine::InputEvent press{.type = engine::InputEvent::Type::KeyDown};
@@ -98,6 +103,7 @@ const Register<Command> commands[] = {
     Register<Command>({"wait", "SECONDS", [](Session& session, Words& words) { session.Wait(words.Number()); }}),
     Register<Command>({"tap", "X Y", [](Session& session, Words& words) { session.Tap(words.Point()); }}),
     Register<Command>({"drag", "X Y X Y", Drag}),
+    Register<Command>({"wheel", "X Y NOTCHES", Wheel}),
     Register<Command>({"key", "[MODIFIER+]NAME", PressKey}),
     Register<Command>({"fullscreen", "yes|no", FullScreen}),
     Register<Command>({"type", "TEXT", Type}),

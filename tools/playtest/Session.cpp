@@ -96,6 +96,11 @@ void Session::Drag(Vec2 from, Vec2 to, double seconds) {
     Release();
 }
 
+void Session::Wheel(Vec2 at, float notches) {
+    MoveTo(at);
+    Send({.type = EventType::Wheel, .position = at, .wheel = {0, notches}});
+}
+
 void Session::PressKey(engine::InputEvent press) {
     press.type = EventType::KeyDown;
     Send(press);

@@ -55,6 +55,8 @@ public:
     void Tap(engine::Vec2 at);
     void Hold(engine::Vec2 at, double seconds);
     void Drag(engine::Vec2 from, engine::Vec2 to, double seconds = 0.25);
+    // The pointer moves there with no button held, and the wheel turns; notches above 0 turn it away from the player.
+    void Wheel(engine::Vec2 at, float notches);
     void PressKey(engine::Key key) { PressKey({.type = engine::InputEvent::Type::KeyDown, .key = key}); }
     // Down and up again, with the modifiers of `press`.
     void PressKey(engine::InputEvent press);

@@ -90,6 +90,18 @@ void Hold(Session& session, Words& words) {
     PressWidget(session, path, words.Number());
 }
 
+// Both shown, and the first clear of the second: a pointer that leaves a count or a button in sight.
+void Apart(Session& session, Words& words) {
+    session.Step();
+    const std::string first = words.Word(), second = words.Word();
+    const gui::Widget* a = Find(first);
+    const gui::Widget* b = Find(second);
+    if (!a || !b) throw std::runtime_error(fmt::format("there is no {}", a ? second : first));
+    if (!a->IsShown() || !b->IsShown())
+        throw std::runtime_error(fmt::format("{} is not shown", a->IsShown() ? second : first));
+    if (a->RootBounds().Overlaps(b->RootBounds())) throw std::runtime_error("the one stands on the other");
+}
+
 void PrintTree(Session&, Words& words) {
     gui::Widget* top = Find(words.Rest());
     if (!top) throw std::runtime_error("there is no such widget");
@@ -100,6 +112,7 @@ const Register<Command> commands[] = {
     Register<Command>({"click", "PATH", [](Session& session, Words& words) { PressWidget(session, words.Word()); }}),
     Register<Command>({"hold", "PATH SECONDS", Hold}),
     Register<Command>({"expect", "PATH PROPERTY VALUE", Expect}),
+    Register<Command>({"apart", "PATH PATH", Apart}),
     Register<Command>({"tapuntil", "X Y SECONDS PATH PROPERTY VALUE", TapUntil}),
     Register<Command>({"tree", "[PATH]", PrintTree}),
 };

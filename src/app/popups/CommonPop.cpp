@@ -30,7 +30,10 @@ void CommonPop::OnShown() {
     GetController("type")->SetIndex(newFunction);
     tapDismisses = !newFunction;
     openTime = newFunction ? OPENTIME - 1 : OPENTIME;
+    // Its seconds count from now, so that it closes when its fuse has burnt down.
+    RestartSeconds();
     GetTransition("pop1")->Play(this, [] { MusicLogic::PlayMusicBountd(MusicType::GetItem); });
+    if (!newFunction) GetTransition("fuse")->Play();
 }
 
 void CommonPop::UpdatePerSecond() {
@@ -40,6 +43,7 @@ void CommonPop::UpdatePerSecond() {
 void CommonPop::Dismiss(bool byItself) {
     if (std::exchange(dismissed, true)) return;
     GetTransition("pop1")->Finish();
+    GetTransition("fuse")->Stop();
     GetTransition("pop3")->Play(this, [this, byItself] { byItself ? CloseByItself() : CloseSelf(); });
 }
 

@@ -1,9 +1,43 @@
 #include "app/popups/CommonTip.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/Screen.h"
 #include "config/GameConfig.h"
+#include "engine/gui/Root.h"
+
+namespace {
+
+// What a window that the player is using shows, without the shade behind it: its frame, title and buttons.
+std::optional<gui::Rect> InUse(gui::Widget& widget) {
+    if (!widget.IsShown()) return std::nullopt;
+    const gui::Rect bounds = widget.RootBounds();
+    const bool wholeScreen = bounds.width >= engine::ScreenSize.x && bounds.height >= engine::ScreenSize.y;
+    std::optional<gui::Rect> used;
+    if (!wholeScreen && !bounds.Empty()) used = bounds;
+    if (auto* component = dynamic_cast<gui::Component*>(&widget)) {
+        for (int i = 0; i < component->ChildCount(); ++i) {
+            const auto inner = InUse(*component->ChildAt(i));
+            if (inner) used = used ? used->Union(*inner) : *inner;
+        }
+    }
+    return used;
+}
+
+// The window on top that the player is pressing things in. The wait for the server covers nothing of its own.
+std::optional<gui::Rect> TopWindowInUse() {
+    const UIWindow* top = nullptr;
+    int topIndex = -1;
+    for (const UIWindow* window : UIManager::I().ShownUIs()) {
+        const bool takesPresses = window->uiType() == UIType::Pop || window->uiType() == UIType::Normal;
+        const int index = gui::Root::I().ChildIndex(window);
+        if (takesPresses && window->uiId() != UIId::NetLoading && index > topIndex) top = window, topIndex = index;
+    }
+    return top ? InUse(*const_cast<UIWindow*>(top)) : std::nullopt;
+}
+
+}  // namespace
 
 void TipItem::playAction(const std::string& tip) {
     Child<gui::Text>("txt_title")->SetText(tip);
@@ -29,10 +63,24 @@ Item* CommonTip::Place(std::vector<Item*>& pool, gui::Vec2 first, float step) {
     return item;
 }
 
-void CommonTip::setTip(const std::string& tip) {
+// Over a window, the toasts stand beneath its frame, or above it when there is no room below, so that they cover
+// none of its fields and buttons; elsewhere they stand at their usual place below the gold.
+std::pair<gui::Vec2, float> CommonTip::CentreSpot(float rows) const {
     const auto& config = GameConfig::I();
-    const gui::Vec2 first{engine::ScreenSize.x / 2, UIManager::I().GoldUIPosition.y + config.FirstTipInterval};
-    Place(itemList, first, config.TipShowHeight)->playAction(tip);
+    const float step = config.TipShowHeight, half = step * 0.7f, gap = 8, x = engine::ScreenSize.x / 2;
+    if (const auto window = TopWindowInUse()) {
+        const float below = window->MaxY() + half + gap, above = window->y - half - gap;
+        if (below + step * rows <= engine::ScreenSize.y) return {{x, below}, step};
+        if (above - step * rows >= 0) return {{x, above}, -step};
+    }
+    return {{x, UIManager::I().GoldUIPosition.y + config.FirstTipInterval}, step};
+}
+
+// The same text asked for twice is shown twice, one below the other.
+void CommonTip::setTip(const std::string& tip) {
+    const auto playing = std::ranges::count_if(itemList, &TipItem::OnStage);
+    const auto [first, step] = CentreSpot(static_cast<float>(playing + 1));
+    Place(itemList, first, step)->playAction(tip);
 }
 
 void CommonTip::SetTipRight(const std::string& iconRes, const std::string& tip, RewardType type) {

@@ -27,6 +27,8 @@ public:
 private:
     template <class Item>
     Item* Place(std::vector<Item*>& pool, gui::Vec2 first, float step);
+    // Where the first centre toast goes, and which way the next ones step.
+    std::pair<gui::Vec2, float> CentreSpot(float rows) const;
 
     std::vector<TipItem*> itemList;
     std::vector<TipItemRight*> itemRightList;

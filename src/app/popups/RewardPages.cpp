@@ -6,6 +6,7 @@
 #include "model/Calculation.h"
 #include "model/equip/CalcEquip.h"
 #include "model/features/pets/CalcPet.h"
+#include "model/features/pets/CalcPetAll.h"
 #include "tables/DataCache.h"
 #include "tables/Tables.h"
 
@@ -89,6 +90,17 @@ void RewardPagesPop::NextPage(bool byItself) {
     pageSeconds = byItself ? DeafSeconds : 0;
     GetController("num")->SetIndex(static_cast<int>(count) - 1);
     GetTransition("show")->Play();
+    if (gui::Controller* others = ContentPane()->FindController("others")) others->SetIndex(HatchedOthers(count));
     for (size_t i = 0; i < count; ++i, ++shownCount)
         cells[i]->SetInfo(things[shownCount].thing, things[shownCount].kind);
+}
+
+// Of the pets on the page about to be shown, one besides the one that fights.
+bool RewardPagesPop::HatchedOthers(size_t count) const {
+    const CalcPet* fighting = Calculation::I().Pet.UsingPet;
+    const auto from = things.begin() + static_cast<std::ptrdiff_t>(shownCount);
+    return std::any_of(from, from + static_cast<std::ptrdiff_t>(count), [&](const GainLine& line) {
+        const bool pet = line.kind == PropertyType::Pet || line.kind == PropertyType::PetEgg;
+        return pet && (!fighting || fighting->cfgId != line.thing.Id);
+    });
 }

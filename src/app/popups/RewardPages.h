@@ -37,6 +37,7 @@ class RewardPagesPop : public UIWindow {
     bool PlayHideAnimation() override;
     // At a tap, or by itself when the page's time is up.
     void NextPage(bool byItself);
+    bool HatchedOthers(size_t count) const;
 
     std::vector<RewardCell*> cells;
     std::vector<GainLine> things;

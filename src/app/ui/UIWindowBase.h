@@ -39,6 +39,8 @@ protected:
     virtual void LoadExtraData() {}
     virtual void Update(float /*dt*/) {}
     virtual void UpdatePerSecond() {}
+    // The next UpdatePerSecond comes a whole second from now.
+    void RestartSeconds() { _timer = 0; }
     // In the tenth frame of each showing.
     virtual void UIAnimationEnd() {}
     virtual void OnHideEnd() {}

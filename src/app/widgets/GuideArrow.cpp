@@ -22,11 +22,13 @@ void GuideArrow::Show(GuideArrowType type, gui::Widget* positionTarget, gui::Scr
                       GuideArrowDir dir) {
     arrowType = type;
     direction = dir;
-    SetScale(1, dir == GuideArrowDir::Up ? -1 : 1);
+    SetZoom(1);
     // The picture points down; turned a quarter clockwise it points left, anticlockwise right.
     SetRotation(dir == GuideArrowDir::Left ? 90 : dir == GuideArrowDir::Right ? -90 : 0);
     RefreshTarget(positionTarget, scrollView);
 }
+
+void GuideArrow::SetZoom(float zoom) { SetScale(zoom, direction == GuideArrowDir::Up ? -zoom : zoom); }
 
 void GuideArrow::RefreshTarget(gui::Widget* positionTarget, gui::ScrollPane* scrollView) {
     targetComp = positionTarget;

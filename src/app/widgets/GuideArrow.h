@@ -15,6 +15,8 @@ public:
     // Add it to a parent first. `scrollView` is the list that holds the target, if there is one.
     void Show(GuideArrowType type, gui::Widget* positionTarget, gui::ScrollPane* scrollView, GuideArrowDir dir);
     void RefreshTarget(gui::Widget* positionTarget, gui::ScrollPane* scrollView);
+    // Smaller, for a target with no room about it; its tip stays where it points. Each showing starts at full size.
+    void SetZoom(float zoom);
     // Moves it over its target. True while the target is in view; whether it is seen is for its manager to say.
     bool UpdatePerFrame();
     void Hide();

@@ -2,6 +2,7 @@
 
 #include "app/Screen.h"
 #include "app/tips/TipMgr.h"
+#include "app/widgets/GuideArrow.h"
 #include "app/widgets/GuideArrowManager.h"
 #include "app/widgets/SpineView.h"
 #include "contracts/GameEvent.h"
@@ -97,9 +98,14 @@ void MainUITabMenu::RefreshFuncOpenStatus() {
     RefreshGuideArrow();
 }
 
+// The skill slots stand right above the tabs, so a tab's arrow stands small on the tab itself: one above it would
+// cover a slot, and seem to point at that skill.
 void MainUITabMenu::RefreshGuideArrow() {
+    constexpr float zoom = 0.55f;
     for (const Tab& tab : tabs) {
-        GuideArrowManager::I().RefreshArrow(tab.arrow, tab.type == curSelectTab ? nullptr : GetTabButton(tab.type));
+        BtnMainUITab* button = tab.type == curSelectTab ? nullptr : GetTabButton(tab.type);
+        GuideArrowManager::I().RefreshArrow(tab.arrow, button ? button->Child("guide_spot") : nullptr);
+        if (GuideArrow* arrow = GuideArrowManager::I().GetShowingArrow(tab.arrow)) arrow->SetZoom(zoom);
     }
 }
 

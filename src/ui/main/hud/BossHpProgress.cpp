@@ -213,6 +213,6 @@ void BossHpProgress::OnClickBtn() {
 
 void BossHpProgress::RefreshGuideArrow() {
     GuideArrowManager::I().RefreshArrow(GuideArrowType::Challenge_Boss,
-                                        CurrentState() == BossBtnState::Challenge ? Child("n10") : nullptr, nullptr,
-                                        GuideArrowDir::Up);
+                                        CurrentState() == BossBtnState::Challenge ? Child("n10/guide_spot") : nullptr,
+                                        nullptr, GuideArrowDir::Up);
 }
