@@ -194,6 +194,64 @@ TEST(ServerDisk, AFileAtItsLimitRefusesWritesUntilThereIsRoomAndTheServerGoesOn)
         });
 }
 
+// Bob has been away past his guild's limit, and the database refuses every change to the members' table, as a full disk
+// refuses every write, so his removal cannot be kept. The guild, its members and a member's own record are still read,
+// with Bob as he is kept; a player who asks to join is refused with the database's error. Once changes are taken again,
+// Bob goes at the next read.
+TEST(ServerDisk, AGuildIsReadAsItIsKeptWhileTheRemovalOfItsAbsentMemberIsRefused) {
+    const server::Settings settings = OnDisk(platform::Device::I().DataFolder() / "refusing.db");
+    ServerProcess server(settings, 1);
+    ASSERT_TRUE(server.Running());
+    Wire link(server.Port());
+    for (const char* player : {"ann", "bob", "cal"}) {
+        ASSERT_EQ(link.Post(Request(SetUserInfo, ToExtra(SetUserInfoParam{player, player})), player).errorCode,
+                  NetErrorCode::Success);
+    }
+    const std::string guild =
+        link.Post(Request(CreateUnion, ToExtra(CreateUnionParam{"Iron Keep", "", 1, 0, 3, "ann"})), "ann")
+            .Read<NetGameUnionRep>()
+            .id;
+    ASSERT_EQ(link.Post(Request(JoinUnion, ToExtra(JoinUnionParam{guild, "bob"})), "bob").errorCode,
+              NetErrorCode::Success);
+    server::Database other(settings.database);
+    other.Script(R"(
+        BEGIN;
+        UPDATE members SET deadline = 0 WHERE player = 'bob';
+        CREATE TRIGGER noInsert BEFORE INSERT ON members BEGIN SELECT RAISE(ABORT, 'no room'); END;
+        CREATE TRIGGER noUpdate BEFORE UPDATE ON members BEGIN SELECT RAISE(ABORT, 'no room'); END;
+        CREATE TRIGGER noDelete BEFORE DELETE ON members BEGIN SELECT RAISE(ABORT, 'no room'); END;
+        COMMIT)");
+    const auto memberIds = [&] {
+        const auto members = link.Post(Request(GetUnionMembers, guild), "ann");
+        EXPECT_EQ(members.errorCode, NetErrorCode::Success);
+        std::vector<std::string> ids;
+        if (members.errorCode == NetErrorCode::Success) {
+            for (const auto& member : members.Read<std::vector<NetBaseMemberRep>>()) ids.push_back(member.id);
+        }
+        return ids;
+    };
+
+    EXPECT_EQ(memberIds(), (std::vector<std::string>{"ann", "bob"}));
+    const auto found = link.Post(Request(SearchUnion, ToExtra(FindUnionParam{guild, "ann"})), "ann");
+    ASSERT_EQ(found.errorCode, NetErrorCode::Success);
+    EXPECT_EQ(found.Read<NetGameUnionRep>().size, 2);
+    for (const char* player : {"ann", "bob"}) {
+        const auto record = link.Post(Request(GetUserInfoNew, ToExtra(GetUserInfoParam{player})), player);
+        ASSERT_EQ(record.errorCode, NetErrorCode::Success) << player;
+        EXPECT_EQ(record.Read<NetUserInfoRep>().name, player);
+    }
+    EXPECT_EQ(link.Post(Request(JoinUnion, ToExtra(JoinUnionParam{guild, "cal"})), "cal").errorCode,
+              NetErrorCode::DocError);
+    EXPECT_TRUE(other.First<int>("SELECT 1 FROM members WHERE player = 'bob'"));
+
+    other.Script("DROP TRIGGER noInsert; DROP TRIGGER noUpdate; DROP TRIGGER noDelete");
+    EXPECT_EQ(memberIds(), (std::vector<std::string>{"ann"}));
+    EXPECT_FALSE(other.First<int>("SELECT 1 FROM members WHERE player = 'bob'"));
+    EXPECT_EQ(link.Post(Request(JoinUnion, ToExtra(JoinUnionParam{guild, "cal"})), "cal").errorCode,
+              NetErrorCode::Success);
+    EXPECT_TRUE(server.Running());
+}
+
 // A checkpoint's copies wait for the disk, and meanwhile the commits go on; so the commit that takes the log past the
 // line where writes are held leaves the writer's lock taken for the checkpoint, before the next can add to the log.
 // Reads go on, and once the checkpoint has started the log over the writes do too. A reader that keeps an old view of
