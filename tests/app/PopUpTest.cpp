@@ -1,5 +1,6 @@
 #include "AppTest.h"
 #include "app/widgets/SpineView.h"
+#include "core/BLocalization.h"
 #include "playerdata/comps/CompMessage.h"
 #include "tables/Tables.h"
 
@@ -57,13 +58,23 @@ TEST_F(PopUps, AnArtifactIsAnnouncedOnceEvenIfItsRevealIsCutShort) {
     }
 }
 
+// Each page says what a tap does, and turns by itself when its fuse has burnt down, three seconds after it came.
 TEST_F(PopUps, SevenRewardsTakeTwoPages) {
     const IdNum food{DataCache::GetTable<TableFood>().front().ID, 2};
     const DataMsgInfo gain{.proType = PropertyType::Food, .RewardList = std::vector(7, food)};
-    const gui::Controller* num = Open(UIId::EquipPop, gain)->GetController("num");
+    const auto* pop = Open(UIId::EquipPop, gain);
+    const gui::Controller* num = pop->GetController("num");
+    const auto* hint = pop->Child<gui::Text>("tap_hint/hint");
+    const gui::Widget* fuse = pop->Child("fuse");
     EXPECT_EQ(num->Index(), 4);
-    Wait(3.3f);
+    EXPECT_EQ(hint->GetText(), BLocalization::Local("05_pop_TapForMore"));
+    Wait(2.4f);
+    EXPECT_EQ(num->Index(), 4) << "its fuse still burns";
+    EXPECT_LT(fuse->Width(), 20);
+    Wait(0.8f);
     EXPECT_EQ(num->Index(), 1);
+    EXPECT_EQ(hint->GetText(), BLocalization::Local("05_pop_TapToClose"));
+    EXPECT_GT(fuse->Width(), 200) << "the second page's fuse is lit";
     Tap(anywhere);
     Wait(0.5f);
     EXPECT_FALSE(windows.CheckUIOpen(UIId::EquipPop)) << "it has faded";

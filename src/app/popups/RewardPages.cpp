@@ -77,6 +77,7 @@ void RewardPagesPop::UpdatePerSecond() {
 // that closed it, or a finger that bounces, reaches nothing beneath.
 bool RewardPagesPop::PlayHideAnimation() {
     constexpr float seconds = 0.3f;
+    GetTransition("fuse")->Stop();
     fading = ContentPane()->TweenFade(0, seconds).OnComplete([this] { HideImmediately(); });
     return true;
 }
@@ -88,6 +89,11 @@ void RewardPagesPop::NextPage(bool byItself) {
 
     secondsLeft = OpenTime;
     pageSeconds = byItself ? DeafSeconds : 0;
+    // The page's seconds count from now, so that it turns when its fuse has burnt down; a tap turns it sooner.
+    RestartSeconds();
+    GetTransition("fuse")->Play();
+    const bool last = shownCount + count == things.size();
+    Child<gui::Text>("tap_hint/hint")->SetText(BLocalization::Local(last ? "05_pop_TapToClose" : "05_pop_TapForMore"));
     GetController("num")->SetIndex(static_cast<int>(count) - 1);
     GetTransition("show")->Play();
     if (gui::Controller* others = ContentPane()->FindController("others")) others->SetIndex(HatchedOthers(count));

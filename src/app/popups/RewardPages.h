@@ -23,8 +23,8 @@ public:
     void SetInfo(IdNum reward, PropertyType type) override;
 };
 
-// Shows the RewardList of a DataMsgInfo in its cells, or the lines of a bundle, a page at a time. A page stays a few
-// seconds, or until a tap.
+// Shows the RewardList of a DataMsgInfo in its cells, or the lines of a bundle, a page at a time. A page stays three
+// seconds, over a fuse that burns down meanwhile, or until a tap, which shows the next page or, on the last, closes.
 class RewardPagesPop : public UIWindow {
     static constexpr int OpenTime = 3;
     // A tap this soon after a tap turned the page is the tail of that tap, and must not pass the new page by.
