@@ -68,6 +68,9 @@ void RebornPop::OnInit() {
 
 void RebornPop::OnShown() {
     openTime = ShowTime;
+    // Its seconds count from now, so that it closes when its fuse has burnt down.
+    RestartSeconds();
+    GetTransition("fuse")->Play();
     Child<gui::Text>("txt_num")->SetText(BLocalization::Local("Item_Name_90004") + "x" +
                                          ParamOr<DataMsgInfo>().rewardCount.Round().MinifyFormat());
     GetTransition("show")->Play();
@@ -81,6 +84,7 @@ void RebornPop::Dismiss(bool byItself) {
     gui::Transition* hide = GetTransition("t0");
     if (hide->Playing() || IsClosing()) return;
     GetTransition("show")->Finish();
+    GetTransition("fuse")->Stop();
     hide->Play(this, [this, byItself] { byItself ? CloseByItself() : CloseSelf(); });
 }
 
