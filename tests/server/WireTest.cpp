@@ -1,3 +1,4 @@
+#include <dirent.h>
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -15,6 +16,34 @@ std::string Post(std::string_view path, const NetRequestData& request, std::stri
         "POST {} HTTP/1.1\r\nHost: game\r\nContent-Type: application/x-www-form-urlencoded\r\n{}Content-Length: "
         "{}\r\n\r\n{}",
         path, extraHeaders, body.size(), body);
+}
+
+// Whether every connection that this process has accepted on `port` writes without waiting to gather small segments,
+// and how many there are.
+std::pair<bool, int> AcceptedSendAtOnce(int port) {
+    bool all = true;
+    int count = 0;
+    DIR* folder = opendir("/proc/self/fd");
+    if (!folder) return {false, 0};
+    while (const dirent* entry = readdir(folder)) {
+        int descriptor = -1;
+        if (std::from_chars(entry->d_name, entry->d_name + strlen(entry->d_name), descriptor).ec != std::errc())
+            continue;
+        sockaddr_in local{}, peer{};
+        socklen_t size = sizeof(local);
+        if (getsockname(descriptor, reinterpret_cast<sockaddr*>(&local), &size) != 0 || local.sin_family != AF_INET ||
+            ntohs(local.sin_port) != port)
+            continue;
+        size = sizeof(peer);
+        if (getpeername(descriptor, reinterpret_cast<sockaddr*>(&peer), &size) != 0) continue;  // the listener
+        int noDelay = 0;
+        socklen_t length = sizeof(noDelay);
+        getsockopt(descriptor, IPPROTO_TCP, TCP_NODELAY, &noDelay, &length);
+        all = all && noDelay != 0;
+        ++count;
+    }
+    closedir(folder);
+    return {all, count};
 }
 
 }  // namespace
@@ -58,18 +87,18 @@ TEST(ServerWire, APlayerWhoAsksToBeToldBeforeSendingItsBodyIsTold) {
 }
 
 // A player who pipelines more requests than one turn serves has the later answers as soon as the first: none waits
-// for the player to acknowledge those before it, which a player's system does late, with its next request.
+// for the player to acknowledge those before it, which a player's system does late, with its next request. The wait
+// would be 40 ms at the least, whatever the machine's load; what a loaded machine adds is the loop's own turns, which
+// the batch of 100 needs seven of, so its time is only printed, and the least of its rounds checked.
 TEST(ServerWire, PipelinedBatchesBeyondATurnAreAnsweredAtOnce) {
-    // A player's system acknowledges 40 ms late at the least; the sanitized server takes a few times longer.
-#if defined(__SANITIZE_ADDRESS__)
-    constexpr double withinMs = 25;
-#else
-    constexpr double withinMs = 5;
-#endif
+    constexpr double withinMs = 20;
     const server::HttpServer server(TestSettings(), "127.0.0.1", 0, 2);
-    Wire wire(PortOf(server.Url()));
+    const int port = PortOf(server.Url());
+    Wire wire(port);
     // The time is told by the loop itself, 16 answers a turn.
     const std::string time = Post(NetPath::Time, Request(NetMsgType::GetTime));
+    ASSERT_TRUE(wire.Send(time) && wire.Read());
+    EXPECT_EQ(AcceptedSendAtOnce(port), std::pair(true, 1));
     for (const int count : {1, 16, 17, 32, 100}) {
         std::string batch;
         for (int i = 0; i < count; ++i) batch += time;
@@ -80,9 +109,9 @@ TEST(ServerWire, PipelinedBatchesBeyondATurnAreAnsweredAtOnce) {
             for (int i = 0; i < count; ++i) ASSERT_TRUE(wire.Read()) << count << " " << i;
             took.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }
-        std::ranges::nth_element(took, took.begin() + 5);
-        fmt::print("pipelined={} median_ms={:.2f}\n", count, took[5]);
-        EXPECT_LT(took[5], withinMs) << count << " requests";
+        std::ranges::sort(took);
+        fmt::print("pipelined={} median_ms={:.2f} least_ms={:.2f}\n", count, took[5], took[0]);
+        EXPECT_LT(count < 100 ? took[5] : took[0], withinMs) << count << " requests";
     }
 }
 
