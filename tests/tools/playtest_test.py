@@ -26,6 +26,8 @@ WRONG_SCRIPTS = [
     (IN_SETTINGS + "expect SettingUI visible false", 'it is "true"'),
     (IN_SETTINGS + "expect SettingUI flavour sweet", "it has no such property"),
     (IN_SETTINGS + "hold MainUI/tabs/shop 1", "the press would reach"),
+    # A spot marked on a tab is pressed with the tab, unless a window covers both.
+    (IN_SETTINGS + "click MainUI/tabs/btn_list/role/guide_spot", 'the press would reach "SettingUI'),
     (IN_SETTINGS + "apart SettingUI MainUI/btn_set", "the one stands on the other"),
     ("wheel 375 600", "a word is missing"),
 ]
@@ -65,6 +67,12 @@ class Playtest(unittest.TestCase):
                 done = self.play(script)
                 self.assertEqual(done.returncode, 1)
                 self.assertIn(f"script.play:{len(lines)}: {lines[-1]}: {reason}", done.stderr)
+
+    def test_a_press_on_a_spot_marked_on_a_control_works_the_control(self):
+        # The spot takes no press of its own, and the press lands on a picture of the tab beside it.
+        done = self.play("flag CloseGuide\nready\nclick MainUI/tabs/btn_list/role/guide_spot\n"
+                         "expect MainUI/bottom/role_node visible true")
+        self.assertEqual(done.returncode, 0, done.stderr)
 
     def test_tree_and_shot_show_the_screen(self):
         done = self.play(f"{IN_SETTINGS}tree SettingUI\nshot {self.scratch}/a.png\nkey back\nexpect SettingUI visible false")

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <map>
 
 #include "engine/base/Log.h"
 #include "model/Calculation.h"
@@ -41,10 +42,59 @@ std::vector<std::string_view> Names(auto test) {
     return names;
 }
 
-void ReportTutorial(const Pupil& pupil, bool required) {
+// A figure that the run must reach, as "figure>=number", or must not pass, as "figure<=number".
+struct Bound {
+    std::string figure;
+    bool atLeast;
+    double limit;
+};
+
+// Bounds apart by spaces or commas.
+std::vector<Bound> ParseBounds(std::string_view text) {
+    std::vector<Bound> bounds;
+    for (size_t end = 0, start = text.find_first_not_of(" ,"); start != text.npos;
+         start = text.find_first_not_of(" ,", end)) {
+        end = std::min(text.find_first_of(" ,", start), text.size());
+        const std::string_view bound = text.substr(start, end - start);
+        const size_t sign = bound.find_first_of("<>");
+        if (sign == bound.npos || bound.substr(sign + 1, 1) != "=")
+            throw std::runtime_error(fmt::format("\"{}\" is neither figure>=number nor figure<=number", bound));
+        bounds.push_back({std::string(bound.substr(0, sign)), bound[sign] == '>', ParseNumber(bound.substr(sign + 2))});
+    }
+    return bounds;
+}
+
+// The figures printed, the numbers among them kept to be held to their bounds.
+class Figures {
+public:
+    template <class T>
+    void Report(std::string_view name, const T& value) {
+        playtest::Report(name, value);
+        if constexpr (std::is_arithmetic_v<T>) numbers[std::string(name)] = double(value);
+    }
+
+    // An error for each bound that does not hold. A time to a milestone that was never reached is past every bound.
+    void Hold(const std::vector<Bound>& bounds) const {
+        for (const Bound& bound : bounds) {
+            const auto found = numbers.find(bound.figure);
+            if (found == numbers.end())
+                throw std::runtime_error(fmt::format("there is no figure \"{}\"", bound.figure));
+            const bool never = bound.figure.starts_with("minutes_to_") && found->second < 0;
+            if (never || (bound.atLeast ? found->second < bound.limit : found->second > bound.limit))
+                engine::LogError("{} is {}, and must be {} {}", bound.figure,
+                                 never ? "never" : fmt::format("{}", found->second),
+                                 bound.atLeast ? ">=" : "<=", bound.limit);
+        }
+    }
+
+private:
+    std::map<std::string, double> numbers;
+};
+
+void ReportTutorial(Figures& figures, const Pupil& pupil, bool required) {
     const auto left = Names<GuideType>([&](GuideType step) { return !pupil.StepsTaken().contains(step); });
     const auto locked = Names<FuncType>([](FuncType function) { return !Calculation::I().CheckFuncOpen(function); });
-    Report("tutorial_steps", pupil.StepsTaken().size());
+    figures.Report("tutorial_steps", pupil.StepsTaken().size());
     Report("tutorial_left", fmt::format("{}", fmt::join(left, ",")));
     Report("functions_locked", fmt::format("{}", fmt::join(locked, ",")));
     if (required && !(left.empty() && locked.empty()))
@@ -53,6 +103,7 @@ void ReportTutorial(const Pupil& pupil, bool required) {
 
 void Autoplay(const Arguments& arguments) {
     const auto start = std::chrono::steady_clock::now();
+    const std::vector<Bound> bounds = ParseBounds(arguments.Text("--hold"));
     Session session(arguments);
     WaitUntilReady(session);
     Autoplayer player(session);
@@ -100,30 +151,35 @@ void Autoplay(const Arguments& arguments) {
         }
     }
 
+    Figures figures;
     std::string runs;
     for (const auto& run : player.FinishedRuns())
         runs += fmt::format("{}{}@{:.0f}", runs.empty() ? "" : ",", run.stage, run.endSeconds / 60);
-    Report("stage", game.HistoryStage());
-    Report("revives", game.ReviveNum());
-    Report("runs", runs);
-    Report("stalls", stalls);
-    Report("defeats", player.Defeats());
-    Report("minutes_to_companion", companion.minutes);
-    Report("minutes_to_stage_20", stage20.minutes);
-    Report("minutes_to_revive", artifact.minutes);
+    figures.Report("stage", game.HistoryStage());
+    figures.Report("revives", game.ReviveNum());
+    figures.Report("runs", runs);
+    figures.Report("stalls", stalls);
+    figures.Report("defeats", player.Defeats());
+    figures.Report("minutes_to_companion", companion.minutes);
+    figures.Report("minutes_to_stage_20", stage20.minutes);
+    figures.Report("minutes_to_revive", artifact.minutes);
     // A boss that gets away is a wall the party must farm past or revive at.
-    Report("escapes", escapes);
-    Report("minutes_to_escape", escape.minutes);
-    Report("stage_of_escape", escapeStage);
-    ReportTutorial(player.pupil, arguments.Text("--require") == "tutorial");
-    Report("speed",
-           session.SecondsPlayed() / std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    Report("rss_growth_percent", firstHourMegabytes > 0 ? 100 * (ResidentMegabytes() / firstHourMegabytes - 1) : 0.0);
+    figures.Report("escapes", escapes);
+    figures.Report("minutes_to_escape", escape.minutes);
+    figures.Report("stage_of_escape", escapeStage);
+    ReportTutorial(figures, player.pupil, arguments.Text("--require") == "tutorial");
+    figures.Report("speed", session.SecondsPlayed() /
+                                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    figures.Report("rss_growth_percent",
+                   firstHourMegabytes > 0 ? 100 * (ResidentMegabytes() / firstHourMegabytes - 1) : 0.0);
+    figures.Report("pointers_ignored", fmt::format("{}", fmt::join(player.pupil.Ignored(), ",")));
+    figures.Hold(bounds);
 }
 
 const Register<Verb> autoplay({"autoplay",
                                "Lets a sensible player play a new game",
                                {{"--hours", "For how long, in game time", "1"},
+                                {"--hold", "Fail unless each figure holds, as in \"stage>=20 minutes_to_revive<=120\""},
                                 {"--every", "Print the state of play every so many minutes", "0"},
                                 {"--require", "\"tutorial\": fail if a step was not taken or a function is locked"},
                                 {"--album", "A folder for pictures of each pointer, window and printed state"},

@@ -1,5 +1,6 @@
 #include "tools/playtest/Pupil.h"
 
+#include <limits>
 #include <map>
 
 #include "app/ui/UIManager.h"
@@ -8,6 +9,7 @@
 #include "contracts/BattleParams.h"
 #include "contracts/GameEvent.h"
 #include "core/BEventMgr.h"
+#include "engine/base/Log.h"
 #include "engine/gui/Inspection.h"
 #include "engine/gui/Root.h"
 #include "model/Calculation.h"
@@ -21,6 +23,8 @@ namespace playtest {
 namespace {
 
 constexpr double readingSeconds = 0.7;
+// A newcomer who sees a pointer for this long and can do nothing about it is stuck.
+constexpr double stuckSeconds = 180;
 
 // The press that ends each step that has pointers.
 const std::map<GuideType, GuideArrowType> lastPointers{
@@ -98,6 +102,7 @@ Pupil::Pupil(Session& session) : session(session) {
 }
 
 bool Pupil::Attend() {
+    WatchPointers();
     if (!NextPointer() && WindowInTheWay() == UIId::Main && !PanelIsOpen()) return CatchFairy();
     session.Wait(readingSeconds);
     return FollowPointer() || PutAway();
@@ -116,6 +121,26 @@ bool Pupil::FollowPointer() {
     session.Tap(arrow->Target()->RootBounds().Center());
     session.Wait(0.3);
     return true;
+}
+
+void Pupil::WatchPointers() {
+    const double now = session.SecondsPlayed();
+    for (const auto& type : engine::EnumEntries<GuideArrowType>()) {
+        const GuideArrow* arrow = GuideArrowManager::I().GetShowingArrow(type.value);
+        const std::string why = arrow && arrow->IsShown() ? Obstacle(arrow->Target()) : "";
+        if (why.empty()) {
+            waiting.erase(type.value);
+            continue;
+        }
+        const double since = waiting.try_emplace(type.value, now).first->second;
+        if (now - since < stuckSeconds) continue;
+        const gui::Widget* target = arrow->Target();
+        ignored.push_back(fmt::format("{} at {}", type.name, target ? target->Path() : "nothing"));
+        engine::LogError("the pointer {} was shown from minute {:.1f} to {:.1f} and not followed: {}", ignored.back(),
+                         since / 60, now / 60, why);
+        // Said once for each time it stands in the way.
+        waiting[type.value] = std::numeric_limits<double>::infinity();
+    }
 }
 
 // The tutorial's own fairy is left until she is pointed out.

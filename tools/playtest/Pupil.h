@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "contracts/GuideTypes.h"
 #include "engine/base/Owner.h"
@@ -22,11 +24,15 @@ public:
     // Finished by the player's own deed, after the game had shown what to do.
     const std::set<GuideType>& StepsTaken() const { return taken; }
 
+    // Each pointer that stood on the screen for long and could not be followed, as "Type at PATH".
+    const std::vector<std::string>& Ignored() const { return ignored; }
+
     // Told what is about to be pressed or put away.
     std::function<void(std::string_view what)> onSight = [](std::string_view) {};
 
 private:
     bool FollowPointer();
+    void WatchPointers();
     bool CatchFairy();
     bool PutAway();
     void OnStepFinished(GuideType step);
@@ -34,6 +40,9 @@ private:
     Session& session;
     std::set<GuideType> taken;
     std::set<GuideArrowType> pressed;
+    // Since when each pointer that cannot be followed has stood so.
+    std::map<GuideArrowType, double> waiting;
+    std::vector<std::string> ignored;
     bool sawChest = false, sawManaMonster = false;
     int freeFairyGifts = 0;
     double nextFairySeconds = 0;

@@ -1,10 +1,12 @@
 #include "tools/playtest/WidgetCommands.h"
 
+#include "engine/gui/Button.h"
 #include "engine/gui/Controller.h"
 #include "engine/gui/Inspection.h"
 #include "engine/gui/List.h"
 #include "engine/gui/Packages.h"
 #include "engine/gui/Root.h"
+#include "engine/gui/TextInput.h"
 #include "engine/gui/package/Value.h"
 #include "tools/playtest/Script.h"
 
@@ -36,6 +38,15 @@ void ScrollIntoView(std::string_view path) {
         auto* pane = dynamic_cast<gui::ScrollPane*>(outer);
         if (pane && !pane->RootBounds().Contains(widget->RootBounds().Center())) pane->ScrollToView(widget);
     }
+}
+
+// The innermost control that a press on the widget works: a button, a field, or whatever listens for clicks.
+const gui::Widget* ControlOf(const gui::Widget* widget) {
+    for (; widget; widget = widget->Parent()) {
+        const bool control = dynamic_cast<const gui::Button*>(widget) || dynamic_cast<const gui::TextInput*>(widget);
+        if (control || !widget->clicked.Empty()) return widget;
+    }
+    return nullptr;
 }
 
 bool Matches(gui::Widget& widget, const std::string& property, const std::string& actual, std::string_view wanted) {
@@ -128,8 +139,11 @@ std::string Obstacle(gui::Widget* widget) {
     const gui::Widget* hit = gui::Root::I().WidgetAt(center);
     // What points at a control is pressed by pressing that control.
     const gui::Widget* aimed = widget->PressesGoTo() ? widget->PressesGoTo() : widget;
-    // A text or an icon lets the press through to whatever it is part of.
-    const bool reached = hit->IsInside(aimed) || (hit->Parent() && aimed->IsInside(hit));
+    // A text or an icon lets the press through to whatever it is part of, and a press anywhere on a control works it,
+    // whichever of its parts it lands on: a spot marked on a tab is reached by a press on the tab's picture.
+    const gui::Widget* control = ControlOf(aimed);
+    const bool reached =
+        hit->IsInside(aimed) || (hit->Parent() && aimed->IsInside(hit)) || (control && ControlOf(hit) == control);
     return reached ? "" : fmt::format("the press would reach \"{}\"", hit->Path());
 }
 
