@@ -36,7 +36,10 @@ Checkpointer::~Checkpointer() = default;
 void Checkpointer::Grown(int pages) {
     logPages = pages;
     ++commits;
-    Judge();
+    // The log's own pages leave its bound where it was: each takes from the room what it adds to the log. So the room
+    // is measured again only at the line, and after a while for what else may have taken it meanwhile.
+    const int64_t now = std::chrono::steady_clock::now().time_since_epoch().count();
+    if (pages >= linePages || now >= judgedAt + std::chrono::steady_clock::duration(judgeEvery).count()) Judge();
     if (pages >= HoldPages() && !holding) {
         // The commit has let go of the writer's lock, so another connection may take it here; a checkpoint that holds
         // it, or is about to, needs no gate.
@@ -53,6 +56,7 @@ void Checkpointer::Grown(int pages) {
 
 void Checkpointer::Judge() {
     const std::lock_guard lock(roomMutex);
+    judgedAt = std::chrono::steady_clock::now().time_since_epoch().count();
     const LogRoom::Measure measure = room.Take();
     const int pages = logPages, pending = Pending();
     const int line = room.Bound(measure, pages, pending) - marginPages;

@@ -29,7 +29,7 @@ namespace server {
 // log starts over.
 //
 // The log's line is below its bound: `mostPages`, 64 MB, or its share of the database's cap, and what its disk has
-// room for beside what copying it into the file needs (`LogRoom`), measured at every commit. Where the disk is short,
+// room for beside what copying it into the file needs (`LogRoom`), measured at commits. Where the disk is short,
 // the log is emptied rather than started over in place, so that its file gives its room back. Should the log reach the
 // line all the same, as when something else fills the disk or the copies fail, the requests' connection refuses
 // writes from the next request on, and reads go on; the writes are taken again, with a note, once the log has been
@@ -40,6 +40,9 @@ public:
     static constexpr int mostPages = 16384;
     // The line is this far below the bound: what the commit that passes it may add.
     static constexpr int marginPages = 16;
+
+    // The room is measured again at a commit after this long, whatever the log's length.
+    static constexpr auto judgeEvery = std::chrono::milliseconds(10);
 
     // After a checkpoint fails, as one does while the disk is full, the next waits this long. The log keeps what it
     // holds meanwhile, and the file takes it once there is room.
@@ -101,6 +104,7 @@ private:
     int startedOverAt = 0;  // the log's length when it was last started over
     bool failing = false;   // the last checkpoint failed; said once, not at every try
     std::mutex roomMutex;   // one judgement at a time, so that a later measure is never undone by an earlier one
+    std::atomic<int64_t> judgedAt = 0;  // when the room was last measured, on the steady clock
     std::atomic<bool> refusing = false;
     std::atomic<int64_t> refused = 0;
     std::chrono::steady_clock::time_point refusedSince;

@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <random>
 #include <thread>
 
 #include "ServerProcess.h"
@@ -12,6 +13,7 @@
 #include "Wire.h"
 #include "platform/Device.h"
 #include "server/Checkpointer.h"
+#include "server/LogRoom.h"
 
 namespace {
 
@@ -163,9 +165,11 @@ TEST_P(ServerSmallDisk, TheLogLeavesTheRoomItsCopyNeedsAndWritesComeBackByThemse
     Kept kept;
     constexpr auto within = 5s;
 
-    Sampler sampler(settings.database, disk);
+    // The server's process is forked while this one has no other thread, which could hold a lock that the server's
+    // threads then wait for.
     std::optional<ServerProcess> server(std::in_place, settings, 4);
     ASSERT_TRUE(server->Running());
+    Sampler sampler(settings.database, disk);
     {
         const Crowd crowd(server->Port(), kept, 0);
         std::this_thread::sleep_for(3s);
@@ -180,11 +184,11 @@ TEST_P(ServerSmallDisk, TheLogLeavesTheRoomItsCopyNeedsAndWritesComeBackByThemse
         EXPECT_TRUE(server->Running()) << "the server ended";
         server.reset();
     }
+    sampler.Stop();
     server.emplace(settings, 4);
     ASSERT_TRUE(server->Running());
     const auto afterStart = WriteTakenWithin(server->Port(), kept, within);
     EXPECT_TRUE(afterStart) << "no write was taken after a start on what a killed server left";
-    sampler.Stop();
     fmt::print(
         "disk_mb={} cap_mb={} log_most_mb={:.1f} together_most_mb={:.1f} least_free_mb={:.2f} refused={} "
         "write_after_crowd_s={:.2f} write_after_start_s={:.2f}\n",
@@ -238,3 +242,39 @@ INSTANTIATE_TEST_SUITE_P(, ServerSmallDisk,
                          testing::Values(SmallDiskCase{"Of16Mb", 16, 0}, SmallDiskCase{"Of32Mb", 32, 0},
                                          SmallDiskCase{"Of32MbCappedAt8", 32, 8}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Whatever the disk has free, however long the log's file is from before and however much of the log waits to be
+// copied, a log grown to its bound leaves free what copying it all into the file may take, and the spare; one page more
+// would not. With a cap, the log stays within its quarter of it.
+TEST(ServerLogRoom, ALogAtItsBoundLeavesTheRoomThatItsCopyMayTake) {
+    constexpr int64_t page = 4096, frame = page + server::LogRoom::frameHeadBytes;
+    const server::LogRoom roomy("server.db", 0, page, server::Checkpointer::mostPages);
+    const server::LogRoom capped("server.db", 8 * mb, page, server::Checkpointer::mostPages);
+    EXPECT_LE(capped.Most() * frame, 2 * mb);
+    std::mt19937_64 random(7);
+    const auto upTo = [&](int64_t most) { return int64_t(random() % uint64_t(most + 1)); };
+    int bounded = 0;
+    for (int n = 0; n < 20000; ++n) {
+        const int logPages = int(upTo(20000)), pendingPages = int(upTo(logPages));
+        const server::LogRoom::Measure measure{
+            .known = true, .freeBytes = upTo(200 * mb), .logFileBytes = logPages * frame + upTo(40 * mb)};
+        // The room left once the log has grown to `pages`, less what copying it all into the file may take.
+        const auto left = [&](int64_t pages) {
+            const int64_t inPlace = (measure.logFileBytes - server::LogRoom::headBytes) / frame;
+            const int64_t beyond = std::max<int64_t>(0, pages - std::max<int64_t>(inPlace, logPages));
+            return measure.freeBytes - beyond * frame - (pendingPages + pages - logPages) * page;
+        };
+        const int bound = roomy.Bound(measure, logPages, pendingPages);
+        ASSERT_GE(bound, logPages);
+        ASSERT_LE(bound, std::max(roomy.Most(), logPages));
+        if (bound > logPages) {
+            ASSERT_GE(left(bound), server::LogRoom::spareBytes) << n;
+        }
+        if (bound < roomy.Most()) {
+            ASSERT_LT(left(bound + 1), server::LogRoom::spareBytes) << n;
+            ++bounded;
+        }
+        ASSERT_LE(capped.Bound(measure, logPages, pendingPages), std::max(capped.Most(), logPages));
+    }
+    EXPECT_GT(bounded, 1000) << "too few cases where the room bounds the log";
+}
