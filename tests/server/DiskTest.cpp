@@ -221,10 +221,11 @@ TEST(ServerDisk, AGuildIsReadAsItIsKeptWhileTheRemovalOfItsAbsentMemberIsRefused
 // the file here keeps the checkpoint from ending at once.
 TEST(ServerDatabase, TheCommitThatPassesTheHoldLineHasTheWritersLockTakenAtOnce) {
     const std::string file = platform::Device::I().DataFolder() / "gate.db";
+    // The checkpointer comes first, so that it finds no log to copy at its start.
     server::Database writer(file);
-    writer.Script("CREATE TABLE notes(text TEXT)");
     server::Checkpointer checkpointer(file);
     writer.LeaveCheckpointsTo(checkpointer);
+    writer.Script("CREATE TABLE notes(text TEXT)");
     const auto note = [&] {
         writer.Transaction(
             [&] {
