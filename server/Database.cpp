@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
-#include "engine/base/Log.h"
+#include <thread>
+
+#include "server/Checkpointer.h"
 
 namespace server {
 
@@ -76,6 +78,13 @@ bool Database::HoldWriters() {
 
 void Database::LetWritersGo() { RollBack(); }
 
+void Database::TakeWrites(Writes now) {
+    if ((now == Writes::Taken) != (writes == Writes::Taken)) {
+        Script(now == Writes::Taken ? "PRAGMA query_only = 0" : "PRAGMA query_only = 1");
+    }
+    writes = now;
+}
+
 void Database::WriteLogHead() {
     Transaction([&] {
         const int64_t version = First<int64_t>("PRAGMA user_version").value_or(0);
@@ -85,6 +94,9 @@ void Database::WriteLogHead() {
 
 void Database::Check(int result) const {
     if ((result & 0xff) == SQLITE_BUSY) throw DatabaseBusy(sqlite3_errmsg(connection.get()));
+    if ((result & 0xff) == SQLITE_READONLY && writes == Writes::Held) throw DatabaseBusy("writes are held for now");
+    if ((result & 0xff) == SQLITE_READONLY && writes == Writes::Refused)
+        throw WriteRefused("writes are refused for now");
     if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE) {
         throw DatabaseError(sqlite3_errmsg(connection.get()));
     }
@@ -126,113 +138,6 @@ std::string Database::Cursor::Text() {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
     const auto size = size_t(sqlite3_column_bytes(statement, column++));
     return text ? std::string(text, size) : std::string();
-}
-
-Checkpointer::Checkpointer(const std::string& file)
-    : db(file), gate(file), thread([this](std::stop_token stop) { Run(std::move(stop)); }) {}
-
-Checkpointer::~Checkpointer() = default;
-
-void Checkpointer::Grown(int pages) {
-    logPages = pages;
-    ++commits;
-    if (pages >= holdPages && !holding) {
-        // The commit has let go of the writer's lock, so another connection may take it here; a checkpoint that holds
-        // it, or is about to, needs no gate.
-        const std::lock_guard lock(gateMutex);
-        if (!holding && gate.HoldWriters()) {
-            gated = true;
-            holding = true;
-        }
-    }
-    if (Pending() < startPages && !gated) return;
-    { const std::lock_guard lock(mutex); }
-    grown.notify_one();
-}
-
-void Checkpointer::Run(std::stop_token stop) {
-    using namespace std::chrono_literals;
-    const auto due = [&] {
-        return gated || Pending() >= startPages || (logPages >= nearPages && logPages != startedOverAt);
-    };
-    std::unique_lock lock(mutex);
-    while (!stop.stop_requested()) {
-        const int64_t before = commits;
-        const bool woken = grown.wait_for(lock, stop, 1s, due);
-        if (stop.stop_requested()) return;
-        const bool quiet = !woken && commits == before;
-        if (!woken && (!quiet || logPages == 0)) continue;
-        lock.unlock();
-        std::optional<Database::Checkpointed> copied;
-        try {
-            copied = Copy(quiet);
-        } catch (const DatabaseError& error) {
-            if (!failing) engine::LogInfo("the server's log could not be copied into its file: {}", error.what());
-            failing = true;
-            lock.lock();
-            grown.wait_for(lock, stop, retryAfter, [] { return false; });
-            continue;
-        }
-        if (failing) engine::LogInfo("the server's log is copied into its file again");
-        failing = false;
-        lock.lock();
-        if (copied) copiedPages = copied->copiedPages;
-        if (copied && copied->logPages == 0) logPages = 0;
-    }
-}
-
-std::optional<Database::Checkpointed> Checkpointer::Copy(bool quiet) {
-    using enum Database::Checkpoint;
-    // Checkpoints that take the writer's lock say so, so that requests which would write wait aside meanwhile and let
-    // the others go on. Whatever happens, the round ends with the lock let go.
-    struct Hold {
-        Checkpointer& checkpointer;
-        explicit Hold(Checkpointer& checkpointer) : checkpointer(checkpointer) {
-            const std::lock_guard lock(checkpointer.gateMutex);
-            checkpointer.holding = true;
-        }
-        ~Hold() { checkpointer.LetGo(); }
-    };
-    struct Round {
-        Checkpointer& checkpointer;
-        ~Round() { checkpointer.LetGo(); }
-    } round{*this};
-    auto copied = db.CheckpointLog(Passive);
-    if (quiet && copied && copied->copiedPages == copied->logPages) {
-        const Hold hold(*this);
-        if (db.CheckpointLog(Empty)) copied = Database::Checkpointed{};
-    } else if (logPages >= nearPages) {
-        // What came in during the copy is copied too before the writer is held, so that it is held for little.
-        // Also when all was copied: a reader in the log at the next commit kept it from starting over.
-        if (copied && copied->copiedPages < copied->logPages) copied = db.CheckpointLog(Passive);
-        startedOverAt = logPages;
-        const Hold hold(*this);
-        // The checkpoint takes the lock over from the gate, and a commit that comes between is waited for.
-        OpenGate();
-        if (const auto over = db.CheckpointLog(StartOver, 2000)) {
-            copied = over;
-            try {
-                db.WriteLogHead();
-            } catch (const DatabaseError&) {
-                // The writer kept its lock for longer than the wait, and its commit wrote the head; or the disk is
-                // full, and the next commit writes it once there is room.
-            }
-        }
-    }
-    return copied;
-}
-
-void Checkpointer::OpenGate() {
-    const std::lock_guard lock(gateMutex);
-    if (gated) gate.LetWritersGo();
-    gated = false;
-}
-
-void Checkpointer::LetGo() {
-    const std::lock_guard lock(gateMutex);
-    if (gated) gate.LetWritersGo();
-    gated = false;
-    holding = false;
 }
 
 }  // namespace server

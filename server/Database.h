@@ -1,15 +1,11 @@
 #pragma once
 
-#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
@@ -26,6 +22,11 @@ struct DatabaseError : std::runtime_error {
 // A lock that another connection held for longer than this one waits, or a transaction that began reading before
 // another connection changed the log.
 struct DatabaseBusy : DatabaseError {
+    using DatabaseError::DatabaseError;
+};
+
+// A write on a connection that takes none for now (`RefuseWrites`), as while its log has no room to grow.
+struct WriteRefused : DatabaseError {
     using DatabaseError::DatabaseError;
 };
 
@@ -58,6 +59,11 @@ public:
     // nothing, it leaves the log as it is.
     bool HoldWriters();
     void LetWritersGo();
+    // Whether this connection writes. While writes are held or refused, every statement that would write fails at
+    // once, before it takes any lock, as one that meets the writer's lock held (DatabaseBusy) or with WriteRefused;
+    // reads go on.
+    enum class Writes { Taken, Held, Refused };
+    void TakeWrites(Writes writes);
 
     template <class... Values>
     void Run(const char* sql, const Values&... values) {
@@ -169,77 +175,8 @@ private:
     std::unique_ptr<sqlite3, Closer> connection;
     std::unordered_map<const char*, std::unique_ptr<sqlite3_stmt, Closer>> statements;
     int waitMs = 0;
+    Writes writes = Writes::Taken;
     std::chrono::steady_clock::time_point waitingSince;
-};
-
-// Keeps the write-ahead log of a file short from a connection and a thread of its own, so that no commit waits for the
-// syncs of a checkpoint. Once the log holds `startPages` that are not in the file yet, a checkpoint copies them without
-// waiting for anybody; when it has copied all, the next commit starts the log over from its beginning, in place, so
-// that later syncs of the log have only pages to write and no file size. A second without commits empties the log.
-//
-// Commits that never pause for as long as a checkpoint takes leave it always a little behind, and the log would grow
-// for good. So near its bound the work that may wait (the sweep) does, and the checkpoint, once it has copied what it
-// could, holds the writer's lock while it copies the last few pages and starts the log over: two syncs of a few pages
-// each, with nothing of the file's size to record, and a third of the new log's head. Only a transaction that writes
-// meanwhile waits for it; one that reads goes on. So the log starts over by 56 MB, unless the copies that came first
-// took long: their syncs wait for the disk, which other work may keep busy for seconds while the commits go on. So the
-// commit that takes the log past `holdPages` has the writer's lock taken for the checkpoint at once, by a connection
-// of its own, and the writes wait from there until the log starts over: `mostPages`, 64 MB, is a bound that holds.
-class Checkpointer {
-public:
-    static constexpr int startPages = 1000;
-    static constexpr int mostPages = 16384;
-    // While more than this waits to be copied, or the log is near its bound, work that may wait (the sweep for absent
-    // members) does, so that the checkpoints keep up and the pages that the writer is held for are few.
-    static constexpr int behindPages = 2 * startPages;
-    static constexpr int nearPages = mostPages - 2 * startPages;
-    // Past this the writes wait for the log to start over. Below the bound by more than a sweep's step writes, and what
-    // the commits between the lock's hand-over to the checkpoint add.
-    static constexpr int holdPages = mostPages - startPages / 2;
-
-    // After a checkpoint fails, as one does while the disk is full, the next waits this long. The log keeps what it
-    // holds meanwhile, and the file takes it once there is room.
-    static constexpr auto retryAfter = std::chrono::seconds(1);
-
-    explicit Checkpointer(const std::string& file);
-    ~Checkpointer();
-    Checkpointer(const Checkpointer&) = delete;
-
-    // From the writing connection, after each of its commits: the log's length now. Past `holdPages` it holds the
-    // writer's lock for the checkpoint before the next commit.
-    void Grown(int logPages);
-
-    bool Behind() const { return Pending() > behindPages || logPages >= nearPages; }
-    // While it holds the writer's lock, or waits for it, to start the log over or empty it.
-    bool Holding() const { return holding; }
-
-private:
-    // Pages of the log not yet in the file. A log shorter than what was copied of it has started over.
-    int Pending() const {
-        const int pages = logPages, copied = copiedPages;
-        return pages >= copied ? pages - copied : pages;
-    }
-    void Run(std::stop_token stop);
-    // Copies the log into the file, and starts it over or empties it when that is due. Nothing when another
-    // connection held what the checkpoint had to wait for.
-    std::optional<Database::Checkpointed> Copy(bool quiet);
-    // Lets go of the writer's lock if the log's bound had it taken; and the same at the end of a round, which then
-    // holds nothing.
-    void OpenGate();
-    void LetGo();
-
-    Database db;
-    Database gate;  // takes the writer's lock at the bound, and holds it until the checkpoint starts the log over
-    std::mutex gateMutex;
-    std::atomic<bool> gated = false;
-    std::atomic<int> logPages = 0, copiedPages = 0;
-    std::atomic<int64_t> commits = 0;
-    std::atomic<bool> holding = false;
-    int startedOverAt = 0;  // the log's length when it was last started over
-    bool failing = false;   // the last checkpoint failed; said once, not at every try
-    std::mutex mutex;
-    std::condition_variable_any grown;
-    std::jthread thread;  // last, so that it ends before what it uses
 };
 
 }  // namespace server

@@ -2,9 +2,9 @@
 
 #include <fmt/chrono.h>
 
-#include "engine/base/Log.h"
 #include "server/Bosses.h"
 #include "server/Guilds.h"
+#include "server/Note.h"
 #include "server/Players.h"
 
 namespace server {
@@ -81,15 +81,17 @@ std::string ServeGuild(const Call& call, const NetRequestData& request) {
 }  // namespace
 
 Service::Service(Settings given) : settings(std::move(given)), db(settings.database) {
-    if (settings.databaseMb > 0) {
+    // The cap bounds the file and its log together: the log has a share, and the file the rest.
+    const int64_t capBytes = settings.databaseMb << 20;
+    if (capBytes > 0) {
         const int64_t pageBytes = db.First<int64_t>("PRAGMA page_size").value_or(4096);
-        db.Script(fmt::format("PRAGMA max_page_count = {}", settings.databaseMb * (1 << 20) / pageBytes).c_str());
+        db.Script(fmt::format("PRAGMA max_page_count = {}", LogRoom::FileShare(capBytes) / pageBytes).c_str());
     }
     bosses::CreateTables(db);
     players::CreateTables(db);
     guilds::CreateTables(db, settings.maxMembers);
     if (settings.database != ":memory:" && !settings.database.empty()) {
-        checkpointer.emplace(settings.database);
+        checkpointer.emplace(settings.database, capBytes);
         db.LeaveCheckpointsTo(*checkpointer);
     }
     sweeper = std::jthread([this](std::stop_token stop) { SweepWhileQuiet(std::move(stop)); });
@@ -110,7 +112,7 @@ std::optional<std::string> Service::Respond(std::string_view path, std::string_v
     const auto request = NetRequestData::Decode(param);
     if (!request) return Reply(NetMsgType::None, NetErrorCode::Invalid);
     const auto failed = [&](const DatabaseError& error) {
-        SayFailure(fmt::format("the server's database failed: {}", error.what()));
+        SayFailure(error, "the server's database failed");
         return Reply(request->msgType, NetErrorCode::DocError);
     };
     try {
@@ -151,6 +153,7 @@ std::string Service::Serve(std::string_view path, const NetRequestData& request,
     }
 
     const std::lock_guard lock(mutex);
+    FollowTheCheckpoints(held);
     std::vector<std::string> swept;
     const Call call{db, settings, settings.clock(), secret, debug, &claims, address, &reports, &swept};
     struct Served {
@@ -217,7 +220,7 @@ void Service::SweepStep(int64_t now) {
         return;
     } catch (const DatabaseError& error) {
         // The disk is full: the request that came for its answer still gets it, and the sweep tries again later.
-        SayFailure(fmt::format("the server's sweep for absent members failed: {}", error.what()));
+        SayFailure(error, "the server's sweep for absent members failed");
         nextSweepStep = Clock::now() + sweepLook;
         return;
     }
@@ -235,6 +238,7 @@ void Service::SweepWhileQuiet(std::stop_token stop) {
         if (stop.stop_requested()) return;
         if (Clock::now() < lastRequest + sweepQuietTime) continue;
         try {
+            FollowTheCheckpoints(Database::Held::Throws);
             SweepStep(settings.clock());
         } catch (const std::exception& error) {
             SayFailure(fmt::format("the server's sweep for absent members failed: {}", error.what()));
@@ -243,12 +247,27 @@ void Service::SweepWhileQuiet(std::stop_token stop) {
     }
 }
 
+void Service::FollowTheCheckpoints(Database::Held held) {
+    using enum Database::Writes;
+    if (!checkpointer) return;
+    const bool holds = held == Database::Held::Throws && checkpointer->Holding();
+    db.TakeWrites(checkpointer->Refusing() ? Refused : holds ? Held : Taken);
+}
+
+void Service::SayFailure(const DatabaseError& error, std::string_view what) {
+    if (dynamic_cast<const WriteRefused*>(&error)) {
+        checkpointer->CountRefusal();
+        return;
+    }
+    SayFailure(fmt::format("{}: {}", what, error.what()));
+}
+
 // While the disk is full every write fails alike, and a line for each would only add to what fills it.
 void Service::SayFailure(const std::string& line) {
     const int64_t now = std::chrono::duration_cast<std::chrono::seconds>(Clock::now().time_since_epoch()).count();
     int64_t said = lastFailureSaid;
     if (now < said + failureSaidEvery || !lastFailureSaid.compare_exchange_strong(said, now)) return;
-    engine::LogInfo("{}", line);
+    Note("{}", line);
 }
 
 std::string Reply(NetMsgType kind, NetErrorCode code, std::string_view data) {

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "server/Call.h"
+#include "server/Checkpointer.h"
 
 namespace server {
 
@@ -39,10 +40,16 @@ private:
                                        std::string_view address, Database::Held held);
     std::string Serve(std::string_view path, const NetRequestData& request, std::string_view secret,
                       std::string_view address, Database::Held held);
+    // Has the connection hold the writes of a request that `Held::Throws` while a checkpoint holds the writer's lock,
+    // or is about to take it, so that the checkpoint never waits for them; and refuse all writes while the log has no
+    // room. Under the lock, before each transaction.
+    void FollowTheCheckpoints(Database::Held held);
     // Takes a step of the sweep for absent members if one is due. Under the lock.
     void SweepStep(int64_t now);
     // Takes the steps while no request comes to take them.
     void SweepWhileQuiet(std::stop_token stop);
+    // Says that the database failed, unless it refused a write for want of room, which the checkpointer says.
+    void SayFailure(const DatabaseError& error, std::string_view what);
     void SayFailure(const std::string& line);
 
     const Settings settings;

@@ -43,8 +43,9 @@ struct Settings {
     static Settings FromTables();
 
     std::string database = ":memory:";
-    // The most the database's file may hold, in MB; 0 for as much as the disk takes. Beyond, as on a full disk, writes
-    // are refused and reads answered, until something removed makes room.
+    // The most that the database's file and its log may hold together, in MB, a quarter of it for the log; 0 for as
+    // much as the disk takes. Beyond, as on a full disk, writes are refused and reads answered, until the log has been
+    // copied into the file or something removed makes room.
     int64_t databaseMb = 0;
     std::string token;
     std::string debugToken;  // empty: nobody may use the development commands

@@ -9,6 +9,7 @@
 #include "core/DateTime.h"
 #include "server/Address.h"
 #include "server/HttpServer.h"
+#include "server/Note.h"
 #include "tables/DataCache.h"
 
 namespace {
@@ -46,10 +47,8 @@ int Serve(server::Settings settings, const std::string& listen) {
     const int wanted = settings.limits.connections;
     const server::HttpServer server(std::move(settings), address->host, address->port, threads);
     if (server.Places() < wanted) {
-        fmt::print(stderr,
-                   "downspire-server: only {} connections at once fit in the open files allowed (ulimit -n), not the "
-                   "{} asked for\n",
-                   server.Places(), wanted);
+        server::Note("only {} connections at once fit in the open files allowed (ulimit -n), not the {} asked for",
+                     server.Places(), wanted);
     }
     fmt::print("listening on {}\n", server.Url());
     std::fflush(stdout);
@@ -75,8 +74,8 @@ int main(int argc, char** argv) try {
     options.add_option("--db", settings.database, "The database file")->capture_default_str();
     options
         .add_option("--db-max-mb", settings.databaseMb,
-                    "The most the database file may hold, in MB (0: what the disk takes); beyond, writes are refused "
-                    "and reads answered")
+                    "The most that the database file and its log may hold together, in MB, the log a quarter of it (0: "
+                    "what the disk takes); beyond, writes are refused and reads answered")
         ->capture_default_str()
         ->check(CLI::NonNegativeNumber);
     options.add_option("--boss-hp", settings.bossHp, "Hit points of each world boss")

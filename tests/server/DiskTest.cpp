@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 
 #include <atomic>
 #include <cstring>
@@ -10,9 +9,10 @@
 #include <thread>
 
 #include "ServerProcess.h"
+#include "SmallDisk.h"
 #include "Wire.h"
 #include "platform/Device.h"
-#include "server/Database.h"
+#include "server/Checkpointer.h"
 
 namespace {
 
@@ -126,50 +126,13 @@ void FillMakeRoomAndCheck(const server::Settings& settings, const std::function<
     EXPECT_EQ(missing, 0);
 }
 
-// A small file system of its own, mounted for the test and gone after it.
-class SmallDisk {
-public:
-    explicit SmallDisk(const std::filesystem::path& at) : folder(at) {
-        std::filesystem::create_directories(folder);
-        if (mount("tmpfs", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=6m") == 0) {
-            mounted = true;
-        } else {
-            why = std::strerror(errno);
-        }
-    }
-    ~SmallDisk() {
-        if (mounted) umount2(folder.c_str(), MNT_DETACH);
-        std::error_code ignored;
-        std::filesystem::remove(folder, ignored);
-    }
-    SmallDisk(const SmallDisk&) = delete;
-
-    bool Mounted() const { return mounted; }
-    const std::string& Why() const { return why; }
-
-    // Fills what the database has left of the disk, but for a few KB.
-    void FillUp() {
-        std::ofstream out(folder / "ballast", std::ios::binary);
-        const std::string chunk(4096, 'x');
-        while (out.write(chunk.data(), std::streamsize(chunk.size())) && out.flush()) {
-        }
-    }
-    void MakeRoom() { std::filesystem::remove(folder / "ballast"); }
-
-    const std::filesystem::path folder;
-
-private:
-    bool mounted = false;
-    std::string why;
-};
-
 }  // namespace
 
 // The file system that holds the database and its log fills while players write. Writes are refused with the
 // database's error, the checkpoints that copy the log into the file fail and try again later, reads are answered,
 // and the server goes on; once there is room again, writes succeed by themselves, and nothing answered is lost.
 TEST(ServerDisk, AFullDiskRefusesWritesUntilThereIsRoomAndTheServerGoesOn) {
-    SmallDisk disk(platform::Device::I().DataFolder() / "small");
+    SmallDisk disk(platform::Device::I().DataFolder() / "small", 6);
     if (!disk.Mounted()) GTEST_SKIP() << "a small file system cannot be mounted here (" << disk.Why() << ")";
     FillMakeRoomAndCheck(
         OnDisk(disk.folder / "server.db"), [&] { disk.FillUp(); }, [&] { disk.MakeRoom(); });
@@ -258,10 +221,11 @@ TEST(ServerDisk, AGuildIsReadAsItIsKeptWhileTheRemovalOfItsAbsentMemberIsRefused
 // the file here keeps the checkpoint from ending at once.
 TEST(ServerDatabase, TheCommitThatPassesTheHoldLineHasTheWritersLockTakenAtOnce) {
     const std::string file = platform::Device::I().DataFolder() / "gate.db";
+    // The checkpointer comes first, so that it finds no log to copy at its start.
     server::Database writer(file);
-    writer.Script("CREATE TABLE notes(text TEXT)");
     server::Checkpointer checkpointer(file);
     writer.LeaveCheckpointsTo(checkpointer);
+    writer.Script("CREATE TABLE notes(text TEXT)");
     const auto note = [&] {
         writer.Transaction(
             [&] {
@@ -276,7 +240,7 @@ TEST(ServerDatabase, TheCommitThatPassesTheHoldLineHasTheWritersLockTakenAtOnce)
     reader.First<int64_t>("SELECT count(*) FROM notes");
 
     EXPECT_FALSE(checkpointer.Holding());
-    checkpointer.Grown(server::Checkpointer::holdPages);
+    checkpointer.Grown(checkpointer.HoldPages());
     EXPECT_TRUE(checkpointer.Holding());
     // Some may pass while the checkpoint takes the lock over from the connection that took it, and until then the
     // checkpoint holds it, for as long as the reader stays.
