@@ -7,6 +7,7 @@
 #include "battle/director/HeroCtr.h"
 #include "battle/entities/HeroEntity.h"
 #include "battle/map/MapScene.h"
+#include "battle/map/MapUtil.h"
 #include "contracts/GameEvent.h"
 #include "contracts/UIEvent.h"
 #include "engine/gui/Root.h"
@@ -70,6 +71,42 @@ TEST_F(MainScreen, TheBlowsOfOneMomentShareANumber) {
     hit(HurtSource::PetAtk);
     hit(HurtSource::PetAtk);
     EXPECT_EQ(DamageNumbers(), (std::vector<std::string>{"-250", "-20", "-10", "-10", "-10", "-10"}));
+}
+
+// Hits at the walls of every height: no number rises behind the buttons at the sides, whose captions it would hide.
+TEST_F(MainScreen, DamageNumbersStayClearOfTheButtonsAtTheSides) {
+    const auto glyphs = [](DamageAnimate& number) {
+        gui::Text& title = *number.TitleText();
+        const gui::Vec2 centre = title.LocalToRoot(title.Size() / 2), size = title.TextSize();
+        return gui::Rect{centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
+    };
+    const auto numbers = [] {
+        std::vector<DamageAnimate*> shown;
+        for (gui::Widget* item : GameBattleHud::Overlay().Children()) {
+            auto* number = dynamic_cast<DamageAnimate*>(item);
+            if (number && number->Visible()) shown.push_back(number);
+        }
+        return shown;
+    };
+    // A column of features as tall as a player's, the world boss's countdown at its foot, and the settings above.
+    for (const char* feature : {"sign_in", "guild", "tasks", "activity", "world_boss"})
+        Part(std::string("left/list_left_fun/") + feature).SetVisible(true);
+    Part<gui::Label>("left/list_left_fun/world_boss").SetTitle("9d 6h");
+    Wait(0.05);
+    const std::vector<gui::Rect> sides = MainUI::Shown()->SideButtons();
+    ASSERT_TRUE(std::ranges::any_of(sides, [](const gui::Rect& side) { return side.x < 8 && side.height > 320; }));
+    for (const float x : {-MapUtil::ScreenHalfW + 0.2f, -MapUtil::ScreenHalfW + 0.9f, MapUtil::ScreenHalfW - 0.3f}) {
+        for (int step = 0; step <= 12; ++step) {
+            const float y = MapUtil::ScreenHalfH * (1 - static_cast<float>(step) / 6);
+            BattleHud::I().ShowDamage({x, y}, BigNumber(1.91e6), HurtSource::HeroSkill, step % 3 == 0, false);
+        }
+    }
+    for (const float seconds : {0.05f, 0.3f, 0.3f}) {
+        Wait(seconds);
+        for (DamageAnimate* number : numbers()) {
+            for (const gui::Rect& side : sides) EXPECT_FALSE(glyphs(*number).Overlaps(side)) << side.x << "," << side.y;
+        }
+    }
 }
 
 TEST_F(MainScreen, ACompanionHiredUnderTheReviveBellIsInTheNewRun) {

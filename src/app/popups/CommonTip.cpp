@@ -5,7 +5,10 @@
 
 #include "app/Screen.h"
 #include "config/GameConfig.h"
+#include "engine/gui/Button.h"
+#include "engine/gui/List.h"
 #include "engine/gui/Root.h"
+#include "engine/gui/TextInput.h"
 
 namespace {
 
@@ -37,6 +40,25 @@ std::optional<gui::Rect> TopWindowInUse() {
     return top ? InUse(*const_cast<UIWindow*>(top)) : std::nullopt;
 }
 
+// The row that holds the control the player has just pressed: the item of its list, or the control alone when that
+// item is a whole section of a page rather than a row. A press on no control, such as one on the battle, has none.
+std::optional<gui::Rect> PressedRow() {
+    const float tallestRow = engine::ScreenSize.y / 5;
+    gui::Root& root = gui::Root::I();
+    const gui::Widget* control = nullptr;
+    for (const gui::Widget* widget = root.WidgetAt(root.PointerPosition()); widget && widget != &root;
+         widget = widget->Parent()) {
+        if (!control && (dynamic_cast<const gui::Button*>(widget) || dynamic_cast<const gui::TextInput*>(widget)))
+            control = widget;
+        if (control && dynamic_cast<const gui::List*>(widget->Parent())) {
+            if (widget->Height() <= tallestRow) return widget->RootBounds();
+            break;
+        }
+    }
+    if (!control) return std::nullopt;
+    return control->RootBounds();
+}
+
 }  // namespace
 
 void TipItem::playAction(const std::string& tip) {
@@ -64,7 +86,9 @@ Item* CommonTip::Place(std::vector<Item*>& pool, gui::Vec2 first, float step) {
 }
 
 // Over a window, the toasts stand beneath its frame, or above it when there is no room below, so that they cover
-// none of its fields and buttons; elsewhere they stand at their usual place below the gold.
+// none of its fields and buttons; elsewhere they stand at their usual place below the gold, unless the row that the
+// player has just pressed is there: then above that row, where they rise away from it, or else below it, clear of
+// their rise.
 std::pair<gui::Vec2, float> CommonTip::CentreSpot(float rows) const {
     const auto& config = GameConfig::I();
     const float step = config.TipShowHeight, half = step * 0.7f, gap = 8, x = engine::ScreenSize.x / 2;
@@ -73,7 +97,13 @@ std::pair<gui::Vec2, float> CommonTip::CentreSpot(float rows) const {
         if (below + step * rows <= engine::ScreenSize.y) return {{x, below}, step};
         if (above - step * rows >= 0) return {{x, above}, -step};
     }
-    return {{x, UIManager::I().GoldUIPosition.y + config.FirstTipInterval}, step};
+    const float usual = UIManager::I().GoldUIPosition.y + config.FirstTipInterval;
+    const auto row = PressedRow();
+    if (!row || usual + step * (rows - 1) + half < row->y || usual - half > row->MaxY()) return {{x, usual}, step};
+    const float above = row->y - half - gap, below = row->MaxY() + half + gap + TipItem::Rise;
+    if (above - step * (rows - 1) - half >= 0) return {{x, above}, -step};
+    if (below + step * (rows - 1) + half <= engine::ScreenSize.y) return {{x, below}, step};
+    return {{x, usual}, step};
 }
 
 // The same text asked for twice is shown twice, one below the other.

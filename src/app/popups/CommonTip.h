@@ -9,6 +9,9 @@
 // A short text that rises and fades. It is free again once it has left its parent.
 class TipItem : public gui::Component {
 public:
+    // How far it rises as it fades, as its package says.
+    static constexpr float Rise = 70;
+
     void playAction(const std::string& tip);
 };
 

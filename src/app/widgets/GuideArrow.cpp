@@ -23,6 +23,7 @@ void GuideArrow::Show(GuideArrowType type, gui::Widget* positionTarget, gui::Scr
     arrowType = type;
     direction = dir;
     SetZoom(1);
+    aimComp = nullptr;
     // The picture points down; turned a quarter clockwise it points left, anticlockwise right.
     SetRotation(dir == GuideArrowDir::Left ? 90 : dir == GuideArrowDir::Right ? -90 : 0);
     RefreshTarget(positionTarget, scrollView);
@@ -30,7 +31,13 @@ void GuideArrow::Show(GuideArrowType type, gui::Widget* positionTarget, gui::Scr
 
 void GuideArrow::SetZoom(float zoom) { SetScale(zoom, direction == GuideArrowDir::Up ? -zoom : zoom); }
 
+void GuideArrow::AimAt(gui::Widget* spot) {
+    aimComp = spot;
+    SetVisible(UpdatePerFrame());
+}
+
 void GuideArrow::RefreshTarget(gui::Widget* positionTarget, gui::ScrollPane* scrollView) {
+    if (positionTarget != targetComp.Get()) aimComp = nullptr;
     targetComp = positionTarget;
     targetScroll = scrollView;
     // Where it covers no control, a press on it is meant for what it points at.
@@ -44,8 +51,9 @@ bool GuideArrow::UpdatePerFrame() {
 }
 
 bool GuideArrow::RefreshArrowPosition() {
-    const gui::Vec2 size = targetComp->Size();
-    const gui::Vec2 tip = targetComp->LocalToRoot([&]() -> gui::Vec2 {
+    gui::Widget* aim = aimComp ? aimComp.Get() : targetComp.Get();
+    const gui::Vec2 size = aim->Size();
+    const gui::Vec2 tip = aim->LocalToRoot([&]() -> gui::Vec2 {
         switch (direction) {
             case GuideArrowDir::Left: return {size.x, size.y / 2};
             case GuideArrowDir::Right: return {0, size.y / 2};

@@ -17,6 +17,9 @@ public:
     void RefreshTarget(gui::Widget* positionTarget, gui::ScrollPane* scrollView);
     // Smaller, for a target with no room about it; its tip stays where it points. Each showing starts at full size.
     void SetZoom(float zoom);
+    // Its tip lands on `spot`, a mark inside the target, instead of the middle of the target's edge, where there is no
+    // room for it. Presses still go to the target. A new target or a new showing forgets the spot.
+    void AimAt(gui::Widget* spot);
     // Moves it over its target. True while the target is in view; whether it is seen is for its manager to say.
     bool UpdatePerFrame();
     void Hide();
@@ -31,7 +34,7 @@ protected:
 private:
     bool RefreshArrowPosition();
 
-    engine::Weak<gui::Widget> targetComp;
+    engine::Weak<gui::Widget> targetComp, aimComp;
     engine::Weak<gui::ScrollPane> targetScroll;
     GuideArrowDir direction = GuideArrowDir::Down;
     // Set while it asks what lies beneath it.

@@ -69,9 +69,10 @@ void SociatyFindPop::OnInit() {
     Child<gui::TextInput>("input")->OnSubmit(this, &SociatyFindPop::Search);
 }
 
-void SociatyFindPop::OnShown() {
-    ListenForGuild();
-    Child<gui::TextInput>("input")->SetLiteral("");
+void SociatyFindPop::OnShown() { ListenForGuild(); }
+
+void SociatyFindPop::OnHideEnd() {
+    if (UnionMgr::I().HasUnion()) Child<gui::TextInput>("input")->SetLiteral("");
 }
 
 void SociatyFindPop::Search() {

@@ -37,9 +37,11 @@ class SociatyRankPop : public GuildLookupPop {
     bool AlreadyInit = false;
 };
 
+// Looks a guild up by its ID. What was typed stays there while the game runs, until a guild is joined.
 class SociatyFindPop : public GuildLookupPop {
     void OnInit() override;
     void OnShown() override;
+    void OnHideEnd() override;
     void Search();
 
     BtnCooldown* submit = nullptr;

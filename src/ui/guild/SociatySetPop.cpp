@@ -22,8 +22,14 @@ void SociatySetPop::OnInit() {
     descInput->SetMaxLength(GuildTextLimit::Desc);
     nameRefused = Child<gui::Text>("txt_name_refused");
     descRefused = Child<gui::Text>("txt_desc_refused");
-    nameInput->OnChanged(this, [this] { GetController("name")->SetPage("fine"); });
-    descInput->OnChanged(this, [this] { descRefused->SetLiteral(""); });
+    nameInput->OnChanged(this, [this] {
+        GetController("name")->SetPage("fine");
+        OnEdited();
+    });
+    descInput->OnChanged(this, [this] {
+        descRefused->SetLiteral("");
+        OnEdited();
+    });
     AddButtonEvent("btn_create", &SociatySetPop::Submit);
     AddButtonEvent("btn_ok", &SociatySetPop::Submit);
 }
@@ -39,8 +45,10 @@ void SociatySetPop::OnShown() {
     emblem->SetDefault();
     GetController("name")->SetPage("fine");
     descRefused->SetLiteral("");
-    nameInput->SetLiteral(guild ? guild->Name() : "");
-    descInput->SetLiteral(guild ? guild->Desc() : "");
+    const bool ownDraft = guild && editedDesc && editedGuild == guild->Id();
+    nameInput->SetLiteral(guild ? guild->Name() : foundingDraft.name);
+    descInput->SetLiteral(ownDraft ? *editedDesc : guild ? guild->Desc() : foundingDraft.desc);
+    editSent = false;
     stageRule->SetData(rules.UnionStageRule);
     kickRule->SetData(rules.UnionKickRule, "19_sociaty_SociatySet_rule2unit", "19_sociaty_SociatySet_rule2no");
     if (guild) {
@@ -49,11 +57,25 @@ void SociatySetPop::OnShown() {
         kickRule->SetValue(guild->Kick());
     }
 
-    for (auto event : {NetEvent::UnionBaseInfoRefresh, NetEvent::QuitUnion}) Listen(event, [this] { CloseSelf(); });
+    Listen(NetEvent::QuitUnion, [this] { CloseSelf(); });
+    Listen(NetEvent::UnionBaseInfoRefresh, [this] {
+        if (editSent) editedDesc.reset();
+        CloseSelf();
+    });
     Listen(NetEvent::CreateUnion, [this] {
+        foundingDraft = {};
         CloseSelf();
         SociatyMainPop::OpenChat();
     });
+}
+
+void SociatySetPop::OnEdited() {
+    if (founding) {
+        foundingDraft = {nameInput->GetText(), descInput->GetText()};
+    } else if (const GameUnion* guild = UnionMgr::I().Union()) {
+        editedGuild = guild->Id();
+        editedDesc = descInput->GetText();
+    }
 }
 
 void SociatySetPop::Submit() {
@@ -79,10 +101,9 @@ void SociatySetPop::Submit() {
         return UIManager::I().ShowTip(Format(BLocalization::Local("UITips_DescLines"), GuildTextLimit::DescLines));
     if (!kept && engine::EndsInCutCharacter(*desc)) return descRefused->SetKey("UITips_TextCut");
     const int icon = emblem->CurHeadId(), stage = stageRule->GetValue(), kick = kickRule->GetValue();
-    if (founding)
-        ActionUtil::CreateUnion(icon, *name, *desc, stage, kick);
-    else
-        UnionMgr::I().ChangeUnionInfo(icon, *name, *desc, stage, kick);
+    if (founding) return ActionUtil::CreateUnion(icon, *name, *desc, stage, kick);
+    editSent = true;
+    UnionMgr::I().ChangeUnionInfo(icon, *name, *desc, stage, kick);
 }
 
 void SociatyHeadPop::OnInit() { AddButtonEvent("btn_change", &SociatyHeadPop::Confirm); }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "app/ui/PopWindow.h"
 
 namespace gui {
@@ -9,11 +12,23 @@ class TextInput;
 class Label_Rule;
 class SociatyIcon;
 
-// Founds a guild or, when it is opened with the id of the player's own, edits that.
+// Founds a guild or, when it is opened with the id of the player's own, edits that. What the player types stays
+// there while the game runs, until it has been taken: the founding form's name and description, and the new
+// description of the player's own guild.
 class SociatySetPop : public PopWindow {
     void OnInit() override;
     void OnShown() override;
     void Submit();
+    void OnEdited();
+
+    struct Draft {
+        std::string name, desc;
+    };
+    Draft foundingDraft;
+    // The description being rewritten, and for which guild.
+    std::optional<std::string> editedDesc;
+    std::string editedGuild;
+    bool editSent = false;
 
     SociatyIcon* emblem = nullptr;
     gui::TextInput *nameInput = nullptr, *descInput = nullptr;

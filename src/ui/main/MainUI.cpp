@@ -92,6 +92,15 @@ float MainUI::BattleSightBottom() const {
 
 float MainUI::BattleSightTop() const { return gameTopUI->RootBounds().MaxY(); }
 
+std::vector<gui::Rect> MainUI::SideButtons() const {
+    std::vector<gui::Rect> sides;
+    for (const gui::Widget* part :
+         {Child("left/list_left_fun"), Child("btn_set"), Child("vip"), Child("buff"), Child("btn_equipBag")}) {
+        if (part->IsShown() && !part->RootBounds().Empty()) sides.push_back(part->RootBounds());
+    }
+    return sides;
+}
+
 void MainUI::OnShown() {
     IsShowIdleCashPop = false;
     GetController("ui_type")->SetIndex(0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "app/ui/UIWindow.h"
 #include "battle/BattleFwd.h"
@@ -56,6 +57,8 @@ public:
     float BattleSightBottom() const;
     // And where the top bar ends above it.
     float BattleSightTop() const;
+    // In root coordinates: the buttons that stand over the battle at its sides, those that are shown.
+    std::vector<gui::Rect> SideButtons() const;
 
 protected:
     void OnInit() override;

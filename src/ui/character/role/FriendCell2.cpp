@@ -5,6 +5,7 @@
 #include "actions/ActionUtil.h"
 #include "app/Screen.h"
 #include "core/Math.h"
+#include "engine/gui/ScrollPane.h"
 #include "model/Calculation.h"
 #include "model/characters/CalcHeroAll.h"
 #include "tables/DataCache.h"
@@ -19,6 +20,18 @@ std::string GetPercentage(const BigNumber& dps) {
     const float share = (dps / Calculation::I().Heros.currentAllHeroDPS).ToFloat();
     if (share < 0.01f) return BLocalization::Local("03_main_friend_dpsLow", WholeFigure(dps));
     return BLocalization::Local("03_main_friend_dps", WholeFigure(dps), Math::RoundToInt(share * 100));
+}
+
+// Just above the row, where the player's eyes are, or below it when the row is at the top of the list: among the
+// rows, and clear of the buttons above them.
+void PlaceBeside(gui::Component& tip, const gui::Widget& row) {
+    constexpr float gap = 2;
+    const gui::Widget* list = row.Parent();
+    while (list->Parent() && !dynamic_cast<const gui::ScrollPane*>(list)) list = list->Parent();
+    const gui::Rect bounds = row.RootBounds();
+    float top = bounds.y - gap - tip.Height();
+    if (top < list->RootBounds().y) top = bounds.MaxY() + gap;
+    tip.SetY(tip.Parent()->RootToLocal({0, top}).y);
 }
 
 }  // namespace
@@ -121,11 +134,14 @@ void FriendCell2::PlayEvolveAni() {
     if (auto* newest = stars->ItemAt(stars->ItemCount() - 1)) newest->Animate("stamp");
 }
 
-void FriendCell2::PlaySKillTip(int skillId) {
+void FriendCell2::PlaySKillTip(int skillId, gui::Component& tip) {
     const auto skill = std::ranges::find(hero->skills, skillId, &HeroSkillUnlockInfo::skillId);
     if (skill == hero->skills.end()) return;
     const auto& row = *DataCache::GetById<TablePassiveSkill>(skillId);
-    Child<gui::Text>("label_skill_info")->SetText(PassiveSkillValue(row, *skill, skill->skillValue) + row.Desc());
+    tip.Child<gui::Text>("title")->SetText(PassiveSkillValue(row, *skill, skill->skillValue) + row.Desc());
+    tip.SetVisible(true);
+    PlaceBeside(tip, *this);
+    tip.GetTransition("show")->Play(&tip, [&tip] { tip.SetVisible(false); });
     StopAllAni();
     GetTransition("tip")->Play();
     if (auto* item = Child<gui::List>("list_skill")->ItemAt(static_cast<int>(skill - hero->skills.begin())))

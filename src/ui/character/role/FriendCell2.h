@@ -28,7 +28,8 @@ public:
     void RefreshWithGoldChange(const BigNumber& gold) { BtnUpgrade->RefreshBtnState(*hero, gold); }
 
     void PlayEvolveAni();
-    void PlaySKillTip(int skillId);
+    // Flashes the row and shows the skill's words on `tip`, which the page holds, beside this row.
+    void PlaySKillTip(int skillId, gui::Component& tip);
 
     BtnFriendUpgrade* BtnUpgrade = nullptr;
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/Screen.h"
+#include "app/widgets/GuideArrow.h"
 #include "app/widgets/GuideArrowManager.h"
 #include "config/ResUtil.h"
 #include "contracts/SaveRecords.h"
@@ -109,9 +110,18 @@ void FriendHandbookCell::OpenWanted() {
     UIManager::I().ShowUI(UIId::RewardTaskPop);
 }
 
+// The inner tabs stand right above these buttons, so their arrows point up from below, small, and stand on the first
+// row's portrait: one from above would stand on the Hero tab and hide its label.
 void FriendHandbookCell::RefreshGuideArrow() {
-    GuideArrowManager::I().RefreshArrow(GuideArrowType::Hero_Book, _btnHandbook);
-    GuideArrowManager::I().RefreshArrow(GuideArrowType::Hero_Wanted, _btnReward);
+    constexpr float zoom = 0.5f;
+    for (const auto& [type, button] :
+         {std::pair{GuideArrowType::Hero_Book, _btnHandbook}, std::pair{GuideArrowType::Hero_Wanted, _btnReward}}) {
+        GuideArrowManager::I().RefreshArrow(type, button, nullptr, GuideArrowDir::Up);
+        if (GuideArrow* arrow = GuideArrowManager::I().GetShowingArrow(type)) {
+            arrow->SetZoom(zoom);
+            arrow->AimAt(button->Child("guide_spot"));
+        }
+    }
 }
 
 void FriendHandbookCell::HideGuideArrows() {

@@ -141,7 +141,7 @@ void FriendNode::OnHeroReborn(int heroId) {
 }
 
 void FriendNode::OnSkillUnlock(int heroId, int skillId) {
-    if (auto* row = RefreshRow(heroId)) row->PlaySKillTip(skillId);
+    if (auto* row = RefreshRow(heroId)) row->PlaySKillTip(skillId, *Child<gui::Component>("skill_tip"));
 }
 
 FriendCell2* FriendNode::RefreshRow(int heroId, int upLvs) {

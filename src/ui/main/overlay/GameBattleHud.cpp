@@ -1,5 +1,8 @@
 #include "ui/main/overlay/GameBattleHud.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "app/Screen.h"
 #include "app/widgets/SpineView.h"
 #include "battle/director/GameMgr.h"
@@ -35,6 +38,30 @@ struct Lane {
     float slant, lift;
 };
 constexpr Lane damageLanes[] = {{0, 0}, {-18, 48}, {18, -44}, {-6, 24}, {20, -20}, {-20, 60}, {6, -60}};
+
+// A number that would rise behind one of the buttons at the battle's sides is moved out beside it, so that the
+// button's caption, such as the time left to the world boss, stays readable, and so does the number. Its path is
+// taken from where it appears to where it fades, as large as it grows, leaning as its lane leans it.
+Vec2 BesideTheButtons(DamageAnimate& number, float slant, Vec2 at) {
+    const MainUI* main = MainUI::Shown();
+    if (!main) return at;
+    constexpr float grow = 1.3f, rise = 106, margin = 6;
+    gui::Text& title = *number.TitleText();
+    const Vec2 glyphs = title.TextSize() * grow;
+    const Vec2 start = title.LocalToRoot(title.Size() / 2);
+    const float lean = slant * std::numbers::pi_v<float> / 180;
+    const Vec2 end = start + Vec2{rise * std::sin(lean), -rise * std::cos(lean)};
+    gui::Rect path{std::min(start.x, end.x) - glyphs.x / 2 - margin, std::min(start.y, end.y) - glyphs.y / 2,
+                   std::abs(end.x - start.x) + glyphs.x + 2 * margin, std::abs(end.y - start.y) + glyphs.y};
+    for (const gui::Rect& side : main->SideButtons()) {
+        if (!path.Overlaps(side)) continue;
+        const bool onTheLeft = side.Center().x < engine::ScreenSize.x / 2;
+        const float shift = onTheLeft ? side.MaxX() - path.x : side.x - path.MaxX();
+        path.x += shift;
+        at.x += shift;
+    }
+    return at;
+}
 
 // Where in the overlay the walkway under that point of the map is.
 Vec2 GetFloorPos(Vec2 pos) { return MapUtil::MapToOverlay({pos.x, GameMgr::I().FloorCtr.GetClickFloorPosY(pos)}); }
@@ -108,11 +135,13 @@ void GameBattleHud::ShowDamage(Vec2 pos, BigNumber value, HurtSource type, bool 
     const Vec2 lift{-45, -80 + (isBoss ? CalcUtil::I().BossHurtOffsetY : 0)};
 
     auto* number = Overlay().AddChild(UIFactory::CreateDamage<DamageAnimate>());
-    number->SetPosition(MapUtil::MapToOverlay(pos) + lift + Vec2{damageRadX, damageRadX});
+    const Vec2 at = MapUtil::MapToOverlay(pos) + lift + Vec2{damageRadX, damageRadX};
+    number->SetPosition(at);
     const Lane lane = damageLanes[numbersShown++ % std::size(damageLanes)];
     number->SetRotation(lane.slant);
     number->SetOffset({0, -lane.lift});
     number->OnShow(value, type, crit);
+    number->SetPosition(BesideTheButtons(*number, lane.slant, at));
     _uiEffects.push_back(number);
     if (volley) *volley = {engine::Weak<DamageAnimate>::WhileActive(number), pos};
 }
