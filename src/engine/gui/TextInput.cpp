@@ -165,8 +165,10 @@ void TextInput::HandleKey(const engine::InputEvent& event) {
     switch (event.key) {
         case Key::Backspace: return Replace(Neighbour(-1), Caret(), {});
         case Key::Delete: return Replace(Caret(), Neighbour(1), {});
-        case Key::Left: return MoveCaret(Neighbour(-1));
-        case Key::Right: return MoveCaret(Neighbour(1));
+        // The arrows point the way the caret goes on the screen: in a text that reads right to left, the left one goes
+        // on through it.
+        case Key::Left: return MoveCaret(Neighbour(Fitted().ReadsRightToLeft() ? 1 : -1));
+        case Key::Right: return MoveCaret(Neighbour(Fitted().ReadsRightToLeft() ? -1 : 1));
         case Key::Home: return MoveCaret(0);
         case Key::End: return MoveCaret(text.size());
         case Key::Up:
@@ -210,10 +212,13 @@ void TextInput::Paint(DrawList& list) {
     Vec2 origin = TextCorner();
     if (maxLines != 1) origin.y = std::max(origin.y, box.y);
     const Rect cursor = lines.CaretAt(Caret() + composition.size()).Moved(origin);
+    // While typing, the view follows the caret as far as the text goes; a text that reads right to left may go
+    // beyond the left of the box.
     for (Axis axis : bothAxes) {
-        const float hidden = Focused() ? std::max(0.f, Along(lines.Size() - box.Size(), axis)) : 0;
+        const float before = Focused() ? std::min(0.f, Along(origin - box.Min(), axis)) : 0;
+        const float hidden = Focused() ? std::max(0.f, Along(origin + lines.Size() - box.Max(), axis)) : 0;
         const float least = Along(cursor.Max() - box.Max(), axis), most = Along(cursor.Min() - box.Min(), axis);
-        Along(shift, axis) = std::clamp(std::min(std::max(Along(shift, axis), least), most), 0.f, hidden);
+        Along(shift, axis) = std::clamp(std::min(std::max(Along(shift, axis), least), most), before, hidden);
     }
 
     Rect view = {box.x - caretWidth, box.y, box.width + 2 * caretWidth, box.height};

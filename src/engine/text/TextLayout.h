@@ -67,6 +67,8 @@ public:
     int LineCount() const { return static_cast<int>(lines.size()); }
     // Its place from the top left corner, as tall as its tallest character.
     Rect LineArea(int line) const { return lines[static_cast<size_t>(line)].area; }
+    // True when its first line reads right to left, as it does when its first letter does.
+    bool ReadsRightToLeft() const { return !lines.empty() && lines.front().paragraph % 2 == 1; }
     // True when a word was longer than a whole line and had to be cut.
     bool BrokeWord() const { return brokeWord; }
 
