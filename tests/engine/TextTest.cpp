@@ -126,10 +126,15 @@ TEST(Text, CaretsAndPointsAgree) {
     for (const size_t offset : {0, 1, 2, 3, 5}) {
         EXPECT_EQ(both.OffsetAt(both.CaretAt(offset).Center()), offset) << offset;
     }
-    // Before the first Hebrew letter is its right side, the end of the line its left side after the last.
+    // Before the first Hebrew letter is its right side. At the end, the caret stands where the line goes on: on the
+    // right of one that reads left to right, on the left of one that reads right to left, whatever its last letters.
     EXPECT_NEAR(both.CaretAt(3).x, both.Size().x, 0.01f);
-    EXPECT_LT(both.CaretAt(mixed.size()).x, both.CaretAt(5).x);
-    EXPECT_GT(both.CaretAt(mixed.size()).x, both.CaretAt(2).x);
+    EXPECT_NEAR(both.CaretAt(mixed.size()).x, both.Size().x, 0.01f);
+    const std::string answer = "דג 12";
+    const TextLayout backwards(answer, Body());
+    EXPECT_EQ(backwards.CaretAt(answer.size()).x, 0);
+    EXPECT_EQ(backwards.OffsetAt({-5, 10}), answer.size());
+    EXPECT_EQ(backwards.OffsetAt({backwards.Size().x + 5, 10}), 0u);
 }
 
 TEST(Text, FlagsFamiliesSkinTonesAndKeycapsAreOneGlyph) {

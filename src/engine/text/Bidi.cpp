@@ -54,6 +54,11 @@ Directions DirectionsOf(std::span<const char32_t> text) {
     return directions;
 }
 
+std::string Isolated(std::string_view text) {
+    // First strong isolate and pop directional isolate.
+    return "\u2068" + std::string(text) + "\u2069";
+}
+
 std::vector<int32_t> VisualOrder(std::span<const uint8_t> levels) {
     std::vector<int32_t> order(levels.size());
     if (std::ranges::none_of(levels, [](uint8_t level) { return level > 0; })) {

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -15,6 +17,10 @@ struct Directions {
     bool mixed = false;               // some character reads right to left
 };
 Directions DirectionsOf(std::span<const char32_t> text);
+
+// A player's text to be set inside a sentence: it keeps its own direction, and leaves the sentence the direction of
+// the sentence's own words, as a name in Arabic that begins a sentence in English. The marks around it take no room.
+std::string Isolated(std::string_view text);
 
 // The order, from left to right, in which items of one line with these levels are shown: for each place, the index of
 // the item shown there.

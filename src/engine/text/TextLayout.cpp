@@ -230,24 +230,23 @@ void TextLayout::Align(const TextOptions& options) {
 }
 
 Rect TextLayout::CaretAt(size_t offset) const {
-    // Before a letter that reads left to right is its left side; before one that reads right to left, its right.
+    // Before a letter that reads left to right is its left side; before one that reads right to left, its right. At
+    // the end of a paragraph it stands where the paragraph goes on: on the left of one that reads right to left.
     const auto next = static_cast<size_t>(std::ranges::lower_bound(cells, offset, {}, &Cell::offset) - cells.begin());
-    for (const Line& line : lines) {
-        if (next < line.end) {
-            const auto [left, right] = GroupSpan(next);
-            return {cells[next].level % 2 == 1 ? right : left, line.area.y, 0, line.area.height};
+    const Line* line = lines.empty() ? nullptr : &lines.back();
+    for (const Line& each : lines) {
+        if (next < each.end) {
+            line = &each;
+            break;
         }
     }
-    const Rect last = lines.empty() ? Rect{} : lines.back().area;
-    const Line* line = lines.empty() ? nullptr : &lines.back();
-    if (line && line->end > line->first && cells[line->end - 1].code != '\n') {
-        // After the last letter: beside it, on the side that it reads towards.
-        size_t lead = line->end - 1;
-        while (lead > line->first && cells[lead].joined) --lead;
-        const auto [left, right] = GroupSpan(lead);
-        return {cells[lead].level % 2 == 1 ? left : right, last.y, 0, last.height};
+    if (!line) return {};
+    const Rect area = line->area;
+    if (next < cells.size() && next < line->end && cells[next].code != '\n') {
+        const auto [left, right] = GroupSpan(next);
+        return {cells[next].level % 2 == 1 ? right : left, area.y, 0, area.height};
     }
-    return {line && line->paragraph % 2 == 1 ? last.x : last.MaxX(), last.y, 0, last.height};
+    return {line->paragraph % 2 == 1 ? area.x : area.MaxX(), area.y, 0, area.height};
 }
 
 size_t TextLayout::OffsetAt(Vec2 point) const {
@@ -255,6 +254,14 @@ size_t TextLayout::OffsetAt(Vec2 point) const {
         const bool isLast = &line == &lines.back();
         if (!isLast && point.y >= line.area.MaxY()) continue;
         if (line.first == line.end) break;
+        // Beyond a line's end the caret stays before its break, or it would show on the next line; before its start,
+        // it goes to the start.
+        const bool backwards = line.paragraph % 2 == 1;
+        size_t last = line.end - 1;
+        while (last > line.first && cells[last].joined) --last;
+        const size_t end = isLast && cells[last].code != '\n' ? byteCount : cells[last].offset;
+        if (backwards ? point.x < line.area.x : point.x > line.area.MaxX()) return end;
+        if (backwards ? point.x > line.area.MaxX() : point.x < line.area.x) return cells[line.first].offset;
         // The character under the point, or the nearest one.
         size_t nearest = line.first;
         float distance = INFINITY;
@@ -263,14 +270,13 @@ size_t TextLayout::OffsetAt(Vec2 point) const {
             const float away = point.x < left ? left - point.x : point.x > right ? point.x - right : 0;
             if (away < distance) nearest = i, distance = away;
         }
-        const size_t end = GroupEnd(nearest);
-        // Beyond a line's end the caret stays before its break, or it would show on the next line.
-        if (!isLast && end == line.end) return cells[nearest].offset;
+        const size_t after = GroupEnd(nearest);
+        if (!isLast && after == line.end) return cells[nearest].offset;
         const auto [left, right] = GroupSpan(nearest);
         const bool before =
             cells[nearest].level % 2 == 1 ? point.x >= (left + right) / 2 : point.x < (left + right) / 2;
         if (before) return cells[nearest].offset;
-        return end < cells.size() ? cells[end].offset : byteCount;
+        return after < cells.size() ? cells[after].offset : byteCount;
     }
     return byteCount;
 }
