@@ -41,12 +41,13 @@ public:
         return fonts.Add(name, std::make_unique<Font>(FaceNamed(name.substr(0, plus)), units));
     }
 
-    Face* FallbackFor(char32_t code) {
-        const bool chinese = code >= 0x2e80;
-        return FindInstalled(chinese ? "WenQuanYi Micro Hei,sans:lang=zh-cn" : "DejaVu Sans,sans:bold", code);
+    // A font that has every one of the characters: a letter and its marks come from one font.
+    Face* FallbackFor(std::span<const char32_t> codes) {
+        const bool chinese = codes.front() >= 0x2e80;
+        return FindInstalled(chinese ? "WenQuanYi Micro Hei,sans:lang=zh-cn" : "DejaVu Sans,sans:bold", codes);
     }
 
-    Face* ColourFontFor(char32_t code) { return FindInstalled("emoji:color=true", code, true); }
+    Face* ColourFontFor(char32_t code) { return FindInstalled("emoji:color=true", std::span(&code, 1), true); }
 
 private:
     using FontSet = Handle<FcFontSet*, FcFontSetDestroy>;
@@ -56,7 +57,8 @@ private:
         const auto file = isContent ? FindContentFile(name, {".ttf", ".otf"}) : std::nullopt;
         Face* face = file ? Open(*file, 0) : nullptr;
         if (isContent && !face) fonts.ReportMissing("font", name);
-        if (!face) face = FindInstalled(isContent ? "sans-serif" : std::string(name), 'H');
+        constexpr char32_t capital = 'H';
+        if (!face) face = FindInstalled(isContent ? "sans-serif" : std::string(name), std::span(&capital, 1));
         if (!face) throw std::runtime_error("no font is installed");
         return face;
     }
@@ -85,13 +87,15 @@ private:
         return ranking ? std::span(ranking->fonts, static_cast<size_t>(ranking->nfont)) : std::span<FcPattern*>();
     }
 
-    Face* FindInstalled(const std::string& description, char32_t having, bool inColour = false) {
+    Face* FindInstalled(const std::string& description, std::span<const char32_t> having, bool inColour = false) {
         for (const FcPattern* font : Ranking(description)) {
             FcCharSet* characters = nullptr;
             FcChar8* file = nullptr;
             int index = 0;
             FcPatternGetCharSet(font, FC_CHARSET, 0, &characters);
-            if (!characters || !FcCharSetHasChar(characters, having)) continue;
+            if (!characters ||
+                !std::ranges::all_of(having, [&](char32_t code) { return FcCharSetHasChar(characters, code); }))
+                continue;
             if (FcBool colour = FcFalse; inColour && (FcPatternGetBool(font, FC_COLOR, 0, &colour), !colour)) continue;
             if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch) continue;
             FcPatternGetInteger(font, FC_INDEX, 0, &index);
@@ -159,17 +163,37 @@ size_t Font::KeyHash::operator()(const Key& key) const noexcept {
     return std::hash<const Face*>{}(key.face) ^ (static_cast<size_t>(key.index) << 1 | key.unit);
 }
 
-Face* Font::FaceFor(std::span<const Character> cluster) const {
+Face* Font::FaceFor(std::span<const Character> cluster, Face* previous) const {
     const char32_t code = cluster.front().code;
     const bool asPicture = ShownAsPicture(cluster);
     // Codes end well below the top bit, which tells a character's picture from its letter.
     const auto [place, isNew] = faces.try_emplace(asPicture ? code | 0x80000000 : code);
-    if (!isNew) return place->second;
-
     FontLibrary& library = Global<FontLibrary>();
-    Face* found = asPicture ? library.ColourFontFor(code) : nullptr;
-    if (!found && FT_Get_Char_Index(face->Get(), code) == 0) found = library.FallbackFor(code);
-    return place->second = found ? found : face;
+    if (isNew) {
+        Face* found = asPicture ? library.ColourFontFor(code) : nullptr;
+        if (!found && FT_Get_Char_Index(face->Get(), code) == 0) found = library.FallbackFor(std::span(&code, 1));
+        place->second = found ? found : face;
+    }
+    Face* chosen = place->second;
+    if (asPicture || chosen == face) return chosen;
+
+    // The letters of a word stay in the font of the first where it has them, for their joined forms; a letter's marks
+    // come from the font of the letter, or else both from one that has them all.
+    auto covers = [&](const Face* candidate) {
+        return std::ranges::all_of(cluster, [&](const Character& each) {
+            return TakesNoRoom(each.code) || FT_Get_Char_Index(candidate->Get(), each.code) != 0;
+        });
+    };
+    if (previous && previous != face && previous != chosen && !previous->InColour() && covers(previous))
+        return previous;
+    if (cluster.size() > 1 && !covers(chosen)) {
+        std::vector<char32_t> codes;
+        for (const Character& each : cluster) {
+            if (!TakesNoRoom(each.code)) codes.push_back(each.code);
+        }
+        if (Face* whole = library.FallbackFor(codes)) return whole;
+    }
+    return chosen;
 }
 
 const Glyph& Font::GlyphOf(Face* from, unsigned index, bool unit) const {
@@ -231,9 +255,10 @@ void Font::ShapeAnew(std::span<const Character> text, std::vector<Placed>& place
             }
             const auto members = text.subspan(first, end - first);
             const bool unit = units && members.front().unit;
+            Face* previous = clusters.empty() ? nullptr : clusters.back().face;
             Face* from = TakesNoRoom(members.front().code) ? nullptr
-                         : unit                            ? units->FaceFor(members)
-                                                           : FaceFor(members);
+                         : unit                            ? units->FaceFor(members, previous)
+                                                           : FaceFor(members, previous);
             clusters.push_back({first, end, from, unit});
             first = end;
         }

@@ -70,7 +70,8 @@ private:
     };
 
     void ShapeAnew(std::span<const Character> text, std::vector<Placed>& placed) const;
-    Face* FaceFor(std::span<const Character> cluster) const;
+    // The font that draws a character as a reader sees it, after one drawn by `previous`.
+    Face* FaceFor(std::span<const Character> cluster, Face* previous) const;
     const Glyph& GlyphOf(Face* face, unsigned index, bool unit) const;
 
     Face* face;

@@ -5,16 +5,19 @@
 #include <unicode/utf16.h>
 
 #include "engine/Handle.h"
+#include "engine/base/Global.h"
 
 namespace engine {
 
 namespace {
 
-// Opening an iterator reads its rules; each thread keeps one of each kind and only gives it new texts.
+// Opening an iterator reads its rules; one of each kind is kept, and only given new texts.
+struct Iterators {
+    Handle<UBreakIterator*, ubrk_close> kept[2];
+};
+
 UBreakIterator* Iterator(UBreakIteratorType type) {
-    using Owned = Handle<UBreakIterator*, ubrk_close>;
-    thread_local Owned kept[2];
-    Owned& iterator = kept[type == UBRK_LINE];
+    auto& iterator = Global<Iterators>().kept[type == UBRK_LINE];
     if (!iterator) {
         UErrorCode status = U_ZERO_ERROR;
         iterator.reset(ubrk_open(type, "", nullptr, 0, &status));

@@ -5,9 +5,15 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/base/Global.h"
+
 namespace engine {
 
 namespace {
+
+struct Languages {
+    std::unordered_map<hb_script_t, hb_language_t> ofScript;
+};
 
 bool Belongs(hb_script_t script) {
     return script != HB_SCRIPT_COMMON && script != HB_SCRIPT_INHERITED && script != HB_SCRIPT_UNKNOWN;
@@ -34,7 +40,7 @@ std::vector<hb_script_t> ScriptsOf(std::span<const char32_t> text) {
 }
 
 hb_language_t LanguageOf(hb_script_t script) {
-    thread_local std::unordered_map<hb_script_t, hb_language_t> known;
+    auto& known = Global<Languages>().ofScript;
     const auto [place, isNew] = known.try_emplace(script, hb_language_get_default());
     if (!isNew || !Belongs(script)) return place->second;
 
