@@ -2,6 +2,7 @@
 
 #include "Swatch.h"
 #include "engine/draw/DrawList.h"
+#include "engine/text/Bidi.h"
 #include "engine/text/TextLayout.h"
 
 namespace {
@@ -109,6 +110,14 @@ TEST(Text, ALineThatMixesDirectionsIsShownInTheBidiOrder) {
     EXPECT_EQ(latin.LineArea(0).x, 0);
     const TextLayout right("דרקון", Body(), {.width = 300, .align = TextAlign::Right});
     EXPECT_EQ(right.LineArea(0).x, 0);
+
+    // A name set inside a sentence leaves the sentence its own direction, and its end its full stop.
+    const std::string joined = " joined the guild.";
+    EXPECT_TRUE(TextLayout("محمد" + joined, Body()).ReadsRightToLeft());
+    const std::string isolated = Isolated("محمد") + joined;
+    EXPECT_FALSE(TextLayout(isolated, Body()).ReadsRightToLeft());
+    EXPECT_TRUE(Shown(isolated).ends_with(joined)) << Shown(isolated);
+    EXPECT_TRUE(Shown(isolated).find("دمحم") < 8) << Shown(isolated);
 }
 
 TEST(Text, CaretsAndPointsAgree) {
