@@ -61,7 +61,8 @@ TextLayout::TextLayout(std::span<const TextRun> runs, const TextOptions& options
             codes.push_back(NextCode(at, run.text.end()));
     }
     const Directions directions = DirectionsOf(codes);
-    const std::vector<bool> breaks = LineBreaksOf(codes);
+    // A text that does not wrap breaks only at its line breaks.
+    const std::vector<bool> breaks = options.wrap ? LineBreaksOf(codes) : std::vector<bool>(codes.size());
     size_t character = 0;
     for (const TextRun& run : runs) AddCells(run, options, directions, breaks, character);
     if (styles.empty()) AddCells({}, options, directions, breaks, character);
