@@ -2,7 +2,7 @@ find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 
 pkg_check_modules(SYSTEM REQUIRED IMPORTED_TARGET
-  sdl2 SDL2_image SDL2_mixer glesv2 freetype2 fontconfig pugixml sqlite3 libcurl libcrypto zlib fmt)
+  sdl2 SDL2_image SDL2_mixer glesv2 freetype2 fontconfig icu-uc pugixml sqlite3 libcurl libcrypto zlib fmt)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 # Linked only: its headers are included through their folder, so the flags that every target shares stay the same.
 pkg_check_modules(HARFBUZZ REQUIRED harfbuzz)

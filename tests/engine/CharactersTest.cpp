@@ -38,6 +38,10 @@ TEST(Characters, BreakWhereAReaderSeesANewOne) {
         // A joiner after a letter belongs to it, but joins no letter to it.
         {"a\u200d👩", "a\u200d|👩"},
         {"\r\n\n", "\r\n|\n"},
+        // A consonant keeps its vowel signs and marks, above, below or beside it.
+        {"किताब", "कि|ता|ब"},
+        {"กี่ตัว", "กี่|ตั|ว"},
+        {"شَمْس", "شَ|مْ|س"},
         {"a\xff\xfe", "a|\xff|\xfe"},
     };
     for (const auto& one : cases) EXPECT_EQ(Split(one.text), one.split) << one.text;

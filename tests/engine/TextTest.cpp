@@ -2,6 +2,7 @@
 
 #include "Swatch.h"
 #include "engine/draw/DrawList.h"
+#include "engine/text/Bidi.h"
 #include "engine/text/TextLayout.h"
 
 namespace {
@@ -51,6 +52,74 @@ TEST(Text, BreaksLinesWhereAReaderWould) {
     for (const auto& [text, widest, expected] : cases) EXPECT_EQ(Wrapped(text, WidthOf(widest)), expected);
 }
 
+TEST(Text, LinesWithoutSpacesBreakWhereTheirWordsEnd) {
+    const struct {
+        const char *text, *widest, *expected;
+    } cases[] = {
+        {"ภาษาไทยง่ายนิดเดียว", "ภาษา", "ภาษา|ไทย|ง่าย|นิด|เดียว"},
+        {"ภาษาไทยง่ายนิดเดียว", "ภาษาไทย", "ภาษาไทย|ง่ายนิด|เดียว"},
+        {"ພາສາລາວ", "ພາສາ", "ພາສາ|ລາວ"},
+        {"ភាសាខ្មែរ", "ភាសា", "ភាសា|ខ្មែរ"},
+        {"မြန်မာစာ", "မြန်မာ", "မြန်မာ|စာ"},
+        // A word longer than the line is broken between characters, never inside a syllable or its marks.
+        {"มังกรมังกร", "มั", "มั|ง|ก|ร|มั|ง|ก|ร"},
+        {"क्षत्रिय", "क्ष", "क्ष|त्रि|य"},
+        {"Наш дракон", "Наш", "Наш |дра|кон"},
+    };
+    for (const auto& [text, widest, expected] : cases) EXPECT_EQ(Wrapped(text, WidthOf(widest)), expected) << text;
+}
+
+// The characters of one line in the order they are shown from left to right, each a character as a reader sees it.
+std::string Shown(std::string_view text) {
+    const TextLayout layout(text, Body());
+    const std::vector<size_t> starts = layout.OffsetsLeftToRight(0);
+    std::string shown;
+    for (const size_t start : starts) {
+        size_t end = text.size();
+        for (const size_t other : starts) {
+            if (other > start) end = std::min(end, other);
+        }
+        shown += text.substr(start, end - start);
+    }
+    return shown;
+}
+
+TEST(Text, ALineThatMixesDirectionsIsShownInTheBidiOrder) {
+    const struct {
+        const char *text, *shown;
+    } cases[] = {
+        {"Dragon", "Dragon"},
+        {"דרקון", "ןוקרד"},
+        {"the דרקון wins", "the ןוקרד wins"},
+        // A line takes the direction of its first letter; numbers read left to right within either.
+        {"דרקון 2026", "2026 ןוקרד"},
+        {"שלב 12 מתוך 40", "40 ךותמ 12 בלש"},
+        {"Stage 5: דרקון!", "Stage 5: ןוקרד!"},
+        {"مرحبا 2026 عالم", "ملاع 2026 ابحرم"},
+        {"דרקון Dragon קטן", "ןטק Dragon ןוקרד"},
+        {"אבג (abc)", ")abc( גבא"},
+        {"Zoë: مرحبا", "Zoë: ابحرم"},
+        // Letters forced to read right to left; the marks that force them take no room.
+        {"\u202eRTL\u202c", "LTR\u202e\u202c"},
+    };
+    for (const auto& [text, shown] : cases) EXPECT_EQ(Shown(text), shown) << text;
+
+    // A line that reads right to left begins on the right of its box, and one that reads left to right on the left.
+    const TextLayout hebrew("דרקון", Body(), {.width = 300}), latin("Dragon", Body(), {.width = 300});
+    EXPECT_NEAR(hebrew.LineArea(0).MaxX(), 300, 0.01f);
+    EXPECT_EQ(latin.LineArea(0).x, 0);
+    const TextLayout right("דרקון", Body(), {.width = 300, .align = TextAlign::Right});
+    EXPECT_EQ(right.LineArea(0).x, 0);
+
+    // A name set inside a sentence leaves the sentence its own direction, and its end its full stop.
+    const std::string joined = " joined the guild.";
+    EXPECT_TRUE(TextLayout("محمد" + joined, Body()).ReadsRightToLeft());
+    const std::string isolated = Isolated("محمد") + joined;
+    EXPECT_FALSE(TextLayout(isolated, Body()).ReadsRightToLeft());
+    EXPECT_TRUE(Shown(isolated).ends_with(joined)) << Shown(isolated);
+    EXPECT_TRUE(Shown(isolated).find("دمحم") < 8) << Shown(isolated);
+}
+
 TEST(Text, CaretsAndPointsAgree) {
     const std::string text = "añ 金币\nok ";
     const TextLayout layout(text, Body(), {.width = 300, .align = TextAlign::Center});
@@ -59,6 +128,22 @@ TEST(Text, CaretsAndPointsAgree) {
     }
     EXPECT_NEAR(layout.CaretAt(0).x, 300 - layout.CaretAt(10).x, 0.01f);
     EXPECT_EQ(TextLayout("", Body()).CaretAt(0), (Rect{0, 0, 0, 24}));
+
+    // Where right to left and left to right meet, the caret stands where the next letter will go.
+    const std::string mixed = "ab דג";
+    const TextLayout both(mixed, Body());
+    for (const size_t offset : {0, 1, 2, 3, 5}) {
+        EXPECT_EQ(both.OffsetAt(both.CaretAt(offset).Center()), offset) << offset;
+    }
+    // Before the first Hebrew letter is its right side. At the end, the caret stands where the line goes on: on the
+    // right of one that reads left to right, on the left of one that reads right to left, whatever its last letters.
+    EXPECT_NEAR(both.CaretAt(3).x, both.Size().x, 0.01f);
+    EXPECT_NEAR(both.CaretAt(mixed.size()).x, both.Size().x, 0.01f);
+    const std::string answer = "דג 12";
+    const TextLayout backwards(answer, Body());
+    EXPECT_EQ(backwards.CaretAt(answer.size()).x, 0);
+    EXPECT_EQ(backwards.OffsetAt({-5, 10}), answer.size());
+    EXPECT_EQ(backwards.OffsetAt({backwards.Size().x + 5, 10}), 0u);
 }
 
 TEST(Text, FlagsFamiliesSkinTonesAndKeycapsAreOneGlyph) {

@@ -161,6 +161,67 @@ TEST_F(Input, AFieldAtItsLimitTakesOrDropsWholeCharacters) {
 }
 
 // Lines of different heights, scrolled to and fro: whatever the field shows of its text, it cuts no letter in two.
+// The field's glyphs and its caret as drawn in a frame, and the view that shows them: the field's box, or narrower
+// where it cuts what it holds.
+struct FieldPicture {
+    engine::Rect view;
+    std::vector<engine::Rect> glyphs;
+    engine::Rect caret;
+};
+FieldPicture DrawField(const gui::Widget* field) {
+    engine::DrawList list;
+    list.Reset();
+    engine::StepFrame(1.f / 60, &list);
+    const engine::Rect box = field->RootBounds();
+    FieldPicture picture{.view = box};
+    for (const auto& batch : list.Batches()) {
+        if (box.Contains(batch.clip.Center()) && batch.clip.width < box.width + 6) picture.view = batch.clip;
+        for (const auto& quad : list.QuadsOf(&batch - list.Batches().data())) {
+            const engine::Rect area = engine::Rect::Between(quad.corners[0].position, quad.corners[2].position);
+            // The pieces of the field's frame reach its sides.
+            const bool frame =
+                area.x == box.x || area.MaxX() == box.MaxX() || area.y == box.y || area.MaxY() == box.MaxY();
+            if (!box.Contains(area.Center()) || frame || area.width > box.width / 2) continue;
+            if (area.width < 3)
+                picture.caret = area;
+            else
+                picture.glyphs.push_back(area);
+        }
+    }
+    return picture;
+}
+
+TEST_F(Input, AFieldOfRightToLeftTextShowsWhereTheNextLetterGoes) {
+    Show("<Field name='f' size='240,60' font='24'/>");
+    auto* field = The<gui::TextInput>("f");
+    Click(field);
+    // Short, it begins on the right of the field, and the caret stands on the left of the last letter.
+    Send({.type = Type::Text, .text = "مرحبا"});
+    FieldPicture shown = DrawField(field);
+    ASSERT_FALSE(shown.glyphs.empty());
+    const auto leftmost = [&] { return std::ranges::min(shown.glyphs, {}, &engine::Rect::x); };
+    const auto rightmost = [&] { return std::ranges::max(shown.glyphs, {}, &engine::Rect::MaxX); };
+    EXPECT_GT(leftmost().x, shown.view.Center().x);
+    EXPECT_NEAR(shown.caret.x, leftmost().x, 6);
+
+    // Longer than the field, the view follows the caret to the left, and the first words go beyond the right.
+    Send({.type = Type::Text, .text = " بكم في اللعبة الكبيرة جدا"});
+    shown = DrawField(field);
+    EXPECT_GE(shown.caret.x, shown.view.x);
+    EXPECT_LE(shown.caret.MaxX(), shown.view.MaxX());
+    EXPECT_NEAR(shown.caret.x, leftmost().x, 6);
+    EXPECT_GT(rightmost().MaxX(), shown.view.MaxX());
+    // Home takes the caret to the start of the text, on the right.
+    Send({.type = Type::KeyDown, .key = Key::Home});
+    shown = DrawField(field);
+    EXPECT_NEAR(shown.caret.MaxX(), rightmost().MaxX(), 6);
+    EXPECT_LE(shown.caret.MaxX(), shown.view.MaxX());
+    // And the left arrow goes on into the text, which reads that way.
+    const float start = shown.caret.x;
+    Send({.type = Type::KeyDown, .key = Key::Left});
+    EXPECT_LT(DrawField(field).caret.x, start - 3);
+}
+
 TEST_F(Input, AScrolledFieldShowsOnlyWholeLines) {
     Show("<Field name='f' size='400,150' lines='0' font='24' align='left top'/>");
     auto* field = The<gui::TextInput>("f");

@@ -44,6 +44,10 @@ void Equip() {
 const Register<Command> ready({"ready", "", [](Session& session, Words&) { WaitUntilReady(session); }});
 const Register<Command> veteran({"veteran", "", [](Session& session, Words&) { BecomeVeteran(session, Gating::On); }});
 const Register<Command> neighbours({"neighbours", "", [](Session& session, Words&) { SettleAmongGuilds(session); }});
+const Register<Command> member({"member", "NAME [LINE]", [](Session& session, Words& words) {
+                                    const std::string name = words.Word();
+                                    JoinAsAnotherPlayer(session, name, words.Rest());
+                                }});
 
 const Register<Command> reopen({"reopen", "", [](Session& session, Words&) {
                                     session.Restart();

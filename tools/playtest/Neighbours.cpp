@@ -73,4 +73,20 @@ void LeadAGuild(Session& session) {
     session.Wait(4);
 }
 
+void JoinAsAnotherPlayer(Session& session, const std::string& name, const std::string& line) {
+    const GameUnion* guild = UnionMgr::I().Union();
+    if (!guild) throw std::runtime_error("the player is in no guild");
+    // Each comes from a game of its own, on the same server.
+    static int joined = 0;
+    const std::string id = "other" + std::to_string(++joined);
+    const Neighbour who{id.c_str(), name.c_str(), 100002 + 3 * (joined % 7), 120 + 37 * joined};
+    Introduce(session, who);
+    Ask(session, NetMsgType::JoinUnion, JoinUnionParam{guild->Id(), id, who.stage});
+    if (!line.empty()) Ask(session, NetMsgType::SendUnionChatMsg, SendChatMsgParam{guild->Id(), line, id, 0});
+    // The player's game asks for what changed, as it does now and then.
+    UnionMgr::I().GetUnionMembers();
+    UnionMgr::I().GetChatList();
+    session.Wait(0.2);
+}
+
 }  // namespace playtest

@@ -11,4 +11,7 @@ void SettleAmongGuilds(Session& session);
 // The same, and the player leads a guild of four, which has been busy.
 void LeadAGuild(Session& session);
 
+// Another player, from a game of its own, joins the player's guild under that name, and says the line in its chat.
+void JoinAsAnotherPlayer(Session& session, const std::string& name, const std::string& line);
+
 }  // namespace playtest

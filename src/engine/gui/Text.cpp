@@ -172,7 +172,10 @@ Vec2 Text::TextCorner() {
     const Vec2 box = size - Total(padding);
     Vec2 spare = box - Fitted().Size();
     if (Options(box.x, 1).wrap) spare.x = 0;  // the lines are aligned within the box already
-    return Leading(padding) + spare * align;
+    // A text that reads right to left begins on the right, where a text that reads left to right would end.
+    Vec2 along = align;
+    if (Fitted().ReadsRightToLeft()) along.x = 1 - along.x;
+    return Leading(padding) + spare * along;
 }
 
 Vec2 Text::TextSize() {

@@ -7,6 +7,7 @@
 #include "engine/gui/package/Value.h"
 #include "engine/input/Input.h"
 #include "engine/text/Graphemes.h"
+#include "engine/text/LineBreaks.h"
 #include "engine/time/Time.h"
 
 namespace gui {
@@ -92,11 +93,11 @@ size_t TextInput::Caret() const {
 
 size_t TextInput::Neighbour(int direction) const {
     const size_t at = Caret();
-    if (direction > 0) return engine::CharacterEnd(text, at);
-    // A flag or a family is stepped over whole, as it is drawn as one.
-    size_t before = 0;
-    for (size_t next = 0; next < at; next = engine::CharacterEnd(text, next)) before = next;
-    return before;
+    // A flag, a family or a conjunct is stepped over whole, as it is drawn as one.
+    const std::vector<size_t> starts = engine::CharacterStarts(text);
+    if (direction > 0) return at >= text.size() ? text.size() : *std::ranges::upper_bound(starts, at);
+    const auto after = std::ranges::lower_bound(starts, at);
+    return after == starts.begin() ? 0 : *std::prev(after);
 }
 
 void TextInput::MoveCaret(size_t to) {
@@ -125,15 +126,15 @@ void TextInput::Replace(size_t from, size_t to, std::string_view with) {
         const int room = maxLength - Utf16Length(tail);
         int units = Utf16Length(std::string_view(head).substr(0, from));
         size_t kept = from;
-        for (size_t start = 0; start < head.size();) {
-            const size_t end = engine::CharacterEnd(head, start);
+        const std::vector<size_t> starts = engine::CharacterStarts(head);
+        for (size_t i = 0; i + 1 < starts.size(); ++i) {
+            const size_t start = starts[i], end = starts[i + 1];
             if (end > from) {
                 const size_t first = std::max(start, from);
                 units += Utf16Length(std::string_view(head).substr(first, end - first));
                 if (units > room) break;
                 kept = end;
             }
-            start = end;
         }
         if (kept < head.size()) {
             head.resize(kept);
@@ -164,8 +165,10 @@ void TextInput::HandleKey(const engine::InputEvent& event) {
     switch (event.key) {
         case Key::Backspace: return Replace(Neighbour(-1), Caret(), {});
         case Key::Delete: return Replace(Caret(), Neighbour(1), {});
-        case Key::Left: return MoveCaret(Neighbour(-1));
-        case Key::Right: return MoveCaret(Neighbour(1));
+        // The arrows point the way the caret goes on the screen: in a text that reads right to left, the left one goes
+        // on through it.
+        case Key::Left: return MoveCaret(Neighbour(Fitted().ReadsRightToLeft() ? 1 : -1));
+        case Key::Right: return MoveCaret(Neighbour(Fitted().ReadsRightToLeft() ? -1 : 1));
         case Key::Home: return MoveCaret(0);
         case Key::End: return MoveCaret(text.size());
         case Key::Up:
@@ -209,10 +212,13 @@ void TextInput::Paint(DrawList& list) {
     Vec2 origin = TextCorner();
     if (maxLines != 1) origin.y = std::max(origin.y, box.y);
     const Rect cursor = lines.CaretAt(Caret() + composition.size()).Moved(origin);
+    // While typing, the view follows the caret as far as the text goes; a text that reads right to left may go
+    // beyond the left of the box.
     for (Axis axis : bothAxes) {
-        const float hidden = Focused() ? std::max(0.f, Along(lines.Size() - box.Size(), axis)) : 0;
+        const float before = Focused() ? std::min(0.f, Along(origin - box.Min(), axis)) : 0;
+        const float hidden = Focused() ? std::max(0.f, Along(origin + lines.Size() - box.Max(), axis)) : 0;
         const float least = Along(cursor.Max() - box.Max(), axis), most = Along(cursor.Min() - box.Min(), axis);
-        Along(shift, axis) = std::clamp(std::min(std::max(Along(shift, axis), least), most), 0.f, hidden);
+        Along(shift, axis) = std::clamp(std::min(std::max(Along(shift, axis), least), most), before, hidden);
     }
 
     Rect view = {box.x - caretWidth, box.y, box.width + 2 * caretWidth, box.height};

@@ -1,12 +1,6 @@
 #include "engine/text/Font.h"
 
 #include <fontconfig/fontconfig.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
-#include FT_OUTLINE_H
-#include FT_STROKER_H
-#include <harfbuzz/hb-ft.h>
-#include <harfbuzz/hb.h>
 
 #include <algorithm>
 #include <map>
@@ -17,77 +11,12 @@
 #include "engine/Handle.h"
 #include "engine/ResourceCache.h"
 #include "engine/base/Global.h"
-#include "engine/draw/Bitmap.h"
-#include "engine/text/Graphemes.h"
+#include "engine/text/FontFace.h"
+#include "engine/text/LineBreaks.h"
+#include "engine/text/Scripts.h"
 #include "engine/text/TextLayout.h"
-#include "engine/time/Time.h"
 
 namespace engine {
-
-namespace {
-
-// FreeType counts sixty-fourths of a pixel.
-FT_Pos Fixed(float pixels) { return std::lround(pixels * 64); }
-
-constexpr FT_Int32 plainOutline = FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
-
-}  // namespace
-
-// An open font file. A font of colour pictures has only a few fixed sizes, and is measured in the pixels of its
-// largest.
-class Face {
-public:
-    explicit Face(FT_Face opened) : handle(opened) {
-        colour = FT_HAS_COLOR(opened) && FT_HAS_FIXED_SIZES(opened) && !FT_IS_SCALABLE(opened);
-        for (int i = 1; colour && i < opened->num_fixed_sizes; ++i) {
-            if (opened->available_sizes[i].y_ppem > opened->available_sizes[largest].y_ppem) largest = i;
-        }
-    }
-
-    FT_Face Get() const { return handle.get(); }
-    bool Usable() const { return colour || FT_IS_SCALABLE(Get()); }
-    bool InColour() const { return colour; }
-    float InEms(FT_Pos units) const {
-        return static_cast<float>(units) / (colour ? 64 * StrikePixels(largest) : handle->units_per_EM);
-    }
-    const FT_Glyph_Metrics& Measure(unsigned index) const {
-        if (colour && FT_Select_Size(Get(), largest) == 0) {
-            FT_Load_Glyph(Get(), index, FT_LOAD_COLOR | FT_LOAD_BITMAP_METRICS_ONLY);
-        } else {
-            FT_Load_Glyph(Get(), index, FT_LOAD_NO_SCALE);
-        }
-        return handle->glyph->metrics;
-    }
-
-    // The fixed size to scale to `pixels` from: the smallest that is large enough, or else the largest.
-    int StrikeFor(float pixels) const {
-        int best = largest;
-        for (int i = 0; i < handle->num_fixed_sizes; ++i) {
-            if (StrikePixels(i) >= pixels && StrikePixels(i) < StrikePixels(best)) best = i;
-        }
-        return best;
-    }
-    float StrikePixels(int strike) const { return static_cast<float>(handle->available_sizes[strike].y_ppem) / 64; }
-
-    // Shaping is unhinted and in the font's own units, so that one shaper serves every size.
-    hb_font_t* Shaper() {
-        if (!shaper) {
-            const Handle<hb_face_t*, hb_face_destroy> tables(hb_ft_face_create_referenced(Get()));
-            unitsPerEm = static_cast<int>(std::max(hb_face_get_upem(tables.get()), 1u));
-            shaper.reset(hb_font_create(tables.get()));
-            hb_font_set_scale(shaper.get(), unitsPerEm, unitsPerEm);
-        }
-        return shaper.get();
-    }
-    float ShapedEms(hb_position_t units) const { return static_cast<float>(units) / static_cast<float>(unitsPerEm); }
-
-private:
-    Handle<FT_Face, FT_Done_Face> handle;
-    Handle<hb_font_t*, hb_font_destroy> shaper;
-    int unitsPerEm = 1;
-    bool colour = false;
-    int largest = 0;
-};
 
 namespace {
 
@@ -112,12 +41,13 @@ public:
         return fonts.Add(name, std::make_unique<Font>(FaceNamed(name.substr(0, plus)), units));
     }
 
-    Face* FallbackFor(char32_t code) {
-        const bool chinese = code >= 0x2e80;
-        return FindInstalled(chinese ? "WenQuanYi Micro Hei,sans:lang=zh-cn" : "DejaVu Sans,sans:bold", code);
+    // A font that has every one of the characters: a letter and its marks come from one font.
+    Face* FallbackFor(std::span<const char32_t> codes) {
+        const bool chinese = codes.front() >= 0x2e80;
+        return FindInstalled(chinese ? "WenQuanYi Micro Hei,sans:lang=zh-cn" : "DejaVu Sans,sans:bold", codes);
     }
 
-    Face* ColourFontFor(char32_t code) { return FindInstalled("emoji:color=true", code, true); }
+    Face* ColourFontFor(char32_t code) { return FindInstalled("emoji:color=true", std::span(&code, 1), true); }
 
 private:
     using FontSet = Handle<FcFontSet*, FcFontSetDestroy>;
@@ -127,7 +57,8 @@ private:
         const auto file = isContent ? FindContentFile(name, {".ttf", ".otf"}) : std::nullopt;
         Face* face = file ? Open(*file, 0) : nullptr;
         if (isContent && !face) fonts.ReportMissing("font", name);
-        if (!face) face = FindInstalled(isContent ? "sans-serif" : std::string(name), 'H');
+        constexpr char32_t capital = 'H';
+        if (!face) face = FindInstalled(isContent ? "sans-serif" : std::string(name), std::span(&capital, 1));
         if (!face) throw std::runtime_error("no font is installed");
         return face;
     }
@@ -156,13 +87,15 @@ private:
         return ranking ? std::span(ranking->fonts, static_cast<size_t>(ranking->nfont)) : std::span<FcPattern*>();
     }
 
-    Face* FindInstalled(const std::string& description, char32_t having, bool inColour = false) {
+    Face* FindInstalled(const std::string& description, std::span<const char32_t> having, bool inColour = false) {
         for (const FcPattern* font : Ranking(description)) {
             FcCharSet* characters = nullptr;
             FcChar8* file = nullptr;
             int index = 0;
             FcPatternGetCharSet(font, FC_CHARSET, 0, &characters);
-            if (!characters || !FcCharSetHasChar(characters, having)) continue;
+            if (!characters ||
+                !std::ranges::all_of(having, [&](char32_t code) { return FcCharSetHasChar(characters, code); }))
+                continue;
             if (FcBool colour = FcFalse; inColour && (FcPatternGetBool(font, FC_COLOR, 0, &colour), !colour)) continue;
             if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch) continue;
             FcPatternGetInteger(font, FC_INDEX, 0, &index);
@@ -217,218 +150,6 @@ bool ShownAsPicture(std::span<const Font::Character> cluster) {
     return ShownAsPicture(code, cluster.size() > 1 ? cluster[1].code : 0);
 }
 
-// Where the cluster that begins at `first` ends: the character as a reader sees it, within one font.
-size_t ClusterEnd(std::span<const Font::Character> text, size_t first) {
-    size_t end = first + 1;
-    if (TakesNoRoom(text[first].code)) return end;
-    CharacterBreaks breaks;
-    breaks.Begins(text[first].code);
-    while (end < text.size() && text[end].unit == text[first].unit && !breaks.Begins(text[end].code)) ++end;
-    return end;
-}
-
-using Shape = Handle<FT_Glyph, FT_Done_Glyph>;
-
-// The glyph's contours at that size, or their outer border when `outline` is above zero.
-Shape ShapeOf(const Glyph& glyph, float pixelSize, float outline) {
-    const FT_Face face = glyph.face->Get();
-    FT_Size_RequestRec size{.type = FT_SIZE_REQUEST_TYPE_NOMINAL, .height = Fixed(pixelSize)};
-    FT_Glyph shape = nullptr;
-    if (FT_Request_Size(face, &size) != 0 || FT_Load_Glyph(face, glyph.index, plainOutline) != 0) return nullptr;
-    if (const FT_Pos growth = Fixed(glyph.weight * pixelSize); growth > 0) {
-        FT_Outline_Embolden(&face->glyph->outline, growth);
-        FT_Outline_Translate(&face->glyph->outline, -growth / 2, -growth / 2);
-    }
-    if (FT_Get_Glyph(face->glyph, &shape) != 0) return nullptr;
-
-    if (FT_Stroker opened = nullptr; outline > 0 && FT_Stroker_New(Global<FontLibrary>().FreeType(), &opened) == 0) {
-        const Handle<FT_Stroker, FT_Stroker_Done> stroker(opened);
-        FT_Stroker_Set(opened, Fixed(outline), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
-        FT_Glyph_StrokeBorder(&shape, opened, false, true);
-    }
-    return Shape(shape);
-}
-
-// Premultiplied channels, from 0 to 1.
-struct Paint {
-    float r = 0, g = 0, b = 0, a = 0;
-};
-
-// Each pixel of a picture scaled by `scale`, from those of the source that lie under it: an average as it shrinks, a
-// blend of the nearest as it grows. Beyond the source all is clear.
-std::vector<Paint> Resample(std::span<const Paint> source, int sourceWidth, float scale, int width, int height) {
-    const int sourceHeight = static_cast<int>(source.size()) / sourceWidth;
-    const float reach = std::max(1.f, 1 / scale);
-    // The share of each source pixel in each new one, along one side; the same for rows as for columns.
-    auto weights = [&](int count, int sourceCount) {
-        std::vector<std::vector<std::pair<int, float>>> shares(static_cast<size_t>(count));
-        for (int i = 0; i < count; ++i) {
-            const float centre = (static_cast<float>(i) + 0.5f) / scale;
-            const int from = static_cast<int>(std::floor(centre - reach)),
-                      to = static_cast<int>(std::ceil(centre + reach));
-            for (int j = std::max(from, 0); j <= std::min(to, sourceCount - 1); ++j) {
-                const float share = 1 - std::abs(static_cast<float>(j) + 0.5f - centre) / reach;
-                if (share > 0) shares[static_cast<size_t>(i)].emplace_back(j, share / reach);
-            }
-        }
-        return shares;
-    };
-    const auto across = weights(width, sourceWidth), down = weights(height, sourceHeight);
-
-    std::vector<Paint> rows(static_cast<size_t>(width * sourceHeight)), result(static_cast<size_t>(width * height));
-    auto add = [](Paint& to, const Paint& from, float share) {
-        to = {to.r + from.r * share, to.g + from.g * share, to.b + from.b * share, to.a + from.a * share};
-    };
-    for (int y = 0; y < sourceHeight; ++y) {
-        for (int x = 0; x < width; ++x) {
-            for (const auto& [j, share] : across[static_cast<size_t>(x)]) {
-                add(rows[static_cast<size_t>(y * width + x)], source[static_cast<size_t>(y * sourceWidth + j)], share);
-            }
-        }
-    }
-    for (int y = 0; y < height; ++y) {
-        for (const auto& [j, share] : down[static_cast<size_t>(y)]) {
-            for (int x = 0; x < width; ++x) {
-                add(result[static_cast<size_t>(y * width + x)], rows[static_cast<size_t>(j * width + x)], share);
-            }
-        }
-    }
-    return result;
-}
-
-// A colour glyph scaled from the nearest of its font's fixed sizes. Its outline and its shadow are its shape in white,
-// grown by `outline`: a letter's stroker would draw every edge inside the picture as well.
-GlyphImage RasteriseInColour(const Glyph& glyph, float pixelSize, float outline, bool silhouette) {
-    const FT_Face face = glyph.face->Get();
-    const int strike = glyph.face->StrikeFor(pixelSize);
-    if (FT_Select_Size(face, strike) != 0 || FT_Load_Glyph(face, glyph.index, FT_LOAD_COLOR) != 0) return {};
-    const FT_Bitmap& raster = face->glyph->bitmap;
-    if (raster.pixel_mode != FT_PIXEL_MODE_BGRA || raster.width == 0) return {};
-
-    const int sourceWidth = static_cast<int>(raster.width), sourceHeight = static_cast<int>(raster.rows);
-    std::vector<Paint> source;
-    source.reserve(static_cast<size_t>(sourceWidth * sourceHeight));
-    for (int y = 0; y < sourceHeight; ++y) {
-        const uint8_t* row = raster.buffer + y * raster.pitch;
-        for (int x = 0; x < sourceWidth; ++x, row += 4)
-            source.push_back({row[2] / 255.f, row[1] / 255.f, row[0] / 255.f, row[3] / 255.f});
-    }
-    const float scale = pixelSize / glyph.face->StrikePixels(strike);
-    const Vec2 corner{static_cast<float>(face->glyph->bitmap_left) * scale,
-                      -static_cast<float>(face->glyph->bitmap_top) * scale};
-    const int width = static_cast<int>(std::ceil(static_cast<float>(sourceWidth) * scale));
-    const int height = static_cast<int>(std::ceil(static_cast<float>(sourceHeight) * scale));
-    const float grow = silhouette ? outline : 0;
-    const int margin = static_cast<int>(std::ceil(grow)) + 1;
-
-    auto paint = [=, source = std::move(source)] {
-        const std::vector<Paint> scaled = Resample(source, sourceWidth, scale, width, height);
-        Bitmap bitmap(width + 2 * margin, height + 2 * margin);
-        if (!silhouette) {
-            for (int i = 0; i < width * height; ++i) {
-                const Paint& from = scaled[static_cast<size_t>(i)];
-                if (from.a <= 0) continue;
-                auto straight = [&](float channel) {
-                    return static_cast<uint8_t>(std::lround(std::min(channel / from.a, 1.f) * 255));
-                };
-                bitmap.At(i % width + margin, i / width + margin) = {
-                    straight(from.r), straight(from.g), straight(from.b),
-                    static_cast<uint8_t>(std::lround(std::min(from.a, 1.f) * 255))};
-            }
-            return bitmap;
-        }
-        // Each pixel as covered as the most covered one within the outline's reach, fading over one pixel beyond it.
-        for (int y = 0; y < bitmap.height; ++y) {
-            for (int x = 0; x < bitmap.width; ++x) {
-                float cover = 0;
-                for (int dy = -margin; dy <= margin; ++dy) {
-                    const int sy = y - margin + dy;
-                    if (sy < 0 || sy >= height) continue;
-                    for (int dx = -margin; dx <= margin; ++dx) {
-                        const int sx = x - margin + dx;
-                        if (sx < 0 || sx >= width) continue;
-                        const float near =
-                            std::clamp(grow + 1 - std::hypot(static_cast<float>(dx), static_cast<float>(dy)), 0.f, 1.f);
-                        cover = std::max(cover, scaled[static_cast<size_t>(sy * width + sx)].a * near);
-                    }
-                }
-                bitmap.At(x, y) = {255, 255, 255, static_cast<uint8_t>(std::lround(std::min(cover, 1.f) * 255))};
-            }
-        }
-        return bitmap;
-    };
-    const float side = static_cast<float>(2 * margin);
-    return {{.size = {static_cast<float>(width) + side, static_cast<float>(height) + side},
-             .paint = std::move(paint),
-             .fixedSize = true},
-            corner - Vec2{static_cast<float>(margin), static_cast<float>(margin)}};
-}
-
-GlyphImage Rasterise(const Glyph& glyph, float pixelSize, float outline, bool silhouette) {
-    if (glyph.face->InColour()) return RasteriseInColour(glyph, pixelSize, outline, silhouette);
-    FT_Glyph converted = ShapeOf(glyph, pixelSize, outline).release();
-    const bool failed = !converted || FT_Glyph_To_Bitmap(&converted, FT_RENDER_MODE_NORMAL, nullptr, true) != 0;
-    const Shape owned(converted);
-    if (failed) return {};
-
-    const auto& raster = *reinterpret_cast<FT_BitmapGlyph>(converted);
-    const int width = static_cast<int>(raster.bitmap.width), height = static_cast<int>(raster.bitmap.rows);
-    std::vector<uint8_t> coverage;
-    for (int y = 0; y < height; ++y) {
-        const uint8_t* row = raster.bitmap.buffer + y * raster.bitmap.pitch;
-        coverage.insert(coverage.end(), row, row + width);
-    }
-    // A clear pixel all round lets the edges fade out when the glyph lies between two pixels.
-    auto paint = [width, height, coverage = std::move(coverage)] {
-        Bitmap bitmap(width + 2, height + 2);
-        for (int i = 0; i < width * height; ++i) {
-            bitmap.At(i % width + 1, i / width + 1) = {255, 255, 255, coverage[static_cast<size_t>(i)]};
-        }
-        return bitmap;
-    };
-    return {{.size = {width + 2.f, height + 2.f}, .paint = std::move(paint), .fixedSize = true},
-            {raster.left - 1.f, -raster.top - 1.f}};
-}
-
-// The glyphs drawn lately. Resizing the window makes a whole new set for every size that it passes through.
-class GlyphCache {
-public:
-    const GlyphImage& Get(const Glyph& glyph, float pixelSize, float outline, bool silhouette) {
-        const int64_t frame = Time::I().FrameCount();
-        if (images.size() > comfortableSize && frame != sweptInFrame) {
-            std::erase_if(images, [&](const auto& item) { return item.second.usedInFrame < frame - 1; });
-            sweptInFrame = frame;
-        }
-        const auto [place, isNew] = images.try_emplace({&glyph, Fixed(pixelSize), Fixed(outline), silhouette});
-        if (isNew) place->second.image = Rasterise(glyph, pixelSize, outline, silhouette);
-        place->second.usedInFrame = frame;
-        return place->second.image;
-    }
-
-private:
-    static constexpr size_t comfortableSize = 4000;
-
-    struct Key {
-        const Glyph* glyph;
-        FT_Pos size, outline;
-        bool silhouette;
-        bool operator==(const Key&) const = default;
-    };
-    struct Hash {
-        size_t operator()(const Key& key) const noexcept {
-            return std::hash<const Glyph*>{}(key.glyph) ^ static_cast<size_t>(key.size << 32 | key.outline << 20) ^
-                   static_cast<size_t>(key.silhouette);
-        }
-    };
-    struct Entry {
-        GlyphImage image;
-        int64_t usedInFrame = 0;
-    };
-
-    std::unordered_map<Key, Entry, Hash> images;
-    int64_t sweptInFrame = 0;
-};
-
 }  // namespace
 
 Font::Font(Face* face, const Font* units) : face(face), units(units) {
@@ -442,17 +163,37 @@ size_t Font::KeyHash::operator()(const Key& key) const noexcept {
     return std::hash<const Face*>{}(key.face) ^ (static_cast<size_t>(key.index) << 1 | key.unit);
 }
 
-Face* Font::FaceFor(std::span<const Character> cluster) const {
+Face* Font::FaceFor(std::span<const Character> cluster, Face* previous) const {
     const char32_t code = cluster.front().code;
     const bool asPicture = ShownAsPicture(cluster);
     // Codes end well below the top bit, which tells a character's picture from its letter.
     const auto [place, isNew] = faces.try_emplace(asPicture ? code | 0x80000000 : code);
-    if (!isNew) return place->second;
-
     FontLibrary& library = Global<FontLibrary>();
-    Face* found = asPicture ? library.ColourFontFor(code) : nullptr;
-    if (!found && FT_Get_Char_Index(face->Get(), code) == 0) found = library.FallbackFor(code);
-    return place->second = found ? found : face;
+    if (isNew) {
+        Face* found = asPicture ? library.ColourFontFor(code) : nullptr;
+        if (!found && FT_Get_Char_Index(face->Get(), code) == 0) found = library.FallbackFor(std::span(&code, 1));
+        place->second = found ? found : face;
+    }
+    Face* chosen = place->second;
+    if (asPicture || chosen == face) return chosen;
+
+    // The letters of a word stay in the font of the first where it has them, for their joined forms; a letter's marks
+    // come from the font of the letter, or else both from one that has them all.
+    auto covers = [&](const Face* candidate) {
+        return std::ranges::all_of(cluster, [&](const Character& each) {
+            return TakesNoRoom(each.code) || FT_Get_Char_Index(candidate->Get(), each.code) != 0;
+        });
+    };
+    if (previous && previous != face && previous != chosen && !previous->InColour() && covers(previous))
+        return previous;
+    if (cluster.size() > 1 && !covers(chosen)) {
+        std::vector<char32_t> codes;
+        for (const Character& each : cluster) {
+            if (!TakesNoRoom(each.code)) codes.push_back(each.code);
+        }
+        if (Face* whole = library.FallbackFor(codes)) return whole;
+    }
+    return chosen;
 }
 
 const Glyph& Font::GlyphOf(Face* from, unsigned index, bool unit) const {
@@ -475,10 +216,13 @@ const Glyph& Font::GlyphOf(Face* from, unsigned index, bool unit) const {
 }
 
 const std::vector<Font::Placed>& Font::Shape(std::span<const Character> text) const {
-    // Units are told apart by a bit that no character has.
+    // Units and levels are told apart by bits that no character has.
     std::u32string key;
     key.reserve(text.size());
-    for (const Character& character : text) key.push_back(character.code | (character.unit ? 0x40000000 : 0));
+    for (const Character& character : text) {
+        const char32_t level = std::min<char32_t>(character.level, 0x3f) << 24;
+        key.push_back(character.code | level | (character.unit ? 0x40000000 : 0));
+    }
     if (const auto found = shaped.find(key); found != shaped.end()) return found->second;
 
     constexpr size_t comfortableSize = 500;
@@ -489,20 +233,35 @@ const std::vector<Font::Placed>& Font::Shape(std::span<const Character> text) co
 }
 
 void Font::ShapeAnew(std::span<const Character> text, std::vector<Placed>& placed) const {
-    // The clusters, each with the font that draws it; none for those that take no room.
+    std::vector<char32_t> codes;
+    codes.reserve(text.size());
+    for (const Character& character : text) codes.push_back(character.code);
+    const std::vector<size_t> starts = CharacterStarts(codes);
+    const std::vector<hb_script_t> scripts = ScriptsOf(codes);
+
+    // The clusters, each a character as a reader sees it with the font that draws it; none for those that take no
+    // room. A number's small letters are clusters of their own.
     struct Cluster {
         size_t first, end;
         Face* face;
         bool unit;
     };
     std::vector<Cluster> clusters;
-    for (size_t first = 0; first < text.size();) {
-        const size_t end = ClusterEnd(text, first);
-        const auto members = text.subspan(first, end - first);
-        const bool unit = units && members.front().unit;
-        Face* from = TakesNoRoom(members.front().code) ? nullptr : unit ? units->FaceFor(members) : FaceFor(members);
-        clusters.push_back({first, end, from, unit});
-        first = end;
+    for (size_t i = 0; i + 1 < starts.size(); ++i) {
+        for (size_t first = starts[i]; first < starts[i + 1];) {
+            size_t end = first + 1;
+            if (!TakesNoRoom(text[first].code)) {
+                while (end < starts[i + 1] && text[end].unit == text[first].unit) ++end;
+            }
+            const auto members = text.subspan(first, end - first);
+            const bool unit = units && members.front().unit;
+            Face* previous = clusters.empty() ? nullptr : clusters.back().face;
+            Face* from = TakesNoRoom(members.front().code) ? nullptr
+                         : unit                            ? units->FaceFor(members, previous)
+                                                           : FaceFor(members, previous);
+            clusters.push_back({first, end, from, unit});
+            first = end;
+        }
     }
 
     hb_buffer_t* buffer = Global<FontLibrary>().Buffer();
@@ -513,9 +272,13 @@ void Font::ShapeAnew(std::span<const Character> text, std::vector<Placed>& place
             ++run;
             continue;
         }
-        // A run of clusters from one font is shaped at once, for its kerning and its joined glyphs.
+        // A run of clusters from one font, in one script and one direction, is shaped at once, for its kerning, its
+        // joined letters and its conjuncts.
+        const uint8_t level = text[lead.first].level;
+        const hb_script_t script = scripts[lead.first];
         size_t runEnd = run + 1;
-        while (runEnd < clusters.size() && clusters[runEnd].face == lead.face && clusters[runEnd].unit == lead.unit)
+        while (runEnd < clusters.size() && clusters[runEnd].face == lead.face && clusters[runEnd].unit == lead.unit &&
+               text[clusters[runEnd].first].level == level && scripts[clusters[runEnd].first] == script)
             ++runEnd;
         const size_t last = clusters[runEnd - 1].end;
 
@@ -525,9 +288,10 @@ void Font::ShapeAnew(std::span<const Character> text, std::vector<Placed>& place
                 hb_buffer_add(buffer, text[i].code, static_cast<unsigned>(cluster.first));
         }
         hb_buffer_set_content_type(buffer, HB_BUFFER_CONTENT_TYPE_UNICODE);
-        // Left to right always: the game's languages are, and a line is measured in the order of its characters.
-        hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
-        hb_buffer_guess_segment_properties(buffer);
+        const bool backwards = level % 2 == 1;
+        hb_buffer_set_direction(buffer, backwards ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+        hb_buffer_set_script(buffer, script);
+        hb_buffer_set_language(buffer, LanguageOf(script));
         hb_buffer_set_flags(buffer, static_cast<hb_buffer_flags_t>(HB_BUFFER_FLAG_REMOVE_DEFAULT_IGNORABLES |
                                                                    (lead.first == 0 ? HB_BUFFER_FLAG_BOT : 0) |
                                                                    (last == text.size() ? HB_BUFFER_FLAG_EOT : 0)));
@@ -536,18 +300,32 @@ void Font::ShapeAnew(std::span<const Character> text, std::vector<Placed>& place
         unsigned count = 0;
         const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
         const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
-        for (unsigned i = 0; i < count; ++i) {
-            const size_t first = infos[i].cluster;
+        // The glyphs of each cluster, in the order they are drawn from left to right. A run that reads right to left
+        // comes from the shaper with its clusters from the last to the first; they are kept in the order of the text,
+        // and a line shows them the other way round.
+        std::vector<std::pair<unsigned, unsigned>> groups;
+        for (unsigned i = 0; i < count;) {
             unsigned next = i + 1;
-            while (next < count && infos[next].cluster == first) ++next;
-            const Glyph& glyph = GlyphOf(lead.face, infos[i].codepoint, lead.unit);
-            placed.push_back({.glyph = &glyph,
-                              .first = first,
-                              .end = next < count ? infos[next].cluster : last,
-                              .joined = i > 0 && infos[i - 1].cluster == first,
-                              .advance = lead.face->ShapedEms(positions[i].x_advance) + glyph.weight / 2 * lead.unit,
-                              .offset = {lead.face->ShapedEms(positions[i].x_offset),
-                                         -lead.face->ShapedEms(positions[i].y_offset)}});
+            while (next < count && infos[next].cluster == infos[i].cluster) ++next;
+            groups.emplace_back(i, next);
+            i = next;
+        }
+        if (backwards) std::ranges::reverse(groups);
+        for (size_t g = 0; g < groups.size(); ++g) {
+            const auto [from, to] = groups[g];
+            const size_t first = infos[from].cluster;
+            const size_t end = g + 1 < groups.size() ? infos[groups[g + 1].first].cluster : last;
+            for (unsigned i = from; i < to; ++i) {
+                const Glyph& glyph = GlyphOf(lead.face, infos[i].codepoint, lead.unit);
+                placed.push_back(
+                    {.glyph = &glyph,
+                     .first = first,
+                     .end = end,
+                     .joined = i > from,
+                     .advance = lead.face->ShapedEms(positions[i].x_advance) + glyph.weight / 2 * lead.unit,
+                     .offset = {lead.face->ShapedEms(positions[i].x_offset),
+                                -lead.face->ShapedEms(positions[i].y_offset)}});
+            }
         }
         run = runEnd;
     }
@@ -555,8 +333,6 @@ void Font::ShapeAnew(std::span<const Character> text, std::vector<Placed>& place
 
 const Font* LoadFont(std::string_view name) { return Global<FontLibrary>().Load(name); }
 
-const GlyphImage& RasterGlyph(const Glyph& glyph, float pixelSize, float outline, bool silhouette) {
-    return Global<GlyphCache>().Get(glyph, pixelSize, outline, silhouette);
-}
+FT_Library FreeTypeLibrary() { return Global<FontLibrary>().FreeType(); }
 
 }  // namespace engine

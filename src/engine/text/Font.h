@@ -34,9 +34,12 @@ public:
         char32_t code = 0;
         size_t offset = 0;
         bool unit = false;  // a small letter that belongs to a number, from the font for units if there is one
+        uint8_t level = 0;  // its direction after the bidi algorithm: odd levels read right to left
     };
     // A glyph in its place. It draws the characters from `first` to `end`: a flag, a family or a skin tone is one
-    // glyph, and a letter with its marks may be several, all but the first `joined` to it. Lengths are in ems.
+    // glyph, and a letter with its marks may be several, all but the first `joined` to it. The glyphs of a character
+    // come in the order they are drawn from left to right, and characters in the order of the text, also where they
+    // read right to left. Lengths are in ems.
     struct Placed {
         const Glyph* glyph = nullptr;
         size_t first = 0, end = 0;
@@ -47,7 +50,8 @@ public:
 
     explicit Font(Face* face, const Font* units = nullptr);
 
-    // The glyphs of the text, in order, each from the font that has its character. A character that this font lacks
+    // The glyphs of the text, each from the font that has its character, shaped in the script and direction of each
+    // run. A character that this font lacks
     // comes from another installed font; an emoji, or a symbol that asks to show as a picture, comes from a colour
     // font if one is installed. Joined emoji, flags and keycaps come whole from one font. Good until the next call.
     const std::vector<Placed>& Shape(std::span<const Character> text) const;
@@ -66,7 +70,8 @@ private:
     };
 
     void ShapeAnew(std::span<const Character> text, std::vector<Placed>& placed) const;
-    Face* FaceFor(std::span<const Character> cluster) const;
+    // The font that draws a character as a reader sees it, after one drawn by `previous`.
+    Face* FaceFor(std::span<const Character> cluster, Face* previous) const;
     const Glyph& GlyphOf(Face* face, unsigned index, bool unit) const;
 
     Face* face;

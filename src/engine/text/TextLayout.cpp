@@ -3,7 +3,9 @@
 #include <utf8cpp/utf8.h>
 
 #include "engine/draw/DrawList.h"
+#include "engine/text/Bidi.h"
 #include "engine/text/Font.h"
+#include "engine/text/LineBreaks.h"
 
 namespace engine {
 
@@ -14,19 +16,8 @@ constexpr char32_t boxCode = 0;
 
 bool IsSpace(char32_t code) { return code == ' ' || code == U'\u3000' || code == '\n'; }
 
-bool IsChinese(char32_t code) {
-    return (code >= 0x2e80 && code <= 0xd7af) || (code >= 0xf900 && code <= 0xffef) || code >= 0x20000;
-}
-
-bool CanBreakBetween(char32_t before, char32_t after) {
-    constexpr std::u32string_view neverFirst = U",.;:!?%)]}，。、；：！？％）》」』】”’…～";
-    constexpr std::u32string_view neverLast = U"([{¿¡（《「『【“‘";
-    if (IsSpace(after) || neverFirst.find(after) != neverFirst.npos) return false;
-    if (neverLast.find(before) != neverLast.npos) return false;
-    // A picture stays with the number that follows it, and a minus sign with its digits.
-    const bool hyphen = before == '-' && after >= 'A';
-    return IsSpace(before) || hyphen || after == boxCode || IsChinese(before) || IsChinese(after);
-}
+// A box stands in the bidi order and the line breaks as an object among the letters.
+constexpr char32_t objectCode = U'\ufffc';
 
 // Whether the byte at `index` is a small letter that belongs to a number: "6.4aa", "9d 6h", "x30".
 bool IsUnit(std::string_view text, size_t index) {
@@ -62,8 +53,19 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Text
     : TextLayout(std::array{TextRun{std::string(text), style}}, options) {}
 
 TextLayout::TextLayout(std::span<const TextRun> runs, const TextOptions& options) {
-    for (const TextRun& run : runs) AddCells(run, options);
-    if (styles.empty()) AddCells({}, options);
+    // The direction of each character and where lines may break are seen across all runs.
+    std::vector<char32_t> codes;
+    for (const TextRun& run : runs) {
+        if (run.box != Vec2{}) codes.push_back(objectCode);
+        for (auto at = run.text.begin(); run.box == Vec2{} && at != run.text.end();)
+            codes.push_back(NextCode(at, run.text.end()));
+    }
+    const Directions directions = DirectionsOf(codes);
+    // A text that does not wrap breaks only at its line breaks.
+    const std::vector<bool> breaks = options.wrap ? LineBreaksOf(codes) : std::vector<bool>(codes.size());
+    size_t character = 0;
+    for (const TextRun& run : runs) AddCells(run, options, directions, breaks, character);
+    if (styles.empty()) AddCells({}, options, directions, breaks, character);
 
     const float room = options.wrap && options.width > 0 ? options.width : INFINITY;
     size_t first = 0;
@@ -76,7 +78,8 @@ TextLayout::TextLayout(std::span<const TextRun> runs, const TextOptions& options
     Align(options);
 }
 
-void TextLayout::AddCells(const TextRun& run, const TextOptions& options) {
+void TextLayout::AddCells(const TextRun& run, const TextOptions& options, const Directions& directions,
+                          const std::vector<bool>& breaks, size_t& character) {
     TextStyle& style = styles.emplace_back(run.style);
     if (!style.font) style.font = LoadFont("sans-serif");
     style.size *= options.scale;
@@ -90,7 +93,11 @@ void TextLayout::AddCells(const TextRun& run, const TextOptions& options) {
                          .offset = byteCount,
                          .style = styleIndex,
                          .picture = run.picture,
-                         .size = run.box * options.scale});
+                         .size = run.box * options.scale,
+                         .level = directions.levels[character],
+                         .paragraph = directions.paragraphs[character],
+                         .mayBreak = breaks[character]});
+        ++character;
     } else {
         std::vector<char32_t> codes;
         std::vector<Font::Character> characters;
@@ -98,9 +105,11 @@ void TextLayout::AddCells(const TextRun& run, const TextOptions& options) {
             const auto index = static_cast<size_t>(at - run.text.begin());
             const char32_t code = NextCode(at, run.text.end());
             codes.push_back(code);
-            characters.push_back({code == '\t' ? U' ' : code, index, IsUnit(run.text, index)});
+            const uint8_t level = directions.levels[character + codes.size() - 1];
+            characters.push_back({code == '\t' ? U' ' : code, index, IsUnit(run.text, index), level});
         }
         for (const Font::Placed& glyph : style.font->Shape(characters)) {
+            const size_t at = character + glyph.first;
             cells.push_back({.code = codes[glyph.first],
                              .last = codes[glyph.end - 1],
                              .offset = byteCount + characters[glyph.first].offset,
@@ -108,8 +117,12 @@ void TextLayout::AddCells(const TextRun& run, const TextOptions& options) {
                              .glyph = glyph.glyph,
                              .size = {glyph.advance * style.size, style.size * lineHeight},
                              .nudge = glyph.offset * style.size,
-                             .joined = glyph.joined});
+                             .joined = glyph.joined,
+                             .level = directions.levels[at],
+                             .paragraph = directions.paragraphs[at],
+                             .mayBreak = breaks[at]});
         }
+        character += codes.size();
     }
     byteCount += run.text.size();
 }
@@ -121,7 +134,7 @@ size_t TextLayout::LineEnd(size_t first, float width) {
     float x = 0;
     for (size_t i = first; i < cells.size(); ++i) {
         if (cells[i].code == '\n') return i + 1;
-        if (i > first && !cells[i].joined && CanBreakBetween(cells[i - 1].last, cells[i].code)) lastBreak = i;
+        if (i > first && MayBreakBefore(i)) lastBreak = i;
         x += cells[i].size.x;
         if (x <= width + slack || i == first || IsSpace(cells[i].code)) continue;
         if (lastBreak > first) return lastBreak;
@@ -137,6 +150,40 @@ size_t TextLayout::LineEnd(size_t first, float width) {
     return cells.size();
 }
 
+bool TextLayout::MayBreakBefore(size_t cell) const {
+    // A picture stays with what follows it, as an icon with its number.
+    return cells[cell].mayBreak && !cells[cell].joined && cells[cell - 1].code != boxCode;
+}
+
+size_t TextLayout::GroupEnd(size_t cell) const {
+    size_t end = cell + 1;
+    while (end < cells.size() && cells[end].joined) ++end;
+    return end;
+}
+
+std::pair<float, float> TextLayout::GroupSpan(size_t cell) const {
+    float left = INFINITY, right = -INFINITY;
+    for (size_t i = cell; i < GroupEnd(cell); ++i) {
+        left = std::min(left, cells[i].position.x);
+        right = std::max(right, cells[i].position.x + cells[i].size.x);
+    }
+    return {left, right};
+}
+
+std::vector<size_t> TextLayout::GroupsLeftToRight(const Line& line) const {
+    std::vector<size_t> groups;
+    std::vector<uint8_t> levels;
+    for (size_t i = line.first; i < line.end; i = GroupEnd(i)) {
+        groups.push_back(i);
+        levels.push_back(cells[i].level);
+    }
+    // Spaces that end a line take the direction of their paragraph.
+    for (size_t g = groups.size(); g > 0 && IsSpace(cells[groups[g - 1]].code); --g) levels[g - 1] = line.paragraph;
+    std::vector<size_t> shown;
+    for (const int32_t index : VisualOrder(levels)) shown.push_back(groups[static_cast<size_t>(index)]);
+    return shown;
+}
+
 void TextLayout::AddLine(size_t first, size_t end, float top) {
     const auto members = std::span(cells).subspan(first, end - first);
 
@@ -150,50 +197,96 @@ void TextLayout::AddLine(size_t first, size_t end, float top) {
     const float middle = top + height / 2;
     const float baseline = middle + largest->font->Midline() * largest->size;
 
-    float x = 0, width = 0;
-    for (Cell& cell : members) {
-        cell.position = {x, cell.glyph ? baseline : middle - cell.size.y / 2};
-        x += cell.size.x;
-        // Spaces at which a line was broken hang beyond it.
-        if (!IsSpace(cell.code) || (end == cells.size() && cell.code != '\n')) width = x;
+    Line line{first, end, {0, top, 0, height}, members.empty() ? uint8_t{0} : members.front().paragraph};
+    // Spaces at which a line was broken hang beyond its end, on the left of a line that reads right to left.
+    float hanging = 0;
+    for (size_t i = end; i > first && IsSpace(cells[i - 1].code); --i) {
+        if (end == cells.size() && cells[i - 1].code != '\n') break;
+        hanging += cells[i - 1].size.x;
     }
-    lines.push_back({first, end, {0, top, width, height}});
-    size = {std::max(size.x, width), top + height};
+    float x = line.paragraph % 2 == 1 ? -hanging : 0;
+    for (const size_t group : GroupsLeftToRight(line)) {
+        for (size_t i = group; i < GroupEnd(group); ++i) {
+            Cell& cell = cells[i];
+            cell.position = {x, cell.glyph ? baseline : middle - cell.size.y / 2};
+            x += cell.size.x;
+        }
+    }
+    line.area.width = std::max(line.paragraph % 2 == 1 ? x : x - hanging, 0.f);
+    lines.push_back(line);
+    size = {std::max(size.x, line.area.width), top + height};
 }
 
 void TextLayout::Align(const TextOptions& options) {
-    if (options.align == TextAlign::Left) return;
     const float width = options.width > 0 ? options.width : size.x;
     for (Line& line : lines) {
-        line.area.x = (width - line.area.width) * (options.align == TextAlign::Center ? 0.5f : 1);
+        // A line that reads right to left begins on the right.
+        TextAlign align = options.align;
+        if (line.paragraph % 2 == 1 && align != TextAlign::Center)
+            align = align == TextAlign::Left ? TextAlign::Right : TextAlign::Left;
+        if (align == TextAlign::Left) continue;
+        line.area.x = (width - line.area.width) * (align == TextAlign::Center ? 0.5f : 1);
         for (size_t i = line.first; i < line.end; ++i) cells[i].position.x += line.area.x;
     }
 }
 
 Rect TextLayout::CaretAt(size_t offset) const {
+    // Before a letter that reads left to right is its left side; before one that reads right to left, its right. At
+    // the end of a paragraph it stands where the paragraph goes on: on the left of one that reads right to left.
     const auto next = static_cast<size_t>(std::ranges::lower_bound(cells, offset, {}, &Cell::offset) - cells.begin());
-    for (const Line& line : lines) {
-        if (next < line.end) return {cells[next].position.x, line.area.y, 0, line.area.height};
+    const Line* line = lines.empty() ? nullptr : &lines.back();
+    for (const Line& each : lines) {
+        if (next < each.end) {
+            line = &each;
+            break;
+        }
     }
-    const Rect last = lines.empty() ? Rect{} : lines.back().area;
-    return {last.MaxX(), last.y, 0, last.height};
+    if (!line) return {};
+    const Rect area = line->area;
+    if (next < cells.size() && next < line->end && cells[next].code != '\n') {
+        const auto [left, right] = GroupSpan(next);
+        return {cells[next].level % 2 == 1 ? right : left, area.y, 0, area.height};
+    }
+    return {line->paragraph % 2 == 1 ? area.x : area.MaxX(), area.y, 0, area.height};
 }
 
 size_t TextLayout::OffsetAt(Vec2 point) const {
     for (const Line& line : lines) {
         const bool isLast = &line == &lines.back();
         if (!isLast && point.y >= line.area.MaxY()) continue;
-        for (size_t i = line.first; i < line.end; ++i) {
-            if (cells[i].joined) continue;
-            size_t end = i + 1;
-            float width = cells[i].size.x;
-            for (; end < line.end && cells[end].joined; ++end) width += cells[end].size.x;
-            // Beyond a line's end the caret stays before its break, or it would show on the next line.
-            const bool endsLine = !isLast && end == line.end;
-            if (endsLine || point.x < cells[i].position.x + width / 2) return cells[i].offset;
+        if (line.first == line.end) break;
+        // Beyond a line's end the caret stays before its break, or it would show on the next line; before its start,
+        // it goes to the start.
+        const bool backwards = line.paragraph % 2 == 1;
+        size_t last = line.end - 1;
+        while (last > line.first && cells[last].joined) --last;
+        const size_t end = isLast && cells[last].code != '\n' ? byteCount : cells[last].offset;
+        if (backwards ? point.x < line.area.x : point.x > line.area.MaxX()) return end;
+        if (backwards ? point.x > line.area.MaxX() : point.x < line.area.x) return cells[line.first].offset;
+        // The character under the point, or the nearest one.
+        size_t nearest = line.first;
+        float distance = INFINITY;
+        for (size_t i = line.first; i < line.end; i = GroupEnd(i)) {
+            const auto [left, right] = GroupSpan(i);
+            const float away = point.x < left ? left - point.x : point.x > right ? point.x - right : 0;
+            if (away < distance) nearest = i, distance = away;
         }
+        const size_t after = GroupEnd(nearest);
+        if (!isLast && after == line.end) return cells[nearest].offset;
+        const auto [left, right] = GroupSpan(nearest);
+        const bool before =
+            cells[nearest].level % 2 == 1 ? point.x >= (left + right) / 2 : point.x < (left + right) / 2;
+        if (before) return cells[nearest].offset;
+        return after < cells.size() ? cells[after].offset : byteCount;
     }
     return byteCount;
+}
+
+std::vector<size_t> TextLayout::OffsetsLeftToRight(int line) const {
+    std::vector<size_t> offsets;
+    for (const size_t group : GroupsLeftToRight(lines[static_cast<size_t>(line)]))
+        offsets.push_back(cells[group].offset);
+    return offsets;
 }
 
 void TextLayout::Draw(DrawList& list, Vec2 topLeft) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@ namespace engine {
 
 class DrawList;
 class Font;
+struct Directions;
 struct Glyph;
 struct Picture;
 
@@ -44,11 +46,12 @@ struct TextRun {
 enum class TextAlign { Left, Center, Right };
 
 struct TextOptions {
-    float width = 0;    // lines align within it; 0 is the width of the longest line
-    bool wrap = false;  // break lines at `width`: between words, between Chinese characters, or else anywhere
-    TextAlign align = TextAlign::Left;
-    float lineSpacing = 0;  // added between lines
-    float scale = 1;        // multiplies every size in the runs: how text shrinks to fit
+    float width = 0;  // lines align within it; 0 is the width of the longest line
+    bool wrap =
+        false;  // break lines at `width`: where words end, between Chinese characters, or else between characters
+    TextAlign align = TextAlign::Left;  // a line that reads right to left aligns the other way, but for the centre
+    float lineSpacing = 0;              // added between lines
+    float scale = 1;                    // multiplies every size in the runs: how text shrinks to fit
 };
 
 // Text broken into lines, with its top left corner at the origin. The layout is the same at every window size; the
@@ -64,12 +67,16 @@ public:
     int LineCount() const { return static_cast<int>(lines.size()); }
     // Its place from the top left corner, as tall as its tallest character.
     Rect LineArea(int line) const { return lines[static_cast<size_t>(line)].area; }
+    // True when its first line reads right to left, as it does when its first letter does.
+    bool ReadsRightToLeft() const { return !lines.empty() && lines.front().paragraph % 2 == 1; }
     // True when a word was longer than a whole line and had to be cut.
     bool BrokeWord() const { return brokeWord; }
 
     // Carets are byte offsets into the runs' texts laid end to end. The rectangle has no width and its line's height.
     Rect CaretAt(size_t offset) const;
     size_t OffsetAt(Vec2 point) const;
+    // Where each character of a line begins, in the order they are shown from left to right.
+    std::vector<size_t> OffsetsLeftToRight(int line) const;
 
     void Draw(DrawList& list, Vec2 topLeft = {}) const;
 
@@ -87,14 +94,25 @@ private:
         Vec2 position{};  // left end of the baseline; of a box, its top left corner
         Vec2 nudge{};     // of a glyph from its pen
         bool joined = false;
+        uint8_t level = 0;      // in the bidi order: odd reads right to left
+        uint8_t paragraph = 0;  // the level of its paragraph
+        bool mayBreak = false;  // a line may begin with it
     };
+    // Its cells in the order of the text; they are shown in the bidi order.
     struct Line {
         size_t first = 0, end = 0;  // cells
         Rect area{};
+        uint8_t paragraph = 0;
     };
     enum class Layer { Shadow, Outline, Fill };
 
-    void AddCells(const TextRun& run, const TextOptions& options);
+    void AddCells(const TextRun& run, const TextOptions& options, const Directions& directions,
+                  const std::vector<bool>& breaks, size_t& character);
+    bool MayBreakBefore(size_t cell) const;
+    // A cell that is not joined and those joined to it; where it ends, and its left and right sides.
+    size_t GroupEnd(size_t cell) const;
+    std::pair<float, float> GroupSpan(size_t cell) const;
+    std::vector<size_t> GroupsLeftToRight(const Line& line) const;
     size_t LineEnd(size_t first, float width);
     void AddLine(size_t first, size_t end, float top);
     void Align(const TextOptions& options);

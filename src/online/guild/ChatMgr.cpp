@@ -4,6 +4,7 @@
 
 #include "core/BLocalization.h"
 #include "core/TimeUtil.h"
+#include "engine/text/Bidi.h"
 #include "playerdata/PlayerUtil.h"
 #include "playerdata/comps/CompSociaty.h"
 
@@ -26,8 +27,8 @@ UnionMsg::UnionMsg(GuildMessage data) : _data(std::move(data)) {
 std::string UnionMsg::ToString() const {
     if (Chat()) return Chat()->msg;
     if (Type() < ChatMsgType::MemberIn || Type() > ChatMsgType::UnionLvUp) return {};
-    return BLocalization::Local("ChatMsgType_" + std::string(engine::EnumName(Type())), Notice()->name,
-                                UnionJobString(Notice()->pos));
+    return BLocalization::Local("ChatMsgType_" + std::string(engine::EnumName(Type())),
+                                engine::Isolated(Notice()->name), UnionJobString(Notice()->pos));
 }
 
 void ChatMgr::InitLocalChat() {
