@@ -77,7 +77,61 @@ TEST_F(PopUps, SevenRewardsTakeTwoPages) {
     EXPECT_GT(fuse->Width(), 200) << "the second page's fuse is lit";
     Tap(anywhere);
     Wait(0.5f);
+    EXPECT_TRUE(windows.CheckUIOpen(UIId::EquipPop)) << "a tap on the heels of the turn was meant for the page before";
+    Tap(anywhere);
+    Wait(0.5f);
     EXPECT_FALSE(windows.CheckUIOpen(UIId::EquipPop)) << "it has faded";
+}
+
+// A notice that goes by itself keeps the press of a player who was about to tap it away: the moment after it has
+// gone from the screen nothing beneath takes a press, and a little later the presses are the player's own again.
+TEST_F(PopUps, APressAsANoticeGoesByItselfReachesNothing) {
+    const IdNum food{DataCache::GetTable<TableFood>().front().ID, 2};
+    const IdNum pet{DataCache::GetTable<TablePet>().front().ID, 1};
+    const std::pair<UIId, DataMsgInfo> cases[] = {
+        {UIId::CommonPop, {.proType = PropertyType::Diamond, .rewardCount = 5}},
+        {UIId::EquipPop, {.proType = PropertyType::Food, .RewardList = {food}}},
+        {UIId::PetPop, {.proType = PropertyType::PetEgg, .RewardList = {pet}}},
+    };
+    const auto reached = [] { return gui::Root::I().WidgetAt(anywhere)->name; };
+    for (const auto& [id, notice] : cases) {
+        const std::string beneath = reached();
+        windows.ShowUI(id, notice);
+        Wait(0.1f);
+        for (float waited = 0; windows.CheckUIOpen(id) && waited < 6; waited += 1.f / 60) engine::StepFrame();
+        ASSERT_FALSE(windows.CheckUIOpen(id)) << engine::EnumName(id);
+        Wait(0.3f);
+        EXPECT_EQ(reached(), "PressGuard") << engine::EnumName(id);
+        Wait(0.2f);
+        EXPECT_EQ(reached(), beneath) << engine::EnumName(id);
+    }
+}
+
+// Quick taps that began before a notice came were meant for what was there before, a reveal or the page that went:
+// they leave the notice on the screen long enough to be seen, and pass it by only if they run on after that.
+TEST_F(PopUps, TapsRunningOnFromBeforeANoticeLeaveItSeen) {
+    const IdNum food{DataCache::GetTable<TableFood>().front().ID, 2};
+    const IdNum pet{DataCache::GetTable<TablePet>().front().ID, 1};
+    const std::pair<UIId, DataMsgInfo> cases[] = {
+        {UIId::CommonPop, {.proType = PropertyType::Diamond, .rewardCount = 5}},
+        {UIId::EquipPop, {.proType = PropertyType::Food, .RewardList = {food}}},
+        {UIId::PetPop, {.proType = PropertyType::PetEgg, .RewardList = {pet}}},
+    };
+    const auto tapAway = [](float seconds) {
+        for (float tapped = 0; tapped < seconds; tapped += 0.2f) {
+            Tap(anywhere);
+            Wait(0.2f);
+        }
+    };
+    for (const auto& [id, notice] : cases) {
+        tapAway(0.6f);
+        windows.ShowUI(id, notice);
+        tapAway(1.2f);
+        EXPECT_TRUE(windows.CheckUIOpen(id)) << engine::EnumName(id) << " is seen";
+        tapAway(1);
+        EXPECT_FALSE(windows.CheckUIOpen(id)) << engine::EnumName(id) << " has gone before its time";
+        Wait(1);
+    }
 }
 
 TEST_F(PopUps, ATapDismissesAGainButNotANewFunction) {

@@ -7,7 +7,7 @@
 void CommonPop::OnInit() {
     SetSortingOrder(SortingOrder() + 10);
     ContentPane()->OnClick(this, [this] {
-        if (tapDismisses && shownSeconds >= DeafSeconds) Dismiss(false);
+        if (tapDismisses && TapIsMeant()) Dismiss(false);
     });
 }
 
@@ -15,7 +15,6 @@ void CommonPop::OnShown() {
     const auto gain = ParamOr<DataMsgInfo>();
     const auto card = GainCard::Of(gain);
     callBackData = gain;
-    shownSeconds = 0;
     dismissed = !card;
     ContentPane()->SetVisible(card.has_value());
     if (!card) return CloseSelf();

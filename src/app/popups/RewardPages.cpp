@@ -55,7 +55,7 @@ void PetRewardCell::SetInfo(IdNum reward, PropertyType) {
 void RewardPagesPop::OnInit() {
     cells = ContentPane()->FindAll<RewardCell>("pet");
     ContentPane()->OnClick(this, [this] {
-        if (pageSeconds >= DeafSeconds) NextPage(false);
+        if (TapIsMeant()) NextPage(false);
     });
 }
 
@@ -88,7 +88,7 @@ void RewardPagesPop::NextPage(bool byItself) {
     if (count == 0) return byItself ? CloseByItself() : CloseSelf();
 
     secondsLeft = OpenTime;
-    pageSeconds = byItself ? DeafSeconds : 0;
+    PageShown();
     // The page's seconds count from now, so that it turns when its fuse has burnt down; a tap turns it sooner.
     RestartSeconds();
     GetTransition("fuse")->Play();

@@ -27,12 +27,9 @@ public:
 // seconds, over a fuse that burns down meanwhile, or until a tap, which shows the next page or, on the last, closes.
 class RewardPagesPop : public UIWindow {
     static constexpr int OpenTime = 3;
-    // A tap this soon after a tap turned the page is the tail of that tap, and must not pass the new page by.
-    static constexpr float DeafSeconds = 0.5f;
 
     void OnInit() override;
     void OnShown() override;
-    void Update(float dt) override { pageSeconds += dt; }
     void UpdatePerSecond() override;
     bool PlayHideAnimation() override;
     // At a tap, or by itself when the page's time is up.
@@ -43,7 +40,6 @@ class RewardPagesPop : public UIWindow {
     std::vector<GainLine> things;
     size_t shownCount = 0;
     int secondsLeft = 0;
-    float pageSeconds = 0;
     engine::Tween fading;
 };
 

@@ -1,5 +1,7 @@
 #include "app/ui/UIManager.h"
 
+#include <utility>
+
 #include "actions/ActionUtil.h"
 #include "app/popups/CommonTip.h"
 #include "app/popups/DialogParam.h"
@@ -13,6 +15,7 @@
 #include "core/DeviceMgr.h"
 #include "engine/frame/Frame.h"
 #include "engine/gui/Gui.h"
+#include "engine/time/Time.h"
 #include "engine/time/Timer.h"
 #include "model/Calculation.h"
 #include "online/services/Analytics.h"
@@ -42,9 +45,13 @@ void UIManager::Init() {
     });
     events.addEvent(SDKEvent::OnTouchBack, this, &UIManager::OnTouchBack);
     events.addEvent(UserEvent::PopCloudSync, this, &UIManager::OnCloudPop);
+    // Every press reaches the root, the guard's too.
+    gui::Root::I().touchBegan.Connect(this, &UIManager::NotePress);
 }
 
 void UIManager::UILoop(float dt) {
+    // The pointer's clock: the world's may stand still behind a video.
+    sinceLastPress += engine::Time::I().UnscaledDelta();
     Loop(dt);
     exitTimer = std::max(0.f, exitTimer - dt);
     // The question was asked of the battle. A window over it takes the question back, so that the Escape which closes
@@ -59,6 +66,16 @@ void UIManager::GuardPresses() {
     if (gui::Widget* earlier = gui::Root::I().Find("PressGuard")) earlier->Dispose();
     gui::Component* guard = gui::Root::I().AddChild(gui::Create("01_common", "PressGuard"));
     engine::After(guard, guardSeconds, [guard] { guard->Dispose(); });
+}
+
+void UIManager::NotePress(const gui::Event& press) {
+    const float moved = engine::Distance(press.position, std::exchange(lastPressAt, press.position));
+    if (sinceLastPress >= runGapSeconds || moved > runRadius) {
+        ++pressRun;
+        pressesInRun = 0;
+    }
+    ++pressesInRun;
+    sinceLastPress = 0;
 }
 
 void UIManager::OnTouchBack() {

@@ -27,6 +27,12 @@ public:
     // goes by itself, and that tap must not land on whatever lay beneath it.
     void GuardPresses();
 
+    // Presses that follow one another quickly at one spot make a run, as when a player taps away at a reveal or a page.
+    // The run that the latest press belongs to, counted from 1; and the one under way, or 0 when the finger has paused
+    // or has pressed only once, as on the button that brought a notice.
+    int PressRun() const { return pressRun; }
+    int RunUnderWay() const { return sinceLastPress < runGapSeconds && pressesInRun > 1 ? pressRun : 0; }
+
     // `pos` names the place for analytics. The tutorial's video, and any for a player without adverts, is free.
     void ShowVideo(VideoCallBack callback, const std::string& pos, bool isGuide = false);
 
@@ -34,8 +40,16 @@ public:
     engine::Vec2 GoldUIPosition{620, 52};
 
 private:
+    // Longer than the pause between the taps of a player who taps away, shorter than one between deliberate taps; and
+    // farther than a finger strays while it taps away.
+    static constexpr float runGapSeconds = 0.35f, runRadius = 60;
+
+    void NotePress(const gui::Event& press);
     void OnTouchBack();
     void OnCloudPop(bool hideCloseBtn);
 
     float exitTimer = 0;
+    float sinceLastPress = runGapSeconds;
+    engine::Vec2 lastPressAt;
+    int pressRun = 0, pressesInRun = 0;
 };

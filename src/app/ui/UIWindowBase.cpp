@@ -1,12 +1,27 @@
 #include "app/ui/UIWindowBase.h"
 
+#include <utility>
+
 #include "app/ui/UIManager.h"
 
 void UIWindowBase::CloseSelf() { UIManager::I().HideUI(_uiId); }
 
+// The guard begins once the window has faded out: until then the window itself keeps the presses.
 void UIWindowBase::CloseByItself() {
+    guardsWhenGone = true;
     CloseSelf();
-    UIManager::I().GuardPresses();
+}
+
+// A click that came by no press at all, as from a key, is the player's own.
+bool UIWindowBase::TapIsMeant() const {
+    if (pageSeconds < deafSeconds) return false;
+    const int run = UIManager::I().PressRun();
+    return pageSeconds >= seeingSeconds || run == 0 || run != runAtShow;
+}
+
+void UIWindowBase::PageShown() {
+    pageSeconds = 0;
+    runAtShow = UIManager::I().RunUnderWay();
 }
 
 // The gain notice keeps one place among the pop-ups.
@@ -14,6 +29,7 @@ bool UIWindowBase::Stacks() const { return _uiType == UIType::Pop && _uiId != UI
 
 void UIWindowBase::DoShowAnimation() {
     if (Stacks()) SetSortingOrder(UIManager::I().PushPop(this));
+    PageShown();
     LoadExtraData();
     OnShown();
     for (IUICompBase* comp : _comps) comp->OnShown();
@@ -22,6 +38,7 @@ void UIWindowBase::DoShowAnimation() {
 void UIWindowBase::BaseUpdate(float dt) {
     for (IUICompBase* comp : _comps) comp->Update(dt);
     Update(dt);
+    pageSeconds += dt;
     _timer += dt;
     if (_timer >= 1) {
         _timer = 0;
@@ -49,6 +66,7 @@ void UIWindowBase::OnHide() {
     _timer = 0;
     _delayFrame = settlingFrames;
     closing = false;
+    if (std::exchange(guardsWhenGone, false)) UIManager::I().GuardPresses();
 }
 
 // A second tap on a window that is on its way out would buy, or revive, twice.

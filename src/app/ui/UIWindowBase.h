@@ -20,7 +20,8 @@ public:
 
     // The window goes at the manager's next pass, and takes no more input from now on.
     virtual void CloseSelf();
-    // For a window that goes when its time is up: the press that was on its way to it reaches nothing beneath.
+    // For a window that goes when its time is up: the press that was on its way to it reaches nothing beneath, for a
+    // moment after it has gone from the screen.
     void CloseByItself();
     bool IsClosing() const { return closing; }
     // Whether the back key may close it. Only pop-ups are asked.
@@ -45,6 +46,13 @@ protected:
     virtual void UIAnimationEnd() {}
     virtual void OnHideEnd() {}
 
+    // Whether a tap on a notice is meant for what it shows now. One that comes on the heels of its showing is the tail
+    // of the tap that closed whatever was there before. And quick taps that ran on from before it came were for that
+    // too, a reveal or the page that went, until the player has had the time to see the notice and stop.
+    bool TapIsMeant() const;
+    // For a window whose pages come one after another, as each comes: the tap is then weighed against the page.
+    void PageShown();
+
     // Calls a method of this window, or a lambda, when that child is clicked.
     template <class Derived, class Method>
     gui::Widget* AddButtonEvent(std::string_view btnName, Method Derived::*method) {
@@ -67,6 +75,7 @@ protected:
 private:
     friend class UIManagerBase;
     static constexpr int settlingFrames = 10;
+    static constexpr float deafSeconds = 0.5f, seeingSeconds = 1.5f;
 
     gui::Widget* AddButtonEvent(auto* owner, std::string_view btnName, auto callback) {
         gui::Widget* button = Child(btnName);
@@ -82,5 +91,8 @@ private:
     UIId _preUiId = UIId::None;
     float _timer = 0;
     int _delayFrame = settlingFrames;
+    float pageSeconds = 0;
+    int runAtShow = 0;
     bool closing = false;
+    bool guardsWhenGone = false;
 };

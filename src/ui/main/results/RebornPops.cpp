@@ -38,7 +38,7 @@ void RebornEffectUI::OnActComplete() {
     // The rules have run on since the revive: the party may have grown, or the speed changed.
     if (Param<GameSceneParam>() && actIndex == 0) GameMgr::I().EnterMap(GameParamFormatter::PrepareForGame());
     if (++actIndex < actNames.size()) return spine->Play(actNames[actIndex]);
-    CloseSelf();
+    CloseByItself();
     ShowNotices(notices);
 }
 
@@ -63,7 +63,9 @@ void RebornEffectUI::OnHideEnd() {
 
 void RebornPop::OnInit() {
     Child<gui::Image>("icon")->SetSource(ResUtil::I().ArtifactPointRes);
-    ContentPane()->OnClick(this, [this] { Dismiss(false); });
+    ContentPane()->OnClick(this, [this] {
+        if (TapIsMeant()) Dismiss(false);
+    });
 }
 
 void RebornPop::OnShown() {
