@@ -55,8 +55,19 @@ Directions DirectionsOf(std::span<const char32_t> text) {
 }
 
 std::string Isolated(std::string_view text) {
-    // First strong isolate and pop directional isolate.
-    return "\u2068" + std::string(text) + "\u2069";
+    // First strong isolate and pop directional isolate. The text's own embeddings, overrides and isolates are left
+    // out: a close of its own would end the isolate early, and an open one would keep the rest of the sentence in it.
+    std::string isolated = "\u2068";
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool control = i + 2 < text.size() && text[i] == '\xe2' &&
+                             ((text[i + 1] == '\x80' && text[i + 2] >= '\xaa' && text[i + 2] <= '\xae') ||
+                              (text[i + 1] == '\x81' && text[i + 2] >= '\xa6' && text[i + 2] <= '\xa9'));
+        if (control)
+            i += 2;
+        else
+            isolated += text[i];
+    }
+    return isolated + "\u2069";
 }
 
 std::vector<int32_t> VisualOrder(std::span<const uint8_t> levels) {

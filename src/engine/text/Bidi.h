@@ -19,7 +19,8 @@ struct Directions {
 Directions DirectionsOf(std::span<const char32_t> text);
 
 // A player's text to be set inside a sentence: it keeps its own direction, and leaves the sentence the direction of
-// the sentence's own words, as a name in Arabic that begins a sentence in English. The marks around it take no room.
+// the sentence's own words, as a name in Arabic that begins a sentence in English. The marks around it take no room;
+// marks within it that embed, override or isolate are left out, so that no text can turn the sentence around it.
 std::string Isolated(std::string_view text);
 
 // The order, from left to right, in which items of one line with these levels are shown: for each place, the index of
