@@ -61,6 +61,9 @@ void Checkpointer::Judge() {
     const int pages = logPages, pending = Pending();
     const int line = room.Bound(measure, pages, pending) - marginPages;
     linePages = line;
+    // A log at its line on a disk with room, as the one that the file's upgrade leaves at start, is copied in and
+    // started over while the writes wait for the writer's lock; only a disk without room refuses them.
+    const int64_t roomPages = room.RoomPages(measure, pages, pending);
     const auto said = [&](const char* what) {
         return fmt::format(
             "{}: the log holds {:.1f} MB ({:.1f} MB not yet in the file) and may hold {:.1f} MB, its "
@@ -68,13 +71,13 @@ void Checkpointer::Judge() {
             what, Mb(int64_t(pages) * room.FrameBytes()), Mb(int64_t(pending) * room.FrameBytes()),
             Mb(int64_t(std::max(line, 0)) * room.FrameBytes()), Mb(measure.freeBytes));
     };
-    if (!refusing && pages >= line) {
+    if (!refusing && pages >= line && roomPages <= marginPages) {
         refused = 0;
         refusedSince = std::chrono::steady_clock::now();
         refusing = true;
         Note("{}", said("writes are refused until the log is copied into the file or the disk has room; reads are "
                         "answered"));
-    } else if (refusing && line - pages >= TakeAgainPages()) {
+    } else if (refusing && roomPages >= marginPages + TakeAgainPages()) {
         refusing = false;
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - refusedSince).count();
         Note("{}",

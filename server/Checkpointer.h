@@ -30,10 +30,10 @@ namespace server {
 //
 // The log's line is below its bound: `mostPages`, 64 MB, or its share of the database's cap, and what its disk has
 // room for beside what copying it into the file needs (`LogRoom`), measured at commits. Where the disk is short,
-// the log is emptied rather than started over in place, so that its file gives its room back. Should the log reach the
-// line all the same, as when something else fills the disk or the copies fail, the requests' connection refuses
-// writes from the next request on, and reads go on; the writes are taken again, with a note, once the log has been
-// copied in or the disk has room, which is looked at every second.
+// the log is emptied rather than started over in place, so that its file gives its room back. Should the log reach a
+// line that the disk's room sets all the same, as when something else fills the disk or the copies fail, the requests'
+// connection refuses writes from the next request on, and reads go on; the writes are taken again, with a note, once
+// the log has been copied in or the disk has room, which is looked at every second.
 class Checkpointer {
 public:
     static constexpr int startPages = 1000;

@@ -27,15 +27,18 @@ LogRoom::Measure LogRoom::Take() const {
     return measure;
 }
 
-int LogRoom::Bound(const Measure& measure, int logPages, int pendingPages) const {
-    if (!measure.known) return std::max(most, logPages);
+int64_t LogRoom::RoomPages(const Measure& measure, int logPages, int pendingPages) const {
+    if (!measure.known) return most;
     const int64_t room = measure.freeBytes - spareBytes - int64_t(pendingPages) * pageBytes;
-    if (room <= 0) return logPages;
+    if (room <= 0) return 0;
     // Pages that the log's file holds already past its end take room only for their copy.
     const int64_t inPlace = std::max<int64_t>(0, (measure.logFileBytes - headBytes) / frameBytes - logPages);
-    const int64_t more = room <= inPlace * pageBytes
-                             ? room / pageBytes
-                             : inPlace + (room - inPlace * pageBytes) / (pageBytes + frameBytes);
+    return room <= inPlace * pageBytes ? room / pageBytes
+                                       : inPlace + (room - inPlace * pageBytes) / (pageBytes + frameBytes);
+}
+
+int LogRoom::Bound(const Measure& measure, int logPages, int pendingPages) const {
+    const int64_t more = RoomPages(measure, logPages, pendingPages);
     return int(std::clamp<int64_t>(logPages + more, logPages, std::max(most, logPages)));
 }
 

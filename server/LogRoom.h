@@ -34,6 +34,9 @@ public:
     // The longest, in pages, that a log now `logPages` long, `pendingPages` of them not yet in the file, may grow.
     // Never shorter than it is.
     int Bound(const Measure& measure, int logPages, int pendingPages) const;
+    // How many pages the disk alone lets the log grow by, whatever its own bound: while this is more than a commit
+    // adds, a log at its line has reached its size, not the disk's room, and is started over rather than refused.
+    int64_t RoomPages(const Measure& measure, int logPages, int pendingPages) const;
     // The most it may ever hold: its own bound, or its share of the cap.
     int Most() const { return most; }
     // The disk's room that a log at its most, and its copy into the file, need.

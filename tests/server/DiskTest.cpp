@@ -271,6 +271,26 @@ TEST(ServerDatabase, TheCommitThatPassesTheHoldLineHasTheWritersLockTakenAtOnce)
     EXPECT_EQ(writer.First<int64_t>("SELECT count(*) FROM notes"), 2 + passed);
 }
 
+// A log past its bound on a disk with room, as the upgrade of an older file leaves one at start, is copied in while the
+// writes wait for the writer's lock; none is refused for it.
+TEST(ServerDatabase, ALogLeftPastItsBoundOnADiskWithRoomRefusesNoWrite) {
+    const std::string file = platform::Device::I().DataFolder() / "left.db";
+    // Kept open, so that its log is not copied in when it closes.
+    server::Database left(file);
+    left.Script("PRAGMA wal_autocheckpoint = 0; CREATE TABLE ballast(text TEXT)");
+    left.Transaction([&] {
+        for (int i = 0; i < 4000; ++i) left.Run("INSERT INTO ballast VALUES(?)", std::string(1000, 'b'));
+    });
+    // The cap leaves the log a share of 2 MB, and the log holds twice that.
+    server::Checkpointer checkpointer(file, int64_t(8) << 20);
+    EXPECT_FALSE(checkpointer.Refusing());
+    bool copied = false;
+    for (const auto end = Clock::now() + 10s; !copied && Clock::now() < end; std::this_thread::sleep_for(5ms)) {
+        copied = left.First<int64_t>("PRAGMA wal_checkpoint(PASSIVE)") == 0 && !checkpointer.Refusing();
+    }
+    EXPECT_TRUE(copied);
+}
+
 // Not a test: its figures are for reading, and docs/performance.md keeps them. 50 players, each from an address of its
 // own, store new profiles and attack the world boss without pause for a minute, while the length of the log beside the
 // file is read every millisecond. Every answer must come, and the log must stay within its bound.
