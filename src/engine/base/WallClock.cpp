@@ -11,13 +11,13 @@ namespace engine {
 WallClock& WallClock::I() { return Global<WallClock>(); }
 
 int64_t WallClock::UnixTicks() const {
-    if (simulatedTicks) return *simulatedTicks;
+    if (simulated) return simulatedTicks;
     using Ticks = std::chrono::duration<int64_t, std::ratio<1, ticksPerSecond>>;
     return std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
 int WallClock::UtcOffsetSecondsAt(int64_t unixTicks) const {
-    if (simulatedTicks) return simulatedOffset;
+    if (simulated) return simulatedOffset;
     const std::time_t seconds = unixTicks / ticksPerSecond;
     std::tm local{};
     return localtime_r(&seconds, &local) ? int(local.tm_gmtoff) : 0;
@@ -26,10 +26,11 @@ int WallClock::UtcOffsetSecondsAt(int64_t unixTicks) const {
 void WallClock::Simulate(int64_t unixTicks, int utcOffsetSeconds) {
     simulatedTicks = unixTicks;
     simulatedOffset = utcOffsetSeconds;
+    simulated = true;
 }
 
 void WallClock::Advance(double seconds) {
-    if (simulatedTicks) *simulatedTicks += std::llrint(seconds * ticksPerSecond);
+    if (simulated) simulatedTicks += std::llrint(seconds * ticksPerSecond);
 }
 
 }  // namespace engine
