@@ -19,6 +19,15 @@ std::string Wrapped(std::string text, float width) {
     return text;
 }
 
+// A text, the widest line its box holds, and the text with a bar where each new line begins.
+struct WrapCase {
+    const char *text, *widest, *expected;
+};
+
+void ExpectWraps(std::initializer_list<WrapCase> cases) {
+    for (const auto& [text, widest, expected] : cases) EXPECT_EQ(Wrapped(text, WidthOf(widest)), expected) << text;
+}
+
 // The share of a picture's visible pixels whose channels differ markedly. Letters are painted white, to be tinted.
 float ColourfulShare(const Bitmap& bitmap) {
     int visible = 0, colourful = 0;
@@ -31,9 +40,7 @@ float ColourfulShare(const Bitmap& bitmap) {
 }
 
 TEST(Text, BreaksLinesWhereAReaderWould) {
-    const struct {
-        const char *text, *widest, *expected;
-    } cases[] = {
+    ExpectWraps({
         {"tap the slime", "tap the slime", "tap the slime"},
         {"tap the slime", "tap the sl", "tap the |slime"},
         {"tap the slime", "tap the", "tap the |slime"},
@@ -48,14 +55,11 @@ TEST(Text, BreaksLinesWhereAReaderWould) {
         {"👨‍👩‍👧👍🏽", "m", "👨‍👩‍👧|👍🏽"},
         {"🐉‍🔥🐉", "🐉", "🐉‍🔥|🐉"},
         {"e\u0301e\u0301e\u0301", "m", "e\u0301|e\u0301|e\u0301"},
-    };
-    for (const auto& [text, widest, expected] : cases) EXPECT_EQ(Wrapped(text, WidthOf(widest)), expected);
+    });
 }
 
 TEST(Text, LinesWithoutSpacesBreakWhereTheirWordsEnd) {
-    const struct {
-        const char *text, *widest, *expected;
-    } cases[] = {
+    ExpectWraps({
         {"ภาษาไทยง่ายนิดเดียว", "ภาษา", "ภาษา|ไทย|ง่าย|นิด|เดียว"},
         {"ภาษาไทยง่ายนิดเดียว", "ภาษาไทย", "ภาษาไทย|ง่ายนิด|เดียว"},
         {"ພາສາລາວ", "ພາສາ", "ພາສາ|ລາວ"},
@@ -65,8 +69,7 @@ TEST(Text, LinesWithoutSpacesBreakWhereTheirWordsEnd) {
         {"มังกรมังกร", "มั", "มั|ง|ก|ร|มั|ง|ก|ร"},
         {"क्षत्रिय", "क्ष", "क्ष|त्रि|य"},
         {"Наш дракон", "Наш", "Наш |дра|кон"},
-    };
-    for (const auto& [text, widest, expected] : cases) EXPECT_EQ(Wrapped(text, WidthOf(widest)), expected) << text;
+    });
 }
 
 // The characters of one line in the order they are shown from left to right, each a character as a reader sees it.
