@@ -94,7 +94,8 @@ void Checkpointer::Run(std::stop_token stop) {
     std::unique_lock lock(mutex);
     // The first round comes at once, for the log that a server before this one may have left.
     for (bool first = true; !stop.stop_requested(); first = false) {
-        const int64_t before = commits;
+        // A first round that a busy machine starts late, after commits have begun, is not a quiet one.
+        const int64_t before = first ? 0 : commits.load();
         const bool woken = !first && grown.wait_for(lock, stop, 1s, due);
         if (stop.stop_requested()) return;
         const bool quiet = !woken && commits == before;
