@@ -6,7 +6,9 @@
 #include "app/Screen.h"
 #include "app/widgets/GuideArrowManager.h"
 #include "model/Calculation.h"
+#include "model/characters/CalcHeroAll.h"
 #include "model/features/wanted/CalcWanted.h"
+#include "model/features/wanted/CalcWantedAll.h"
 #include "tables/DataCache.h"
 #include "tables/Tables.h"
 
@@ -14,6 +16,8 @@ namespace {
 
 constexpr int nobody = 0;
 constexpr size_t places = 30;
+// The page of a place whose companion is on another task.
+constexpr int away = 2;
 
 }  // namespace
 
@@ -36,6 +40,12 @@ void BtnDispatchHero::SetInfo(int heroId) {
 
 BtnDispatchHero1::BtnDispatchHero1() : BtnDispatchHero(UIEvent::RemoveDispatchHero) {}
 BtnDispatchHero2::BtnDispatchHero2() : BtnDispatchHero(UIEvent::DispatchHero) {}
+
+void BtnDispatchHero2::SetAway(int heroId) {
+    SetInfo(nobody);
+    SetIcon(HeroIcon(heroId));
+    GetController("state")->SetIndex(away);
+}
 
 void DispatchHeroPop::OnInit() { AddButtonEvent("btn_dispatch", &DispatchHeroPop::OnSendDispatchHero); }
 
@@ -70,14 +80,26 @@ void DispatchHeroPop::OnSendDispatchHero() {
     CloseSelf();
 }
 
-// A chosen hero leaves a gap, so that the others stay under the player's finger.
+// Every companion has a place of their own, in the order of the book: one chosen leaves it empty and one away on
+// another task stands there greyed, so that nobody moves under the player's finger between two presses or two tasks.
 void DispatchHeroPop::RefreshChooseList() {
-    std::vector<int> idle = Calculation::I().GetAbleHeroIdList();
-    std::ranges::sort(idle);
-    idle.resize(places, nobody);
-    Child<gui::List>("list_choose")->Fill<BtnDispatchHero>(places, [&](BtnDispatchHero& place, int i) {
-        place.SetInfo(Seats(idle[i]) ? nobody : idle[i]);
+    const Calculation& calc = Calculation::I();
+    std::vector<int> party = calc.Heros.GetBookData();
+    std::ranges::sort(party);
+    party.resize(places, nobody);
+    Child<gui::List>("list_choose")->Fill<BtnDispatchHero2>(places, [&](BtnDispatchHero2& place, int i) {
+        if (party[i] != nobody && calc.Wanted.IsHeroInWorking(party[i])) return place.SetAway(party[i]);
+        place.SetInfo(Seats(party[i]) ? nobody : party[i]);
     });
+}
+
+gui::Widget* DispatchHeroPop::FirstOffered() const {
+    auto* choices = Child<gui::List>("list_choose");
+    for (int i = 0; i < choices->ItemCount(); ++i) {
+        auto* place = choices->ItemAt<BtnDispatchHero2>(i);
+        if (place && place->GetHeroId() != nobody) return place;
+    }
+    return nullptr;
 }
 
 void DispatchHeroPop::Refresh() {
@@ -93,7 +115,7 @@ void DispatchHeroPop::RefreshGuideArrow() {
     GuideArrowManager& arrows = GuideArrowManager::I();
     auto* choices = Child<gui::List>("list_choose");
     const bool untouched = !slots.empty() && slots.front() == nobody;
-    arrows.RefreshArrow(GuideArrowType::Pop_Wanted_Dispatch_Hero, untouched ? choices->ItemAt(0) : nullptr, choices,
+    arrows.RefreshArrow(GuideArrowType::Pop_Wanted_Dispatch_Hero, untouched ? FirstOffered() : nullptr, choices,
                         GuideArrowDir::Down, this);
     arrows.RefreshArrow(GuideArrowType::Pop_Wanted_Dispatch_Start, Seats(nobody) ? nullptr : Child("btn_dispatch"),
                         nullptr, GuideArrowDir::Down, this);

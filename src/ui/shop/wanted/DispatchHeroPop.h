@@ -14,6 +14,8 @@ class BtnDispatchHero : public gui::Button {
 public:
     // 0 empties it.
     void SetInfo(int heroId);
+    // The hero a press raises the event for; 0 when a press does nothing.
+    int GetHeroId() const { return _curHeroId; }
 
 protected:
     explicit BtnDispatchHero(std::string_view event);
@@ -27,9 +29,11 @@ struct BtnDispatchHero1 : BtnDispatchHero {
     BtnDispatchHero1();
 };
 
-// One of the heroes who are free.
+// A companion's own place among all of them: they stand there free, chosen (the place empty) or away on another
+// task (greyed, and a press does nothing).
 struct BtnDispatchHero2 : BtnDispatchHero {
     BtnDispatchHero2();
+    void SetAway(int heroId);
 };
 
 // Fills a wanted task's slots with heroes and sends them off. It is opened with the task's id.
@@ -44,6 +48,7 @@ class DispatchHeroPop : public PopWindow {
     void Refresh();
     void RefreshChooseList();
     void RefreshGuideArrow();
+    gui::Widget* FirstOffered() const;
     bool Seats(int heroId) const;
 
     std::vector<int> slots;  // the hero in each; 0 while it is empty
