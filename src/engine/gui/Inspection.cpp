@@ -89,6 +89,7 @@ std::optional<std::string> PropertyOf(Widget& widget, std::string_view property)
     if (property == "visible") return asText(widget.IsShown());
     if (property == "enabled") return asText(Enabled(&widget));
     if (property == "grayed") return asText(widget.Grayed());
+    if (property == "alpha") return asText(widget.Alpha());
     if (property == "x") return asText(widget.X());
     if (property == "y") return asText(widget.Y());
     if (property == "w") return asText(widget.Width());

@@ -6,6 +6,7 @@
 #include "contracts/GuildText.h"
 #include "contracts/NetEvent.h"
 #include "engine/text/Graphemes.h"
+#include "model/Calculation.h"
 #include "online/guild/UnionMgr.h"
 #include "tables/DataCache.h"
 #include "tables/Tables.h"
@@ -57,6 +58,10 @@ void SociatySetPop::OnShown() {
         kickRule->SetValue(guild->Kick());
     }
 
+    if (founding) {
+        RefreshPrice();
+        Listen(UserEvent::UpdateDiamond, &SociatySetPop::RefreshPrice);
+    }
     Listen(NetEvent::QuitUnion, [this] { CloseSelf(); });
     Listen(NetEvent::UnionBaseInfoRefresh, [this] {
         if (editSent) editedDesc.reset();
@@ -67,6 +72,13 @@ void SociatySetPop::OnShown() {
         CloseSelf();
         SociatyMainPop::OpenChat();
     });
+}
+
+// Grey while the diamonds fall short, but still answering: a press says so.
+void SociatySetPop::RefreshPrice() {
+    const BigNumber diamonds = Calculation::I().CurrentCacheDiamond();
+    Child<gui::Label>("label_diamond")->SetTitle(diamonds.MinifyFormat(3));
+    Child("btn_create")->SetGrayed(diamonds < CalcUtil::I().CreateUnionPrice);
 }
 
 void SociatySetPop::OnEdited() {

@@ -20,6 +20,7 @@ class SociatySetPop : public PopWindow {
     void OnShown() override;
     void Submit();
     void OnEdited();
+    void RefreshPrice();
 
     struct Draft {
         std::string name, desc;
