@@ -1,12 +1,14 @@
 #include "ActionFixture.h"
 #include "actions/handlers/TaskHandlers.h"
 #include "contracts/ModelRecords.h"
+#include "core/Utils.h"
 #include "model/characters/CalcHeroAll.h"
 #include "model/equip/CalcEquip.h"
 #include "model/features/activity/ICalcActivityData.h"
 #include "model/features/tasks/CalcDailyTaskAll.h"
 #include "model/features/tasks/CalcMainTaskAll.h"
 #include "model/features/wanted/CalcWanted.h"
+#include "tables/ActivityTables.h"
 #include "tables/Tables.h"
 
 namespace {
@@ -175,4 +177,30 @@ TEST_F(Rewards, ABundleShowsAllItsGiftsOnOnePageAndThenItsPets) {
 
     ActionCommonFunc::GainRewards({{.type = RewardType::Diamond, .num = 50}});
     EXPECT_THAT(Notices(), ElementsAre(Notice(Diamond, 0)));
+}
+
+// A milestone of the world boss is seen as it was promised: every reward of its row, on one page, at the amount that
+// its button shows.
+TEST_F(Rewards, EachWorldBossMilestoneListsEveryRewardOnOneNotice) {
+    using enum PropertyType;
+    const auto kindOf = [](const std::string& type) {
+        switch (Utils::GetEnum<RewardType>(type)) {
+            case RewardType::Diamond: return Diamond;
+            case RewardType::EquipCoin: return EquipCoin;
+            case RewardType::TalentPoint: return TalentPoint;
+            case RewardType::ActivityCoin: return ActivityCoin;
+            default: ADD_FAILURE() << "a milestone pays " << type << ", which this test does not know"; return None;
+        }
+    };
+    const auto& milestones = DataCache::GetTable<TableWorldBossReward>();
+    ASSERT_THAT(milestones, testing::Not(testing::IsEmpty()));
+    for (const TableWorldBossReward& milestone : milestones) {
+        SCOPED_TRACE(milestone.Id);
+        ActionUtil::GetWorldReward(milestone.ActivityId, milestone.RewardIndex);
+        const auto notices = Notices();
+        ASSERT_THAT(notices, ElementsAre(Field(&DataMsgInfo::proType, Bundle)));
+        EXPECT_THAT(notices[0].lines,
+                    ElementsAre(Line(kindOf(milestone.RewardType1), testing::_, milestone.ItemData1),
+                                Line(kindOf(milestone.RewardType2), testing::_, milestone.ItemData2)));
+    }
 }

@@ -60,10 +60,12 @@ bool ActionGetWorldReward::TakeAction(const MessageData& request) {
     if (!milestone || !Saved<CompWorldActivity>().GetReward(milestone->Id)) return false;
 
     Model().WorldActivty.GetReward(milestone->Id);
-    // A reward's one number is both its id and its count.
-    ActionCommonFunc::GainReward(Utils::GetEnum<RewardType>(milestone->RewardType1), milestone->ItemData1,
-                                 milestone->ItemData1);
-    ActionCommonFunc::GainReward(Utils::GetEnum<RewardType>(milestone->RewardType2), milestone->ItemData2,
-                                 milestone->ItemData2);
+    // A reward's one number is both its id and its count. The milestone's rewards are seen together, on one page, as
+    // its button promised them.
+    const auto reward = [](const std::string& type, int data) {
+        return RewardInfo{.type = Utils::GetEnum<RewardType>(type), .value = data, .num = data};
+    };
+    ActionCommonFunc::GainRewards(
+        {reward(milestone->RewardType1, milestone->ItemData1), reward(milestone->RewardType2, milestone->ItemData2)});
     return Answer(UserEvent::GetWorldReward, S2CGetWorldReward{{}, request.activityId, request.index, milestone->Id});
 }
