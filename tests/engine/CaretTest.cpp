@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utf8cpp/utf8.h>
+
 #include "engine/text/Carets.h"
 
 namespace {
@@ -133,6 +135,30 @@ TEST(Caret, ArrowsMoveOneCharacterOnTheScreen) {
     EXPECT_EQ(CaretMoved(lines, {3, false}, -1), (Caret{5, true})) << "Left goes on through Hebrew";
     EXPECT_EQ(CaretMoved(lines, {3, false}, 1), (Caret{2, true})) << "Right goes back to the line before";
     EXPECT_EQ(CaretMoved(lines, {7, true}, -1), std::nullopt);
+}
+
+// Through a text broken into lines in every width, the arrow that points the way it reads goes through every
+// character once, from its first line to its last, and the other arrow goes back the same way.
+TEST(Caret, ArrowsGoOnFromLineToLine) {
+    for (const std::string text : {"one two three four", "שלום לכם חברים יקרים"}) {
+        const int onwards = text[0] == 'o' ? 1 : -1;
+        const size_t characters = utf8::distance(text.begin(), text.end());
+        for (float width = 40; width <= 260; width += 10) {
+            const TextLayout layout(text, Body(), {.width = width, .wrap = true});
+            for (const int step : {onwards, -onwards}) {
+                Caret caret = step == onwards ? Caret{0, false} : Caret{text.size(), true};
+                size_t presses = 0;
+                while (const std::optional<Caret> moved = CaretMoved(layout, caret, step)) {
+                    EXPECT_TRUE(step == onwards ? moved->offset > caret.offset : moved->offset < caret.offset)
+                        << text << " in " << width << " at " << caret.offset;
+                    caret = *moved;
+                    if (++presses > characters) break;
+                }
+                EXPECT_EQ(presses, characters) << text << " in " << width << " step " << step;
+                EXPECT_EQ(caret.offset, step == onwards ? text.size() : 0) << text << " in " << width;
+            }
+        }
+    }
 }
 
 TEST(Caret, APressPutsItBesideTheLetterPressed) {
