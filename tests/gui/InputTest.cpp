@@ -222,6 +222,57 @@ TEST_F(Input, AFieldOfRightToLeftTextShowsWhereTheNextLetterGoes) {
     EXPECT_LT(DrawField(field).caret.x, start - 3);
 }
 
+// Typed a character at a time, the caret stands where the next one appears, whichever way the words read; the arrows
+// move it one letter on the screen the way they point.
+TEST_F(Input, AFieldOfBothDirectionsKeepsTheCaretWhereTheNextLetterGoes) {
+    Show("<Field name='f' size='400,60' font='24'/>");
+    auto* field = The<gui::TextInput>("f");
+    Click(field);
+    const auto type = [](std::string_view text) {
+        for (size_t at = 0; at < text.size();) {
+            size_t end = at + 1;
+            while (end < text.size() && (text[end] & 0xc0) == 0x80) ++end;
+            Send({.type = Type::Text, .text = std::string(text.substr(at, end - at))});
+            at = end;
+        }
+    };
+    const auto press = [](Key key, bool control = false) {
+        Send({.type = Type::KeyDown, .key = key, .control = control});
+    };
+    // The glyphs from left to right, and how many of them are left of the caret.
+    const auto glyphsLeftOfCaret = [&] {
+        FieldPicture shown = DrawField(field);
+        return std::ranges::count_if(shown.glyphs,
+                                     [&](engine::Rect glyph) { return glyph.Center().x < shown.caret.x; });
+    };
+    type("مرحبا 1");
+    EXPECT_EQ(glyphsLeftOfCaret(), 1) << "on the right of 1";
+    type("2");
+    EXPECT_EQ(glyphsLeftOfCaret(), 2) << "on the right of 12";
+    type("3 a");
+    EXPECT_EQ(glyphsLeftOfCaret(), 1) << "on the right of a";
+    type("bc");
+    EXPECT_EQ(glyphsLeftOfCaret(), 3) << "on the right of abc";
+    for (const long expected : {3, 4, 5}) {
+        press(Key::Right);
+        EXPECT_EQ(glyphsLeftOfCaret(), expected) << "Right goes right";
+    }
+    type("X");
+    EXPECT_EQ(field->GetText(), "مرحبا 12X3 abc");
+
+    press(Key::A, true);
+    type("abc של");
+    type("ו");
+    EXPECT_EQ(glyphsLeftOfCaret(), 3) << "on the left of the Hebrew word, where the next letter goes";
+    type("ם");
+    for (const long expected : {3, 2, 1, 0}) {
+        press(Key::Left);
+        EXPECT_EQ(glyphsLeftOfCaret(), expected) << "Left goes left";
+    }
+    type("X");
+    EXPECT_EQ(field->GetText(), "Xabc שלום");
+}
+
 TEST_F(Input, AScrolledFieldShowsOnlyWholeLines) {
     Show("<Field name='f' size='400,150' lines='0' font='24' align='left top'/>");
     auto* field = The<gui::TextInput>("f");

@@ -100,15 +100,22 @@ size_t TextInput::Neighbour(int direction) const {
     return after == starts.begin() ? 0 : *std::prev(after);
 }
 
-void TextInput::MoveCaret(size_t to) {
+void TextInput::MoveCaret(size_t to, bool after) {
     caret = to;
+    caretAfter = after;
     allSelected = false;
     caretMovedAt = engine::Time::I().UnscaledNow();
 }
 
 void TextInput::PutCaretAt(Vec2 rootPoint) {
     const Vec2 local = RootToLocal(rootPoint);
-    MoveCaret(Fitted().OffsetAt(local - TextCorner() + shift));
+    MoveCaret(engine::CaretNear(Fitted(), local - TextCorner() + shift));
+}
+
+void TextInput::Step(int step) {
+    // Where the code has changed the text, the caret is first brought back onto a character's boundary.
+    if (const std::optional<engine::Caret> to = engine::CaretMoved(Fitted(), {Caret(), caretAfter}, step))
+        MoveCaret(*to);
 }
 
 void TextInput::Replace(size_t from, size_t to, std::string_view with) {
@@ -165,16 +172,16 @@ void TextInput::HandleKey(const engine::InputEvent& event) {
     switch (event.key) {
         case Key::Backspace: return Replace(Neighbour(-1), Caret(), {});
         case Key::Delete: return Replace(Caret(), Neighbour(1), {});
-        // The arrows point the way the caret goes on the screen: in a text that reads right to left, the left one goes
-        // on through it.
-        case Key::Left: return MoveCaret(Neighbour(Fitted().ReadsRightToLeft() ? 1 : -1));
-        case Key::Right: return MoveCaret(Neighbour(Fitted().ReadsRightToLeft() ? -1 : 1));
+        // The arrows point the way the caret goes on the screen, whichever way the letters it passes read.
+        case Key::Left: return Step(-1);
+        case Key::Right: return Step(1);
         case Key::Home: return MoveCaret(0);
         case Key::End: return MoveCaret(text.size());
         case Key::Up:
         case Key::Down: {
-            const Rect at = Fitted().CaretAt(Caret());
-            return MoveCaret(Fitted().OffsetAt(at.Center() + Vec2{0, event.key == Key::Up ? -at.height : at.height}));
+            const Rect at = engine::CaretRect(Fitted(), Placed());
+            return MoveCaret(
+                engine::CaretNear(Fitted(), at.Center() + Vec2{0, event.key == Key::Up ? -at.height : at.height}));
         }
         case Key::Enter: return maxLines == 1 ? submitted.Emit() : Type("\n");
         default: break;
@@ -211,7 +218,7 @@ void TextInput::Paint(DrawList& list) {
     const engine::TextLayout& lines = Fitted();
     Vec2 origin = TextCorner();
     if (maxLines != 1) origin.y = std::max(origin.y, box.y);
-    const Rect cursor = lines.CaretAt(Caret() + composition.size()).Moved(origin);
+    const Rect cursor = engine::CaretRect(lines, Placed()).Moved(origin);
     // While typing, the view follows the caret as far as the text goes; a text that reads right to left may go
     // beyond the left of the box.
     for (Axis axis : bothAxes) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/gui/Text.h"
+#include "engine/text/Carets.h"
 
 namespace engine {
 struct InputEvent;
@@ -43,17 +44,22 @@ private:
     void Handle(const engine::InputEvent& event);
     void HandleKey(const engine::InputEvent& event);
     void PutCaretAt(Vec2 rootPoint);
-    void MoveCaret(size_t to);
+    void MoveCaret(size_t to, bool after = true);
+    void MoveCaret(engine::Caret to) { MoveCaret(to.offset, to.after); }
+    // One character on the screen, to the left for a negative step.
+    void Step(int step);
     void Replace(size_t from, size_t to, std::string_view with);
     void Type(std::string_view typed);
     void Blur();
     // Both stay on a character's boundary, whatever the code has done to the text.
     size_t Caret() const;
+    engine::Caret Placed() const { return {Caret() + composition.size(), caretAfter || !composition.empty()}; }
     size_t Neighbour(int direction) const;
     Rect WholeLines(const engine::TextLayout& lines, Vec2 origin, Rect box, Rect view);
 
     std::string prompt, promptKey, composition;
     size_t caret = 0;
+    bool caretAfter = true;  // beside the character before it, where a letter just typed leaves it
     bool allSelected = false;
     int maxLength = 0;
     bool digitsOnly = false;

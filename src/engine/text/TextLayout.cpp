@@ -170,7 +170,7 @@ std::pair<float, float> TextLayout::GroupSpan(size_t cell) const {
     return {left, right};
 }
 
-std::vector<size_t> TextLayout::GroupsLeftToRight(const Line& line) const {
+std::vector<size_t> TextLayout::GroupsLeftToRight(const Line& line, std::vector<uint8_t>* shownLevels) const {
     std::vector<size_t> groups;
     std::vector<uint8_t> levels;
     for (size_t i = line.first; i < line.end; i = GroupEnd(i)) {
@@ -180,7 +180,10 @@ std::vector<size_t> TextLayout::GroupsLeftToRight(const Line& line) const {
     // Spaces that end a line take the direction of their paragraph.
     for (size_t g = groups.size(); g > 0 && IsSpace(cells[groups[g - 1]].code); --g) levels[g - 1] = line.paragraph;
     std::vector<size_t> shown;
-    for (const int32_t index : VisualOrder(levels)) shown.push_back(groups[static_cast<size_t>(index)]);
+    for (const int32_t index : VisualOrder(levels)) {
+        shown.push_back(groups[static_cast<size_t>(index)]);
+        if (shownLevels) shownLevels->push_back(levels[static_cast<size_t>(index)]);
+    }
     return shown;
 }
 
@@ -287,6 +290,24 @@ std::vector<size_t> TextLayout::OffsetsLeftToRight(int line) const {
     for (const size_t group : GroupsLeftToRight(lines[static_cast<size_t>(line)]))
         offsets.push_back(cells[group].offset);
     return offsets;
+}
+
+std::vector<TextLayout::Shown> TextLayout::ShownLeftToRight(int line) const {
+    std::vector<uint8_t> levels;
+    const std::vector<size_t> groups = GroupsLeftToRight(lines[static_cast<size_t>(line)], &levels);
+    std::vector<Shown> shown;
+    for (size_t i = 0; i < groups.size(); ++i) {
+        const size_t group = groups[i];
+        const auto [left, right] = GroupSpan(group);
+        shown.push_back({cells[group].offset, OffsetOf(GroupEnd(group)), left, right, levels[i] % 2 == 1,
+                         cells[group].code == '\n'});
+    }
+    return shown;
+}
+
+std::pair<size_t, size_t> TextLayout::LineOffsets(int line) const {
+    const Line& each = lines[static_cast<size_t>(line)];
+    return {OffsetOf(each.first), OffsetOf(each.end)};
 }
 
 void TextLayout::Draw(DrawList& list, Vec2 topLeft) const {

@@ -77,6 +77,17 @@ public:
     size_t OffsetAt(Vec2 point) const;
     // Where each character of a line begins, in the order they are shown from left to right.
     std::vector<size_t> OffsetsLeftToRight(int line) const;
+    // A character of a line as it is shown: where it begins and ends in the text, its sides, and the way it reads.
+    struct Shown {
+        size_t offset = 0, end = 0;
+        float left = 0, right = 0;
+        bool rightToLeft = false;
+        bool lineBreak = false;
+    };
+    std::vector<Shown> ShownLeftToRight(int line) const;
+    // The offsets of its first character and of the first beyond it.
+    std::pair<size_t, size_t> LineOffsets(int line) const;
+    bool LineReadsRightToLeft(int line) const { return lines[static_cast<size_t>(line)].paragraph % 2 == 1; }
 
     void Draw(DrawList& list, Vec2 topLeft = {}) const;
 
@@ -112,7 +123,9 @@ private:
     // A cell that is not joined and those joined to it; where it ends, and its left and right sides.
     size_t GroupEnd(size_t cell) const;
     std::pair<float, float> GroupSpan(size_t cell) const;
-    std::vector<size_t> GroupsLeftToRight(const Line& line) const;
+    // With the level each is shown at, when asked.
+    std::vector<size_t> GroupsLeftToRight(const Line& line, std::vector<uint8_t>* shownLevels = nullptr) const;
+    size_t OffsetOf(size_t cell) const { return cell < cells.size() ? cells[cell].offset : byteCount; }
     size_t LineEnd(size_t first, float width);
     void AddLine(size_t first, size_t end, float top);
     void Align(const TextOptions& options);
