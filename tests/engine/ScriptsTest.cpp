@@ -69,10 +69,10 @@ TEST(Scripts, EveryScriptIsDrawnWithItsOwnLetters) {
 // beside a letter of the body font.
 TEST(Scripts, ALetterAndItsMarksComeFromOneFontThatHasThemAll) {
     const char* marked[] = {
-        "a\u0346",       "e\u0363",       "o\u036f", "u\u0352", "x\u0334",  // marks that the body font lacks
-        "b\u0346\u0363", "q\u0334\u036f",                                   // a Latin letter with two stacked marks
-        "д\u0363",       "ж\u0352",                                         // on Cyrillic
-        "e\u0301",       "n\u0303",                                         // marks the body font has
+        "a\u0346",       "e\u0363",       "o\u036f",       "u\u0352", "x\u0334",  // marks that the body font lacks
+        "b\u0346\u0363", "q\u0334\u036f", "e\u0301\u0363",  // a Latin letter with two stacked marks
+        "д\u0363",       "ж\u0352",                         // on Cyrillic
+        "e\u0301",       "n\u0303",                         // marks the body font has
     };
     const std::vector<Bitmap> box = Drawn("\U0010fffd");
     ASSERT_EQ(box.size(), 1u);
