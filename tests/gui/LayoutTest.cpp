@@ -175,12 +175,12 @@ TEST_F(Layout, LinesShrunkToFitKeepTheirSpacing) {
 // A name too long for its one line even at its smallest ends in an ellipsis within its place, and draws nothing
 // beyond it: not over the tag beside it, in either direction.
 TEST_F(Layout, ALineTooLongEndsInAnEllipsisWithinItsPlace) {
-    const char* names[] = {"WWWWWWWWWWMMMMMMMMMMWWWWWWWWWWMMMMMMMMMMWWWWWWWWW",
-                           "אלכסנדרמוקדוןאלכסנדרמוקדוןאלכסנדרמוקדוןאלכסנדרמוק",
-                           "👋🏽👋🏽👋🏽👋🏽👋🏽👋🏽👋🏽👋🏽👋🏽👋🏽👋🏽👋🏽👋🏽👋🏽👋🏽👋🏽👋🏽👋"
-                           "🏽"};
+    std::string waves;
+    for (int i = 0; i < 18; ++i) waves += "\U0001F44B\U0001F3FD";  // a waving hand with its skin tone
+    const std::string names[] = {"WWWWWWWWWWMMMMMMMMMMWWWWWWWWWWMMMMMMMMMMWWWWWWWWW",
+                                 "אלכסנדרמוקדוןאלכסנדרמוקדוןאלכסנדרמוקדוןאלכסנדרמוק", waves};
     for (const float room : {120.f, 200.f, 300.f}) {
-        for (const char* name : names) {
+        for (const std::string& name : names) {
             if (screen) screen->Dispose();
             Show(
                 fmt::format("<row pos='100,300' w='{}' gap='80'><text name='name' w='*' lines='1' font='22' "
