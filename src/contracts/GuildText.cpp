@@ -117,6 +117,11 @@ bool HasVisible(std::string_view text) {
     return points && !std::ranges::all_of(*points, IsInvisible);
 }
 
+bool ShowsNothing(std::string_view text) {
+    const auto points = Decode(text);
+    return points && std::ranges::all_of(*points, [](char32_t c) { return IsInvisible(c) || IsRefused(c, 0); });
+}
+
 std::optional<std::string> Clean(std::string_view text) {
     auto trimmed = Trimmed(text);
     if (!trimmed || !HasVisible(*trimmed)) return std::nullopt;

@@ -16,6 +16,10 @@ std::optional<std::string> Trimmed(std::string_view text);
 // Whether any character of the text would show.
 bool HasVisible(std::string_view text);
 
+// Whether the text, as it is drawn, shows nothing at all: it has only characters that HasVisible does not count and
+// the controls and format characters that the rules refuse. Broken UTF-8 shows the marks of its broken bytes.
+bool ShowsNothing(std::string_view text);
+
 // The text as it may be sent: trimmed, of allowed characters, and with something to see.
 std::optional<std::string> Clean(std::string_view text);
 

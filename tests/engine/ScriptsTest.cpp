@@ -65,6 +65,28 @@ TEST(Scripts, EveryScriptIsDrawnWithItsOwnLetters) {
     }
 }
 
+// A letter whose marks the body font lacks is drawn, letter and marks, from one font that has them all: never a box
+// beside a letter of the body font.
+TEST(Scripts, ALetterAndItsMarksComeFromOneFontThatHasThemAll) {
+    const char* marked[] = {
+        "a\u0346",       "e\u0363",       "o\u036f",       "u\u0352", "x\u0334",  // marks that the body font lacks
+        "b\u0346\u0363", "q\u0334\u036f", "e\u0301\u0363",  // a Latin letter with two stacked marks
+        "д\u0363",       "ж\u0352",                         // on Cyrillic
+        "e\u0301",       "n\u0303",                         // marks the body font has
+    };
+    const std::vector<Bitmap> box = Drawn("\U0010fffd");
+    ASSERT_EQ(box.size(), 1u);
+    for (const char* text : marked) {
+        const auto glyphs = Body()->Shape(Characters(text));
+        ASSERT_FALSE(glyphs.empty()) << text;
+        for (const Font::Placed& placed : glyphs) {
+            EXPECT_NE(placed.glyph->index, 0u) << text << " at byte " << placed.first;
+            EXPECT_EQ(placed.glyph->face, glyphs.front().glyph->face) << text << ": its marks come from another font";
+        }
+        for (const Bitmap& picture : Drawn(text)) EXPECT_FALSE(Same(picture, box[0])) << text << " is drawn with a box";
+    }
+}
+
 float Advance(const std::vector<Font::Placed>& glyphs) {
     float advance = 0;
     for (const Font::Placed& glyph : glyphs) advance += glyph.advance;

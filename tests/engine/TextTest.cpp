@@ -3,6 +3,8 @@
 #include "Swatch.h"
 #include "engine/draw/DrawList.h"
 #include "engine/text/Bidi.h"
+#include "engine/text/Ellipsis.h"
+#include "engine/text/LineBreaks.h"
 #include "engine/text/TextLayout.h"
 
 namespace {
@@ -274,6 +276,49 @@ TEST(Text, SymbolsArePicturesWhereTheyAskToBe) {
         TextLayout(text, Body()).Draw(list);
         ASSERT_EQ(list.Quads().size(), 1u) << text;
         EXPECT_EQ(ColourfulShare(list.Quads()[0].picture->paint()) > 0.5f, inColour) << text;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace engine;
+
+// At every width, from too narrow for a letter to wide enough for all, a line that is too long keeps the most whole
+// characters that fit with the ellipsis, and the ellipsis stands where the line ends: on the left of one that reads
+// right to left.
+TEST(Text, ATextTooLongEndsInAnEllipsisAfterWholeCharacters) {
+    const char* texts[] = {
+        "Bartholomew Alexander Fitzgerald",
+        "क्षत्रिय क्षमा स्त्री",                             // conjuncts
+        "👋🏽👋🏿👋 waves 🇫🇷🇯🇵",  // emoji with skin tones, flags
+        "אלכסנדר הגדול ממוקדון",
+        "الإسكندر الأكبر المقدوني",  // right to left
+        "ễ̃ṑ̂ a͆ͣb",                     // letters with stacked marks
+    };
+    for (const char* text : texts) {
+        const std::vector<TextRun> runs{{text, Body()}};
+        const std::vector<size_t> starts = CharacterStarts(text);
+        const float full = TextLayout(text, Body()).Size().x;
+        for (float width = 4; width < full + 20; width += 5) {
+            const auto [layout, kept, cut] = EllipsizedLayout(runs, {}, width, 1);
+            const std::string_view shown = std::string_view(text).substr(0, kept);
+            EXPECT_EQ(cut, width < full) << text << " at " << width;
+            if (!cut) continue;
+            EXPECT_TRUE(std::ranges::binary_search(starts, kept)) << text << " is cut within a character at " << width;
+            EXPECT_TRUE(kept == 0 || layout.Size().x <= width + 0.01f) << text << " at " << width;
+            // One more character would not fit.
+            const size_t next = *std::ranges::upper_bound(starts, kept);
+            if (next < std::string_view(text).size() && text[next - 1] != ' ') {
+                const std::string longer = std::string(text).substr(0, next) + "\u2026";
+                EXPECT_GT(TextLayout(longer, Body()).Size().x, width) << text << " could keep more at " << width;
+            }
+            const std::vector<size_t> order = layout.OffsetsLeftToRight(0);
+            ASSERT_FALSE(order.empty());
+            const size_t ellipsis = layout.ReadsRightToLeft() ? order.front() : order.back();
+            EXPECT_EQ(ellipsis, shown.size()) << text << " at " << width << ": the ellipsis is not at the line's end";
+        }
     }
 }
 

@@ -139,3 +139,65 @@ TEST_F(Layout, AHolderDrawsItsNodeUprightAtItsPivotUntilTheNodeIsRecycled) {
     sprite->EndActivity();
     EXPECT_EQ(The<gui::Holder>("h")->Content(), nullptr);
 }
+
+// A name too long for two lines shrinks until it takes two, and its lines stay as far apart, for its size, as they
+// were: their letters never touch, nor do the marks above and below the letters of Tamil.
+TEST_F(Layout, LinesShrunkToFitKeepTheirSpacing) {
+    const char* names[] = {"Bartholomew Alexander Fitzgerald Montgomery", "சுப்பிரமணியன் கிருஷ்ணன் ராமன்"};
+    for (const char* name : names) {
+        for (const float leading : {-4.f, 0.f, 8.f}) {
+            const std::string attributes = fmt::format("font='24' lines='2' leading='{}' color='#ffffff'", leading);
+            if (screen) screen->Dispose();
+            Show(fmt::format("<text name='t' pos='0,400' size='250,70' {0}/>", attributes));
+            The<gui::Text>("t")->SetLiteral(name);
+            auto* text = The<gui::Text>("t");
+            const float scale = text->DrawnFontSize() / text->FontSize();
+            ASSERT_LT(scale, 1) << name << " " << text->TextSize().x;
+            ASSERT_FALSE(text->Overflows()) << name;
+            EXPECT_NEAR(text->TextSize().y, (2 * 24 * 1.2f + leading) * scale, 0.05f) << name << " " << leading;
+
+            // Rows of ink within the shrunk text's place, counted as bands with a clear row between.
+            const engine::Bitmap shot = Screenshot("shrunk");
+            const Rect area = Bounds("t");
+            int bands = 0;
+            bool inked = false;
+            for (int y = int(area.y) - 4; y < int(area.MaxY()) + 4; ++y) {
+                bool row = false;
+                for (int x = int(area.x); x < int(area.MaxX()) && !row; ++x) row = shot.At(x, y).r > 100;
+                bands += row && !inked;
+                inked = row;
+            }
+            EXPECT_EQ(bands, 2) << name << " with leading " << leading << ": its lines touch";
+        }
+    }
+}
+
+// A name too long for its one line even at its smallest ends in an ellipsis within its place, and draws nothing
+// beyond it: not over the tag beside it, in either direction.
+TEST_F(Layout, ALineTooLongEndsInAnEllipsisWithinItsPlace) {
+    std::string waves;
+    for (int i = 0; i < 18; ++i) waves += "\U0001F44B\U0001F3FD";  // a waving hand with its skin tone
+    const std::string names[] = {"WWWWWWWWWWMMMMMMMMMMWWWWWWWWWWMMMMMMMMMMWWWWWWWWW",
+                                 "אלכסנדרמוקדוןאלכסנדרמוקדוןאלכסנדרמוקדוןאלכסנדרמוק", waves};
+    for (const float room : {120.f, 200.f, 300.f}) {
+        for (const std::string& name : names) {
+            if (screen) screen->Dispose();
+            Show(
+                fmt::format("<row pos='100,300' w='{}' gap='80'><text name='name' w='*' lines='1' font='22' "
+                            "color='#ffffff'/><rect size='60,20' color='#000000'/></row>",
+                            room + 140));
+            The<gui::Text>("name")->SetLiteral(name);
+            const Rect place = Bounds("name");
+            EXPECT_LE(The<gui::Text>("name")->TextSize().x, place.width + 0.5f) << name << " in " << room;
+            const engine::Bitmap shot = Screenshot("ellipsis");
+            int outside = 0;
+            for (int y = int(place.y) - 10; y < int(place.MaxY()) + 10; ++y) {
+                for (int x = 0; x < shot.width; ++x) {
+                    const bool within = x >= int(place.x) - 1 && x <= int(place.MaxX()) + 1;
+                    outside += !within && shot.At(x, y).a > 0 && (shot.At(x, y).r > 60 || shot.At(x, y).b > 60);
+                }
+            }
+            EXPECT_EQ(outside, 0) << name << " in " << room << ": drawn beyond its place";
+        }
+    }
+}

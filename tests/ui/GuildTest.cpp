@@ -3,9 +3,14 @@
 #include "contracts/GuildRecords.h"
 #include "contracts/NetEvent.h"
 #include "contracts/OnlinePort.h"
+#include "core/BLocalization.h"
 #include "engine/gui/TextInput.h"
+#include "engine/text/Bidi.h"
 #include "playerdata/comps/CompCash.h"
+#include "support/Screenshot.h"
+#include "ui/guild/GuildChat.h"
 #include "ui/guild/GuildScreens.h"
+#include "ui/guild/SociatyInfo.h"
 #include "ui/guild/SociatyMemberInfoPop.h"
 
 namespace {
@@ -160,3 +165,48 @@ TEST_F(Guild, ANameOrDescriptionEndingInHalfACharacterIsRefusedBesideItsField) {
 }
 
 }  // namespace
+
+// A name of only characters that show nothing, kept from before names had rules, is shown as the game shows a player
+// who has no name: in the member's row, in the window of the member, and in the notice of their promotion.
+TEST_F(Guild, ANameThatShowsNothingIsShownAsANamelessPlayer) {
+    BLocalization::ParseTable(
+        "key\ten\tes\n\tEnglish\tEspañol\nPlayer\tPlayer\tJugador\n"
+        "ChatMsgType_PositionUp\t{0} was promoted to {1}.\t{0} ascendió a {1}.\nSociaty_Leader\tElder\tVeterano\n");
+    BLocalization::SetLanguage(2);
+    const std::string nameless = BLocalization::Local("Player");
+    ASSERT_EQ(nameless, "Jugador");
+    auto* cell = gui::Root::I().AddChild(FGUIConfig::Create<SociatyMemberCell>());
+    for (const char* name : {"", "   ", "\u200b\u200b", "\u3164\u3164", "\u2066\u2069", "\u200d\ufe0f", "\u00ad"}) {
+        cell->SetData(UnionMember(NetBaseMemberRep{.id = "41", .name = name, .pos = UnionPosition::Normal}));
+        EXPECT_EQ(cell->Child<gui::Text>("txt_name")->GetText(), nameless) << "row of \"" << name << "\"";
+
+        UIWindow* window = Open(UIId::SociatyMemberInfoPop, SociatyMemberInfoParam{.Id = "41", .Name = name});
+        EXPECT_EQ(window->Child<gui::Text>("txt_name")->GetText(), nameless) << "window of \"" << name << "\"";
+        windows.HideUI(UIId::SociatyMemberInfoPop);
+        Wait(0.4f);
+
+        const std::string notice =
+            UnionMsg(NetSysMsgRep{.type = ChatMsgType::PositionUp, .name = name, .pos = UnionPosition::Elite})
+                .ToString();
+        EXPECT_TRUE(notice.starts_with(engine::Isolated(nameless))) << "notice of \"" << name << "\": " << notice;
+    }
+    // As the player sees them, side by side: the row and the notice of a name of two Hangul fillers.
+    const std::string fillers = "\u3164\u3164";
+    cell->SetData(UnionMember(NetBaseMemberRep{.id = "41", .name = fillers, .pos = UnionPosition::Normal}));
+    cell->SetPosition(70, 300);
+    cell->SetWidth(600);
+    ChatCell* notice = gui::Root::I().AddChild(FGUIConfig::Create<ChatCell_Tips>());
+    notice->SetData(
+        UnionMsg(NetSysMsgRep{.type = ChatMsgType::PositionUp, .name = fillers, .pos = UnionPosition::Elite}));
+    notice->SetPosition(70, 420);
+    notice->SetWidth(600);
+    Screenshot("guild_nameless");
+    EXPECT_EQ(notice->Child<gui::Text>("title")->GetText(), engine::Isolated(nameless) + " ascendió a Veterano.");
+    notice->Dispose();
+
+    // A name with something to see keeps its own letters, its invisible ones too.
+    cell->SetData(UnionMember(NetBaseMemberRep{.id = "41", .name = "Bo\u200b", .pos = UnionPosition::Normal}));
+    EXPECT_EQ(cell->Child<gui::Text>("txt_name")->GetText(), "Bo\u200b");
+    cell->Dispose();
+    BLocalization::ParseTable("");
+}

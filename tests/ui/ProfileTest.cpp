@@ -90,3 +90,39 @@ TEST_F(Profile, ANameTooLongStaysInItsWindowWithTheTip) {
     EXPECT_EQ(Name(), "Zoë 🇫🇷中文");
     EXPECT_EQ(windows.GetShownUI<UIWindow>(UIId::ChangeHeadPortraitPop), nullptr);
 }
+
+// A refused character typed again and again, one keystroke at a time, raises its tip once: each new one takes the last
+// one's place, wholly on the screen. Another tip still shows beside it.
+TEST_F(Profile, ARefusalTypedAgainAndAgainShowsOneTipInsideTheScreen) {
+    UIWindow* window = Open(UIId::ChangeHeadPortraitPop);
+    auto* field = window->Child<gui::TextInput>("input_name");
+    Tap(field);
+    field->SetLiteral("");
+    const gui::Component* pane = windows.GetUI(UIId::CommonTip)->ContentPane();
+    const auto tipsShown = [&] {
+        std::vector<const TipItem*> shown;
+        for (int i = 0; i < pane->ChildCount(); ++i) {
+            if (const auto* tip = pane->ChildAt<TipItem>(i); tip && tip->IsShown()) shown.push_back(tip);
+        }
+        return shown;
+    };
+    for (const char* typed : {"\u200b", "\u202e"}) {
+        for (int key = 0; key < 8; ++key) {
+            engine::Input::I().Post({.type = engine::InputEvent::Type::Text, .text = typed});
+            Wait(0.15f);
+        }
+        const auto shown = tipsShown();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown.front()->Child<gui::Text>("txt_title")->GetText(), BLocalization::Local("UITips_TextHidden"));
+        const engine::Rect place = shown.front()->RootBounds();
+        EXPECT_GE(place.y, 0);
+        EXPECT_LE(place.MaxY(), engine::ScreenSize.y);
+        Wait(3);
+        field->SetLiteral("");
+    }
+    windows.ShowTip("elsewhere");
+    Tap(field);
+    engine::Input::I().Post({.type = engine::InputEvent::Type::Text, .text = "\u200b"});
+    Wait(0.15f);
+    EXPECT_EQ(tipsShown().size(), 2u);
+}

@@ -106,11 +106,15 @@ std::pair<gui::Vec2, float> CommonTip::CentreSpot(float rows) const {
     return {{x, usual}, step};
 }
 
-// The same text asked for twice is shown twice, one below the other.
-void CommonTip::setTip(const std::string& tip) {
+void CommonTip::setTip(const std::string& tip, std::string_view kind) {
+    const auto sameKind = std::ranges::find_if(
+        itemList, [&](const TipItem* item) { return !kind.empty() && item->OnStage() && item->kind == kind; });
+    if (sameKind != itemList.end()) return (*sameKind)->playAction(tip);
     const auto playing = std::ranges::count_if(itemList, &TipItem::OnStage);
     const auto [first, step] = CentreSpot(static_cast<float>(playing + 1));
-    Place(itemList, first, step)->playAction(tip);
+    TipItem* item = Place(itemList, first, step);
+    item->kind = kind;
+    item->playAction(tip);
 }
 
 void CommonTip::SetTipRight(const std::string& iconRes, const std::string& tip, RewardType type) {

@@ -13,6 +13,8 @@ public:
     static constexpr float Rise = 70;
 
     void playAction(const std::string& tip);
+    // What it tells of, while it shows: a new tip of that kind takes its place. Empty for a tip of no kind.
+    std::string kind;
 };
 
 // An amount that slides in at the right edge, and out again.
@@ -24,7 +26,9 @@ public:
 // The floating tips. It shows itself with the first, takes no input and never hides.
 class CommonTip : public UIWindow {
 public:
-    void setTip(const std::string& tip);
+    // A tip of a `kind` takes the place of the one of that kind still showing, as it starts again; tips of no kind
+    // stack, the same text too.
+    void setTip(const std::string& tip, std::string_view kind = {});
     void SetTipRight(const std::string& iconRes, const std::string& tip, RewardType type);
 
 private:

@@ -118,8 +118,8 @@ void UIManager::OnCloudPop(bool hideCloseBtn) {
                            });
 }
 
-void UIManager::ShowTip(const std::string& tip) {
-    if (CommonTip* window = TipWindow(*this)) window->setTip(tip);
+void UIManager::ShowTip(const std::string& tip, std::string_view kind) {
+    if (CommonTip* window = TipWindow(*this)) window->setTip(tip, kind);
 }
 
 void UIManager::ShowTipRight(const std::string& iconRes, const std::string& tip, RewardType type) {

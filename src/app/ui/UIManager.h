@@ -13,7 +13,8 @@ public:
     void UILoop(float dt);
 
     // Texts, not keys.
-    void ShowTip(const std::string& tip);
+    // A tip of a `kind` takes the place of the one of that kind still showing.
+    void ShowTip(const std::string& tip, std::string_view kind = {});
     void ShowTipRight(const std::string& iconRes, const std::string& tip, RewardType type);
     // `content` is a text key. The handler gets a bool: true for OK.
     void ShowPop(std::string title, std::string content, bool singleBtn, UICallBack handler = {});

@@ -5,6 +5,7 @@
 #include "engine/gui/Root.h"
 #include "engine/gui/package/Package.h"
 #include "engine/gui/package/Value.h"
+#include "engine/text/Ellipsis.h"
 
 namespace gui {
 
@@ -164,7 +165,15 @@ const engine::TextLayout& Text::Fitted() {
     if (withBrokenWord) {
         std::tie(layout, shrunk) = std::move(*withBrokenWord);
         overflows = false;
+        return layout;
     }
+    // Even at its smallest it is too long: it ends in an ellipsis where its place ends. Still an overflow, for the
+    // checks of authored texts.
+    const engine::TextOptions options = Options(box.x, shrunk);
+    const float lineStep = style.size * shrunk * lineHeight + leading * shrunk;
+    const int lines =
+        maxLines > 0 ? maxLines : std::max(1, static_cast<int>((box.y + style.size * shrunk * air) / lineStep));
+    layout = std::move(engine::EllipsizedLayout(runs, options, box.x, lines).layout);
     return layout;
 }
 

@@ -175,7 +175,7 @@ Face* Font::FaceFor(std::span<const Character> cluster, Face* previous) const {
         place->second = found ? found : face;
     }
     Face* chosen = place->second;
-    if (asPicture || chosen == face) return chosen;
+    if (asPicture) return chosen;
 
     // The letters of a word stay in the font of the first where it has them, for their joined forms; a letter's marks
     // come from the font of the letter, or else both from one that has them all.
@@ -184,7 +184,9 @@ Face* Font::FaceFor(std::span<const Character> cluster, Face* previous) const {
             return TakesNoRoom(each.code) || FT_Get_Char_Index(candidate->Get(), each.code) != 0;
         });
     };
-    if (previous && previous != face && previous != chosen && !previous->InColour() && covers(previous))
+    if (chosen == face && (cluster.size() == 1 || covers(face))) return chosen;
+    if (chosen != face && previous && previous != face && previous != chosen && !previous->InColour() &&
+        covers(previous))
         return previous;
     if (cluster.size() > 1 && !covers(chosen)) {
         std::vector<char32_t> codes;

@@ -70,7 +70,7 @@ TextLayout::TextLayout(std::span<const TextRun> runs, const TextOptions& options
     const float room = options.wrap && options.width > 0 ? options.width : INFINITY;
     size_t first = 0;
     auto addLine = [&](size_t end) {
-        AddLine(first, end, lines.empty() ? 0 : lines.back().area.MaxY() + options.lineSpacing);
+        AddLine(first, end, lines.empty() ? 0 : lines.back().area.MaxY() + options.lineSpacing * options.scale);
         first = end;
     };
     while (first < cells.size()) addLine(LineEnd(first, room));

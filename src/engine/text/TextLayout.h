@@ -50,7 +50,7 @@ struct TextOptions {
     bool wrap =
         false;  // break lines at `width`: where words end, between Chinese characters, or else between characters
     TextAlign align = TextAlign::Left;  // a line that reads right to left aligns the other way, but for the centre
-    float lineSpacing = 0;              // added between lines
+    float lineSpacing = 0;              // added between lines, at the scale of the text
     float scale = 1;                    // multiplies every size in the runs: how text shrinks to fit
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "contracts/GuildText.h"
 #include "core/BLocalization.h"
 #include "core/TimeUtil.h"
 #include "engine/text/Bidi.h"
@@ -28,7 +29,7 @@ std::string UnionMsg::ToString() const {
     if (Chat()) return Chat()->msg;
     if (Type() < ChatMsgType::MemberIn || Type() > ChatMsgType::UnionLvUp) return {};
     return BLocalization::Local("ChatMsgType_" + std::string(engine::EnumName(Type())),
-                                engine::Isolated(Notice()->name), UnionJobString(Notice()->pos));
+                                engine::Isolated(ShownName(Notice()->name)), UnionJobString(Notice()->pos));
 }
 
 void ChatMgr::InitLocalChat() {
@@ -54,6 +55,10 @@ void ChatMgr::SaveChat() const {
     std::vector<GuildMessage> lines;
     for (const UnionMsg& line : _msgs) lines.push_back(line.BaseData());
     PlayerUtil::I().SaveChat(lines);
+}
+
+std::string ShownName(std::string_view name) {
+    return GuildText::ShowsNothing(name) ? BLocalization::Local("Player") : std::string(name);
 }
 
 std::string UnionJobString(UnionPosition position) {

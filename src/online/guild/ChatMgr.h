@@ -55,3 +55,7 @@ private:
 
 // The title that goes with a rank, in the player's language.
 std::string UnionJobString(UnionPosition position);
+
+// A player's name as the others read it. A name of which nothing would show, kept from before names had rules, reads
+// as the name of a player who has none.
+std::string ShownName(std::string_view name);

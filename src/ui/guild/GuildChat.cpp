@@ -46,7 +46,7 @@ void ChatCell_User::SetData(const UnionMsg& message) {
     const UnionChatMsg& line = *message.Chat();
     uid = line.uid;
     Child<gui::Label>("head")->SetIcon(HeadPortraitIcon(line.icon));
-    Child<gui::Text>("txt_name")->SetLiteral(line.name);
+    Child<gui::Text>("txt_name")->SetLiteral(ShownName(line.name));
     Child<JobTag>("txt_job")->Show(line.pos);
     Child<gui::Text>("txt_content")->SetLiteral(line.msg);
     // A line of ours that the server has not confirmed yet has no number, and shows faded until it has one.

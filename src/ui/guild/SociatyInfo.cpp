@@ -50,7 +50,7 @@ void SociatyInfo::CopyId() {
 
 void SociatyMemberCell::SetData(const UnionMember& member) {
     Child<gui::Label>("head")->SetIcon(HeadPortraitIcon(member.Icon));
-    Child<gui::Text>("txt_name")->SetLiteral(member.Name);
+    Child<gui::Text>("txt_name")->SetLiteral(ShownName(member.Name));
     Child<JobTag>("txt_job")->Show(member.Position);
     Child<gui::Text>("txt_pop")->SetText(std::to_string(member.Online));
     Child<gui::Text>("txt_stage")->SetText(std::to_string(member.Stage));

@@ -62,7 +62,7 @@ void SociatyMemberInfoPop::OnShown() {
 
 void SociatyMemberInfoPop::ShowHeader() {
     Child<gui::Label>("head")->SetIcon(HeadPortraitIcon(member.Head));
-    Child<gui::Text>("txt_name")->SetLiteral(member.Name);
+    Child<gui::Text>("txt_name")->SetLiteral(ShownName(member.Name));
     Child<SociatyIcon>("icon")->SetIcon(member.SociatyIcon);
     Child<gui::Text>("txt_sociatyname")->SetLiteral(member.SociatyName);
     Child<JobTag>("txt_job")->Show(member.Position);

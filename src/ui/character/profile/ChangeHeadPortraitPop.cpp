@@ -96,7 +96,8 @@ void ChangeHeadPortraitPop::CheckChangeTimer() {
 
 bool ChangeHeadPortraitPop::CheckInputText() {
     const char* refusal = NameRefusal(_txtInput->GetText());
-    if (refusal) UIManager::I().ShowTip(BLocalization::Local(refusal));
+    // Asked at every keystroke: each refusal takes the last one's place.
+    if (refusal) UIManager::I().ShowTip(BLocalization::Local(refusal), "refused name");
     return !refusal;
 }
 

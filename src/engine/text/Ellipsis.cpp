@@ -1,0 +1,77 @@
+#include "engine/text/Ellipsis.h"
+
+#include "engine/text/LineBreaks.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::string_view ellipsis = "\u2026";
+
+bool Fits(const TextLayout& layout, float width, int lines) {
+    // A text laid out again in the very width that it measured must not count as too wide through rounding.
+    constexpr float slack = 0.01f;
+    return (lines <= 0 || layout.LineCount() <= lines) && (width <= 0 || layout.Size().x <= width + slack);
+}
+
+struct Shortening {
+    std::vector<TextRun> runs;
+    size_t kept = 0;
+};
+
+// The runs up to byte `cut` of their texts laid end to end, without the spaces before it, and the ellipsis.
+Shortening Shortened(std::span<const TextRun> runs, size_t cut) {
+    std::vector<TextRun> kept;
+    size_t start = 0;
+    for (const TextRun& run : runs) {
+        if (start >= cut) break;
+        kept.push_back(run);
+        if (run.box == Vec2{}) kept.back().text.resize(std::min(run.text.size(), cut - start));
+        start += kept.back().text.size();
+    }
+    while (!kept.empty() && kept.back().box == Vec2{}) {
+        std::string& text = kept.back().text;
+        while (!text.empty() && (text.back() == ' ' || text.back() == '\n')) text.pop_back(), --start;
+        if (!text.empty()) break;
+        kept.pop_back();
+    }
+    const size_t shown = start;
+    if (!kept.empty() && kept.back().box == Vec2{}) {
+        kept.back().text += ellipsis;
+    } else {
+        const auto styled = std::ranges::find_if(runs, [](const TextRun& run) { return run.box == Vec2{}; });
+        kept.push_back({std::string(ellipsis), styled == runs.end() ? TextStyle{} : styled->style});
+    }
+    return {std::move(kept), shown};
+}
+
+Ellipsized LaidOut(const Shortening& shortening, const TextOptions& options) {
+    return {TextLayout(shortening.runs, options), shortening.kept, true};
+}
+
+}  // namespace
+
+Ellipsized EllipsizedLayout(std::span<const TextRun> runs, const TextOptions& options, float width, int lines) {
+    std::string whole;
+    for (const TextRun& run : runs) whole += run.text;
+    Ellipsized result{TextLayout(runs, options), whole.size(), false};
+    if (Fits(result.layout, width, lines)) return result;
+
+    // The longest run of whole characters that fits with the ellipsis; at least the ellipsis alone.
+    const std::vector<size_t> starts = CharacterStarts(whole);
+    size_t fitting = 0, tooLong = starts.size() - 1;
+    result = LaidOut(Shortened(runs, 0), options);
+    while (tooLong - fitting > 1) {
+        const size_t middle = (fitting + tooLong) / 2;
+        Ellipsized candidate = LaidOut(Shortened(runs, starts[middle]), options);
+        if (!Fits(candidate.layout, width, lines)) {
+            tooLong = middle;
+            continue;
+        }
+        fitting = middle;
+        result = std::move(candidate);
+    }
+    return result;
+}
+
+}  // namespace engine
