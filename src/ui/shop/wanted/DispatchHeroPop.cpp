@@ -89,12 +89,17 @@ void DispatchHeroPop::Refresh() {
     RefreshGuideArrow();
 }
 
+// While a seat is empty the pointer stands on the first companion still free, and the seats fill one by one; then
+// it moves to Send.
 void DispatchHeroPop::RefreshGuideArrow() {
     GuideArrowManager& arrows = GuideArrowManager::I();
     auto* choices = Child<gui::List>("list_choose");
-    const bool untouched = !slots.empty() && slots.front() == nobody;
-    arrows.RefreshArrow(GuideArrowType::Pop_Wanted_Dispatch_Hero, untouched ? choices->ItemAt(0) : nullptr, choices,
-                        GuideArrowDir::Down, this);
+    BtnDispatchHero* next = nullptr;
+    for (int i = 0; Seats(nobody) && !next && i < choices->ItemCount(); ++i) {
+        auto* place = choices->ItemAt<BtnDispatchHero>(i);
+        if (place && place->GetHeroId() != nobody) next = place, choices->ScrollToItem(i);
+    }
+    arrows.RefreshArrow(GuideArrowType::Pop_Wanted_Dispatch_Hero, next, choices, GuideArrowDir::Down, this);
     arrows.RefreshArrow(GuideArrowType::Pop_Wanted_Dispatch_Start, Seats(nobody) ? nullptr : Child("btn_dispatch"),
                         nullptr, GuideArrowDir::Down, this);
 }

@@ -14,6 +14,7 @@ class BtnDispatchHero : public gui::Button {
 public:
     // 0 empties it.
     void SetInfo(int heroId);
+    int GetHeroId() const { return _curHeroId; }
 
 protected:
     explicit BtnDispatchHero(std::string_view event);
