@@ -61,6 +61,8 @@ struct GameEvent {
     static constexpr std::string_view OpenFunc = "Game_OpenFunc";        // FuncType
     static constexpr std::string_view GuideOpen = "Game_GuideOpen";      // GuideType
     static constexpr std::string_view GuideFinish = "Game_GuideFinish";  // GuideType
+    // A step stopped guiding without being done, and waits to begin again.
+    static constexpr std::string_view GuidePause = "Game_GuidePause";  // GuideType
 
     // Touches
     static constexpr std::string_view UITouchBegan = "Game_UITouchBegan";

@@ -111,7 +111,7 @@ void Autoplay(const Arguments& arguments) {
 
     const std::filesystem::path album = arguments.Text("--album");
     const auto photograph = [&](std::string_view what) {
-        if (!album.empty()) session.Shot(album / fmt::format("{:07.1f}-{}.png", session.SecondsPlayed(), what));
+        if (!album.empty()) session.Photograph(album / fmt::format("{:07.1f}-{}.png", session.SecondsPlayed(), what));
     };
     if (!album.empty()) std::filesystem::create_directories(album);
     player.pupil.onSight = photograph;
@@ -158,7 +158,8 @@ void Autoplay(const Arguments& arguments) {
     figures.Report("stage", game.HistoryStage());
     figures.Report("revives", game.ReviveNum());
     figures.Report("runs", runs);
-    figures.Report("stalls", stalls);
+    // A loop on a pointer is a stall of the tutorial.
+    figures.Report("stalls", stalls + std::ssize(player.pupil.Loops()));
     figures.Report("defeats", player.Defeats());
     figures.Report("minutes_to_companion", companion.minutes);
     figures.Report("minutes_to_stage_20", stage20.minutes);
@@ -173,6 +174,7 @@ void Autoplay(const Arguments& arguments) {
     figures.Report("rss_growth_percent",
                    firstHourMegabytes > 0 ? 100 * (ResidentMegabytes() / firstHourMegabytes - 1) : 0.0);
     figures.Report("pointers_ignored", fmt::format("{}", fmt::join(player.pupil.Ignored(), ",")));
+    figures.Report("pointers_looped", fmt::format("{}", fmt::join(player.pupil.Loops(), ",")));
     figures.Hold(bounds);
 }
 

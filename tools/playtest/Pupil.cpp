@@ -25,6 +25,9 @@ namespace {
 constexpr double readingSeconds = 0.7;
 // A newcomer who sees a pointer for this long and can do nothing about it is stuck.
 constexpr double stuckSeconds = 180;
+// Each step asks for a press or two on each of its pointers; one pressed this often while no step begins or ends leads
+// round in a circle.
+constexpr int loopPresses = 20;
 
 // The press that ends each step that has pointers.
 const std::map<GuideType, GuideArrowType> lastPointers{
@@ -95,6 +98,7 @@ bool Outgrown(GuideType step) {
 
 Pupil::Pupil(Session& session) : session(session) {
     BEventMgr::I().addEvent(GameEvent::GuideFinish, this, &Pupil::OnStepFinished);
+    BEventMgr::I().addEvent(GameEvent::GuideOpen, this, [this](GuideType) { OnTutorialMoved(); });
     BEventMgr::I().addEvent(GameEvent::MonsterDrop, this, [this](const GameDropIconParam& drop) {
         sawChest |= drop.monType == MonsterType::Chest;
         sawManaMonster |= drop.monType == MonsterType::MpMonster;
@@ -118,9 +122,20 @@ bool Pupil::FollowPointer() {
     // A fairy's step is over when she sets out; the lesson, when her gift is taken.
     if (arrow->arrowType == GuideArrowType::Pop_Btn_FairyVideo)
         taken.insert(freeFairyGifts++ == 0 ? GuideType::Fairy1 : GuideType::Fairy2);
+    NotePress(*arrow);
     session.Tap(arrow->Target()->RootBounds().Center());
     session.Wait(0.3);
     return true;
+}
+
+void Pupil::NotePress(const GuideArrow& arrow) {
+    const double now = session.SecondsPlayed();
+    Presses& seen = presses.try_emplace(arrow.arrowType, Presses{0, now}).first->second;
+    if (++seen.count != loopPresses) return;
+    const gui::Widget* target = arrow.Target();
+    loops.push_back(fmt::format("{} at {}", engine::EnumName(arrow.arrowType), target ? target->Path() : "nothing"));
+    engine::LogError("the pointer {} was pressed {} times from minute {:.1f} to {:.1f}, and no step began or ended",
+                     loops.back(), loopPresses, seen.since / 60, now / 60);
 }
 
 void Pupil::WatchPointers() {
@@ -176,6 +191,7 @@ bool Pupil::PutAway() {
 }
 
 void Pupil::OnStepFinished(GuideType step) {
+    OnTutorialMoved();
     const auto done = [&] {
         switch (step) {
             case GuideType::Fairy1:

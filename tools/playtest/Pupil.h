@@ -10,6 +10,8 @@
 #include "engine/base/Owner.h"
 #include "tools/playtest/Session.h"
 
+class GuideArrow;
+
 namespace playtest {
 
 // The newcomer in a player: presses what the tutorial points at, catches fairies and puts away what has popped up.
@@ -26,6 +28,8 @@ public:
 
     // Each pointer that stood on the screen for long and could not be followed, as "Type at PATH".
     const std::vector<std::string>& Ignored() const { return ignored; }
+    // Each pointer that was pressed over and over while the tutorial stood still, as "Type at PATH".
+    const std::vector<std::string>& Loops() const { return loops; }
 
     // Told what is about to be pressed or put away.
     std::function<void(std::string_view what)> onSight = [](std::string_view) {};
@@ -36,6 +40,8 @@ private:
     bool CatchFairy();
     bool PutAway();
     void OnStepFinished(GuideType step);
+    void NotePress(const GuideArrow& arrow);
+    void OnTutorialMoved() { presses.clear(); }
 
     Session& session;
     std::set<GuideType> taken;
@@ -43,6 +49,13 @@ private:
     // Since when each pointer that cannot be followed has stood so.
     std::map<GuideArrowType, double> waiting;
     std::vector<std::string> ignored;
+    // How often, and since when, each pointer has been pressed since a step last began or ended.
+    struct Presses {
+        int count = 0;
+        double since = 0;
+    };
+    std::map<GuideArrowType, Presses> presses;
+    std::vector<std::string> loops;
     bool sawChest = false, sawManaMonster = false;
     int freeFairyGifts = 0;
     double nextFairySeconds = 0;

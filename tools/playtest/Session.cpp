@@ -129,6 +129,13 @@ void Session::Shot(const std::filesystem::path& file) {
     SavePng(file, Display().Pixels());
 }
 
+void Session::Photograph(const std::filesystem::path& file) {
+    list.Reset();
+    engine::DrawFrame(list);
+    Display().Render(list);
+    SavePng(file, Display().Pixels());
+}
+
 void Session::ReportState() const {
     if (game && game->report) game->report();
 }

@@ -69,6 +69,8 @@ public:
 
     // Draws one more frame and saves it.
     void Shot(const std::filesystem::path& file);
+    // Draws the screen as it stands and saves it, moving no time, so that a run with pictures is the run without.
+    void Photograph(const std::filesystem::path& file);
     engine::OffscreenDisplay& Display();
 
     void ReportState() const;

@@ -4,6 +4,7 @@
 #include "model/features/FeatureTest.h"
 #include "model/features/guide/CalcGuide.h"
 #include "model/features/guide/GuideLogic.h"
+#include "model/features/wanted/CalcWantedAll.h"
 
 namespace {
 
@@ -50,6 +51,55 @@ TEST_F(Guide, GoldLeadsFromTheFirstLevelToTheFirstHero) {
     EXPECT_FALSE(calc.CheckFuncOpen(FuncType::LvMuiltHero));
     calc.DealWithGuideAct(GuideActType::UnlockHero);
     EXPECT_TRUE(calc.CheckFuncOpen(FuncType::LvMuiltHero));
+}
+
+TEST_F(Guide, ALevelUpPassedOverForTheFirstHireComesBack) {
+    Rows<TableGuide>(R"({"GuideStep": "UpgradePlayer"}, {"GuideStep": "UnlockHero"})");
+    Begin(At(10));
+    Saved<CompCash>().Add(CashType::Gold, 1e9, true);
+    Tick();
+    ASSERT_TRUE(calc.IsGuiding(GuideType::UnlockHero));
+    calc.DealWithGuideAct(GuideActType::UpgradePlayer);
+    calc.DealWithGuideAct(GuideActType::UnlockHero);
+    EXPECT_FALSE(calc.IsGuideFinished(GuideType::UpgradePlayer)) << "a level bought while it stood aside is not it";
+
+    Tick();
+    EXPECT_TRUE(calc.IsGuiding(GuideType::UpgradePlayer));
+    EXPECT_TRUE(calc.CheckGuideArrowAble(GuideArrowType::Player_Upgrade));
+    Reload();
+    EXPECT_TRUE(GuidesAt(0, GuideType::UpgradePlayer)) << "nor was it saved as done";
+    calc.DealWithGuideAct(GuideActType::UpgradePlayer);
+    EXPECT_TRUE(calc.Guide.allGuideFinished);
+}
+
+// A board of bounties that each need two companions.
+TEST_F(Guide, TheFirstBountyWaitsForAsManyCompanionsAsItNeeds) {
+    Rows<TableFood>(R"({"ID": 1})");
+    Rows<TableWantedRandom>(R"({"WantedChance3": 1, "WantedDailyNum": 2})");
+    Rows<TableWantedQuality>(R"({"Quality": 3, "HeroNum": 2, "Duration": 60})");
+    Rows<TableGuide>(R"({"GuideStep": "WantedTask"})");
+    Begin(At(10));
+    calc.UnlockHero(fixture::Warrior);
+    EXPECT_FALSE(GuidesAt(0, GuideType::WantedTask)) << "one companion cannot set out";
+    calc.UnlockHero(fixture::Archer);
+    EXPECT_TRUE(GuidesAt(1, GuideType::WantedTask));
+    ASSERT_EQ(calc.Wanted.FirstStartable(), calc.GetWanted(1));
+
+    // Both go on the first bounty without the tutorial: the second one can no longer be started.
+    EXPECT_TRUE(calc.StartWanted(1, {fixture::Warrior, fixture::Archer}));
+    EXPECT_THAT(Raised<GuideType>(GameEvent::GuidePause, [&] { GuidesAt(2, GuideType::WantedTask); }),
+                ElementsAre(GuideType::WantedTask));
+    EXPECT_FALSE(calc.IsGuiding(GuideType::WantedTask));
+    EXPECT_FALSE(calc.IsGuideFinished(GuideType::WantedTask));
+    calc.DealWithGuideAct(GuideActType::StartWanted);
+    EXPECT_FALSE(calc.IsGuideFinished(GuideType::WantedTask)) << "it counts only while guiding";
+
+    // Back from the first bounty, they can go on the second.
+    EXPECT_FALSE(GuidesAt(120, GuideType::WantedTask));
+    ASSERT_TRUE(calc.RecieveWanted(1));
+    EXPECT_TRUE(GuidesAt(121, GuideType::WantedTask));
+    calc.DealWithGuideAct(GuideActType::StartWanted);
+    EXPECT_TRUE(calc.IsGuideFinished(GuideType::WantedTask));
 }
 
 TEST_F(Guide, LaterStepsWaitUntilThereIsSomethingToPointAt) {

@@ -99,14 +99,16 @@ void CalcGuide::EnterScene() {
 
 void CalcGuide::DealWithGuideAct(GuideActType act) {
     if (allGuideFinished) return;
-    for (const auto& step : leftGuides) step->DealWithGuideAct(act);
+    for (const auto& step : leftGuides) {
+        if (!step->aside) step->DealWithGuideAct(act);
+    }
     ClearFinishedGuide();
 }
 
 void CalcGuide::TryOpenGuide() {
     if (allGuideFinished) return;
     for (const auto& step : leftGuides) {
-        if (step->IsOpenAble()) OpenStep(*step);
+        if (!step->aside && step->IsOpenAble()) OpenStep(*step);
     }
     ClearFinishedGuide();
 }
@@ -115,7 +117,26 @@ void CalcGuide::ClearFinishedGuide() { FinishSteps(&IGuideData::IsFinished); }
 
 void CalcGuide::TryForceFinishGuide() { FinishSteps(&IGuideData::IsForceFinished); }
 
+// Steps set aside whose turn has come back wait again.
+void CalcGuide::ComeBack() {
+    for (const auto& step : leftGuides) {
+        if (step->aside) step->aside = step->MakesWay();
+    }
+}
+
+// Before the steps are asked whether they are over, those that make way for another step, or can no longer be done,
+// stop guiding.
+void CalcGuide::StepAside() {
+    ComeBack();
+    for (const auto& step : leftGuides) {
+        if (step->aside || !step->isGuiding) continue;
+        step->aside = step->MakesWay();
+        if (step->aside || !step->StillDoable()) step->Pause();
+    }
+}
+
 void CalcGuide::FinishSteps(bool (IGuideData::*isOver)() const) {
+    StepAside();
     // Steps ask after one another, so none leaves the list until all have been asked.
     std::vector<GuideType> finishedGuides;
     for (const auto& step : leftGuides) {
@@ -125,6 +146,7 @@ void CalcGuide::FinishSteps(bool (IGuideData::*isOver)() const) {
         finishedGuides.push_back(step->guideType);
     }
     std::erase_if(leftGuides, [&](const auto& step) { return Contains(finishedGuides, step->guideType); });
+    ComeBack();
     TryOpenFunc();
     allGuideFinished = leftGuides.empty();
 }
@@ -155,7 +177,7 @@ int CalcGuide::GuideArrowLead(GuideArrowType type) const {
 
 IGuideData* CalcGuide::GetGuideData(GuideType type) const {
     const auto* step = FindBy(leftGuides, &IGuideData::guideType, type);
-    return step ? step->get() : nullptr;
+    return step && !(*step)->aside ? step->get() : nullptr;
 }
 
 bool CalcGuide::CheckFuncOpen(FuncType type) const {

@@ -40,7 +40,7 @@ public:
     // one with the highest number; 0 for a pointer that no guiding step lights.
     int GuideArrowLead(GuideArrowType type) const;
 
-    // The pending step, or null. Any pass over the steps may destroy it.
+    // The pending step, or null; null too for one set aside. Any pass over the steps may destroy it.
     IGuideData* GetGuideData(GuideType type) const;
     template <class Step>
     Step* GetGuideData(GuideType type) const {
@@ -54,6 +54,8 @@ public:
     bool allGuideFinished = false;
 
 private:
+    void ComeBack();
+    void StepAside();
     void FinishSteps(bool (IGuideData::*isOver)() const);
     void OpenStep(IGuideData& step);
     void TryOpenFunc();

@@ -8,6 +8,7 @@
 #include "model/characters/CalcPlayer.h"
 #include "model/features/DeviceClock.h"
 #include "model/features/Lists.h"
+#include "model/features/wanted/CalcWantedAll.h"
 #include "model/stage/CalcStage.h"
 #include "tables/TaskTables.h"
 
@@ -51,11 +52,8 @@ class GuideUpgradePlayer final : public IGuideData {
 public:
     explicit GuideUpgradePlayer(const TableGuide& row) : IGuideData(row, GuideActType::UpgradePlayer) {}
 
-    // It makes way for the step that follows, whose pointers lead elsewhere.
-    bool IsFinished() const override {
-        return IGuideData::IsFinished() || Calc().IsGuiding(GuideType::UnlockHero) ||
-               Calc().IsGuideFinished(GuideType::UnlockHero);
-    }
+    // It makes way for the first hire, whose pointers lead elsewhere, and comes back once the gold covers a level.
+    bool MakesWay() const override { return Calc().IsGuiding(GuideType::UnlockHero); }
 
 private:
     bool IsDue() const override { return Calc().CurrentCacheGold() >= Calc().Player.GetUpgradeCostByMultiLevels(1); }
@@ -153,13 +151,30 @@ private:
     bool IsDue() const override { return Due(); }
 };
 
+// Begins once a companion is hired; but the first bounty drawn may need more than one, so it waits while every bounty
+// on offer needs more companions than are free, and goes back to waiting when that becomes so again.
+class GuideWantedTask final : public IGuideData {
+public:
+    explicit GuideWantedTask(const TableGuide& row) : IGuideData(row, GuideActType::StartWanted) {
+        leadsThrough = FuncType::Wanted;
+    }
+    bool StillDoable() const override { return IsDue(); }
+
+private:
+    bool IsDue() const override {
+        const CalcWantedAll& board = Calc().Wanted;
+        const bool offered = std::ranges::any_of(
+            board.wantedList, [](const CalcWanted* task) { return task->curState == WantedStatus::UnStarted; });
+        return Calc().GetUnlockedHeroCount() > 0 && (!offered || board.FirstStartable());
+    }
+};
+
 bool DropHasLeftTheField() {
     return Calc().IsGuideFinished(GuideType::EquipDrop) && BattlePort::I().IsFieldClearOfEquipDrops();
 }
 // The first pet goes into battle by itself, so there is something to choose only once another has come.
 bool OwnsPetAtRest() { return Calc().GetPetCount() > (Calc().UsingPet() ? 1 : 0); }
 bool CanFeedHero() { return Calc().HasHeroFoods(); }
-bool CanSendHero() { return Calc().GetUnlockedHeroCount() > 0; }
 bool WantedRewardWaits() { return Calc().HasWantedRewardItem(); }
 bool Always() { return true; }
 
@@ -167,7 +182,6 @@ using GuideEquipRecieve = GuideWhen<GuideActType::EquipRecieve, DropHasLeftTheFi
 // Pets may come from the shop before the pet tab opens.
 using GuidePetUse = GuideWhen<GuideActType::PetUse, OwnsPetAtRest, FuncType::TabPet>;
 using GuideHeroFavor = GuideWhen<GuideActType::FoodUse, CanFeedHero, FuncType::HeroBook>;
-using GuideWantedTask = GuideWhen<GuideActType::StartWanted, CanSendHero, FuncType::Wanted>;
 using GuideWantedReward = GuideWhen<GuideActType::RecieveWanted, WantedRewardWaits, FuncType::Wanted>;
 using GuideSociaty = GuideWhen<GuideActType::ClickSociaty, Always, FuncType::Sociaty>;
 

@@ -30,6 +30,12 @@ void IGuideData::Finish() {
     BEventMgr::I().dispatchEvent(GameEvent::GuideFinish, guideType);
 }
 
+void IGuideData::Pause() {
+    isGuiding = false;
+    curGuideActNum = 0;
+    BEventMgr::I().dispatchEvent(GameEvent::GuidePause, guideType);
+}
+
 bool IGuideData::ItsFunctionIsOpen() const {
     return leadsThrough == FuncType::None || Calculation::I().CheckFuncOpen(leadsThrough);
 }

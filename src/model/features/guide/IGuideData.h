@@ -26,12 +26,21 @@ public:
     // The player has come as far as the row's ForceStartStage.
     bool ForceStartAble() const;
 
+    // A step that makes way for another leaves the pending steps while that one guides, and comes back waiting.
+    virtual bool MakesWay() const { return false; }
+    // A guiding step whose deed has become impossible goes back to waiting until it can be done again.
+    virtual bool StillDoable() const { return true; }
+    // Stops guiding without finishing.
+    void Pause();
+
     // True when the act counted.
     virtual bool DealWithGuideAct(GuideActType act);
     virtual void OnEnterGameScene() {}
 
     GuideType guideType;
     bool isGuiding = false;
+    // Set aside while another step guides: not pending until it is done.
+    bool aside = false;
     int curGuideActNum = 0;
     int cfgGuideActNum = 1;
     // When it last began to guide, counted in the tutorial's openings since login.

@@ -82,6 +82,16 @@ std::vector<int> CalcWantedAll::GetAbleHeroIdList() const {
     return heroes;
 }
 
+const CalcWanted* CalcWantedAll::FirstStartable() const {
+    const auto free = std::ssize(GetAbleHeroIdList());
+    for (const CalcWanted* slot : wantedList) {
+        if (slot->curState == WantedStatus::UnStarted && slot->cfgWantedQuality &&
+            slot->cfgWantedQuality->HeroNum <= free)
+            return slot;
+    }
+    return nullptr;
+}
+
 bool CalcWantedAll::IsHeroInWorking(int heroId) const {
     return std::ranges::any_of(wantedList,
                                [heroId](auto* slot) { return slot->HoldsHeroes() && Contains(slot->heros, heroId); });

@@ -25,6 +25,8 @@ public:
 
     std::vector<int> GetAbleHeroIdList() const;
     bool IsHeroInWorking(int heroId) const;
+    // The first task that waits for heroes and that the free ones fill; null when there is none.
+    const CalcWanted* FirstStartable() const;
 
     static DateTime NextFreeRefresh();
 

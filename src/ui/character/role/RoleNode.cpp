@@ -126,6 +126,7 @@ void RoleNode::ListenToGame() {
     Listen(GameEvent::OpenFunc, &RoleNode::OnFuncOpen);
     Listen(GameEvent::GuideOpen, &RoleNode::RefreshGuideArrow);
     Listen(GameEvent::GuideFinish, &RoleNode::RefreshGuideArrow);
+    Listen(GameEvent::GuidePause, &RoleNode::RefreshGuideArrow);
 
     // The handbook's heads raise the same event, for the handbook's own list.
     Listen(UIEvent::MoveFriendList, [this](int heroId) {

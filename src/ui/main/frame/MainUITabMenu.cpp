@@ -60,6 +60,7 @@ void MainUITabMenu::OnShown() {
     Listen(GameEvent::OpenFunc, &MainUITabMenu::RefreshFuncOpenStatus);
     Listen(GameEvent::GuideOpen, &MainUITabMenu::RefreshGuideArrow);
     Listen(GameEvent::GuideFinish, &MainUITabMenu::RefreshGuideArrow);
+    Listen(GameEvent::GuidePause, &MainUITabMenu::RefreshGuideArrow);
 }
 
 void MainUITabMenu::OnHide() {

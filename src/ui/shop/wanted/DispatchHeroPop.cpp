@@ -97,7 +97,7 @@ gui::Widget* DispatchHeroPop::FirstOffered() const {
     auto* choices = Child<gui::List>("list_choose");
     for (int i = 0; i < choices->ItemCount(); ++i) {
         auto* place = choices->ItemAt<BtnDispatchHero2>(i);
-        if (place && place->GetHeroId() != nobody) return place;
+        if (place && place->GetHeroId() != nobody) return choices->ScrollToItem(i), place;
     }
     return nullptr;
 }
@@ -111,12 +111,14 @@ void DispatchHeroPop::Refresh() {
     RefreshGuideArrow();
 }
 
+// While a seat is empty the pointer stands on the first companion still free, and the seats fill one by one; then
+// it moves to Send.
 void DispatchHeroPop::RefreshGuideArrow() {
     GuideArrowManager& arrows = GuideArrowManager::I();
     auto* choices = Child<gui::List>("list_choose");
-    const bool untouched = !slots.empty() && slots.front() == nobody;
-    arrows.RefreshArrow(GuideArrowType::Pop_Wanted_Dispatch_Hero, untouched ? FirstOffered() : nullptr, choices,
-                        GuideArrowDir::Down, this);
+    // While a seat is empty the pointer leads to the next companion on offer, then to Send.
+    gui::Widget* next = Seats(nobody) ? FirstOffered() : nullptr;
+    arrows.RefreshArrow(GuideArrowType::Pop_Wanted_Dispatch_Hero, next, choices, GuideArrowDir::Down, this);
     arrows.RefreshArrow(GuideArrowType::Pop_Wanted_Dispatch_Start, Seats(nobody) ? nullptr : Child("btn_dispatch"),
                         nullptr, GuideArrowDir::Down, this);
 }

@@ -13,7 +13,7 @@
 #include "core/NumberFormatter.h"
 #include "engine/input/Input.h"
 #include "model/Calculation.h"
-#include "model/features/wanted/CalcWanted.h"
+#include "model/features/wanted/CalcWantedAll.h"
 #include "tables/Tables.h"
 #include "ui/shop/wanted/DispatchHeroPop.h"
 #include "ui/shop/wanted/RewardTopSpineNode.h"
@@ -94,6 +94,7 @@ void RewardTaskPop::OnShown() {
            OnSuccess<S2CWantedStart>([this](auto& started) { RefreshRewardTask(started.wantedId); }));
     Listen(UIEvent::RefreshWantedTaskSpine, &RewardTaskPop::OnRefreshTopSpine);
     Listen(GameEvent::GuideOpen, &RewardTaskPop::RefreshGuideArrow);
+    Listen(GameEvent::GuidePause, &RewardTaskPop::RefreshGuideArrow);
     RefreshRewardTask(0);
 }
 
@@ -132,8 +133,20 @@ void RewardTaskPop::OnRefreshTopSpine(int wantedId) {
 // From the side: above the first bounty stands the redraw, which costs diamonds.
 void RewardTaskPop::RefreshGuideArrow() {
     constexpr auto arrow = GuideArrowType::Pop_Wanted_Cell;
-    const auto* first = list->ItemAt<RewardTaskInfoCell>(0);
-    if (Calculation::I().CheckGuideArrowAble(arrow)) list->ScrollToStart();
-    GuideArrowManager::I().RefreshArrow(arrow, first ? first->StateCell()->ControlToPress() : nullptr, list,
+    RewardTaskInfoCell* row = nullptr;
+    if (Calculation::I().CheckGuideArrowAble(arrow)) {
+        // The bounty to collect, or the one that the free companions can set out on: the first drawn may need more.
+        Calculation& game = Calculation::I();
+        const CalcWanted* startable = game.IsGuiding(GuideType::WantedTask) ? game.Wanted.FirstStartable() : nullptr;
+        for (int i = 0; !row && i < list->ItemCount(); ++i) {
+            auto* cell = list->ItemAt<RewardTaskInfoCell>(i);
+            const CalcWanted* task = cell ? game.GetWanted(cell->WantedId()) : nullptr;
+            const bool collect =
+                task && task->curState == WantedStatus::Finish && game.IsGuiding(GuideType::WantedReward);
+            if (collect || (task && task == startable)) row = cell, list->ScrollToItem(i);
+        }
+        if (!row) list->ScrollToStart();
+    }
+    GuideArrowManager::I().RefreshArrow(arrow, row ? row->StateCell()->ControlToPress() : nullptr, list,
                                         GuideArrowDir::Left, this);
 }

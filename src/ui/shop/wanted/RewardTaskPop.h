@@ -34,6 +34,7 @@ class RewardTaskInfoCell : public gui::Component {
 public:
     void SetInfo(const CalcWanted& task);
     RewardTaskStateCell* StateCell() const { return Child<RewardTaskStateCell>("state_cell"); }
+    int WantedId() const { return CurWantedId; }
 
 private:
     void OnConstruct() override { OnClick(this, &RewardTaskInfoCell::OnReceiveReward); }
