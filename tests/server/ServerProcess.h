@@ -29,7 +29,13 @@ public:
                 const rlimit limit{descriptors, descriptors};
                 setrlimit(RLIMIT_NOFILE, &limit);
             }
-            Serve(settings, threads, out[1], in[0]);
+            // A server that cannot start ends its process, which then prints nothing on the line of its address;
+            // it never goes on to run the tests that follow.
+            try {
+                Serve(settings, threads, out[1], in[0]);
+            } catch (const std::exception&) {
+                _exit(1);
+            }
             _exit(0);
         }
         ::close(out[1]);
