@@ -21,10 +21,11 @@ Checkpointer::Checkpointer(const std::string& file, int64_t capBytes)
         int((std::max<int64_t>(measure.logFileBytes, LogRoom::headBytes) - LogRoom::headBytes) / room.FrameBytes());
     if (measure.known && measure.freeBytes + measure.logFileBytes < room.RoomForMost()) {
         Note(
-            "the disk of {} has {:.1f} MB free, less than the {:.1f} MB that a log at its bound of {:.1f} MB and its "
-            "copy into the file may need; the log is kept within what there is, and writes are refused while there "
-            "is none",
-            file, Mb(measure.freeBytes + measure.logFileBytes), Mb(room.RoomForMost()),
+            "the disk of {} has {:.1f} MB free, and its log's file {:.1f} MB, less than the {:.1f} MB that a log at "
+            "its "
+            "bound of {:.1f} MB and its copy into the file may need; the log is kept within what there is, and writes "
+            "are refused while there is none",
+            file, Mb(measure.freeBytes), Mb(measure.logFileBytes), Mb(room.RoomForMost()),
             Mb(int64_t(room.Most()) * room.FrameBytes()));
     }
     Judge();
@@ -77,7 +78,7 @@ void Checkpointer::Judge() {
         refusing = true;
         Note("{}", said("writes are refused until the log is copied into the file or the disk has room; reads are "
                         "answered"));
-    } else if (refusing && roomPages >= marginPages + TakeAgainPages()) {
+    } else if (refusing && roomPages >= marginPages + TakeAgainPages(measure)) {
         refusing = false;
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - refusedSince).count();
         Note("{}",
@@ -149,7 +150,7 @@ std::optional<Database::Checkpointed> Checkpointer::Copy(bool quiet) {
         startedOverAt = logPages;
         // Where the log's file is larger than the room beside it, it gives that room back.
         const LogRoom::Measure measure = room.Take();
-        const bool empty = measure.known && measure.logFileBytes > measure.freeBytes - LogRoom::spareBytes;
+        const bool empty = measure.known && measure.logFileBytes > measure.freeBytes - LogRoom::SpareBytes(measure);
         const Hold hold(*this);
         // The checkpoint takes the lock over from the gate, and waits for a commit that comes between.
         OpenGate();

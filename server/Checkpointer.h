@@ -73,8 +73,13 @@ public:
     int NearPages() const { return linePages - 2 * StartPages(); }
     int HoldPages() const { return linePages - StartPages() / 2; }
     // Refused writes are taken again once the log may grow by this much: a few commits at least, so that a disk with
-    // little room takes writes in bursts rather than one at a time.
-    int TakeAgainPages() const { return std::clamp(room.Most() / 4, 4 * marginPages, 256); }
+    // little room takes writes in bursts rather than one at a time, and no more than a thirty-second of the disk, so
+    // that on a small one the room that something else gives back brings them back.
+    int TakeAgainPages(const LogRoom::Measure& measure) const {
+        const int64_t share = measure.diskBytes > 0 ? measure.diskBytes / 32 / (room.PageBytes() + room.FrameBytes())
+                                                    : int64_t(room.Most()) / 4;
+        return int(std::clamp<int64_t>(std::min<int64_t>(share, room.Most() / 4), marginPages, 256));
+    }
 
 private:
     // Pages of the log not yet in the file. A log shorter than what was copied of it has started over.

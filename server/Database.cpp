@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <thread>
 
 #include "server/Checkpointer.h"
@@ -12,14 +15,59 @@ namespace server {
 void Database::Closer::operator()(sqlite3* connection) const { sqlite3_close(connection); }
 void Database::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
-Database::Database(const std::string& file) {
+namespace {
+
+// The file's name as a URI, which alone takes the options of a file read as it stands.
+std::string FileUri(const std::string& file) {
+    std::string uri = "file:";
+    for (const char c : std::filesystem::absolute(file).string()) {
+        if (std::isalnum(static_cast<unsigned char>(c)) || std::strchr("/-._~", c)) {
+            uri += c;
+        } else {
+            uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        }
+    }
+    return uri + "?mode=ro&immutable=1";
+}
+
+}  // namespace
+
+Database::Database(const std::string& file, Open open) { OpenFile(file, open); }
+
+void Database::Reopen(const std::string& file, Open open) {
+    statements.clear();
+    connection.reset();
+    writes = Writes::Taken;
+    OpenFile(file, open);
+}
+
+void Database::OpenFile(const std::string& file, Open open) {
     sqlite3* opened = nullptr;
-    const int result = sqlite3_open(file.c_str(), &opened);
+    const bool asItStands = open == Open::AsItStands && file != ":memory:" && !file.empty();
+    const int result =
+        asItStands ? sqlite3_open_v2(FileUri(file).c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+                   : sqlite3_open(file.c_str(), &opened);
     connection.reset(opened);
-    Check(result);
-    // With a write-ahead log, whatever was committed is in the log's file when the commit returns, so it outlives the
-    // process without a sync for each request; the checkpoints sync the log before they copy it back.
-    Script("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    try {
+        Check(result);
+        if (asItStands) {
+            // Reads the file's first page, so that a file that cannot be read fails here and not at the first request.
+            First<int64_t>("PRAGMA schema_version");
+            TakeWrites(Writes::Refused);
+        } else {
+            // With a write-ahead log, whatever was committed is in the log's file when the commit returns, so it
+            // outlives the process without a sync for each request; the checkpoints sync the log before they copy
+            // it back.
+            Script("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+        }
+    } catch (const DatabaseError& error) {
+        // The last failure of the system, unless it was only a look for a file that is not there.
+        const int cause = opened ? sqlite3_system_errno(opened) : 0;
+        statements.clear();
+        connection.reset();
+        throw DatabaseError(cause != 0 && cause != ENOENT ? fmt::format("{} ({})", error.what(), std::strerror(cause))
+                                                          : error.what());
+    }
     WaitForLocks(2000);
 }
 
@@ -33,7 +81,7 @@ void Database::WaitForLocks(int ms) {
             auto& db = *static_cast<Database*>(waiting);
             const auto now = std::chrono::steady_clock::now();
             if (tries == 0) db.waitingSince = now;
-            if (now - db.waitingSince >= std::chrono::milliseconds(db.waitMs)) return 0;
+            if (now - db.waitingSince >= std::chrono::milliseconds(db.waitMs) || now >= db.waitDue) return 0;
             std::this_thread::sleep_for(std::chrono::microseconds(200));
             return 1;
         },
@@ -85,6 +133,8 @@ void Database::TakeWrites(Writes now) {
     writes = now;
 }
 
+int64_t Database::Changes() const { return sqlite3_total_changes64(connection.get()); }
+
 void Database::WriteLogHead() {
     Transaction([&] {
         const int64_t version = First<int64_t>("PRAGMA user_version").value_or(0);
@@ -94,6 +144,7 @@ void Database::WriteLogHead() {
 
 void Database::Check(int result) const {
     if ((result & 0xff) == SQLITE_BUSY) throw DatabaseBusy(sqlite3_errmsg(connection.get()));
+    if ((result & 0xff) == SQLITE_FULL) throw DatabaseFull(sqlite3_errmsg(connection.get()));
     if ((result & 0xff) == SQLITE_READONLY && writes == Writes::Held) throw DatabaseBusy("writes are held for now");
     if ((result & 0xff) == SQLITE_READONLY && writes == Writes::Refused)
         throw WriteRefused("writes are refused for now");

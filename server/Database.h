@@ -30,12 +30,25 @@ struct WriteRefused : DatabaseError {
     using DatabaseError::DatabaseError;
 };
 
+// A write that found no page left: on a full disk, or at the file's cap (`max_page_count`).
+struct DatabaseFull : DatabaseError {
+    using DatabaseError::DatabaseError;
+};
+
 class Checkpointer;
 
 // One SQLite connection. A statement is a string literal, prepared once; values are always bound. Not thread-safe.
 class Database {
 public:
-    explicit Database(const std::string& file);
+    // A file opened `AsItStands` is read without its log's index, which the disk may have no room for, and takes no
+    // writes: each is refused (WriteRefused).
+    enum class Open { ToWrite, AsItStands };
+    explicit Database(const std::string& file, Open open = Open::ToWrite);
+    Database() = default;  // opens nothing, until `Reopen`
+    Database(const Database&) = delete;
+
+    // Opens `file` again, in place of what this connection had open; on failure it has none and throws.
+    void Reopen(const std::string& file, Open open);
 
     void Script(const char* sql);
 
@@ -64,6 +77,10 @@ public:
     // reads go on.
     enum class Writes { Taken, Held, Refused };
     void TakeWrites(Writes writes);
+    // No statement waits for another connection's lock past `due`, however long it would wait otherwise.
+    // Rows that the connection's statements have changed since it was opened.
+    int64_t Changes() const;
+    void WaitNoLongerThan(std::chrono::steady_clock::time_point due) { waitDue = due; }
 
     template <class... Values>
     void Run(const char* sql, const Values&... values) {
@@ -169,6 +186,7 @@ private:
 
     void Check(int result) const;
     void RollBack();
+    void OpenFile(const std::string& file, Open open);
     // How long a statement waits for another connection's lock before it fails.
     void WaitForLocks(int ms);
 
@@ -177,6 +195,7 @@ private:
     int waitMs = 0;
     Writes writes = Writes::Taken;
     std::chrono::steady_clock::time_point waitingSince;
+    std::chrono::steady_clock::time_point waitDue = std::chrono::steady_clock::time_point::max();
 };
 
 }  // namespace server

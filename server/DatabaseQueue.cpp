@@ -98,9 +98,9 @@ void DatabaseQueue::Serve() {
             }
         }
         const bool heldLong = job.heldSince != Clock::time_point{} && Clock::now() - job.heldSince >= heldLongest;
-        std::optional<std::string> reply = heldLong
-                                               ? service.Answer(job.path, job.param, job.secret, job.address)
-                                               : service.AnswerUnlessHeld(job.path, job.param, job.secret, job.address);
+        std::optional<std::string> reply =
+            heldLong ? service.Answer(job.path, job.param, job.secret, job.address, job.due)
+                     : service.AnswerUnlessHeld(job.path, job.param, job.secret, job.address, job.due);
         if (!reply) {
             SetAside(std::move(job));
             continue;

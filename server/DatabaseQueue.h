@@ -22,7 +22,8 @@ struct Job {
     Inbox* inbox = nullptr;
     uint64_t connection = 0;
     std::string path, param, secret, address;
-    Clock::time_point heldSince{};  // when it first met the writer's lock held
+    Clock::time_point heldSince{};                     // when it first met the writer's lock held
+    Clock::time_point due = Clock::time_point::max();  // when its time is up, answered or not
 };
 
 // The database is one connection: one thread of its own serves it, and each player's requests wait for it in a queue

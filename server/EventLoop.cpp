@@ -202,7 +202,9 @@ void EventLoop::Dispatch(Connection& connection, const HttpRequest& request) {
         return connection.Answer(200, *reply, type, request.keepAlive);
     }
     std::string key = BudgetKey(PlayerAddress(connection.address, limits.proxy, request));
-    if (!database.Offer({&inbox, connection.id, asked->path, asked->param, asked->secret, key})) {
+    // It has as long again to be answered as it had to arrive.
+    const auto due = connection.readSince + std::chrono::seconds(limits.requestSeconds);
+    if (!database.Offer({&inbox, connection.id, asked->path, asked->param, asked->secret, key, {}, due})) {
         return connection.Answer(503, "", nullptr, request.keepAlive, "Retry-After: 1\r\n");
     }
     connection.phase = Phase::Awaiting;

@@ -22,6 +22,7 @@ LogRoom::Measure LogRoom::Take() const {
     if (statvfs(folder.c_str(), &disk) != 0) return measure;
     measure.known = true;
     measure.freeBytes = int64_t(disk.f_bavail) * int64_t(disk.f_frsize);
+    measure.diskBytes = int64_t(disk.f_blocks) * int64_t(disk.f_frsize);
     struct stat file {};
     if (stat(log.c_str(), &file) == 0) measure.logFileBytes = file.st_size;
     return measure;
@@ -29,7 +30,7 @@ LogRoom::Measure LogRoom::Take() const {
 
 int64_t LogRoom::RoomPages(const Measure& measure, int logPages, int pendingPages) const {
     if (!measure.known) return most;
-    const int64_t room = measure.freeBytes - spareBytes - int64_t(pendingPages) * pageBytes;
+    const int64_t room = measure.freeBytes - SpareBytes(measure) - int64_t(pendingPages) * pageBytes;
     if (room <= 0) return 0;
     // Pages that the log's file holds already past its end take room only for their copy.
     const int64_t inPlace = std::max<int64_t>(0, (measure.logFileBytes - headBytes) / frameBytes - logPages);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -15,8 +16,8 @@ public:
     static constexpr int64_t headBytes = 32;
     static constexpr int64_t frameHeadBytes = 24;
     // Kept free whatever the log holds: the index of the log beside it, and what the transaction that passes the line
-    // may add.
-    static constexpr int64_t spareBytes = 512 << 10;
+    // may add. A small disk keeps a sixteenth of its size, and never less than the least.
+    static constexpr int64_t spareBytes = 512 << 10, leastSpareBytes = 64 << 10;
 
     // `capBytes` is 0 where the disk alone bounds the database.
     LogRoom(const std::string& file, int64_t capBytes, int64_t pageBytes, int mostPages);
@@ -28,7 +29,11 @@ public:
     struct Measure {
         bool known = false;  // statvfs answered
         int64_t freeBytes = 0, logFileBytes = 0;
+        int64_t diskBytes = 0;  // the disk's size; 0 where it is not known
     };
+    static int64_t SpareBytes(const Measure& measure) {
+        return measure.diskBytes > 0 ? std::clamp(measure.diskBytes / 16, leastSpareBytes, spareBytes) : spareBytes;
+    }
     Measure Take() const;
 
     // The longest, in pages, that a log now `logPages` long, `pendingPages` of them not yet in the file, may grow.

@@ -2,6 +2,13 @@
 
 #include <fmt/chrono.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
 #include "server/Bosses.h"
 #include "server/Guilds.h"
 #include "server/Note.h"
@@ -78,45 +85,124 @@ std::string ServeGuild(const Call& call, const NetRequestData& request) {
     }
 }
 
+// Why `file` cannot be written, as the system says it, when SQLite did not: it is opened to write, or made and given a
+// page, and what was made for the look is taken away again.
+std::string WhyNotWritten(const std::string& file, const std::string& said) {
+    if (said.ends_with(")")) return said;
+    const bool there = std::filesystem::exists(file);
+    const int opened = ::open(file.c_str(), there ? O_RDWR | O_CLOEXEC : O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    int cause = opened < 0 ? errno : 0;
+    if (opened >= 0 && !there) {
+        const std::string page(4096, 0);
+        if (::write(opened, page.data(), page.size()) != ssize_t(page.size())) cause = errno;
+        ::unlink(file.c_str());
+    }
+    if (opened >= 0) ::close(opened);
+    return cause != 0 ? fmt::format("{} ({})", said, std::strerror(cause)) : said;
+}
+
 }  // namespace
 
-Service::Service(Settings given) : settings(std::move(given)), db(settings.database) {
-    // The cap bounds the file and its log together: the log has a share, and the file the rest.
-    const int64_t capBytes = settings.databaseMb << 20;
-    if (capBytes > 0) {
-        const int64_t pageBytes = db.First<int64_t>("PRAGMA page_size").value_or(4096);
-        db.Script(fmt::format("PRAGMA max_page_count = {}", LogRoom::FileShare(capBytes) / pageBytes).c_str());
-    }
-    bosses::CreateTables(db);
-    players::CreateTables(db);
-    guilds::CreateTables(db, settings.maxMembers);
-    if (settings.database != ":memory:" && !settings.database.empty()) {
-        checkpointer.emplace(settings.database, capBytes);
-        db.LeaveCheckpointsTo(*checkpointer);
+Service::Service(Settings given) : settings(std::move(given)) {
+    const std::string& file = settings.database;
+    const bool onDisk = file != ":memory:" && !file.empty();
+    std::error_code unknown;
+    const bool existed = onDisk && std::filesystem::file_size(file, unknown) > 0 && !unknown;
+    try {
+        OpenToWrite();
+    } catch (const DatabaseError& error) {
+        if (!onDisk) throw;
+        if (!existed) {
+            // What the failed start made of a new database is nothing to read.
+            std::error_code ignored;
+            if (std::filesystem::file_size(file, ignored) == 0 && !ignored) std::filesystem::remove(file, ignored);
+            throw DatabaseError(
+                fmt::format("the database {} cannot be made: {}", file, WhyNotWritten(file, error.what())));
+        }
+        try {
+            db.Reopen(file, Database::Open::AsItStands);
+        } catch (const DatabaseError& unread) {
+            throw DatabaseError(fmt::format("the database {} cannot be read: {}", file, unread.what()));
+        }
+        asItStands = true;
+        refusedSince = Clock::now();
+        nextWriteTry = refusedSince + writeTryEvery;
+        Note(
+            "the database {} cannot be written ({}): its file is read as it stands, reads are answered and writes "
+            "refused, and writing it is tried again every second",
+            file, WhyNotWritten(file, error.what()));
     }
     sweeper = std::jthread([this](std::stop_token stop) { SweepWhileQuiet(std::move(stop)); });
 }
 
+// The connection, its tables and its log's thread, all able to write; or DatabaseError, and none of them.
+void Service::OpenToWrite() {
+    const std::string& file = settings.database;
+    try {
+        db.Reopen(file, Database::Open::ToWrite);
+        // The cap bounds the file and its log together: the log has a share, and the file the rest.
+        const int64_t capBytes = settings.databaseMb << 20;
+        if (capBytes > 0) {
+            const int64_t pageBytes = db.First<int64_t>("PRAGMA page_size").value_or(4096);
+            db.Script(fmt::format("PRAGMA max_page_count = {}", LogRoom::FileShare(capBytes) / pageBytes).c_str());
+        }
+        bosses::CreateTables(db);
+        players::CreateTables(db);
+        guilds::CreateTables(db, settings.maxMembers);
+        if (file != ":memory:" && !file.empty()) {
+            checkpointer.emplace(file, capBytes);
+            db.LeaveCheckpointsTo(*checkpointer);
+            watched = &*checkpointer;
+        }
+    } catch (const DatabaseError&) {
+        checkpointer.reset();
+        throw;
+    }
+}
+
+// Under the lock: once a second, while the file is read as it stands, whether it can be written again.
+void Service::TryToWrite() {
+    const auto now = Clock::now();
+    if (!asItStands || now < nextWriteTry) return;
+    nextWriteTry = now + writeTryEvery;
+    try {
+        OpenToWrite();
+    } catch (const DatabaseError&) {
+        try {
+            db.Reopen(settings.database, Database::Open::AsItStands);
+        } catch (const DatabaseError& error) {
+            SayFailure(fmt::format("the database {} cannot be read: {}", settings.database, error.what()));
+        }
+        return;
+    }
+    asItStands = false;
+    Note("the database {} is written again: writes are taken again, after {:.1f} s and {} writes refused",
+         settings.database, std::chrono::duration<double>(Clock::now() - refusedSince).count(),
+         int64_t(refusedWhileRead));
+    refusedWhileRead = 0;
+}
+
 std::string Service::Answer(std::string_view path, std::string_view param, std::string_view secret,
-                            std::string_view address) {
-    return *Respond(path, param, secret, address, Database::Held::Waits);
+                            std::string_view address, Clock::time_point due) {
+    return *Respond(path, param, secret, address, Database::Held::Waits, due);
 }
 
 std::optional<std::string> Service::AnswerUnlessHeld(std::string_view path, std::string_view param,
-                                                     std::string_view secret, std::string_view address) {
-    return Respond(path, param, secret, address, Database::Held::Throws);
+                                                     std::string_view secret, std::string_view address,
+                                                     Clock::time_point due) {
+    return Respond(path, param, secret, address, Database::Held::Throws, due);
 }
 
 std::optional<std::string> Service::Respond(std::string_view path, std::string_view param, std::string_view secret,
-                                            std::string_view address, Database::Held held) {
+                                            std::string_view address, Database::Held held, Clock::time_point due) {
     const auto request = NetRequestData::Decode(param);
     if (!request) return Reply(NetMsgType::None, NetErrorCode::Invalid);
     const auto failed = [&](const DatabaseError& error) {
-        SayFailure(error, "the server's database failed");
+        if (!SaidAtCap(error)) SayFailure(error, "the server's database failed");
         return Reply(request->msgType, NetErrorCode::DocError);
     };
     try {
-        return Serve(path, *request, secret, address, held);
+        return Serve(path, *request, secret, address, held, due);
     } catch (const Refusal& refusal) {
         return Reply(request->msgType, refusal.code);
     } catch (const DatabaseBusy& busy) {
@@ -142,7 +228,7 @@ std::optional<std::string> Service::AnswerAtOnce(std::string_view path, std::str
 }
 
 std::string Service::Serve(std::string_view path, const NetRequestData& request, std::string_view secret,
-                           std::string_view address, Database::Held held) {
+                           std::string_view address, Database::Held held, Clock::time_point due) {
     Require(players::SameSecret(settings.token, request.token), NetErrorCode::InvalidToken);
     const bool debug = !settings.debugToken.empty() && players::SameSecret(settings.debugToken, request.debugToken);
 
@@ -153,6 +239,10 @@ std::string Service::Serve(std::string_view path, const NetRequestData& request,
     }
 
     const std::lock_guard lock(mutex);
+    // A request that has waited out its time for the database is answered without it.
+    if (Clock::now() >= due) throw Refusal{NetErrorCode::DocError};
+    db.WaitNoLongerThan(due);
+    TryToWrite();
     FollowTheCheckpoints(held);
     std::vector<std::string> swept;
     const Call call{db, settings, settings.clock(), secret, debug, &claims, address, &reports, &swept};
@@ -174,7 +264,16 @@ std::string Service::Serve(std::string_view path, const NetRequestData& request,
     // The guilds that the request swept before it read them keep their sweep, though the request is refused.
     try {
         try {
+            const int64_t changes = db.Changes();
             serve(call);
+            if (atCap && db.Changes() != changes) {
+                atCap = false;
+                Note(
+                    "the database {} takes writes again within its cap of {} MB (--db-max-mb), after {:.1f} s and {} "
+                    "writes refused",
+                    settings.database, settings.databaseMb,
+                    std::chrono::duration<double>(Clock::now() - capSince).count(), capRefused);
+            }
         } catch (const DatabaseBusy&) {
             throw;
         } catch (const DatabaseError&) {
@@ -201,7 +300,7 @@ std::string Service::Serve(std::string_view path, const NetRequestData& request,
 // A step on its own transaction, so that a refusal which follows from a removal does not undo the removal. Once a step
 // has left nobody, nobody else lapses before the clock moves on.
 void Service::SweepStep(int64_t now) {
-    if (!sweeping && now == lastSweepStep) return;
+    if (asItStands || (!sweeping && now == lastSweepStep)) return;
     if (Clock::now() < nextSweepStep) return;
     if (checkpointer && checkpointer->Behind()) {
         nextSweepStep = Clock::now() + sweepStepTime;
@@ -238,6 +337,8 @@ void Service::SweepWhileQuiet(std::stop_token stop) {
         if (stop.stop_requested()) return;
         if (Clock::now() < lastRequest + sweepQuietTime) continue;
         try {
+            db.WaitNoLongerThan(Clock::time_point::max());
+            TryToWrite();
             FollowTheCheckpoints(Database::Held::Throws);
             SweepStep(settings.clock());
         } catch (const std::exception& error) {
@@ -256,10 +357,44 @@ void Service::FollowTheCheckpoints(Database::Held held) {
 
 void Service::SayFailure(const DatabaseError& error, std::string_view what) {
     if (dynamic_cast<const WriteRefused*>(&error)) {
-        checkpointer->CountRefusal();
+        if (Checkpointer* watching = watched) {
+            watching->CountRefusal();
+        } else {
+            ++refusedWhileRead;
+        }
         return;
     }
+
     SayFailure(fmt::format("{}: {}", what, error.what()));
+}
+
+// A file at its cap refuses each write alike, and is said once, until a write is taken again.
+bool Service::SaidAtCap(const DatabaseError& error) {
+    if (!dynamic_cast<const DatabaseFull*>(&error) || settings.databaseMb <= 0) return false;
+    const std::lock_guard lock(mutex);
+    if (!atCap && !AtCap()) return false;
+    if (!std::exchange(atCap, true)) {
+        capSince = Clock::now();
+        capRefused = 0;
+        Note(
+            "the database {} has reached its cap of {} MB (--db-max-mb): writes are refused and reads answered, "
+            "until what leaves or is swept makes room within it, or the server starts with a larger cap",
+            settings.database, settings.databaseMb);
+    }
+    ++capRefused;
+    return true;
+}
+
+// Under the lock: whether the file has no page left within its cap.
+bool Service::AtCap() {
+    try {
+        const int64_t pages = db.First<int64_t>("PRAGMA page_count").value_or(0);
+        const int64_t most = db.First<int64_t>("PRAGMA max_page_count").value_or(0);
+        const int64_t unused = db.First<int64_t>("PRAGMA freelist_count").value_or(0);
+        return pages + capSlackPages >= most && unused < capSlackPages;
+    } catch (const DatabaseError&) {
+        return false;
+    }
 }
 
 // While the disk is full every write fails alike, and a line for each would only add to what fills it.

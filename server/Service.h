@@ -18,28 +18,36 @@ public:
     explicit Service(Settings settings);
 
     // The body of the reply to the form field `param`, posted to `path` from `address` by the holder of `secret`.
+    // No request waits for the database past `due`: one that cannot have it by then is answered with its error.
+    using Clock = std::chrono::steady_clock;
     std::string Answer(std::string_view path, std::string_view param, std::string_view secret,
-                       std::string_view address = {});
+                       std::string_view address = {}, Clock::time_point due = Clock::time_point::max());
 
     // The same, but for a request that has to write while another connection holds the writer's lock, as the
     // checkpoint that starts the log over does for a moment: that request has done nothing, and is to be asked again.
     std::optional<std::string> AnswerUnlessHeld(std::string_view path, std::string_view param, std::string_view secret,
-                                                std::string_view address = {});
+                                                std::string_view address = {},
+                                                Clock::time_point due = Clock::time_point::max());
 
     // Whether a checkpoint holds the writer's lock, or is about to, so that requests that write would be held.
-    bool WriterHeld() const { return checkpointer && checkpointer->Holding(); }
+    bool WriterHeld() const {
+        const Checkpointer* watching = watched;
+        return watching && watching->Holding();
+    }
 
     // The same reply, when it needs no database: the time, or the refusal of a request that is malformed or not from
     // the game. Nothing for a request that has to wait its turn at the database.
     std::optional<std::string> AnswerAtOnce(std::string_view path, std::string_view param);
 
 private:
-    using Clock = std::chrono::steady_clock;
-
     std::optional<std::string> Respond(std::string_view path, std::string_view param, std::string_view secret,
-                                       std::string_view address, Database::Held held);
+                                       std::string_view address, Database::Held held, Clock::time_point due);
     std::string Serve(std::string_view path, const NetRequestData& request, std::string_view secret,
-                      std::string_view address, Database::Held held);
+                      std::string_view address, Database::Held held, Clock::time_point due);
+    void OpenToWrite();
+    void TryToWrite();
+    bool AtCap();
+    bool SaidAtCap(const DatabaseError& error);
     // Has the connection hold the writes of a request that `Held::Throws` while a checkpoint holds the writer's lock,
     // or is about to take it, so that the checkpoint never waits for them; and refuse all writes while the log has no
     // room. Under the lock, before each transaction.
@@ -55,7 +63,18 @@ private:
     const Settings settings;
     std::mutex mutex;
     Database db;
-    std::optional<Checkpointer> checkpointer;  // none for a database in memory, which has no log
+    std::optional<Checkpointer> checkpointer;      // none for a database in memory, which has no log
+    std::atomic<Checkpointer*> watched = nullptr;  // the checkpointer, once it runs, for the queue's thread
+    // While the file cannot be written, as on a disk without room for its log's index: it is read as it stands.
+    static constexpr auto writeTryEvery = std::chrono::seconds(1);
+    bool asItStands = false;
+    Clock::time_point nextWriteTry{}, refusedSince{};
+    std::atomic<int64_t> refusedWhileRead = 0;
+    // At the cap: the file within a few pages of it, and no write taken since.
+    static constexpr int64_t capSlackPages = 8;
+    bool atCap = false;
+    Clock::time_point capSince{};
+    int64_t capRefused = 0;
     Claims claims{settings.limits.newIds, settings.limits.newIdSeconds};
     Claims reports{settings.limits.damageReports, settings.limits.damageReportSeconds};
     // Seconds of the steady clock when a failure of the database was last said; another is said after ten.

@@ -109,6 +109,7 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(options, argc, argv);
     return Serve(std::move(settings), address);
 } catch (const std::exception& error) {
-    fmt::print(stderr, "downspire-server: {}\n", error.what());
+    // The last line, as every note, leads with the time.
+    fmt::print(stderr, "{} downspire-server: {}\n", server::NoteTime(), error.what());
     return 1;
 }

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -28,7 +29,13 @@ public:
                 const rlimit limit{descriptors, descriptors};
                 setrlimit(RLIMIT_NOFILE, &limit);
             }
-            Serve(settings, threads, out[1], in[0]);
+            // A server that cannot start ends its process, which then prints nothing on the line of its address;
+            // it never goes on to run the tests that follow.
+            try {
+                Serve(settings, threads, out[1], in[0]);
+            } catch (const std::exception&) {
+                _exit(1);
+            }
             _exit(0);
         }
         ::close(out[1]);
@@ -42,13 +49,29 @@ public:
 
     ~ServerProcess() {
         if (pid <= 0) return;
-        ::close(orders);
+        if (orders >= 0) ::close(orders);
         ::close(replies);
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
     }
 
     ServerProcess(const ServerProcess&) = delete;
+
+    // Asks the server to end as it ends on a signal, closing its database; whether it had within `within`.
+    bool StopCleanly(std::chrono::milliseconds within = std::chrono::seconds(10)) {
+        if (pid <= 0) return false;
+        ::close(std::exchange(orders, -1));
+        for (const auto end = std::chrono::steady_clock::now() + within; std::chrono::steady_clock::now() < end;) {
+            int status = 0;
+            if (waitpid(pid, &status, WNOHANG) == pid) {
+                ::close(replies);
+                pid = -1;
+                return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            }
+            usleep(10'000);
+        }
+        return false;
+    }
 
     int Port() const { return std::stoi(url.substr(url.rfind(':') + 1)); }
     const std::string& Url() const { return url; }

@@ -14,10 +14,12 @@
 // A small file system of its own, of `mb` MB, mounted for the test and gone after it.
 class SmallDisk {
 public:
-    SmallDisk(const std::filesystem::path& at, int mb) : folder(at) {
+    // `more` adds options of the mount, as "nr_inodes=N"; `flags` its flags, as MS_RDONLY.
+    SmallDisk(const std::filesystem::path& at, int mb, const std::string& more = {}, unsigned long flags = 0)
+        : folder(at) {
         std::filesystem::create_directories(folder);
-        const std::string size = fmt::format("size={}m", mb);
-        if (mount("tmpfs", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, size.c_str()) == 0) {
+        const std::string size = fmt::format("size={}m", mb) + (more.empty() ? "" : "," + more);
+        if (mount("tmpfs", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV | flags, size.c_str()) == 0) {
             mounted = true;
         } else {
             why = std::strerror(errno);
@@ -42,6 +44,28 @@ public:
     }
     void MakeRoom() { std::filesystem::remove(folder / "ballast"); }
 
+    // Fills the disk until no more than `freeBytes` are left, in pieces of `pieceBytes` but for the last ones, and
+    // gives back what the last piece did not fill of its own. Pieces are files of their own, so that some may be
+    // taken away again (`FreePieces`).
+    void FillTo(int64_t freeBytes, int64_t pieceBytes = 64 << 10) {
+        const std::string chunk(4096, 'x');
+        for (int64_t piece = pieceBytes; FreeBytes() > freeBytes && piece >= 4096;) {
+            if (FreeBytes() - piece < freeBytes) {
+                piece /= 2;
+                continue;
+            }
+            std::ofstream out(folder / fmt::format("piece{}", pieces++), std::ios::binary);
+            for (int64_t n = 0; n < piece / 4096 && out.write(chunk.data(), 4096) && out.flush(); ++n) {
+            }
+            if (!out) break;
+        }
+    }
+    // Takes away pieces until at least `bytes` more are free.
+    void FreePieces(int64_t bytes) {
+        const int64_t wanted = FreeBytes() + bytes;
+        while (pieces > 0 && FreeBytes() < wanted) std::filesystem::remove(folder / fmt::format("piece{}", --pieces));
+    }
+
     int64_t FreeBytes() const {
         struct statvfs disk {};
         return statvfs(folder.c_str(), &disk) == 0 ? int64_t(disk.f_bavail) * int64_t(disk.f_frsize) : -1;
@@ -51,5 +75,6 @@ public:
 
 private:
     bool mounted = false;
+    int pieces = 0;
     std::string why;
 };
