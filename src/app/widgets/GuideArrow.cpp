@@ -95,14 +95,15 @@ void GuideArrow::Show(GuideArrowType type, gui::Widget* positionTarget, gui::Scr
     RefreshTarget(positionTarget, scrollView);
 }
 
+// These two only move it: whether it is seen stays for its manager to say.
 void GuideArrow::SetZoom(float zoom) {
     askedZoom = zoom;
-    SetVisible(UpdatePerFrame());
+    UpdatePerFrame();
 }
 
 void GuideArrow::KeepClearOf(std::vector<gui::Widget*> neighbours) {
     keepClear.assign(neighbours.begin(), neighbours.end());
-    SetVisible(UpdatePerFrame());
+    UpdatePerFrame();
 }
 
 void GuideArrow::Orient(GuideArrowDir dir, float zoom) {
@@ -121,7 +122,7 @@ gui::Rect GuideArrow::Room() const {
     gui::Rect room = engine::ScreenRect;
     UIWindow* window = UIWindow::Of(this);
     if (!window) return room;
-    if (frameOf != window) {
+    if (frameOf.Get() != window) {
         frameOf = window;
         const std::vector<PopFrame*> frames = window->FindAll<PopFrame>();
         frame = frames.empty() ? nullptr : frames.front();

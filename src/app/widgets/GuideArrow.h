@@ -53,7 +53,7 @@ private:
     GuideArrowDir direction = GuideArrowDir::Down, shownDirection = GuideArrowDir::Down;
     float askedZoom = 1;
     // The frame of the window it was last in, looked for once per window.
-    mutable const gui::Widget* frameOf = nullptr;
+    mutable engine::Weak<gui::Component> frameOf;
     mutable engine::Weak<gui::Widget> frame;
     // Set while it asks what lies beneath it.
     bool lookingBeneath = false;
