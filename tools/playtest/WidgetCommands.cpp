@@ -113,6 +113,31 @@ void Apart(Session& session, Words& words) {
     if (a->RootBounds().Overlaps(b->RootBounds())) throw std::runtime_error("the one stands on the other");
 }
 
+// The first, with each of the parts it moves, stays inside the second for a second: a pointer whose bounce is cut by
+// the edge of its window fails it.
+void Inside(Session& session, Words& words) {
+    constexpr double watchSeconds = 1;
+    const std::string first = words.Word(), second = words.Word();
+    std::string found;
+    const auto out = [&] {
+        const gui::Widget* a = Find(first);
+        const gui::Widget* b = Find(second);
+        if (!a || !b || !a->IsShown() || !b->IsShown()) {
+            found = fmt::format("{} is not shown", a && a->IsShown() ? second : first);
+            return true;
+        }
+        const gui::Rect room = b->RootBounds();
+        gui::Rect drawn = a->RootBounds();
+        if (const auto* parts = dynamic_cast<const gui::Component*>(a)) {
+            for (const gui::Widget* part : parts->Children()) drawn = drawn.Union(part->RootBounds());
+        }
+        found = fmt::format("it reaches {:.0f},{:.0f} to {:.0f},{:.0f}, beyond {:.0f},{:.0f} to {:.0f},{:.0f}", drawn.x,
+                            drawn.y, drawn.MaxX(), drawn.MaxY(), room.x, room.y, room.MaxX(), room.MaxY());
+        return !room.Encloses(drawn);
+    };
+    if (session.WaitUntil(out, watchSeconds)) throw std::runtime_error(found);
+}
+
 void PrintTree(Session&, Words& words) {
     gui::Widget* top = Find(words.Rest());
     if (!top) throw std::runtime_error("there is no such widget");
@@ -124,6 +149,7 @@ const Register<Command> commands[] = {
     Register<Command>({"hold", "PATH SECONDS", Hold}),
     Register<Command>({"expect", "PATH PROPERTY VALUE", Expect}),
     Register<Command>({"apart", "PATH PATH", Apart}),
+    Register<Command>({"inside", "PATH PATH", Inside}),
     Register<Command>({"tapuntil", "X Y SECONDS PATH PROPERTY VALUE", TapUntil}),
     Register<Command>({"tree", "[PATH]", PrintTree}),
 };

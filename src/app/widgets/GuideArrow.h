@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "contracts/GuideTypes.h"
 #include "engine/gui/Component.h"
 
@@ -9,7 +11,9 @@ class ScrollPane;
 
 // The tutorial's bouncing arrow. It follows its target, and is seen only while the target is. A press on it goes to
 // what it points at, unless it stands over a control of its own: that control takes the press, as if no arrow were
-// drawn there.
+// drawn there. It stands whole inside its window's frame, bounce and all: where its side has too little room it
+// stands smaller, and where even that is cut, or where it would cover a neighbour it was told to keep clear of, it
+// points from another side of its target.
 class GuideArrow : public gui::Component {
 public:
     // Add it to a parent first. `scrollView` is the list that holds the target, if there is one.
@@ -20,11 +24,19 @@ public:
     // Its tip lands on `spot`, a mark inside the target, instead of the middle of the target's edge, where there is no
     // room for it. Presses still go to the target. A new target or a new showing forgets the spot.
     void AimAt(gui::Widget* spot);
+    // What the player must still read or press beside the target. A new target or a new showing forgets them.
+    void KeepClearOf(std::vector<gui::Widget*> neighbours);
     // Moves it over its target. True while the target is in view; whether it is seen is for its manager to say.
     bool UpdatePerFrame();
     void Hide();
 
     gui::Widget* Target() const { return targetComp.Get(); }
+    // The side it points from now, which is the asked one wherever that has room.
+    GuideArrowDir Direction() const { return shownDirection; }
+    // All it may cover while it bounces, in the root's coordinates.
+    gui::Rect Footprint() const;
+    // Where it may stand: its window's frame, or the screen.
+    gui::Rect Room() const;
 
     GuideArrowType arrowType = GuideArrowType::None;
 
@@ -33,10 +45,16 @@ protected:
 
 private:
     bool RefreshArrowPosition();
+    void Orient(GuideArrowDir dir, float zoom);
 
     engine::Weak<gui::Widget> targetComp, aimComp;
+    std::vector<engine::Weak<gui::Widget>> keepClear;
     engine::Weak<gui::ScrollPane> targetScroll;
-    GuideArrowDir direction = GuideArrowDir::Down;
+    GuideArrowDir direction = GuideArrowDir::Down, shownDirection = GuideArrowDir::Down;
+    float askedZoom = 1;
+    // The frame of the window it was last in, looked for once per window.
+    mutable engine::Weak<gui::Component> frameOf;
+    mutable engine::Weak<gui::Widget> frame;
     // Set while it asks what lies beneath it.
     bool lookingBeneath = false;
 };

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "app/Screen.h"
+#include "app/widgets/GuideArrow.h"
 #include "app/widgets/GuideArrowManager.h"
 #include "core/NumberFormatter.h"
 #include "model/Calculation.h"
@@ -227,6 +228,17 @@ void EquipNode::HideGuideArrows() {
         GuideArrowManager::I().HideArrow(arrow);
 }
 
+// Clear of the tabs above the list and of the other pieces, so that it points at this one alone.
+void EquipNode::PointAtFirstCell() {
+    GuideArrowManager& arrows = GuideArrowManager::I();
+    arrows.AddArrow(GuideArrowType::EquipTab_Cell, cells.front(), _list);
+    GuideArrow* arrow = arrows.GetShowingArrow(GuideArrowType::EquipTab_Cell);
+    if (!arrow) return;
+    std::vector<gui::Widget*> neighbours(cells.begin() + 1, cells.end());
+    neighbours.push_back(_equipTypeNode);
+    arrow->KeepClearOf(std::move(neighbours));
+}
+
 void EquipNode::RefreshGuideArrow() {
     HideGuideArrows();
     if (!Calculation::I().IsGuiding(GuideType::EquipPutOn)) return;
@@ -235,7 +247,7 @@ void EquipNode::RefreshGuideArrow() {
     if (_infoNode)
         arrows.AddArrow(GuideArrowType::EquipTab_BtnPutOn, _infoNode->Child("btn_use"), _list);
     else if (!cells.empty())
-        arrows.AddArrow(GuideArrowType::EquipTab_Cell, cells.front(), _list);
+        PointAtFirstCell();
     else if (gui::Button* tab = _equipTypeNode->Tab(FirstPositionInBag()))
         arrows.AddArrow(GuideArrowType::EquipTab_Position, tab);
 }

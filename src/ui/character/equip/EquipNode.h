@@ -48,6 +48,7 @@ private:
     void OnUnlockEquip(int identityId);
     void UpdateEquipment(int identityId);
     void RefreshGuideArrow();
+    void PointAtFirstCell();
 
     gui::List* _list = nullptr;
     EquipTypeNode* _equipTypeNode = nullptr;

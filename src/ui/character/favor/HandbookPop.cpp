@@ -4,6 +4,7 @@
 
 #include "actions/ActionUtil.h"
 #include "app/Screen.h"
+#include "app/widgets/GuideArrow.h"
 #include "app/widgets/GuideArrowManager.h"
 #include "model/Calculation.h"
 #include "model/characters/CalcHeroAll.h"
@@ -44,6 +45,14 @@ void HandbookInfo::SetInfo(const TableHero& hero) {
     Child<gui::Text>("txt_name")->SetText(hero.Name());
     Child<gui::Text>("txt_desc")->SetText(hero.Desc());
     SetFavorInfo();
+}
+
+std::vector<gui::Widget*> HandbookInfo::Words() const {
+    std::vector<gui::Widget*> words;
+    for (const char* name : {"txt_name", "txt_desc", "node_hearts", "progress_favor", "txt_like", "txt_hate"}) {
+        if (gui::Widget* word = Find(name)) words.push_back(word);
+    }
+    return words;
 }
 
 void HandbookInfo::SetFavorInfo() {
@@ -136,13 +145,21 @@ void HandbookPop::SetBtnSelected(int heroId) {
     }
 }
 
-// From below: above the companion stands the hero's own entry, which takes no food.
+// From below, where the favour stands aside for it: above the companion stands the hero's own entry, which takes no
+// food.
 void HandbookPop::RefreshGuideArrow() {
     constexpr auto arrow = GuideArrowType::Pop_HandBook_Cell;
     const auto* firstCompanion = _listInfo->ItemAt<HandbookInfo>(1);
     if (Calculation::I().CheckGuideArrowAble(arrow)) _listInfo->ScrollToStart();
-    GuideArrowManager::I().RefreshArrow(arrow, firstCompanion ? firstCompanion->BtnHead() : nullptr, _listInfo,
-                                        GuideArrowDir::Up, this);
+    GuideArrowManager& arrows = GuideArrowManager::I();
+    arrows.RefreshArrow(arrow, firstCompanion ? firstCompanion->BtnHead() : nullptr, _listInfo, GuideArrowDir::Up,
+                        this);
+    GuideArrow* shown = arrows.GetShowingArrow(arrow);
+    if (shown && firstCompanion) {
+        std::vector<gui::Widget*> neighbours = firstCompanion->Words();
+        if (auto* hero = _listInfo->ItemAt<HandbookInfo>(0)) neighbours.push_back(hero);
+        shown->KeepClearOf(std::move(neighbours));
+    }
 }
 
 std::vector<HandbookInfo*> HandbookPop::Entries() const {

@@ -14,6 +14,8 @@ public:
     void SetFavorInfo();
     void OnScrollEnd();
     gui::Widget* BtnHead() const { return Child("icon_hero"); }
+    // What the player reads beside the portrait: the name, the hearts and what the companion loves and hates.
+    std::vector<gui::Widget*> Words() const;
 
     int CurHeroId = 0;
 

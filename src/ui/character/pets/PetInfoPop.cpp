@@ -5,6 +5,7 @@
 #include "actions/ActionUtil.h"
 #include "app/Screen.h"
 #include "app/ui/OnSuccess.h"
+#include "app/widgets/GuideArrow.h"
 #include "app/widgets/GuideArrowManager.h"
 #include "app/widgets/SpineView.h"
 #include "model/Calculation.h"
@@ -92,8 +93,12 @@ void PetInfoPop::OnShown() {
     petSpineNode->OnShow(*pet);
     petCompareNode->OnShow(*pet);
     Listen(UserEvent::PetSetToFight, OnSuccess([this](auto&) { OnPetSetToFight(); }));
-    GuideArrowManager::I().RefreshArrow(GuideArrowType::Pop_Btn_PetInfo_Use, pet->isUsing ? nullptr : Child("btn_ok"),
-                                        nullptr, GuideArrowDir::Up, ContentPane());
+    // Below the button there is no room inside the window, and above it stand the two sides of the choice.
+    GuideArrowManager& arrows = GuideArrowManager::I();
+    arrows.RefreshArrow(GuideArrowType::Pop_Btn_PetInfo_Use, pet->isUsing ? nullptr : Child("btn_ok"), nullptr,
+                        GuideArrowDir::Up, ContentPane());
+    if (GuideArrow* arrow = arrows.GetShowingArrow(GuideArrowType::Pop_Btn_PetInfo_Use))
+        arrow->KeepClearOf({petCompareNode});
 }
 
 void PetInfoPop::CloseSelf() {

@@ -3,6 +3,7 @@
 #include "actions/ActionUtil.h"
 #include "app/Screen.h"
 #include "app/widgets/BtnVideo.h"
+#include "app/widgets/GuideArrow.h"
 #include "app/widgets/GuideArrowManager.h"
 #include "app/widgets/SpineView.h"
 #include "model/Calculation.h"
@@ -51,9 +52,13 @@ void FairyVideoPop::OnShown() {
     Child<gui::Text>("txt_desc")->SetText(row ? Describe(*row, param.rewardInfo) : "");
 
     btnVideo->SetIsGuiding(Calculation::I().Fairy.IsFairyIndexGuiding(param.fairyIndex));
+    GetController("guide")->SetIndex(btnVideo->IsGuiding());
     if (btnVideo->IsGuiding()) {
-        GuideArrowManager::I().AddArrow(GuideArrowType::Pop_Btn_FairyVideo, btnVideo, nullptr, GuideArrowDir::Up,
-                                        ContentPane());
+        GuideArrowManager& arrows = GuideArrowManager::I();
+        arrows.AddArrow(GuideArrowType::Pop_Btn_FairyVideo, btnVideo, nullptr, GuideArrowDir::Up, ContentPane());
+        // Under the button, clear of what the gift is and of the other answer.
+        if (GuideArrow* arrow = arrows.GetShowingArrow(GuideArrowType::Pop_Btn_FairyVideo))
+            arrow->KeepClearOf({Child("txt_desc"), Child("btn_giveup")});
     }
 }
 
