@@ -93,6 +93,7 @@ void UIManagerBase::HideAllUI() {
 
 void UIManagerBase::QueueClose(UIWindow* window) {
     if (std::exchange(window->closing, true)) return;
+    window->StartLeaving(false);
     CancelShowUI(window->uiId());
     _closeWins.push_back(window);
 }

@@ -3,13 +3,20 @@
 #include <utility>
 
 #include "app/ui/UIManager.h"
+#include "engine/gui/Button.h"
 
 void UIWindowBase::CloseSelf() { UIManager::I().HideUI(_uiId); }
 
 // The guard begins once the window has faded out: until then the window itself keeps the presses.
 void UIWindowBase::CloseByItself() {
-    guardsWhenGone = true;
+    StartLeaving(true);
     CloseSelf();
+}
+
+void UIWindowBase::StartLeaving(bool byItself) {
+    if (!leaving) leftAt = UIManager::I().LatestPress();
+    leaving = true;
+    guardsWhenGone = guardsWhenGone || byItself;
 }
 
 // A click that came by no press at all, as from a key, is the player's own.
@@ -28,6 +35,8 @@ void UIWindowBase::PageShown() {
 bool UIWindowBase::Stacks() const { return _uiType == UIType::Pop && _uiId != UIId::CommonPop; }
 
 void UIWindowBase::DoShowAnimation() {
+    leaving = guardsWhenGone = false;
+    leftAt.reset();
     if (Stacks()) SetSortingOrder(UIManager::I().PushPop(this));
     PageShown();
     LoadExtraData();
@@ -65,12 +74,30 @@ void UIWindowBase::OnHide() {
     OnHideEnd();
     _timer = 0;
     _delayFrame = settlingFrames;
-    closing = false;
+    closing = leaving = false;
+    leftAt.reset();
     if (std::exchange(guardsWhenGone, false)) UIManager::I().GuardPresses();
 }
 
-// A second tap on a window that is on its way out would buy, or revive, twice.
+// A button, a cell or anything else of the window that does something when pressed; not the shade or the pane
+// themselves, which lie over the whole screen.
+bool UIWindowBase::OnOwnControl(const gui::Widget* hit) const {
+    for (const gui::Widget* widget = hit; widget && widget->Parent() && widget->Parent() != this;
+         widget = widget->Parent()) {
+        if (dynamic_cast<const gui::Button*>(widget) || !widget->clicked.Empty() || !widget->touchBegan.Empty())
+            return true;
+    }
+    return false;
+}
+
+// A second tap on a window that is on its way out would buy, or revive, twice: its buttons, and the spot where the
+// finger that sent it away may touch again, are dead. What it lays over everything else, its shade or a pane that
+// takes a tap anywhere, lets the press through to the screen beneath, which the player is already looking at.
 gui::Widget* UIWindowBase::HitTest(gui::Vec2 local) {
     gui::Widget* hit = Window::HitTest(local);
-    return hit && closing ? this : hit;
+    if (!hit || !(closing || leaving)) return hit;
+    if (guardsWhenGone) return this;
+    if (OnOwnControl(hit)) return this;
+    const bool sameSpot = leftAt && engine::Distance(LocalToRoot(local), *leftAt) <= UIManager::SameSpotRadius;
+    return sameSpot ? this : nullptr;
 }
