@@ -29,10 +29,9 @@ public:
     void GuardPresses();
 
     // Presses that follow one another quickly at one spot make a run, as when a player taps away at a reveal or a page.
-    // The run that the latest press belongs to, counted from 1; and the one under way, or 0 when the finger has paused
-    // or has pressed only once, as on the button that brought a notice.
+    // The run that the latest press belongs to, counted from 1; and the one under way, or 0 when the finger has
+    // paused. A single press counts too: the one on the button that brought a notice begins the run that may hammer on.
     int PressRun() const { return pressRun; }
-    // A single press counts too: the one on the button that brought a notice begins the run that may hammer on.
     int RunUnderWay() const { return sinceLastPress < runGapSeconds ? pressRun : 0; }
     // Where the latest press was, if it was a moment ago: the press that is acting now.
     std::optional<engine::Vec2> LatestPress() const {

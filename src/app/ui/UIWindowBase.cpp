@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "app/ui/UIManager.h"
-#include "engine/gui/Button.h"
 
 void UIWindowBase::CloseSelf() { UIManager::I().HideUI(_uiId); }
 
@@ -79,25 +78,21 @@ void UIWindowBase::OnHide() {
     if (std::exchange(guardsWhenGone, false)) UIManager::I().GuardPresses();
 }
 
-// A button, a cell or anything else of the window that does something when pressed; not the shade or the pane
-// themselves, which lie over the whole screen.
-bool UIWindowBase::OnOwnControl(const gui::Widget* hit) const {
-    for (const gui::Widget* widget = hit; widget && widget->Parent() && widget->Parent() != this;
-         widget = widget->Parent()) {
-        if (dynamic_cast<const gui::Button*>(widget) || !widget->clicked.Empty() || !widget->touchBegan.Empty())
-            return true;
-    }
-    return false;
+// What lies over the whole window, as its shade, or a pane or background that takes a tap anywhere; not a frame, a
+// card or a button, which the player sees going and may still be pressing.
+bool UIWindowBase::CoversWindow(const gui::Widget* hit) const {
+    const gui::Rect part = hit->RootBounds(), whole = RootBounds();
+    return part.x <= whole.x && part.y <= whole.y && part.MaxX() >= whole.MaxX() && part.MaxY() >= whole.MaxY();
 }
 
-// A second tap on a window that is on its way out would buy, or revive, twice: its buttons, and the spot where the
-// finger that sent it away may touch again, are dead. What it lays over everything else, its shade or a pane that
-// takes a tap anywhere, lets the press through to the screen beneath, which the player is already looking at.
+// A second tap on a window that is on its way out would buy, or revive, twice: its buttons and the rest of what it
+// shows, and the spot where the finger that sent it away may touch again, are dead. What it lays over everything
+// else lets the press through to the screen beneath, which the player is already looking at.
 gui::Widget* UIWindowBase::HitTest(gui::Vec2 local) {
     gui::Widget* hit = Window::HitTest(local);
     if (!hit || !(closing || leaving)) return hit;
     if (guardsWhenGone) return this;
-    if (OnOwnControl(hit)) return this;
+    if (!PassesPressesWhileGoing() || !CoversWindow(hit)) return this;
     const bool sameSpot = leftAt && engine::Distance(LocalToRoot(local), *leftAt) <= UIManager::SameSpotRadius;
     return sameSpot ? this : nullptr;
 }

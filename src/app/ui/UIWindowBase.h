@@ -19,7 +19,7 @@ public:
     UIType uiType() const { return _uiType; }
     const std::string& uiName() const { return name; }
 
-    // The window goes at the manager's next pass. From now on its own buttons take no press, nor does the spot that
+    // The window goes at the manager's next pass. From now on what it shows takes no press, nor does the spot that
     // closed it; a press elsewhere reaches what lies beneath.
     virtual void CloseSelf();
     // For a window that goes when its time is up: the press that was on its way to it reaches nothing beneath, for a
@@ -75,6 +75,8 @@ protected:
     virtual bool PlayHideAnimation() { return false; }
     void OnHide() override;
     gui::Widget* HitTest(gui::Vec2 local) override;
+    // Whether, while it goes, a press on what it lays over the whole window reaches the screen beneath.
+    virtual bool PassesPressesWhileGoing() const { return true; }
 
     std::vector<IUICompBase*> _comps;
 
@@ -91,7 +93,7 @@ private:
     void BaseUpdate(float dt);
     void ChangeLanguage();
     bool Stacks() const;
-    bool OnOwnControl(const gui::Widget* hit) const;
+    bool CoversWindow(const gui::Widget* hit) const;
 
     UIId _uiId = UIId::None;
     UIType _uiType = UIType::Pop;
