@@ -84,6 +84,18 @@ TEST_F(Windows, OnlyAWindowWithoutAHideAnimationReopensInTheSameFrame) {
     EXPECT_EQ(bare->settled, 2);
 }
 
+// A press on what opens a window, while that window is still on its way out, opens it once it has gone.
+TEST_F(Windows, ARequestWhileTheWindowGoesOpensItAfterwards) {
+    Open(A);
+    windows.HideUI(A);
+    Wait(0.05f);
+    ASSERT_THAT(Shown(), ElementsAre(A)) << "still going";
+    windows.ShowUI(A, 7);
+    Wait(0.5f);
+    EXPECT_THAT(Shown(), ElementsAre(A));
+    EXPECT_EQ(std::any_cast<int>(windows.GetUI(A)->initParam), 7);
+}
+
 TEST_F(Windows, ABaseWindowClosesThePopUpsAndHidingAllForgetsRequests) {
     Open(A);
     Open(UIId::Main);

@@ -78,14 +78,24 @@ private:
         EXPECT_EQ(field->GetText(), "Hi 7Hi 7");
         EXPECT_EQ(backs, 1);
 
-        // The whole height of the screen, 800. Only a window manager gives the window back its size, and there is
-        // none here, so the way back is seen in the request alone.
+        // The whole height of the screen, 800, and back to the half size, by either key, however often: there is no
+        // window manager here to carry the request out, and the picture follows the size the window really has.
         co_await Do("key --window 0 F11");
         EXPECT_TRUE(Frame::I().fullScreen);
         EXPECT_NEAR(pixelScale * ScreenSize.y, 800, 1);
         co_await Do("key --window 0 alt+Return");
         EXPECT_FALSE(Frame::I().fullScreen);
         EXPECT_EQ(backs, 1);
+        EXPECT_FLOAT_EQ(pixelScale, 0.5f);
+        for (const char* keys : {"F11", "alt+Return"}) {
+            for (const bool full : {true, false}) {
+                co_await Do(fmt::format("key --window 0 {}", keys).c_str());
+                EXPECT_EQ(Frame::I().fullScreen, full) << keys;
+                EXPECT_NEAR(pixelScale * ScreenSize.y, full ? 800 : 667, 1) << keys;
+            }
+        }
+        co_await Do("mousemove 540 630 click 1");
+        EXPECT_EQ(clicks, 2) << "the button is where the picture shows it";
 
         // On a slow machine a single frame may have counted as an absence.
         absences.clear();

@@ -41,6 +41,7 @@ void CommonPop::UpdatePerSecond() {
 
 void CommonPop::Dismiss(bool byItself) {
     if (std::exchange(dismissed, true)) return;
+    StartLeaving(byItself);
     GetTransition("pop1")->Finish();
     GetTransition("fuse")->Stop();
     GetTransition("pop3")->Play(this, [this, byItself] { byItself ? CloseByItself() : CloseSelf(); });

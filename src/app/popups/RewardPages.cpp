@@ -70,7 +70,11 @@ void RewardPagesPop::OnShown() {
 }
 
 void RewardPagesPop::UpdatePerSecond() {
-    if (--secondsLeft == 0) GetTransition("t0")->Play(this, [this] { NextPage(true); });
+    if (--secondsLeft != 0) return;
+    // The last page begins to go by itself: a tap that comes now was on its way to it, and no longer turns the page's
+    // going into one by a tap.
+    if (shownCount == things.size()) StartLeaving(true);
+    GetTransition("t0")->Play(this, [this] { NextPage(true); });
 }
 
 // It fades rather than vanish: while it goes, the window still takes the presses, so that a second touch of the tap

@@ -13,6 +13,8 @@ protected:
 
     void DoShowAnimation() override;
     bool PlayHideAnimation() override;
+    // Its pop-out is over in a blink, and until then its shade still darkens the screen: a press there is on it.
+    bool PassesPressesWhileGoing() const override { return false; }
 
 private:
     void ClickShadeToHide();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "app/ui/UIManagerBase.h"
@@ -29,10 +30,16 @@ public:
     void GuardPresses();
 
     // Presses that follow one another quickly at one spot make a run, as when a player taps away at a reveal or a page.
-    // The run that the latest press belongs to, counted from 1; and the one under way, or 0 when the finger has paused
-    // or has pressed only once, as on the button that brought a notice.
+    // The run that the latest press belongs to, counted from 1; and the one under way, or 0 when the finger has
+    // paused. A single press counts too: the one on the button that brought a notice begins the run that may hammer on.
     int PressRun() const { return pressRun; }
-    int RunUnderWay() const { return sinceLastPress < runGapSeconds && pressesInRun > 1 ? pressRun : 0; }
+    int RunUnderWay() const { return sinceLastPress < runGapSeconds ? pressRun : 0; }
+    // Where the latest press was, if it was a moment ago: the press that is acting now.
+    std::optional<engine::Vec2> LatestPress() const {
+        return sinceLastPress < runGapSeconds ? std::optional(lastPressAt) : std::nullopt;
+    }
+    // Farther than a finger strays while it taps away.
+    static constexpr float SameSpotRadius = 60;
 
     // `pos` names the place for analytics. The tutorial's video, and any for a player without adverts, is free.
     void ShowVideo(VideoCallBack callback, const std::string& pos, bool isGuide = false);
@@ -41,9 +48,8 @@ public:
     engine::Vec2 GoldUIPosition{620, 52};
 
 private:
-    // Longer than the pause between the taps of a player who taps away, shorter than one between deliberate taps; and
-    // farther than a finger strays while it taps away.
-    static constexpr float runGapSeconds = 0.35f, runRadius = 60;
+    // Longer than the pause between the taps of a player who taps away, shorter than one between deliberate taps.
+    static constexpr float runGapSeconds = 0.35f, runRadius = SameSpotRadius;
 
     void NotePress(const gui::Event& press);
     void OnTouchBack();

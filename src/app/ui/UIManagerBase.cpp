@@ -58,9 +58,13 @@ UIWindow* UIManagerBase::GetTopShownUI() const {
     return top == _shownUIs.end() ? nullptr : *top;
 }
 
+// A press on a button beneath a window that is going, which opens that window again, is not lost. A request in the
+// frame of the close itself, before the window has begun to go, is still dropped when the loop finds it hiding.
 void UIManagerBase::ShowUI(UIId id, std::any data, UICallBack callback) {
     CancelShowUI(id);
-    _readyWins.push_back({id, std::move(data), std::move(callback)});
+    const UIWindow* shown = FindShown(id);
+    const bool going = shown && shown->IsClosing() && std::ranges::find(_closeWins, shown) == _closeWins.end();
+    _readyWins.push_back({id, std::move(data), std::move(callback), going});
 }
 
 void UIManagerBase::CancelShowUI(UIId id) {
@@ -93,6 +97,7 @@ void UIManagerBase::HideAllUI() {
 
 void UIManagerBase::QueueClose(UIWindow* window) {
     if (std::exchange(window->closing, true)) return;
+    window->StartLeaving(false);
     CancelShowUI(window->uiId());
     _closeWins.push_back(window);
 }
@@ -100,7 +105,16 @@ void UIManagerBase::QueueClose(UIWindow* window) {
 void UIManagerBase::Loop(float dt) {
     for (size_t i = 0; i < _shownUIs.size(); ++i) _shownUIs[i]->BaseUpdate(dt);
     while (!_closeWins.empty()) TakeFront(_closeWins)->Hide();
-    while (!_readyWins.empty()) ShowUIImmediatly(TakeFront(_readyWins));
+    std::deque<UIReadyWin> afterHide;
+    while (!_readyWins.empty()) {
+        UIReadyWin request = TakeFront(_readyWins);
+        if (request.afterHide && FindShown(request.uiId)) {
+            afterHide.push_back(std::move(request));
+        } else {
+            ShowUIImmediatly(std::move(request));
+        }
+    }
+    _readyWins = std::move(afterHide);
 }
 
 void UIManagerBase::ShowUIImmediatly(UIReadyWin request) {

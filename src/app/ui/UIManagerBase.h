@@ -48,6 +48,8 @@ private:
         UIId uiId;
         std::any openParam;
         UICallBack callback;
+        // Asked for while the window was already on its way out: it opens again once it has gone.
+        bool afterHide = false;
     };
 
     UIWindow* FindShown(UIId id) const;

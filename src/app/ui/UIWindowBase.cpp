@@ -8,8 +8,14 @@ void UIWindowBase::CloseSelf() { UIManager::I().HideUI(_uiId); }
 
 // The guard begins once the window has faded out: until then the window itself keeps the presses.
 void UIWindowBase::CloseByItself() {
-    guardsWhenGone = true;
+    StartLeaving(true);
     CloseSelf();
+}
+
+void UIWindowBase::StartLeaving(bool byItself) {
+    if (!leaving) leftAt = UIManager::I().LatestPress();
+    leaving = true;
+    guardsWhenGone = guardsWhenGone || byItself;
 }
 
 // A click that came by no press at all, as from a key, is the player's own.
@@ -28,6 +34,8 @@ void UIWindowBase::PageShown() {
 bool UIWindowBase::Stacks() const { return _uiType == UIType::Pop && _uiId != UIId::CommonPop; }
 
 void UIWindowBase::DoShowAnimation() {
+    leaving = guardsWhenGone = false;
+    leftAt.reset();
     if (Stacks()) SetSortingOrder(UIManager::I().PushPop(this));
     PageShown();
     LoadExtraData();
@@ -65,12 +73,26 @@ void UIWindowBase::OnHide() {
     OnHideEnd();
     _timer = 0;
     _delayFrame = settlingFrames;
-    closing = false;
+    closing = leaving = false;
+    leftAt.reset();
     if (std::exchange(guardsWhenGone, false)) UIManager::I().GuardPresses();
 }
 
-// A second tap on a window that is on its way out would buy, or revive, twice.
+// What lies over the whole window, as its shade, or a pane or background that takes a tap anywhere; not a frame, a
+// card or a button, which the player sees going and may still be pressing.
+bool UIWindowBase::CoversWindow(const gui::Widget* hit) const {
+    const gui::Rect part = hit->RootBounds(), whole = RootBounds();
+    return part.x <= whole.x && part.y <= whole.y && part.MaxX() >= whole.MaxX() && part.MaxY() >= whole.MaxY();
+}
+
+// A second tap on a window that is on its way out would buy, or revive, twice: its buttons and the rest of what it
+// shows, and the spot where the finger that sent it away may touch again, are dead. What it lays over everything
+// else lets the press through to the screen beneath, which the player is already looking at.
 gui::Widget* UIWindowBase::HitTest(gui::Vec2 local) {
     gui::Widget* hit = Window::HitTest(local);
-    return hit && closing ? this : hit;
+    if (!hit || !(closing || leaving)) return hit;
+    if (guardsWhenGone) return this;
+    if (!PassesPressesWhileGoing() || !CoversWindow(hit)) return this;
+    const bool sameSpot = leftAt && engine::Distance(LocalToRoot(local), *leftAt) <= UIManager::SameSpotRadius;
+    return sameSpot ? this : nullptr;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,8 @@ public:
     UIType uiType() const { return _uiType; }
     const std::string& uiName() const { return name; }
 
-    // The window goes at the manager's next pass, and takes no more input from now on.
+    // The window goes at the manager's next pass. From now on what it shows takes no press, nor does the spot that
+    // closed it; a press elsewhere reaches what lies beneath.
     virtual void CloseSelf();
     // For a window that goes when its time is up: the press that was on its way to it reaches nothing beneath, for a
     // moment after it has gone from the screen.
@@ -52,6 +54,10 @@ protected:
     bool TapIsMeant() const;
     // For a window whose pages come one after another, as each comes: the tap is then weighed against the page.
     void PageShown();
+    // For a window that plays its own way out before it closes: it is going from now on, as after CloseSelf. One that
+    // goes by itself keeps every press until it is off the screen, and a moment after.
+    void StartLeaving(bool byItself);
+    bool Leaving() const { return leaving; }
 
     // Calls a method of this window, or a lambda, when that child is clicked.
     template <class Derived, class Method>
@@ -69,6 +75,8 @@ protected:
     virtual bool PlayHideAnimation() { return false; }
     void OnHide() override;
     gui::Widget* HitTest(gui::Vec2 local) override;
+    // Whether, while it goes, a press on what it lays over the whole window reaches the screen beneath.
+    virtual bool PassesPressesWhileGoing() const { return true; }
 
     std::vector<IUICompBase*> _comps;
 
@@ -85,6 +93,7 @@ private:
     void BaseUpdate(float dt);
     void ChangeLanguage();
     bool Stacks() const;
+    bool CoversWindow(const gui::Widget* hit) const;
 
     UIId _uiId = UIId::None;
     UIType _uiType = UIType::Pop;
@@ -94,5 +103,8 @@ private:
     float pageSeconds = 0;
     int runAtShow = 0;
     bool closing = false;
+    bool leaving = false;
     bool guardsWhenGone = false;
+    // Where the press that sent it away was, if a press did.
+    std::optional<gui::Vec2> leftAt;
 };

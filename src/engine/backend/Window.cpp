@@ -2,11 +2,13 @@
 
 #include <ctime>
 #include <thread>
+#include <tuple>
 #include <utility>
 
 #include "engine/backend/Mixer.h"
 #include "engine/backend/Renderer.h"
 #include "engine/backend/Sdl.h"
+#include "engine/backend/XServer.h"
 #include "engine/base/Log.h"
 #include "engine/frame/Frame.h"
 #include "engine/input/Input.h"
@@ -83,6 +85,7 @@ public:
     bool PumpEvents() {
         for (SDL_Event event; SDL_PollEvent(&event);) {
             if (event.type == SDL_QUIT) return false;
+            if (event.type == SDL_WINDOWEVENT) measureFrames = std::max(measureFrames, 1);
             if (auto input = Translate(event)) Input::I().Post(std::move(*input));
         }
         return true;
@@ -92,8 +95,16 @@ public:
 
     void ShowFrame(FrameDriver& driver, float seconds) {
         FollowFullScreen();
+        if (measureFrames > 0) {
+            --measureFrames;
+            realSize = xServer.WindowSize();
+        }
         int width = 0, height = 0;
-        SDL_GL_GetDrawableSize(window.Get(), &width, &height);
+        if (realSize) {
+            std::tie(width, height) = std::pair(realSize->width, realSize->height);
+        } else {
+            SDL_GL_GetDrawableSize(window.Get(), &width, &height);
+        }
         const Rect box = Letterbox(width, height);
         const Viewport viewport{Whole(box.x), Whole(box.y), std::max(1, Whole(box.width)),
                                 std::max(1, Whole(box.height))};
@@ -109,10 +120,16 @@ public:
 
 private:
     // Full screen keeps the desktop's own mode, so that nothing flickers and the picture is letterboxed as in a window.
+    // Where no window manager would carry the request out, the window covers the screen by itself.
     void FollowFullScreen() {
         const bool wanted = Frame::I().fullScreen;
         if (fullScreen == wanted) return;
-        if (SDL_SetWindowFullscreen(window.Get(), wanted ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
+        // A window manager may take a moment to give the window its new size.
+        measureFrames = followingFrames;
+        const bool done = xServer.HasWindowManager()
+                              ? SDL_SetWindowFullscreen(window.Get(), wanted ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0
+                              : CoverScreen(wanted);
+        if (done) {
             fullScreen = wanted;
         } else {
             LogError("the window cannot go {}: {}", wanted ? "full screen" : "back", SDL_GetError());
@@ -120,10 +137,37 @@ private:
         }
     }
 
-    // Windows are measured in points, which on a dense display are larger than pixels.
+    // Without borders over the whole of its display, and back to where and as large as it was.
+    bool CoverScreen(bool cover) {
+        SDL_Window* const handle = window.Get();
+        if (!cover) {
+            SDL_SetWindowBordered(handle, SDL_TRUE);
+            if (windowedPlace) {
+                SDL_SetWindowSize(handle, windowedPlace->w, windowedPlace->h);
+                SDL_SetWindowPosition(handle, windowedPlace->x, windowedPlace->y);
+            }
+            return true;
+        }
+        SDL_Rect screen{};
+        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(handle)), &screen) != 0) return false;
+        SDL_Rect place{};
+        SDL_GetWindowPosition(handle, &place.x, &place.y);
+        SDL_GetWindowSize(handle, &place.w, &place.h);
+        windowedPlace = place;
+        SDL_SetWindowBordered(handle, SDL_FALSE);
+        SDL_SetWindowPosition(handle, screen.x, screen.y);
+        SDL_SetWindowSize(handle, screen.w, screen.h);
+        return true;
+    }
+
+    // Windows are measured in points, which on a dense display are larger than pixels; under X they are the same.
     Affine ScreenToWindow() const {
         int width = 0, height = 0;
-        SDL_GetWindowSize(window.Get(), &width, &height);
+        if (realSize) {
+            std::tie(width, height) = std::pair(realSize->width, realSize->height);
+        } else {
+            SDL_GetWindowSize(window.Get(), &width, &height);
+        }
         const Rect box = Letterbox(width, height);
         return Affine::From(box.Min(), 0, {box.width / ScreenSize.x, box.height / ScreenSize.y});
     }
@@ -161,7 +205,14 @@ private:
         }
     }
 
+    static constexpr int followingFrames = 60;
+
     GlWindow window;
+    XServer xServer{window.Get()};
+    // The size that the X server gives the window, read again after its events and for a while after each switch.
+    std::optional<XServer::Size> realSize;
+    int measureFrames = followingFrames;
+    std::optional<SDL_Rect> windowedPlace;
     Renderer renderer;
     DrawList list;
     std::optional<bool> verticalSync;

@@ -40,7 +40,9 @@ private:
 // The opening story. Opened with true, it leads on to the main window; with false it is a replay.
 class CarToonUI : public UIWindow {
 public:
-    bool TouchBack() override { return false; }
+    // The back key leaves a story told again, as its skip button does. The opening story leads on to the tower only by
+    // its own buttons.
+    bool TouchBack() override { return !isOpenGame; }
 
 private:
     void OnInit() override;
