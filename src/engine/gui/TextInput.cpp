@@ -194,6 +194,33 @@ void TextInput::HandleKey(const engine::InputEvent& event) {
     if (allSelected && event.key == Key::X) Type({});
 }
 
+// While typing, the view moves as little as it must to show the caret and the letter beside it, the one just typed or
+// passed over, with a few more of its word, wherever the directions of the line have put them: a word of one direction
+// typed into a line of the other grows away from the caret. It moves no further than the text goes, which beyond the
+// box reaches left where a line reads right to left. Where all that is wider than the box, the caret and the letter
+// win, and where those are, the caret alone.
+void TextInput::FollowCaret(const engine::TextLayout& lines, Vec2 origin, Rect box, Rect cursor) {
+    if (!Focused()) {
+        shift = {};
+        return;
+    }
+    Rect kept = cursor;
+    for (const float reach : {box.width / 4, 0.f}) {
+        const std::optional<Rect> letters = engine::BesideRect(lines, Placed(), reach);
+        const Rect both = letters ? cursor.Union(letters->Moved(origin)) : cursor;
+        if (both.width <= box.width && both.height <= box.height) {
+            kept = both;
+            break;
+        }
+    }
+    for (Axis axis : bothAxes) {
+        const float before = std::min(0.f, Along(origin - box.Min(), axis));
+        const float hidden = std::max(0.f, Along(origin + lines.Size() - box.Max(), axis));
+        const float least = Along(kept.Max() - box.Max(), axis), most = Along(kept.Min() - box.Min(), axis);
+        Along(shift, axis) = std::clamp(std::min(std::max(Along(shift, axis), least), most), before, hidden);
+    }
+}
+
 // Lines are never shown in part: scrolled, the view begins at the top of a line, and it ends below the last line that
 // it holds whole. A line taller than the box is shown as far as it goes.
 Rect TextInput::WholeLines(const engine::TextLayout& lines, Vec2 origin, Rect box, Rect view) {
@@ -219,14 +246,7 @@ void TextInput::Paint(DrawList& list) {
     Vec2 origin = TextCorner();
     if (maxLines != 1) origin.y = std::max(origin.y, box.y);
     const Rect cursor = engine::CaretRect(lines, Placed()).Moved(origin);
-    // While typing, the view follows the caret as far as the text goes; a text that reads right to left may go
-    // beyond the left of the box.
-    for (Axis axis : bothAxes) {
-        const float before = Focused() ? std::min(0.f, Along(origin - box.Min(), axis)) : 0;
-        const float hidden = Focused() ? std::max(0.f, Along(origin + lines.Size() - box.Max(), axis)) : 0;
-        const float least = Along(cursor.Max() - box.Max(), axis), most = Along(cursor.Min() - box.Min(), axis);
-        Along(shift, axis) = std::clamp(std::min(std::max(Along(shift, axis), least), most), before, hidden);
-    }
+    FollowCaret(lines, origin, box, cursor);
 
     Rect view = {box.x - caretWidth, box.y, box.width + 2 * caretWidth, box.height};
     if (maxLines != 1) view = WholeLines(lines, origin, box, view);

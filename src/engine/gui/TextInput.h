@@ -55,6 +55,8 @@ private:
     size_t Caret() const;
     engine::Caret Placed() const { return {Caret() + composition.size(), caretAfter || !composition.empty()}; }
     size_t Neighbour(int direction) const;
+    // Scrolls the view; the cursor is where the caret stands in the box.
+    void FollowCaret(const engine::TextLayout& lines, Vec2 origin, Rect box, Rect cursor);
     Rect WholeLines(const engine::TextLayout& lines, Vec2 origin, Rect box, Rect view);
 
     std::string prompt, promptKey, composition;
