@@ -356,13 +356,17 @@ TEST_F(Input, AFieldShowsTheCaretAndTheLetterJustTypedInEveryDirection) {
             while (at > 0 && (now[at] & 0xc0) == 0x80) --at;
             return at;
         };
+        // The letter typed before, of the same word, shows too: a word does not vanish as it is typed.
+        std::optional<size_t> wordAt;
         for (size_t at = 0; at < one.typed.size();) {
             size_t end = at + 1;
             while (end < one.typed.size() && (one.typed[end] & 0xc0) == 0x80) ++end;
             const std::string letter = one.typed.substr(at, end - at), was = field->GetText();
             Send({.type = Type::Text, .text = letter});
-            const size_t typedAt = changedAt(was);
-            if (letter != " ") standsInside(typedAt, typedAt + letter.size(), "typed " + letter);
+            const size_t typedAt = changedAt(was), caret = typedAt + letter.size();
+            if (letter != " ") standsInside(typedAt, caret, "typed " + letter);
+            if (letter != " " && wordAt) standsInside(*wordAt, caret, "the letter before " + letter);
+            wordAt = letter != " " ? std::optional(typedAt) : std::nullopt;
             at = end;
         }
         for (int cut = 0; cut < 3; ++cut) {
