@@ -335,10 +335,7 @@ TEST_F(Input, AFieldShowsTheCaretAndTheLetterJustTypedInEveryDirection) {
             Send({.type = Type::KeyDown, .key = Key::End});
             for (int i = 0; i < one.steps; ++i) Send({.type = Type::KeyDown, .key = one.key});
         }
-        if (one.to == To::Press) {
-            DrawnFrame();
-            Click(field);
-        }
+        if (one.to == To::Press) Click(field);
         const auto standsInside = [&](size_t letter, size_t caret, std::string_view what) {
             const FieldPicture shown = DrawField(field);
             EXPECT_GE(shown.caret.x, shown.view.x) << one.name << ", " << what;

@@ -108,6 +108,8 @@ void TextInput::MoveCaret(size_t to, bool after) {
 }
 
 void TextInput::PutCaretAt(Vec2 rootPoint) {
+    // The view as it shows the text now, though no frame may have been drawn since it last changed.
+    FollowCaret();
     const Vec2 local = RootToLocal(rootPoint);
     MoveCaret(engine::CaretNear(Fitted(), local - TextCorner() + shift));
 }
@@ -199,10 +201,16 @@ void TextInput::HandleKey(const engine::InputEvent& event) {
 // typed into a line of the other grows away from the caret. It moves no further than the text goes, which beyond the
 // box reaches left where a line reads right to left. Where all that is wider than the box, the caret and the letter
 // win, and where those are, the caret alone.
-void TextInput::FollowCaret(const engine::TextLayout& lines, Vec2 origin, Rect box, Rect cursor) {
+TextInput::Placing TextInput::FollowCaret() {
+    const Rect box = Rect::Between(Leading(padding), size - Trailing(padding));
+    const engine::TextLayout& lines = Fitted();
+    Vec2 origin = TextCorner();
+    if (maxLines != 1) origin.y = std::max(origin.y, box.y);
+    const Rect cursor = engine::CaretRect(lines, Placed()).Moved(origin);
+    const Placing placing{box, origin, cursor};
     if (!Focused()) {
         shift = {};
-        return;
+        return placing;
     }
     Rect kept = cursor;
     for (const float reach : {box.width / 4, 0.f}) {
@@ -219,6 +227,7 @@ void TextInput::FollowCaret(const engine::TextLayout& lines, Vec2 origin, Rect b
         const float least = Along(kept.Max() - box.Max(), axis), most = Along(kept.Min() - box.Min(), axis);
         Along(shift, axis) = std::clamp(std::min(std::max(Along(shift, axis), least), most), before, hidden);
     }
+    return placing;
 }
 
 // Lines are never shown in part: scrolled, the view begins at the top of a line, and it ends below the last line that
@@ -241,12 +250,8 @@ Rect TextInput::WholeLines(const engine::TextLayout& lines, Vec2 origin, Rect bo
 }
 
 void TextInput::Paint(DrawList& list) {
-    const Rect box = Rect::Between(Leading(padding), size - Trailing(padding));
+    const auto [box, origin, cursor] = FollowCaret();
     const engine::TextLayout& lines = Fitted();
-    Vec2 origin = TextCorner();
-    if (maxLines != 1) origin.y = std::max(origin.y, box.y);
-    const Rect cursor = engine::CaretRect(lines, Placed()).Moved(origin);
-    FollowCaret(lines, origin, box, cursor);
 
     Rect view = {box.x - caretWidth, box.y, box.width + 2 * caretWidth, box.height};
     if (maxLines != 1) view = WholeLines(lines, origin, box, view);
