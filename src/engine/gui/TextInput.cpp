@@ -197,10 +197,10 @@ void TextInput::HandleKey(const engine::InputEvent& event) {
 }
 
 // While typing, the view moves as little as it must to show the caret and the letter beside it, the one just typed or
-// passed over, with a few more of its word, wherever the directions of the line have put them: a word of one direction
-// typed into a line of the other grows away from the caret. It moves no further than the text goes, which beyond the
-// box reaches left where a line reads right to left. Where all that is wider than the box, the caret and the letter
-// win, and where those are, the caret alone.
+// passed over, with a few more that read its way, wherever the directions of the line have put them: a word of one
+// direction typed into a line of the other grows away from the caret, and stays in sight as it grows. It moves no
+// further than the text goes, which beyond the box reaches left where a line reads right to left. Where all that is
+// wider than the box, the caret and the letter win, and where those are, the caret alone.
 TextInput::Placing TextInput::FollowCaret() {
     const Rect box = Rect::Between(Leading(padding), size - Trailing(padding));
     const engine::TextLayout& lines = Fitted();
