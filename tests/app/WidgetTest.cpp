@@ -45,12 +45,28 @@ TEST_F(Widgets, ACountdownEndsAsItWasTold) {
     EXPECT_FALSE(timer.IsOver());
 }
 
-TEST_F(Widgets, TipsStackAndTheirRowsAreUsedAgain) {
+// Asked over and over, as by a button pressed eight times, a tip shows once and starts again where it stands, so
+// that it lasts from the last time it was asked; other tips stack beneath it, and rows that have finished serve again.
+TEST_F(Widgets, ATipAskedAgainStartsAgainAndOtherTipsStack) {
     const gui::Component* pane = windows.GetUI(UIId::CommonTip)->ContentPane();
-    for (int i = 0; i < 3; ++i) windows.ShowTip("again");
-    ASSERT_EQ(pane->ChildCount(), 3);
+    windows.ShowTip("again");
+    ASSERT_EQ(pane->ChildCount(), 1);
     const gui::Widget* first = pane->ChildAt(0);
-    EXPECT_FLOAT_EQ(pane->ChildAt(2)->Y() - first->Y(), 160);
+    const float firstY = first->Y();
+    for (int i = 1; i < 8; ++i) {
+        Wait(0.5f);
+        windows.ShowTip("again");
+    }
+    EXPECT_THAT(pane->Children(), testing::ElementsAre(first));
+    EXPECT_FLOAT_EQ(first->Y(), firstY);
+    Wait(2);
+    EXPECT_THAT(pane->Children(), testing::ElementsAre(first)) << "it lasts from the last time it was asked";
+
+    windows.ShowTip("other");
+    windows.ShowTip("third");
+    ASSERT_EQ(pane->ChildCount(), 3);
+    EXPECT_FLOAT_EQ(pane->ChildAt(1)->Y() - firstY, 80);
+    EXPECT_FLOAT_EQ(pane->ChildAt(2)->Y() - firstY, 160);
     Wait(3);
     windows.ShowTip("later");
     EXPECT_THAT(pane->Children(), testing::ElementsAre(first));

@@ -273,6 +273,110 @@ TEST_F(Input, AFieldOfBothDirectionsKeepsTheCaretWhereTheNextLetterGoes) {
     EXPECT_EQ(field->GetText(), "Xabc שלום");
 }
 
+// Where the character that begins at `offset` is drawn, by its place beside the caret drawn at `caret` that stands
+// after the character before `after`; a letter cut from the picture is nowhere.
+std::optional<engine::Rect> GlyphOf(const FieldPicture& shown, const std::string& text, size_t offset, size_t after) {
+    const engine::TextLayout line(text, engine::TextStyle{.size = 24});
+    const float by = shown.caret.x - engine::CaretRect(line, {after, true}).x;
+    for (const engine::TextLayout::Shown& character : line.ShownLeftToRight(0)) {
+        if (character.offset != offset) continue;
+        const engine::Rect place{character.left + by, shown.caret.y, character.right - character.left, 1};
+        const bool drawn = std::ranges::any_of(shown.glyphs, [&](engine::Rect glyph) {
+            return glyph.Center().x > place.x && glyph.Center().x < place.MaxX();
+        });
+        return drawn ? std::optional(place) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// A line longer than the field, of either direction or both, typed at its end, its start or in its middle, the caret
+// brought there by the keys or by a press, then cut back: after every letter the caret and the letter just typed, or
+// the one the caret has come back to, stand inside the field.
+TEST_F(Input, AFieldShowsTheCaretAndTheLetterJustTypedInEveryDirection) {
+    Show("<Field name='f' size='400,60' font='24'/>");
+    auto* field = The<gui::TextInput>("f");
+    const auto repeat = [](std::string_view part, int times) {
+        std::string whole;
+        for (int i = 0; i < times; ++i) whole += part;
+        return whole;
+    };
+    const std::string hebrew = repeat("אבגדהוזחטיכלמנסעפצקרשת", 3).substr(0, 59 * 2),
+                      arabic = repeat("مرحبا بكم في ", 6), latin = repeat("abcdefghij", 6).substr(0, 59);
+    enum class To { End, Home, Keys, Press };
+    struct Case {
+        const char* name;
+        std::string before;
+        To to;
+        Key key = Key::Left;
+        int steps = 0;
+        std::string typed;
+    };
+    const Case cases[] = {
+        {"Latin after Hebrew", hebrew, To::End, {}, 0, "abc def"},
+        {"Hebrew after Latin", latin, To::End, {}, 0, "שלום עולם"},
+        {"Arabic after Arabic", arabic, To::End, {}, 0, "سعيد"},
+        {"Latin after Latin", latin, To::End, {}, 0, "xyz uvw"},
+        {"Latin at the start of Hebrew", hebrew, To::Home, {}, 0, "abc def"},
+        {"Hebrew at the start of Hebrew", hebrew, To::Home, {}, 0, "שלום"},
+        {"Hebrew at the start of Latin", latin, To::Home, {}, 0, "שלום עולם"},
+        {"Arabic at the start of Latin after Hebrew", hebrew + "abc def", To::Home, {}, 0, "سعيد"},
+        {"Latin into Hebrew by the keys", hebrew + "abc def", To::Keys, Key::Right, 25, "xyz"},
+        {"Hebrew into Latin by the keys", latin + "שלום עולם", To::Keys, Key::Left, 30, "אבג"},
+        {"Latin into Arabic by the keys", arabic, To::Keys, Key::Right, 20, "xy z"},
+        {"Latin into Hebrew by a press", hebrew + "abc def", To::Press, {}, 0, "xyz"},
+        {"Hebrew into Latin by a press", latin + "שלום עולם", To::Press, {}, 0, "אבג"},
+    };
+    for (const Case& one : cases) {
+        Click(field);
+        Send({.type = Type::KeyDown, .key = Key::A, .control = true});
+        Send({.type = Type::Text, .text = one.before});
+        if (one.to == To::Home) Send({.type = Type::KeyDown, .key = Key::Home});
+        if (one.to == To::Keys) {
+            Send({.type = Type::KeyDown, .key = Key::End});
+            for (int i = 0; i < one.steps; ++i) Send({.type = Type::KeyDown, .key = one.key});
+        }
+        if (one.to == To::Press) Click(field);
+        const auto standsInside = [&](size_t letter, size_t caret, std::string_view what) {
+            const FieldPicture shown = DrawField(field);
+            EXPECT_GE(shown.caret.x, shown.view.x) << one.name << ", " << what;
+            EXPECT_LE(shown.caret.x, shown.view.MaxX()) << one.name << ", " << what;
+            const std::optional<engine::Rect> glyph = GlyphOf(shown, field->GetText(), letter, caret);
+            ASSERT_TRUE(glyph) << one.name << ", " << what;
+            EXPECT_GE(glyph->x, shown.view.x - 1) << one.name << ", " << what;
+            EXPECT_LE(glyph->MaxX(), shown.view.MaxX() + 1) << one.name << ", " << what;
+        };
+        // Where the text changed: what is before the caret after a letter is typed or cut.
+        const auto changedAt = [&](const std::string& was) {
+            const std::string& now = field->GetText();
+            size_t at = 0;
+            while (at < was.size() && at < now.size() && was[at] == now[at]) ++at;
+            while (at > 0 && (now[at] & 0xc0) == 0x80) --at;
+            return at;
+        };
+        // The letter typed before, of the same word, shows too: a word does not vanish as it is typed.
+        std::optional<size_t> wordAt;
+        for (size_t at = 0; at < one.typed.size();) {
+            size_t end = at + 1;
+            while (end < one.typed.size() && (one.typed[end] & 0xc0) == 0x80) ++end;
+            const std::string letter = one.typed.substr(at, end - at), was = field->GetText();
+            Send({.type = Type::Text, .text = letter});
+            const size_t typedAt = changedAt(was), caret = typedAt + letter.size();
+            if (letter != " ") standsInside(typedAt, caret, "typed " + letter);
+            if (letter != " " && wordAt) standsInside(*wordAt, caret, "the letter before " + letter);
+            wordAt = letter != " " ? std::optional(typedAt) : std::nullopt;
+            at = end;
+        }
+        for (int cut = 0; cut < 3; ++cut) {
+            const std::string was = field->GetText();
+            Send({.type = Type::KeyDown, .key = Key::Backspace});
+            size_t before = changedAt(was);
+            do --before;
+            while (before > 0 && (field->GetText()[before] & 0xc0) == 0x80);
+            if (field->GetText()[before] != ' ') standsInside(before, changedAt(was), "cut back");
+        }
+    }
+}
+
 TEST_F(Input, AScrolledFieldShowsOnlyWholeLines) {
     Show("<Field name='f' size='400,150' lines='0' font='24' align='left top'/>");
     auto* field = The<gui::TextInput>("f");

@@ -102,6 +102,8 @@ TEST_F(Guild, ANewGuildsDescriptionIsCheckedAsTheServerWillCheckIt) {
         {"  ", ""},
     };
     for (const auto& [typed, sent, tip] : cases) {
+        // The tip of the case before has gone, as the same tip asked again would only start again.
+        Wait(3);
         const size_t tips = Tips().size(), sends = online.sent.size();
         window->Child<gui::TextInput>("input_desc")->SetLiteral(typed);
         Tap(window->Child("btn_create"));

@@ -12,14 +12,15 @@
 
 namespace {
 
-// What a window that the player is using shows, without the shade behind it: its frame, title and buttons.
-std::optional<gui::Rect> InUse(gui::Widget& widget) {
+// What a window that the player is using shows, without the shade behind it: its frame, title and buttons, where
+// they stand at rest, as the window may still be popping out when the player presses a button in it.
+std::optional<gui::Rect> InUse(const gui::Widget& widget) {
     if (!widget.IsShown()) return std::nullopt;
-    const gui::Rect bounds = widget.RootBounds();
+    const gui::Rect bounds = widget.RestingBounds();
     const bool wholeScreen = bounds.width >= engine::ScreenSize.x && bounds.height >= engine::ScreenSize.y;
     std::optional<gui::Rect> used;
     if (!wholeScreen && !bounds.Empty()) used = bounds;
-    if (auto* component = dynamic_cast<gui::Component*>(&widget)) {
+    if (const auto* component = dynamic_cast<const gui::Component*>(&widget)) {
         for (int i = 0; i < component->ChildCount(); ++i) {
             const auto inner = InUse(*component->ChildAt(i));
             if (inner) used = used ? used->Union(*inner) : *inner;
@@ -37,7 +38,7 @@ std::optional<gui::Rect> TopWindowInUse() {
         const int index = gui::Root::I().ChildIndex(window);
         if (takesPresses && window->uiId() != UIId::NetLoading && index > topIndex) top = window, topIndex = index;
     }
-    return top ? InUse(*const_cast<UIWindow*>(top)) : std::nullopt;
+    return top ? InUse(*top) : std::nullopt;
 }
 
 // The row that holds the control the player has just pressed: the item of its list, or the control alone when that
@@ -62,6 +63,7 @@ std::optional<gui::Rect> PressedRow() {
 }  // namespace
 
 void TipItem::playAction(const std::string& tip) {
+    curTip = tip;
     Child<gui::Text>("txt_title")->SetText(tip);
     GetTransition("t1")->Play(this, &TipItem::RemoveFromParent);
 }
@@ -107,9 +109,12 @@ std::pair<gui::Vec2, float> CommonTip::CentreSpot(float rows) const {
 }
 
 void CommonTip::setTip(const std::string& tip, std::string_view kind) {
-    const auto sameKind = std::ranges::find_if(
-        itemList, [&](const TipItem* item) { return !kind.empty() && item->OnStage() && item->kind == kind; });
-    if (sameKind != itemList.end()) return (*sameKind)->playAction(tip);
+    // Asked again and again, as by a button pressed over and over, a tip is read once, and no copies climb over the
+    // window.
+    const auto same = std::ranges::find_if(itemList, [&](const TipItem* item) {
+        return item->OnStage() && (item->curTip == tip || (!kind.empty() && item->kind == kind));
+    });
+    if (same != itemList.end()) return (*same)->playAction(tip);
     const auto playing = std::ranges::count_if(itemList, &TipItem::OnStage);
     const auto [first, step] = CentreSpot(static_cast<float>(playing + 1));
     TipItem* item = Place(itemList, first, step);

@@ -13,8 +13,9 @@ public:
     static constexpr float Rise = 70;
 
     void playAction(const std::string& tip);
-    // What it tells of, while it shows: a new tip of that kind takes its place. Empty for a tip of no kind.
-    std::string kind;
+    // The text it shows, and what it tells of: a new tip of that kind, or of that text, takes its place while it
+    // shows. Empty for a tip of no kind.
+    std::string curTip, kind;
 };
 
 // An amount that slides in at the right edge, and out again.
@@ -26,8 +27,8 @@ public:
 // The floating tips. It shows itself with the first, takes no input and never hides.
 class CommonTip : public UIWindow {
 public:
-    // A tip of a `kind` takes the place of the one of that kind still showing, as it starts again; tips of no kind
-    // stack, the same text too.
+    // A tip takes the place of one still showing of its `kind` or of its text, which starts again where it stands;
+    // other tips stack.
     void setTip(const std::string& tip, std::string_view kind = {});
     void SetTipRight(const std::string& iconRes, const std::string& tip, RewardType type);
 

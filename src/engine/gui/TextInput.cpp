@@ -108,6 +108,8 @@ void TextInput::MoveCaret(size_t to, bool after) {
 }
 
 void TextInput::PutCaretAt(Vec2 rootPoint) {
+    // The view as it shows the text now, though no frame may have been drawn since it last changed.
+    FollowCaret();
     const Vec2 local = RootToLocal(rootPoint);
     MoveCaret(engine::CaretNear(Fitted(), local - TextCorner() + shift));
 }
@@ -194,6 +196,40 @@ void TextInput::HandleKey(const engine::InputEvent& event) {
     if (allSelected && event.key == Key::X) Type({});
 }
 
+// While typing, the view moves as little as it must to show the caret and the letter beside it, the one just typed or
+// passed over, with a few more that read its way, wherever the directions of the line have put them: a word of one
+// direction typed into a line of the other grows away from the caret, and stays in sight as it grows. It moves no
+// further than the text goes, which beyond the box reaches left where a line reads right to left. Where all that is
+// wider than the box, the caret and the letter win, and where those are, the caret alone.
+TextInput::Placing TextInput::FollowCaret() {
+    const Rect box = Rect::Between(Leading(padding), size - Trailing(padding));
+    const engine::TextLayout& lines = Fitted();
+    Vec2 origin = TextCorner();
+    if (maxLines != 1) origin.y = std::max(origin.y, box.y);
+    const Rect cursor = engine::CaretRect(lines, Placed()).Moved(origin);
+    const Placing placing{box, origin, cursor};
+    if (!Focused()) {
+        shift = {};
+        return placing;
+    }
+    Rect kept = cursor;
+    for (const float reach : {box.width / 4, 0.f}) {
+        const std::optional<Rect> letters = engine::BesideRect(lines, Placed(), reach);
+        const Rect both = letters ? cursor.Union(letters->Moved(origin)) : cursor;
+        if (both.width <= box.width && both.height <= box.height) {
+            kept = both;
+            break;
+        }
+    }
+    for (Axis axis : bothAxes) {
+        const float before = std::min(0.f, Along(origin - box.Min(), axis));
+        const float hidden = std::max(0.f, Along(origin + lines.Size() - box.Max(), axis));
+        const float least = Along(kept.Max() - box.Max(), axis), most = Along(kept.Min() - box.Min(), axis);
+        Along(shift, axis) = std::clamp(std::min(std::max(Along(shift, axis), least), most), before, hidden);
+    }
+    return placing;
+}
+
 // Lines are never shown in part: scrolled, the view begins at the top of a line, and it ends below the last line that
 // it holds whole. A line taller than the box is shown as far as it goes.
 Rect TextInput::WholeLines(const engine::TextLayout& lines, Vec2 origin, Rect box, Rect view) {
@@ -214,19 +250,8 @@ Rect TextInput::WholeLines(const engine::TextLayout& lines, Vec2 origin, Rect bo
 }
 
 void TextInput::Paint(DrawList& list) {
-    const Rect box = Rect::Between(Leading(padding), size - Trailing(padding));
+    const auto [box, origin, cursor] = FollowCaret();
     const engine::TextLayout& lines = Fitted();
-    Vec2 origin = TextCorner();
-    if (maxLines != 1) origin.y = std::max(origin.y, box.y);
-    const Rect cursor = engine::CaretRect(lines, Placed()).Moved(origin);
-    // While typing, the view follows the caret as far as the text goes; a text that reads right to left may go
-    // beyond the left of the box.
-    for (Axis axis : bothAxes) {
-        const float before = Focused() ? std::min(0.f, Along(origin - box.Min(), axis)) : 0;
-        const float hidden = Focused() ? std::max(0.f, Along(origin + lines.Size() - box.Max(), axis)) : 0;
-        const float least = Along(cursor.Max() - box.Max(), axis), most = Along(cursor.Min() - box.Min(), axis);
-        Along(shift, axis) = std::clamp(std::min(std::max(Along(shift, axis), least), most), before, hidden);
-    }
 
     Rect view = {box.x - caretWidth, box.y, box.width + 2 * caretWidth, box.height};
     if (maxLines != 1) view = WholeLines(lines, origin, box, view);

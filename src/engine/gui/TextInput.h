@@ -55,6 +55,14 @@ private:
     size_t Caret() const;
     engine::Caret Placed() const { return {Caret() + composition.size(), caretAfter || !composition.empty()}; }
     size_t Neighbour(int direction) const;
+    // Where the text goes within the field, its top left corner, and the caret, before the view's scroll.
+    struct Placing {
+        Rect box;
+        Vec2 origin;
+        Rect cursor;
+    };
+    // Scrolls the view to the caret.
+    Placing FollowCaret();
     Rect WholeLines(const engine::TextLayout& lines, Vec2 origin, Rect box, Rect view);
 
     std::string prompt, promptKey, composition;

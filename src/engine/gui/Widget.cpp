@@ -122,6 +122,14 @@ Rect Widget::RootBounds() const {
     return transform.Bounds(Area());
 }
 
+Rect Widget::RestingBounds() const {
+    EnsureLayout();
+    Vec2 at{};
+    for (const Widget* each = this; each; each = each->parent)
+        at += each->corner - (each->parent ? each->parent->scrolled : Vec2());
+    return {at.x, at.y, size.x, size.y};
+}
+
 void Widget::Draw(DrawList& list) {
     if (!Displayed() || alpha <= 0) return;
     const auto scope = list.Save();

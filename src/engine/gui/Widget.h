@@ -74,6 +74,8 @@ public:
     Vec2 LocalToRoot(Vec2 local = {}) const { return RootTransform().Apply(local); }
     Vec2 RootToLocal(Vec2 point) const { return RootTransform().Inverse().Apply(point); }
     Rect RootBounds() const;
+    // Where its layout puts it, as though no transition scaled, turned or moved it or those it is in.
+    Rect RestingBounds() const;
     Vec2 PositionIn(const Widget* other, Vec2 local = {}) const { return other->RootToLocal(LocalToRoot(local)); }
     Vec2 CenterIn(const Widget* other) const { return PositionIn(other, Size() / 2); }
 

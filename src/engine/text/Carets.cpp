@@ -1,5 +1,6 @@
 #include "engine/text/Carets.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -57,27 +58,61 @@ LineStops StopsOf(const TextLayout& layout, int line) {
     return stops;
 }
 
+// The character of its line that a caret stands beside, and whether the caret is on the side it ends.
+struct Beside {
+    std::optional<Shown> character;
+    bool atEnd = false;
+};
+Beside BesideOf(const std::vector<Shown>& shown, Caret caret) {
+    const Shown *before = nullptr, *next = nullptr;
+    for (const Shown& each : shown) {
+        if (each.offset < caret.offset && each.end >= caret.offset) before = &each;
+        if (each.offset >= caret.offset && (!next || each.offset < next->offset)) next = &each;
+    }
+    if (before && (caret.after || !next)) return {*before, true};
+    if (next) return {*next, false};
+    return {};
+}
+
 }  // namespace
 
 Rect CaretRect(const TextLayout& layout, Caret caret) {
     if (layout.LineCount() == 0) return {};
     const int line = LineOf(layout, caret.offset);
     const Rect area = layout.LineArea(line);
-    const std::vector<Shown> shown = Characters(layout, line);
-    const Shown *before = nullptr, *next = nullptr;
-    for (const Shown& each : shown) {
-        if (each.offset < caret.offset && each.end >= caret.offset) before = &each;
-        if (each.offset >= caret.offset && (!next || each.offset < next->offset)) next = &each;
-    }
-    float x = 0;
-    if (before && (caret.after || !next)) {
-        x = before->rightToLeft ? before->left : before->right;
-    } else if (next) {
-        x = next->rightToLeft ? next->right : next->left;
-    } else {
-        x = layout.LineReadsRightToLeft(line) ? area.MaxX() : area.x;
+    const Beside beside = BesideOf(Characters(layout, line), caret);
+    float x = layout.LineReadsRightToLeft(line) ? area.MaxX() : area.x;
+    if (const auto& character = beside.character) {
+        // A character's end is on its left when it reads right to left.
+        x = beside.atEnd == character->rightToLeft ? character->left : character->right;
     }
     return {x, area.y, 0, area.height};
+}
+
+std::optional<Rect> BesideRect(const TextLayout& layout, Caret caret, float reach) {
+    if (layout.LineCount() == 0) return std::nullopt;
+    const int line = LineOf(layout, caret.offset);
+    const std::vector<Shown> shown = Characters(layout, line);
+    const Beside beside = BesideOf(shown, caret);
+    if (!beside.character) return std::nullopt;
+    const auto at = std::ranges::find(shown, beside.character->offset, &Shown::offset);
+    // The caret is on the character's right when it stands at the end of one that reads left to right.
+    const bool leftOfCaret = beside.atEnd != beside.character->rightToLeft;
+    float left = at->left, right = at->right;
+    const auto sameWay = [&](const Shown& other) { return other.rightToLeft == at->rightToLeft; };
+    if (leftOfCaret) {
+        for (auto next = at; next != shown.begin() && sameWay(*std::prev(next)); --next) {
+            if (right - std::prev(next)->left > reach) break;
+            left = std::prev(next)->left;
+        }
+    } else {
+        for (auto next = std::next(at); next != shown.end() && sameWay(*next); ++next) {
+            if (next->right - left > reach) break;
+            right = next->right;
+        }
+    }
+    const Rect area = layout.LineArea(line);
+    return Rect{left, area.y, right - left, area.height};
 }
 
 std::optional<Caret> CaretMoved(const TextLayout& layout, Caret caret, int step) {

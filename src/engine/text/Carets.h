@@ -19,6 +19,9 @@ struct Caret {
 // Where it stands: no width, its line's height. At a line's start, or at the start of a line's text, it stands before
 // the character after it whatever its side.
 Rect CaretRect(const TextLayout& layout, Caret caret);
+// The place of the character it stands beside, its line's height: the one just typed, or passed over; with those that
+// read its way and go on from it away from the caret, as far as `reach` from its far side. None on an empty line.
+std::optional<Rect> BesideRect(const TextLayout& layout, Caret caret, float reach = 0);
 
 // One character to the left (a negative step) or to the right on the screen, in the line's order on the screen,
 // beside the character passed over. None at the line's end in that direction.
