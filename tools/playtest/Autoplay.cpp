@@ -175,6 +175,7 @@ void Autoplay(const Arguments& arguments) {
                    firstHourMegabytes > 0 ? 100 * (ResidentMegabytes() / firstHourMegabytes - 1) : 0.0);
     figures.Report("pointers_ignored", fmt::format("{}", fmt::join(player.pupil.Ignored(), ",")));
     figures.Report("pointers_looped", fmt::format("{}", fmt::join(player.pupil.Loops(), ",")));
+    figures.Report("pointers_covering", fmt::format("{}", fmt::join(player.pupil.Covering(), ",")));
     figures.Hold(bounds);
 }
 
