@@ -17,6 +17,8 @@ constexpr float slack = 2;
 // How far from its target its tip may land.
 constexpr float reach = 6;
 constexpr float unseenAlpha = 0.05f;
+// How far a target may move between two frames and still be read.
+constexpr float stillness = 0.5f;
 
 bool Covers(const gui::Rect& picture, const gui::Rect& sight) {
     const gui::Rect both = picture.Intersection(sight);
@@ -96,9 +98,11 @@ bool Settled(const GuideArrow& arrow) {
 }  // namespace
 
 std::vector<std::string> PointerWatch::Look(const GuideArrow& arrow) {
-    const gui::Rect now = arrow.Target() ? arrow.Target()->RootBounds() : gui::Rect{};
+    // A target that beats in place, as a button that calls for a press does, stands still all the same.
+    const gui::Vec2 now = arrow.Target() ? arrow.Target()->RootBounds().Center() : gui::Vec2{};
     const auto before = targets.find(arrow.arrowType);
-    const bool still = before != targets.end() && before->second == now;
+    const bool still = before != targets.end() && std::abs(before->second.x - now.x) < stillness &&
+                       std::abs(before->second.y - now.y) < stillness;
     targets[arrow.arrowType] = now;
     if (!still || !Settled(arrow)) return {};
     ++judged;

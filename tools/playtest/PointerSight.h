@@ -26,7 +26,7 @@ public:
     int Judged() const { return judged; }
 
 private:
-    std::map<GuideArrowType, gui::Rect> targets;
+    std::map<GuideArrowType, gui::Vec2> targets;
     int judged = 0;
 };
 

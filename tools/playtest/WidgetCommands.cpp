@@ -157,7 +157,7 @@ void Clear(Session& session, Words& words) {
             return true;
         }
         const std::vector<std::string> faults = watch.Look(*arrow);
-        found = fmt::format("{}", fmt::join(faults, ", "));
+        if (!faults.empty()) found = fmt::format("{}", fmt::join(faults, ", "));
         return !faults.empty();
     };
     if (session.WaitUntil(covers, watchSeconds) || watch.Judged() == 0) throw std::runtime_error(found);
