@@ -114,6 +114,21 @@ TEST_F(GuideArrows, PointFromASideThatLeavesTheNeighboursInSight) {
     EXPECT_EQ(arrow->Direction(), Right) << "each other side covers one, the asked side two";
 }
 
+// It is in view only beside something that is there: a target shrunk to nothing or hidden leaves it unseen.
+TEST_F(GuideArrows, AreInViewOnlyBesideATargetThatIsThere) {
+    auto* arrow = root.AddChild(FGUIConfig::Create<GuideArrow>());
+    gui::Widget* target = Box(root, {325, 637}, {100, 60});
+    arrow->Show(GuideArrowType::Pet_Cell, target, nullptr, Up);
+    EXPECT_TRUE(arrow->UpdatePerFrame());
+    for (const engine::Vec2 size : {engine::Vec2{0, 60}, engine::Vec2{100, 0}}) {
+        target->SetSize(size);
+        EXPECT_FALSE(arrow->UpdatePerFrame()) << size.x << "x" << size.y;
+    }
+    target->SetSize({100, 60});
+    target->SetVisible(false);
+    EXPECT_FALSE(arrow->UpdatePerFrame());
+}
+
 // In a pop-up it keeps inside the window's frame, border and all, as the frame grows in and once it stands.
 TEST_F(GuideArrows, StandWholeInsideTheirWindowsFrame) {
     UiPort::Wire<GameUiPort>().Confirm("", "Sure?", [](bool) {});

@@ -164,8 +164,9 @@ void GuideArrow::RefreshTarget(gui::Widget* positionTarget, gui::ScrollPane* scr
     SetVisible(UpdatePerFrame());
 }
 
+// A target of no size is nothing to point at.
 bool GuideArrow::UpdatePerFrame() {
-    if (!Parent() || !targetComp || !targetComp->IsShown()) return false;
+    if (!Parent() || !targetComp || !targetComp->IsShown() || targetComp->RootBounds().Empty()) return false;
     return RefreshArrowPosition();
 }
 
