@@ -1,6 +1,7 @@
 #include "AppTest.h"
 #include "app/ui/GameUiPort.h"
 #include "app/widgets/GuideArrow.h"
+#include "engine/gui/Text.h"
 
 namespace {
 
@@ -31,14 +32,28 @@ protected:
         return {box.x, box.Center().y};
     }
 
-    // It touches its target, from the side it says, and all its bounce lies in `room`.
-    static void ExpectWholeBeside(const GuideArrow& arrow, const gui::Widget& target, const engine::Rect& room) {
+    // It touches its target on the edge of the side it says, in the middle unless `anywhere`, and all its bounce lies
+    // in `room`.
+    static void ExpectWholeBeside(const GuideArrow& arrow, const gui::Widget& target, const engine::Rect& room,
+                                  bool anywhere = false) {
         EXPECT_TRUE(room.Encloses(arrow.Footprint())) << arrow.Footprint().x << "," << arrow.Footprint().y << " "
                                                       << arrow.Footprint().MaxX() << "," << arrow.Footprint().MaxY();
         const engine::Vec2 tip = arrow.LocalToRoot({arrow.Width() / 2, arrow.Height()});
         const engine::Vec2 wanted = TipFrom(target, arrow.Direction());
-        EXPECT_NEAR(tip.x, wanted.x, 0.01f);
-        EXPECT_NEAR(tip.y, wanted.y, 0.01f);
+        const engine::Rect box = target.RootBounds();
+        const bool across = arrow.Direction() == Left || arrow.Direction() == Right;
+        if (anywhere && across) {
+            EXPECT_GE(tip.y, box.y);
+            EXPECT_LE(tip.y, box.MaxY());
+        } else {
+            EXPECT_NEAR(tip.y, wanted.y, 0.01f);
+        }
+        if (anywhere && !across) {
+            EXPECT_GE(tip.x, box.x);
+            EXPECT_LE(tip.x, box.MaxX());
+        } else {
+            EXPECT_NEAR(tip.x, wanted.x, 0.01f);
+        }
     }
 };
 
@@ -99,6 +114,21 @@ TEST_F(GuideArrows, PointFromASideThatLeavesTheNeighboursInSight) {
     EXPECT_EQ(arrow->Direction(), Right) << "each other side covers one, the asked side two";
 }
 
+// It is in view only beside something that is there: a target shrunk to nothing or hidden leaves it unseen.
+TEST_F(GuideArrows, AreInViewOnlyBesideATargetThatIsThere) {
+    auto* arrow = root.AddChild(FGUIConfig::Create<GuideArrow>());
+    gui::Widget* target = Box(root, {325, 637}, {100, 60});
+    arrow->Show(GuideArrowType::Pet_Cell, target, nullptr, Up);
+    EXPECT_TRUE(arrow->UpdatePerFrame());
+    for (const engine::Vec2 size : {engine::Vec2{0, 60}, engine::Vec2{100, 0}}) {
+        target->SetSize(size);
+        EXPECT_FALSE(arrow->UpdatePerFrame()) << size.x << "x" << size.y;
+    }
+    target->SetSize({100, 60});
+    target->SetVisible(false);
+    EXPECT_FALSE(arrow->UpdatePerFrame());
+}
+
 // In a pop-up it keeps inside the window's frame, border and all, as the frame grows in and once it stands.
 TEST_F(GuideArrows, StandWholeInsideTheirWindowsFrame) {
     UiPort::Wire<GameUiPort>().Confirm("", "Sure?", [](bool) {});
@@ -123,9 +153,44 @@ TEST_F(GuideArrows, StandWholeInsideTheirWindowsFrame) {
                 arrow->Show(GuideArrowType::Pop_Wanted_Cell, target, nullptr, asked);
                 EXPECT_TRUE(frame.Encloses(arrow->Room()));
                 EXPECT_LT(arrow->Room().MaxX(), frame.MaxX()) << "the border is the frame's";
-                ExpectWholeBeside(*arrow, *target, arrow->Room());
+                // Where the dialog's words or buttons stand at the middle, the tip moves along the edge.
+                ExpectWholeBeside(*arrow, *target, arrow->Room(), true);
             }
             target->Dispose();
+        }
+    }
+}
+
+// In a window it keeps clear of every word and every other button there, whatever side is asked, and never stands on
+// the words of its own target.
+TEST_F(GuideArrows, LeaveEveryWordAndOtherButtonOfTheirWindowInSight) {
+    UiPort::Wire<GameUiPort>().Confirm("A question", "Sure?", [](bool) {});
+    Wait(0.4f);
+    auto* window = windows.GetShownUI(UIId::CommonDialog);
+    ASSERT_TRUE(window);
+    auto* arrow = window->AddChild(FGUIConfig::Create<GuideArrow>());
+    std::vector<gui::Text*> words;
+    std::function<void(gui::Widget&)> gather = [&](gui::Widget& widget) {
+        auto* text = dynamic_cast<gui::Text*>(&widget);
+        if (text && text->IsShown() && !text->GetText().empty()) words.push_back(text);
+        if (const auto* component = dynamic_cast<const gui::Component*>(&widget)) {
+            for (gui::Widget* child : component->Children()) gather(*child);
+        }
+    };
+    gather(*window);
+    ASSERT_GE(words.size(), 3u) << "a title, a question and the buttons' labels";
+    for (const std::string_view pressed : {"btn_ok", "frame/btn_close"}) {
+        gui::Widget* target = window->Child(pressed);
+        gui::Widget* other = window->Child(pressed == "btn_ok" ? "frame/btn_close" : "btn_ok");
+        for (const GuideArrowDir asked : sides) {
+            SCOPED_TRACE(testing::Message() << pressed << " side " << static_cast<int>(asked));
+            arrow->Show(GuideArrowType::Pop_Wanted_Cell, target, nullptr, asked);
+            const engine::Rect cover = arrow->Footprint();
+            EXPECT_FALSE(cover.Overlaps(other->RootBounds()));
+            for (gui::Text* text : words) {
+                EXPECT_FALSE(cover.Overlaps(text->LetteringBounds())) << "over \"" << text->GetText() << "\"";
+            }
+            ExpectWholeBeside(*arrow, *target, arrow->Room(), true);
         }
     }
 }

@@ -10,6 +10,7 @@
 #include "model/stage/CalcStage.h"
 #include "tools/playtest/Autoplayer.h"
 #include "tools/playtest/GameCommands.h"
+#include "tools/playtest/Syllabus.h"
 
 namespace playtest {
 
@@ -91,12 +92,25 @@ private:
     std::map<std::string, double> numbers;
 };
 
-void ReportTutorial(Figures& figures, const Pupil& pupil, bool required) {
-    const auto left = Names<GuideType>([&](GuideType step) { return !pupil.StepsTaken().contains(step); });
-    const auto locked = Names<FuncType>([](FuncType function) { return !Calculation::I().CheckFuncOpen(function); });
+// A step or a function is asked for only once the game had a reason to show it; those it never had are named.
+void ReportTutorial(Figures& figures, const Pupil& pupil, const Syllabus& syllabus, bool required) {
+    const auto missed = [&](GuideType step) { return !pupil.StepsTaken().contains(step); };
+    const auto closed = [](FuncType function) { return !Calculation::I().CheckFuncOpen(function); };
+    const auto left = Names<GuideType>([&](GuideType step) { return missed(step) && syllabus.StepDue(step); });
+    const auto locked =
+        Names<FuncType>([&](FuncType function) { return closed(function) && syllabus.FunctionDue(function); });
     figures.Report("tutorial_steps", pupil.StepsTaken().size());
     Report("tutorial_left", fmt::format("{}", fmt::join(left, ",")));
+    Report("tutorial_never_due", fmt::format("{}", fmt::join(Names<GuideType>([&](GuideType step) {
+                                                                 return missed(step) && !syllabus.StepDue(step);
+                                                             }),
+                                                             ",")));
     Report("functions_locked", fmt::format("{}", fmt::join(locked, ",")));
+    Report("functions_never_due", fmt::format("{}", fmt::join(Names<FuncType>([&](FuncType function) {
+                                                                  return closed(function) &&
+                                                                         !syllabus.FunctionDue(function);
+                                                              }),
+                                                              ",")));
     if (required && !(left.empty() && locked.empty()))
         engine::LogError("{} tutorial steps were not taken and {} functions are locked", left.size(), locked.size());
 }
@@ -107,6 +121,7 @@ void Autoplay(const Arguments& arguments) {
     Session session(arguments);
     WaitUntilReady(session);
     Autoplayer player(session);
+    Syllabus syllabus;
     Calculation& game = Calculation::I();
 
     const std::filesystem::path album = arguments.Text("--album");
@@ -122,6 +137,7 @@ void Autoplay(const Arguments& arguments) {
     double floorSeconds = 0, firstHourMegabytes = 0;
     for (double nextReport = 0; session.SecondsPlayed() < arguments.Number("--hours") * 3600;) {
         player.PlayOneSecond();
+        syllabus.Note();
         // A frame now and then is really drawn, so that the memory measured includes the pictures.
         if (++seconds % 30 == 0) session.Display().Render(session.StepDrawn());
         const double now = session.SecondsPlayed();
@@ -168,25 +184,27 @@ void Autoplay(const Arguments& arguments) {
     figures.Report("escapes", escapes);
     figures.Report("minutes_to_escape", escape.minutes);
     figures.Report("stage_of_escape", escapeStage);
-    ReportTutorial(figures, player.pupil, arguments.Text("--require") == "tutorial");
+    ReportTutorial(figures, player.pupil, syllabus, arguments.Text("--require") == "tutorial");
     figures.Report("speed", session.SecondsPlayed() /
                                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     figures.Report("rss_growth_percent",
                    firstHourMegabytes > 0 ? 100 * (ResidentMegabytes() / firstHourMegabytes - 1) : 0.0);
     figures.Report("pointers_ignored", fmt::format("{}", fmt::join(player.pupil.Ignored(), ",")));
     figures.Report("pointers_looped", fmt::format("{}", fmt::join(player.pupil.Loops(), ",")));
+    figures.Report("pointers_covering", fmt::format("{}", fmt::join(player.pupil.Covering(), ",")));
     figures.Hold(bounds);
 }
 
-const Register<Verb> autoplay({"autoplay",
-                               "Lets a sensible player play a new game",
-                               {{"--hours", "For how long, in game time", "1"},
-                                {"--hold", "Fail unless each figure holds, as in \"stage>=20 minutes_to_revive<=120\""},
-                                {"--every", "Print the state of play every so many minutes", "0"},
-                                {"--require", "\"tutorial\": fail if a step was not taken or a function is locked"},
-                                {"--album", "A folder for pictures of each pointer, window and printed state"},
-                                {"--stall-shot", "Where to save a picture of the first stall"}},
-                               Autoplay});
+const Register<Verb> autoplay(
+    {"autoplay",
+     "Lets a sensible player play a new game",
+     {{"--hours", "For how long, in game time", "1"},
+      {"--hold", "Fail unless each figure holds, as in \"stage>=20 minutes_to_revive<=120\""},
+      {"--every", "Print the state of play every so many minutes", "0"},
+      {"--require", "\"tutorial\": fail if a step was not taken or a function is locked, of those that were due"},
+      {"--album", "A folder for pictures of each pointer, window and printed state"},
+      {"--stall-shot", "Where to save a picture of the first stall"}},
+     Autoplay});
 
 }  // namespace
 

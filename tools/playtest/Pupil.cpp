@@ -16,6 +16,7 @@
 #include "model/features/fairy/CalcFairy.h"
 #include "tables/DataCache.h"
 #include "tables/TaskTables.h"
+#include "tools/playtest/PointerSight.h"
 #include "tools/playtest/WidgetCommands.h"
 
 namespace playtest {
@@ -108,7 +109,13 @@ Pupil::Pupil(Session& session) : session(session) {
 bool Pupil::Attend() {
     WatchPointers();
     if (!NextPointer() && WindowInTheWay() == UIId::Main && !PanelIsOpen()) return CatchFairy();
-    session.Wait(readingSeconds);
+    // What the pointer hides is seen while the player reads.
+    session.WaitUntil(
+        [this] {
+            LookAtPointers();
+            return false;
+        },
+        readingSeconds);
     return FollowPointer() || PutAway();
 }
 
@@ -155,6 +162,21 @@ void Pupil::WatchPointers() {
                          since / 60, now / 60, why);
         // Said once for each time it stands in the way.
         waiting[type.value] = std::numeric_limits<double>::infinity();
+    }
+}
+
+void Pupil::LookAtPointers() {
+    for (const auto& type : engine::EnumEntries<GuideArrowType>()) {
+        const GuideArrow* arrow = GuideArrowManager::I().GetShowingArrow(type.value);
+        if (!arrow || !arrow->IsShown()) continue;
+        const UIWindow* window = arrow->Target() ? UIWindow::Of(arrow->Target()) : nullptr;
+        for (const std::string& fault : watch.Look(*arrow)) {
+            const std::string seen =
+                fmt::format("{} in {} {}", type.name, window ? window->uiName() : "nothing", fault);
+            if (std::ranges::find(covering, seen) != covering.end()) continue;
+            covering.push_back(seen);
+            engine::LogError("the pointer {}, at minute {:.1f}", seen, session.SecondsPlayed() / 60);
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "contracts/GuideTypes.h"
 #include "engine/base/Owner.h"
+#include "tools/playtest/PointerSight.h"
 #include "tools/playtest/Session.h"
 
 class GuideArrow;
@@ -30,6 +31,9 @@ public:
     const std::vector<std::string>& Ignored() const { return ignored; }
     // Each pointer that was pressed over and over while the tutorial stood still, as "Type at PATH".
     const std::vector<std::string>& Loops() const { return loops; }
+    // Each pointer seen over a word or another control of its window, or pointing at nothing, as "Type in Window
+    // covers ...", once.
+    const std::vector<std::string>& Covering() const { return covering; }
 
     // Told what is about to be pressed or put away.
     std::function<void(std::string_view what)> onSight = [](std::string_view) {};
@@ -37,6 +41,7 @@ public:
 private:
     bool FollowPointer();
     void WatchPointers();
+    void LookAtPointers();
     bool CatchFairy();
     bool PutAway();
     void OnStepFinished(GuideType step);
@@ -56,6 +61,8 @@ private:
     };
     std::map<GuideArrowType, Presses> presses;
     std::vector<std::string> loops;
+    PointerWatch watch;
+    std::vector<std::string> covering;
     bool sawChest = false, sawManaMonster = false;
     int freeFairyGifts = 0;
     double nextFairySeconds = 0;

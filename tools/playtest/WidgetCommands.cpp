@@ -1,5 +1,9 @@
 #include "tools/playtest/WidgetCommands.h"
 
+#include <fmt/ranges.h>
+
+#include "app/widgets/GuideArrow.h"
+
 #include "engine/gui/Button.h"
 #include "engine/gui/Controller.h"
 #include "engine/gui/Inspection.h"
@@ -8,6 +12,7 @@
 #include "engine/gui/Root.h"
 #include "engine/gui/TextInput.h"
 #include "engine/gui/package/Value.h"
+#include "tools/playtest/PointerSight.h"
 #include "tools/playtest/Script.h"
 
 namespace playtest {
@@ -138,6 +143,26 @@ void Inside(Session& session, Words& words) {
     if (session.WaitUntil(out, watchSeconds)) throw std::runtime_error(found);
 }
 
+// The pointer stands beside its target for a second, bounce and all, clear of every word and every other control of
+// the target's window: as a player reads it once its window has grown in.
+void Clear(Session& session, Words& words) {
+    constexpr double watchSeconds = 1;
+    const std::string path = words.Word();
+    std::string found = "it never stood still";
+    PointerWatch watch;
+    const auto covers = [&] {
+        const auto* arrow = dynamic_cast<const GuideArrow*>(Find(path));
+        if (!arrow || !arrow->IsShown()) {
+            found = "it is not a pointer on show";
+            return true;
+        }
+        const std::vector<std::string> faults = watch.Look(*arrow);
+        if (!faults.empty()) found = fmt::format("{}", fmt::join(faults, ", "));
+        return !faults.empty();
+    };
+    if (session.WaitUntil(covers, watchSeconds) || watch.Judged() == 0) throw std::runtime_error(found);
+}
+
 void PrintTree(Session&, Words& words) {
     gui::Widget* top = Find(words.Rest());
     if (!top) throw std::runtime_error("there is no such widget");
@@ -150,6 +175,7 @@ const Register<Command> commands[] = {
     Register<Command>({"expect", "PATH PROPERTY VALUE", Expect}),
     Register<Command>({"apart", "PATH PATH", Apart}),
     Register<Command>({"inside", "PATH PATH", Inside}),
+    Register<Command>({"clear", "PATH", Clear}),
     Register<Command>({"tapuntil", "X Y SECONDS PATH PROPERTY VALUE", TapUntil}),
     Register<Command>({"tree", "[PATH]", PrintTree}),
 };

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "app/ui/UIWindow.h"
+#include "app/widgets/Clearance.h"
 #include "app/widgets/PopFrame.h"
 #include "app/widgets/SpineView.h"
 #include "engine/gui/Button.h"
@@ -28,6 +29,12 @@ constexpr float bounce = 30;
 constexpr float frameRim = 12;
 // It stands no smaller than this share of its asked size before it tries another side.
 constexpr float leastShare = 0.6f;
+// The places it tries on each side, best first: its size as a share of the asked one, and how far along the edge its
+// tip lands, as a share of the edge's length from its middle.
+constexpr std::pair<float, float> places[] = {
+    {1, 0},          {1, -0.15f},          {1, 0.15f},          {1, -0.3f},          {1, 0.3f},
+    {0.8f, 0},       {0.8f, -0.15f},       {0.8f, 0.15f},       {0.8f, -0.3f},       {0.8f, 0.3f},
+    {leastShare, 0}, {leastShare, -0.15f}, {leastShare, 0.15f}, {leastShare, -0.3f}, {leastShare, 0.3f}};
 
 // The side first asked for, then the opposite one, then the two across.
 std::array<GuideArrowDir, 4> SidesFor(GuideArrowDir asked) {
@@ -41,16 +48,18 @@ std::array<GuideArrowDir, 4> SidesFor(GuideArrowDir asked) {
     return {Right, Left, Down, Up};
 }
 
-// Where its tip lands on a box, pointing from that side.
-gui::Vec2 TipOn(const gui::Widget& aim, GuideArrowDir dir) {
+// Where its tip lands on a box, pointing from that side: the middle of that edge, moved along it by a share of its
+// length.
+gui::Vec2 TipOn(const gui::Widget& aim, GuideArrowDir dir, float shift) {
     const gui::Vec2 size = aim.Size();
+    const float x = size.x * (0.5f + shift), y = size.y * (0.5f + shift);
     switch (dir) {
-        case GuideArrowDir::Left: return aim.LocalToRoot({size.x, size.y / 2});
-        case GuideArrowDir::Right: return aim.LocalToRoot({0, size.y / 2});
-        case GuideArrowDir::Up: return aim.LocalToRoot({size.x / 2, size.y});
+        case GuideArrowDir::Left: return aim.LocalToRoot({size.x, y});
+        case GuideArrowDir::Right: return aim.LocalToRoot({0, y});
+        case GuideArrowDir::Up: return aim.LocalToRoot({x, size.y});
         case GuideArrowDir::Down: break;
     }
-    return aim.LocalToRoot({size.x / 2, 0});
+    return aim.LocalToRoot({x, 0});
 }
 
 // What an arrow of that size and zoom covers, its tip on `tip`, pointing from that side.
@@ -155,46 +164,52 @@ void GuideArrow::RefreshTarget(gui::Widget* positionTarget, gui::ScrollPane* scr
     SetVisible(UpdatePerFrame());
 }
 
+// A target of no size is nothing to point at.
 bool GuideArrow::UpdatePerFrame() {
-    if (!Parent() || !targetComp || !targetComp->IsShown()) return false;
+    if (!Parent() || !targetComp || !targetComp->IsShown() || targetComp->RootBounds().Empty()) return false;
     return RefreshArrowPosition();
 }
 
-// Of the sides where it lies whole in its room at a fair size, the first that covers none of the neighbours, or else
-// the one that covers the fewest. Where no side has that room, the side where it may stand largest, and where its tip
-// is out of the room altogether, the asked side.
+// Of the places where it lies whole in its room at a fair size, the first that covers nothing the player must still
+// read or press, or else the one that covers least. Each side of the target, in the order asked, is tried with its
+// tip on the middle of the edge at the largest size that fits, then with its tip moved along the edge, then smaller.
+// Where no side has that room, the side where it may stand largest, and where its tip is out of the room altogether,
+// the asked side.
 bool GuideArrow::RefreshArrowPosition() {
     gui::Widget* aim = aimComp ? aimComp.Get() : targetComp.Get();
     const gui::Rect room = Room();
     const gui::Vec2 whole = Size();
-    const auto covered = [&](const gui::Rect& cover) {
-        return std::ranges::count_if(keepClear, [&](const engine::Weak<gui::Widget>& neighbour) {
-            return neighbour && neighbour->IsShown() && neighbour->RootBounds().Overlaps(cover);
-        });
-    };
+    Clearance clearance(*targetComp.Get(), *this);
+    for (const auto& neighbour : keepClear) {
+        if (neighbour) clearance.Add(*neighbour.Get());
+    }
+    const std::array<GuideArrowDir, 4> sides = SidesFor(direction);
+    std::array<float, 4> fits{};
     GuideArrowDir side = direction, smallSide = direction;
-    float zoom = askedZoom * leastShare, smallZoom = 0;
+    float zoom = askedZoom * leastShare, smallZoom = 0, along = 0, least = 0;
+    for (size_t i = 0; i < sides.size(); ++i) {
+        fits[i] = ZoomThatFits(TipOn(*aim, sides[i], 0), sides[i], whole, askedZoom, room);
+        if (fits[i] > 0 && fits[i] < askedZoom * leastShare && fits[i] > smallZoom)
+            std::tie(smallSide, smallZoom) = std::pair{sides[i], fits[i]};
+    }
     bool fair = false;
-    long fewest = 0;
-    for (const GuideArrowDir dir : SidesFor(direction)) {
-        const gui::Vec2 at = TipOn(*aim, dir);
-        const float fits = ZoomThatFits(at, dir, whole, askedZoom, room);
-        if (fits <= 0) continue;
-        if (fits < askedZoom * leastShare) {
-            if (fits > smallZoom) std::tie(smallSide, smallZoom) = std::pair{dir, fits};
-            continue;
-        }
-        const long covers = covered(CoverAt(at, dir, whole, fits));
-        if (!fair || covers < fewest) {
-            std::tie(side, zoom, fewest) = std::tuple{dir, fits, covers};
+    for (const auto& [share, shift] : places) {
+        for (size_t i = 0; i < sides.size() && !(fair && least <= 0); ++i) {
+            if (fits[i] < askedZoom * leastShare) continue;
+            const float tried = std::min(fits[i], askedZoom * share);
+            const gui::Vec2 at = TipOn(*aim, sides[i], shift);
+            if (ZoomThatFits(at, sides[i], whole, tried, room) < tried * 0.999f) continue;
+            const float covers = clearance.Covered(CoverAt(at, sides[i], whole, tried));
+            if (!fair || covers < least)
+                std::tie(side, zoom, along, least) = std::tuple{sides[i], tried, shift, covers};
             fair = true;
         }
-        if (covers == 0) break;
+        if (fair && least <= 0) break;
     }
-    if (!fair && smallZoom > 0) std::tie(side, zoom) = std::pair{smallSide, smallZoom};
+    if (!fair && smallZoom > 0) std::tie(side, zoom, along) = std::tuple{smallSide, smallZoom, 0.f};
     Orient(side, zoom);
     const gui::Vec2 size = aim->Size();
-    const gui::Vec2 tip = TipOn(*aim, side);
+    const gui::Vec2 tip = TipOn(*aim, side, along);
     SetPosition(Parent()->RootToLocal(tip));
 
     bool inView = tip.y <= engine::ScreenSize.y;

@@ -12,8 +12,8 @@ class ScrollPane;
 // The tutorial's bouncing arrow. It follows its target, and is seen only while the target is. A press on it goes to
 // what it points at, unless it stands over a control of its own: that control takes the press, as if no arrow were
 // drawn there. It stands whole inside its window's frame, bounce and all: where its side has too little room it
-// stands smaller, and where even that is cut, or where it would cover a neighbour it was told to keep clear of, it
-// points from another side of its target.
+// stands smaller, and where even that is cut, or where it would cover a word or another control of its target's
+// window, it points from another side of its target, from further along the edge, or smaller.
 class GuideArrow : public gui::Component {
 public:
     // Add it to a parent first. `scrollView` is the list that holds the target, if there is one.
@@ -24,7 +24,8 @@ public:
     // Its tip lands on `spot`, a mark inside the target, instead of the middle of the target's edge, where there is no
     // room for it. Presses still go to the target. A new target or a new showing forgets the spot.
     void AimAt(gui::Widget* spot);
-    // What the player must still read or press beside the target. A new target or a new showing forgets them.
+    // Pictures beside the target that the player must see too; it keeps clear of every word and every other control
+    // of the target's window by itself. A new target or a new showing forgets them.
     void KeepClearOf(std::vector<gui::Widget*> neighbours);
     // Moves it over its target. True while the target is in view; whether it is seen is for its manager to say.
     bool UpdatePerFrame();

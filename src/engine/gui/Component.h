@@ -84,6 +84,8 @@ public:
     Transition* FindTransition(std::string_view transitionName) const;
 
     Vec2 Gap() const { return stacking.gap; }
+    // Whether what stands outside it is cut away.
+    bool Clips() const { return clips; }
 
 protected:
     bool SetAttribute(std::string_view key, const Value& value) override;

@@ -192,6 +192,17 @@ Vec2 Text::TextSize() {
     return Fitted().Size();
 }
 
+Rect Text::LetteringBounds() {
+    EnsureLayout();
+    const engine::TextLayout& shown = Fitted();
+    if (text.empty() || shown.LineCount() == 0) return {};
+    Rect lines = shown.LineArea(0);
+    for (int line = 1; line < shown.LineCount(); ++line) lines = lines.Union(shown.LineArea(line));
+    const Rect drawn = lines.Moved(TextCorner());
+    const Vec2 a = LocalToRoot(drawn.Min()), b = LocalToRoot(drawn.Max());
+    return Rect::Between({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+}
+
 float Text::DrawnFontSize() {
     EnsureLayout();
     Fitted();

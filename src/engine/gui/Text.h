@@ -29,6 +29,8 @@ public:
     bool Overflows();
     // The font's size as it is drawn, after any shrinking to fit.
     float DrawnFontSize();
+    // Where its lines of lettering are drawn, in the root's coordinates: empty when it shows nothing.
+    Rect LetteringBounds();
 
 protected:
     bool SetAttribute(std::string_view key, const Value& value) override;

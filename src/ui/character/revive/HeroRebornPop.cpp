@@ -22,6 +22,8 @@ protected:
     }
 
     void PointAt(GuideArrowType arrow, std::string_view button) {
+        if (gui::Controller* room = FindController("guide"))
+            room->SetIndex(Calculation::I().CheckGuideArrowAble(arrow));
         GuideArrowManager::I().RefreshArrow(arrow, Child(button), nullptr, GuideArrowDir::Up, this);
     }
 

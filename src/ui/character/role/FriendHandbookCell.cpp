@@ -110,8 +110,8 @@ void FriendHandbookCell::OpenWanted() {
     UIManager::I().ShowUI(UIId::RewardTaskPop);
 }
 
-// The inner tabs stand right above these buttons, so their arrows point up from below, small, and stand on the first
-// row's portrait: one from above would stand on the Hero tab and hide its label.
+// The inner tabs stand right above these buttons, so their arrows point up from below, small, in the room that the
+// party page makes under this row while they are wanted: one from above would stand on the Hero tab and hide its label.
 void FriendHandbookCell::RefreshGuideArrow() {
     constexpr float zoom = 0.5f;
     for (const auto& [type, button] :

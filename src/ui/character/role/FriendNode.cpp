@@ -182,6 +182,8 @@ void FriendNode::RefreshGuideArrow() {
     GuideArrowManager::I().RefreshArrow(GuideArrowType::Hero_Unlock, last ? last->BtnUpgrade : nullptr, _list,
                                         GuideArrowDir::Up);
     _friendHandbookCell->RefreshGuideArrow();
+    GetController("guide")->SetIndex(Calculation::I().CheckGuideArrowAble(GuideArrowType::Hero_Book) ||
+                                     Calculation::I().CheckGuideArrowAble(GuideArrowType::Hero_Wanted));
 }
 
 void FriendNode::HideGuideArrows() {

@@ -179,6 +179,8 @@ void HeroNode::RefreshGuideArrow() {
     };
     point(GuideArrowType::Player_Upgrade, heroCell->BtnUpgrade);
     point(GuideArrowType::Player_Revive, reviveCell->Visible() ? reviveCell->BtnRevive : nullptr);
+    GetController("guide")->SetIndex(reviveCell->Visible() &&
+                                     Calculation::I().CheckGuideArrowAble(GuideArrowType::Player_Revive));
 }
 
 void HeroNode::HideGuideArrows() {

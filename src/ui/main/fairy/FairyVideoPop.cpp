@@ -3,7 +3,6 @@
 #include "actions/ActionUtil.h"
 #include "app/Screen.h"
 #include "app/widgets/BtnVideo.h"
-#include "app/widgets/GuideArrow.h"
 #include "app/widgets/GuideArrowManager.h"
 #include "app/widgets/SpineView.h"
 #include "model/Calculation.h"
@@ -53,13 +52,10 @@ void FairyVideoPop::OnShown() {
 
     btnVideo->SetIsGuiding(Calculation::I().Fairy.IsFairyIndexGuiding(param.fairyIndex));
     GetController("guide")->SetIndex(btnVideo->IsGuiding());
-    if (btnVideo->IsGuiding()) {
-        GuideArrowManager& arrows = GuideArrowManager::I();
-        arrows.AddArrow(GuideArrowType::Pop_Btn_FairyVideo, btnVideo, nullptr, GuideArrowDir::Up, ContentPane());
-        // Under the button, clear of what the gift is and of the other answer.
-        if (GuideArrow* arrow = arrows.GetShowingArrow(GuideArrowType::Pop_Btn_FairyVideo))
-            arrow->KeepClearOf({Child("txt_desc"), Child("btn_giveup")});
-    }
+    // Under the button, in the room the window makes there, clear of what the gift is and of the other answer.
+    if (btnVideo->IsGuiding())
+        GuideArrowManager::I().AddArrow(GuideArrowType::Pop_Btn_FairyVideo, btnVideo, nullptr, GuideArrowDir::Up,
+                                        ContentPane());
 }
 
 void FairyVideoPop::OnHideEnd() { GuideArrowManager::I().HideArrowByRootNode(ContentPane()); }

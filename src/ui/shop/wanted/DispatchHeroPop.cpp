@@ -118,6 +118,8 @@ void DispatchHeroPop::RefreshGuideArrow() {
     auto* choices = Child<gui::List>("list_choose");
     // While a seat is empty the pointer leads to the next companion on offer, then to Send.
     gui::Widget* next = Seats(nobody) ? FirstOffered() : nullptr;
+    // The room above the companions stays while the step lasts, so that the window keeps its size as the seats fill.
+    GetController("guide")->SetIndex(Calculation::I().CheckGuideArrowAble(GuideArrowType::Pop_Wanted_Dispatch_Hero));
     arrows.RefreshArrow(GuideArrowType::Pop_Wanted_Dispatch_Hero, next, choices, GuideArrowDir::Down, this);
     arrows.RefreshArrow(GuideArrowType::Pop_Wanted_Dispatch_Start, Seats(nobody) ? nullptr : Child("btn_dispatch"),
                         nullptr, GuideArrowDir::Down, this);

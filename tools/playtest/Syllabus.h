@@ -1,0 +1,28 @@
+#pragma once
+
+#include <set>
+
+#include "contracts/GuideTypes.h"
+#include "engine/base/Owner.h"
+
+namespace playtest {
+
+// What the game had a reason to teach and to open, as a run goes on: a step once it opened, or once what it waits
+// for came about, such as a boss getting away for the step that sends the player back to it; a function once its
+// condition held. A run asks only for what was due.
+class Syllabus : public engine::Owner {
+public:
+    Syllabus();
+
+    // Looks at the game as it stands; once a second is enough.
+    void Note();
+
+    bool StepDue(GuideType step) const { return dueSteps.contains(step); }
+    bool FunctionDue(FuncType function) const { return dueFunctions.contains(function); }
+
+private:
+    std::set<GuideType> dueSteps;
+    std::set<FuncType> dueFunctions;
+};
+
+}  // namespace playtest
