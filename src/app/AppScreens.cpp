@@ -35,9 +35,9 @@ void RegisterAppScreens() {
     FGUIConfig::AddWindow<ShadeNode>(UIId::ShadeNode, "01_common", "ShadeNode", UIType::Top);
     FGUIConfig::AddWindow<NetLoading>(UIId::NetLoading, "01_common", "NetLoading");
     FGUIConfig::AddWindow<CommonDialog>(UIId::CommonDialog, "05_pop", "CommonDialog");
-    FGUIConfig::AddWindow<CommonPop>(UIId::CommonPop, "05_pop", "CommonPop");
-    FGUIConfig::AddWindow<ArtifactPop>(UIId::ArtifactPop, "05_pop", "ArtifactPop");
-    FGUIConfig::AddWindow<CommonRewardPop>(UIId::CommonRewardPop, "05_pop", "CommonRewardPop");
-    FGUIConfig::AddWindow<EquipPop>(UIId::EquipPop, "05_pop", "EquipPop");
-    FGUIConfig::AddWindow<PetPop>(UIId::PetPop, "05_pop", "PetPop");
+    FGUIConfig::AddNotice<CommonPop>(UIId::CommonPop, "05_pop", "CommonPop");
+    FGUIConfig::AddNotice<ArtifactPop>(UIId::ArtifactPop, "05_pop", "ArtifactPop");
+    FGUIConfig::AddNotice<CommonRewardPop>(UIId::CommonRewardPop, "05_pop", "CommonRewardPop");
+    FGUIConfig::AddNotice<EquipPop>(UIId::EquipPop, "05_pop", "EquipPop");
+    FGUIConfig::AddNotice<PetPop>(UIId::PetPop, "05_pop", "PetPop");
 }

@@ -83,9 +83,11 @@ TEST_F(PopUps, SevenRewardsTakeTwoPages) {
     EXPECT_FALSE(windows.CheckUIOpen(UIId::EquipPop)) << "it has faded";
 }
 
-// A notice that goes by itself keeps the press of a player who was about to tap it away: the moment after it has
-// gone from the screen nothing beneath takes a press, and a little later the presses are the player's own again.
-TEST_F(PopUps, APressAsANoticeGoesByItselfReachesNothing) {
+// A notice that goes by itself takes the first press that lands on it as it goes, the tap of a player who was about to
+// close it, and then only that spot: a press elsewhere reaches what lies beneath at once, and the spot itself does
+// for a touch that comes once the finger has stopped tapping there. Without such a tap nothing is held back.
+TEST_F(PopUps, ANoticeGoingByItselfTakesOnlyTheTapThatCameTooLate) {
+    constexpr engine::Vec2 elsewhere{375, 1000};
     const IdNum food{DataCache::GetTable<TableFood>().front().ID, 2};
     const IdNum pet{DataCache::GetTable<TablePet>().front().ID, 1};
     const std::pair<UIId, DataMsgInfo> cases[] = {
@@ -93,18 +95,43 @@ TEST_F(PopUps, APressAsANoticeGoesByItselfReachesNothing) {
         {UIId::EquipPop, {.proType = PropertyType::Food, .RewardList = {food}}},
         {UIId::PetPop, {.proType = PropertyType::PetEgg, .RewardList = {pet}}},
     };
-    const auto reached = [] { return gui::Root::I().WidgetAt(anywhere)->name; };
+    const auto reached = [](engine::Vec2 at) { return gui::Root::I().WidgetAt(at)->name; };
+    const std::string beneath = reached(anywhere), beneathElsewhere = reached(elsewhere);
     for (const auto& [id, notice] : cases) {
-        const std::string beneath = reached();
+        SCOPED_TRACE(engine::EnumName(id));
+        windows.ShowUI(id, notice);
+        Wait(3.05f);
+        ASSERT_TRUE(windows.CheckUIOpen(id)) << "it is going";
+        Tap(anywhere);
+        EXPECT_EQ(reached(anywhere), windows.GetUI(id)->name) << "the spot of the tap that came too late";
+        EXPECT_EQ(reached(elsewhere), beneathElsewhere);
+        for (float waited = 0; windows.CheckUIOpen(id) && waited < 2; waited += 1.f / 60) engine::StepFrame();
+        ASSERT_FALSE(windows.CheckUIOpen(id));
+        Tap(anywhere);
+        EXPECT_EQ(reached(anywhere), "PressGuard") << "a finger that taps on";
+        EXPECT_EQ(reached(elsewhere), beneathElsewhere);
+        Wait(0.4f);
+        EXPECT_EQ(reached(anywhere), beneath) << "the finger has stopped";
+
         windows.ShowUI(id, notice);
         Wait(0.1f);
         for (float waited = 0; windows.CheckUIOpen(id) && waited < 6; waited += 1.f / 60) engine::StepFrame();
-        ASSERT_FALSE(windows.CheckUIOpen(id)) << engine::EnumName(id);
-        Wait(0.3f);
-        EXPECT_EQ(reached(), "PressGuard") << engine::EnumName(id);
-        Wait(0.2f);
-        EXPECT_EQ(reached(), beneath) << engine::EnumName(id);
+        EXPECT_EQ(reached(anywhere), beneath) << "gone with no tap";
     }
+}
+
+// The spot of the tap that closed a notice stays dead over what the notice lay over, but a notice that comes next in
+// its place takes the presses there as soon as it is on the screen.
+TEST_F(PopUps, TheNextNoticeTakesThePressesAtTheClosingSpot) {
+    const IdNum food{DataCache::GetTable<TableFood>().front().ID, 2};
+    Open(UIId::EquipPop, DataMsgInfo{.proType = PropertyType::Food, .RewardList = {food}});
+    Wait(0.6f);
+    Tap(anywhere);
+    for (float waited = 0; windows.CheckUIOpen(UIId::EquipPop) && waited < 1; waited += 1.f / 60) engine::StepFrame();
+    EXPECT_EQ(gui::Root::I().WidgetAt(anywhere)->name, "PressGuard");
+    windows.ShowUI(UIId::CommonPop, DataMsgInfo{.proType = PropertyType::Diamond, .rewardCount = 5});
+    Wait(0.05f);
+    EXPECT_TRUE(gui::Root::I().WidgetAt(anywhere)->IsInside(windows.GetUI(UIId::CommonPop)));
 }
 
 // Quick taps that began before a notice came were meant for what was there before, a reveal or the page that went:
@@ -134,16 +161,19 @@ TEST_F(PopUps, TapsRunningOnFromBeforeANoticeLeaveItSeen) {
     }
 }
 
+// A new function comes in the middle of a fight, and its notice takes none of the taps: they reach what lies beneath.
 TEST_F(PopUps, ATapDismissesAGainButNotANewFunction) {
     const auto& hidden = Record(UIEvent::HideCommonPop);
     const auto tapForASecond = [] {
         for (int i = 0; i < 60; ++i) Tap(anywhere);
     };
+    const gui::Widget* beneath = gui::Root::I().WidgetAt(anywhere);
     Open(UIId::CommonPop, DataMsgInfo{.proType = PropertyType::Diamond, .rewardCount = 5});
     tapForASecond();
     EXPECT_EQ(hidden.size(), 1u);
 
     Open(UIId::CommonPop, DataMsgInfo{.proType = PropertyType::FuncOpen, .propId = static_cast<int>(FuncType::SignIn)});
+    EXPECT_EQ(gui::Root::I().WidgetAt(anywhere), beneath);
     tapForASecond();
     EXPECT_EQ(hidden.size(), 1u);
     Wait(1);

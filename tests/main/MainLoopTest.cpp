@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <set>
 #include <span>
 #include <thread>
 
@@ -13,6 +14,7 @@
 #include "app/Screen.h"
 #include "contracts/DebugPort.h"
 #include "contracts/Protocol.h"
+#include "contracts/RewardRecords.h"
 #include "debug/DebugTools.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -26,6 +28,8 @@
 #include "platform/Preferences.h"
 #include "platform/ProcessorWait.h"
 #include "playerdata/PlayerUtil.h"
+#include "tables/DataCache.h"
+#include "tables/Tables.h"
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
@@ -48,6 +52,39 @@ TEST_F(Game, EveryWindowHasItsClassAndItsItem) {
         EXPECT_TRUE(UIManager::I().GetUI(row.id)) << row.uiName;
     for (const FGUICompConfig& row : FGUIConfig::AllUIComps())
         EXPECT_TRUE(gui::Packages::I().HasItem(row.Url())) << row.Url();
+}
+
+// Whatever a gain opens, from the queue of messages of every kind or at a revive, goes as a notice goes: registered as
+// one, it takes no press meant for what lies beneath.
+TEST_F(Game, EveryWindowThatAGainOpensIsANotice) {
+    Enter();
+    InstallDebugTools(false);
+    ActionUtil::SendGM(GmType::SkipStage, "999");
+    Wait(40);  // for the notices of all that this has unlocked, and for a revive's talent points
+    std::set<UIId> opened;
+    BEventMgr::I().addEvent(UIEvent::WinOpen, this, [&](UIId id) { opened.insert(id); });
+    const int food = DataCache::GetTable<TableFood>().front().ID, pet = DataCache::GetTable<TablePet>().front().ID;
+    const int companion = DataCache::GetTable<TableHero>()[1].ID;
+    for (int each = 1; each <= static_cast<int>(PropertyType::Bundle); ++each) {
+        const auto kind = static_cast<PropertyType>(each);
+        const bool things = kind == PropertyType::Food || kind == PropertyType::Pet || kind == PropertyType::PetEgg ||
+                            kind == PropertyType::Bundle;
+        const int id = kind == PropertyType::HeroFavorExp ? companion
+                       : kind == PropertyType::Union      ? static_cast<int>(ChatMsgType::MemberOutSys)
+                                                          : 1;
+        const std::vector<IdNum> list =
+            things ? std::vector<IdNum>{{kind == PropertyType::Food ? food : pet, 1}} : std::vector<IdNum>{};
+        PlayerUtil::I().PushMessage(kind, 5, id, list);
+        Wait(8);
+        for (UIWindow* window : UIManager::I().ShownUIs())
+            if (window->uiType() == UIType::Pop) window->CloseSelf();
+        Wait(1);
+    }
+    ActionUtil::DoHeroRevive();
+    Wait(15);
+    std::erase_if(opened, [](UIId id) { return FGUIConfig::FindWindow(id)->type != UIType::Pop; });
+    for (UIId id : opened) EXPECT_TRUE(FGUIConfig::FindWindow(id)->notice) << engine::EnumName(id);
+    EXPECT_GE(opened.size(), 6u);
 }
 
 TEST_F(Game, AClockThatJumpsMoreThanAMinuteIsReported) {

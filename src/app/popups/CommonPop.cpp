@@ -7,7 +7,7 @@
 void CommonPop::OnInit() {
     SetSortingOrder(SortingOrder() + 10);
     ContentPane()->OnClick(this, [this] {
-        if (tapDismisses && TapIsMeant()) Dismiss(false);
+        if (TapIsMeant()) Dismiss(false);
     });
 }
 
@@ -24,10 +24,11 @@ void CommonPop::OnShown() {
     Child<gui::Text>("txt_desc")->SetText(card->description);
     GetController("color")->SetIndex(card->color);
 
-    // A function opens in the middle of a fight, when the player is tapping away and would never see it.
+    // A function opens in the middle of a fight, when the player is tapping away and would never see it: the notice
+    // takes none of those taps, which reach the battle and the buttons beneath as if it were not there.
     const bool newFunction = gain.proType == PropertyType::FuncOpen;
     GetController("type")->SetIndex(newFunction);
-    tapDismisses = !newFunction;
+    ContentPane()->SetTouchable(!newFunction);
     openTime = newFunction ? OPENTIME - 1 : OPENTIME;
     // Its seconds count from now, so that it closes when its fuse has burnt down.
     RestartSeconds();
@@ -41,10 +42,9 @@ void CommonPop::UpdatePerSecond() {
 
 void CommonPop::Dismiss(bool byItself) {
     if (std::exchange(dismissed, true)) return;
-    StartLeaving(byItself);
     GetTransition("pop1")->Finish();
     GetTransition("fuse")->Stop();
-    GetTransition("pop3")->Play(this, [this, byItself] { byItself ? CloseByItself() : CloseSelf(); });
+    GoBy(GetTransition("pop3"), byItself);
 }
 
 void CommonPop::OnHideEnd() { BEventMgr::I().dispatchEvent(UIEvent::HideCommonPop); }

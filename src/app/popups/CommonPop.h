@@ -16,5 +16,4 @@ class CommonPop : public UIWindow {
 
     int openTime = 0;
     bool dismissed = false;
-    bool tapDismisses = true;
 };

@@ -18,6 +18,8 @@ struct FGUIWindowConfig {
     std::string packageName;
     std::string uiName;
     UIWindow* (*make)() = nullptr;
+    // It shows a gain or a notice, and goes as every notice goes: see UIWindowBase::IsNotice.
+    bool notice = false;
 };
 
 struct FGUICompConfig {
@@ -35,6 +37,12 @@ public:
     template <class T>
     static void AddWindow(UIId id, std::string packageName, std::string uiName, UIType type = UIType::Pop) {
         Add({id, type, std::move(packageName), std::move(uiName), []() -> UIWindow* { return gui::Make<T>(); }});
+    }
+    // A pop-up that shows a gain or a notice.
+    template <class T>
+    static void AddNotice(UIId id, std::string packageName, std::string uiName) {
+        Add({id, UIType::Pop, std::move(packageName), std::move(uiName), []() -> UIWindow* { return gui::Make<T>(); },
+             true});
     }
     // That item, and any that extends it, is made as a T wherever it appears.
     template <class T>

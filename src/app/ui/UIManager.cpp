@@ -1,5 +1,6 @@
 #include "app/ui/UIManager.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "actions/ActionUtil.h"
@@ -52,6 +53,8 @@ void UIManager::Init() {
 void UIManager::UILoop(float dt) {
     // The pointer's clock: the world's may stand still behind a video.
     sinceLastPress += engine::Time::I().UnscaledDelta();
+    pressClock += engine::Time::I().UnscaledDelta();
+    if (gui::Widget* guard = gui::Root::I().Find("PressGuard"); guard && pressClock >= guardUntil) guard->Dispose();
     Loop(dt);
     exitTimer = std::max(0.f, exitTimer - dt);
     // The question was asked of the battle. A window over it takes the question back, so that the Escape which closes
@@ -60,12 +63,19 @@ void UIManager::UILoop(float dt) {
     if (top && top->uiId() != UIId::Main) exitTimer = 0;
 }
 
-void UIManager::GuardPresses() {
-    // About the time it takes to see the notice go and stop the finger.
-    constexpr float guardSeconds = 0.4f;
+void UIManager::GuardSpot(engine::Vec2 at, float touched, const gui::Widget* gone) {
     if (gui::Widget* earlier = gui::Root::I().Find("PressGuard")) earlier->Dispose();
+    if (touched + runGapSeconds <= pressClock) return;
+    // However long the finger taps on there, it taps at the screen beneath soon after the notice has gone.
+    constexpr float longestGuardSeconds = 0.4f;
+    guardAt = at;
+    guardUntil = touched + runGapSeconds;
+    guardEnds = pressClock + longestGuardSeconds;
     gui::Component* guard = gui::Root::I().AddChild(gui::Create("01_common", "PressGuard"));
-    engine::After(guard, guardSeconds, [guard] { guard->Dispose(); });
+    guard->SetSize(2 * SameSpotRadius, 2 * SameSpotRadius);
+    guard->SetPosition(at - engine::Vec2{SameSpotRadius, SameSpotRadius});
+    // In the notice's place: over all that it lay over, under what comes after it.
+    guard->SetSortingOrder(gone->SortingOrder());
 }
 
 void UIManager::NotePress(const gui::Event& press) {
@@ -76,6 +86,10 @@ void UIManager::NotePress(const gui::Event& press) {
     }
     ++pressesInRun;
     sinceLastPress = 0;
+    // A finger that taps on at the spot keeps it dead.
+    if (engine::Distance(press.position, guardAt) <= SameSpotRadius)
+        guardUntil = std::min(pressClock + runGapSeconds, guardEnds);
+    for (UIWindow* window : ShownUIs()) window->NotePress(press.target, press.position);
 }
 
 void UIManager::OnTouchBack() {

@@ -25,9 +25,15 @@ public:
     void ShowNetLoading(const std::string& msg = {});
     void HideNetLoading();
 
-    // For a moment nothing takes a press: a player who was about to tap a notice away is too late to hold back when it
-    // goes by itself, and that tap must not land on whatever lay beneath it.
-    void GuardPresses();
+    // A press at that spot, where the tap that closed a notice was, reaches nothing while it follows the last touch
+    // there as quickly as a finger taps away, for a moment: a finger that bounces, or taps on at the notice it no
+    // longer sees go, lands on none of what the notice lay over. A window that opens over the notice's place
+    // meanwhile, as the next notice, takes such a press as any other. `touched` is when the spot was last touched, by
+    // PressClock.
+    void GuardSpot(engine::Vec2 at, float touched, const gui::Widget* gone);
+    // Seconds on the pointer's clock, which runs on while the world's stands still behind a video.
+    float PressClock() const { return pressClock; }
+    float LatestPressClock() const { return pressClock - sinceLastPress; }
 
     // Presses that follow one another quickly at one spot make a run, as when a player taps away at a reveal or a page.
     // The run that the latest press belongs to, counted from 1; and the one under way, or 0 when the finger has
@@ -56,7 +62,10 @@ private:
     void OnCloudPop(bool hideCloseBtn);
 
     float exitTimer = 0;
+    float pressClock = 0;
     float sinceLastPress = runGapSeconds;
+    engine::Vec2 guardAt;
+    float guardUntil = 0, guardEnds = 0;
     engine::Vec2 lastPressAt;
     int pressRun = 0, pressesInRun = 0;
 };

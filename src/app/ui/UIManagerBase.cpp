@@ -43,6 +43,7 @@ UIWindow* UIManagerBase::GetUI(UIId id) {
     UIWindow* window = row->make();
     window->_uiId = id;
     window->_uiType = row->type;
+    window->notice = row->notice;
     window->SetSortingOrder(GetSortOrderByType(row->type));
     window->SetContentPane(content);
     return _uiResMaps[id] = window;

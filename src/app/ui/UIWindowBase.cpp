@@ -3,19 +3,34 @@
 #include <utility>
 
 #include "app/ui/UIManager.h"
+#include "engine/gui/Transition.h"
 
 void UIWindowBase::CloseSelf() { UIManager::I().HideUI(_uiId); }
 
-// The guard begins once the window has faded out: until then the window itself keeps the presses.
 void UIWindowBase::CloseByItself() {
     StartLeaving(true);
     CloseSelf();
 }
 
-void UIWindowBase::StartLeaving(bool byItself) {
-    if (!leaving) leftAt = UIManager::I().LatestPress();
+void UIWindowBase::StartLeaving(bool itself) {
+    if (!leaving) {
+        leftAt = UIManager::I().LatestPress();
+        leftTouched = UIManager::I().LatestPressClock();
+    }
     leaving = true;
-    guardsWhenGone = guardsWhenGone || byItself;
+    byItself = byItself || itself;
+}
+
+void UIWindowBase::GoBy(gui::Transition* wayOut, bool itself) {
+    StartLeaving(itself);
+    wayOut->Play(this, [this, itself] { itself ? CloseByItself() : CloseSelf(); });
+}
+
+// The tap that lands on a notice going by itself was meant to close it; and the finger may touch on at that spot.
+void UIWindowBase::NotePress(const gui::Widget* target, gui::Vec2 at) {
+    if (!notice || !(closing || leaving)) return;
+    if (!leftAt && target == this) leftAt = at;
+    if (leftAt && engine::Distance(at, *leftAt) <= UIManager::SameSpotRadius) leftTouched = UIManager::I().PressClock();
 }
 
 // A click that came by no press at all, as from a key, is the player's own.
@@ -34,7 +49,7 @@ void UIWindowBase::PageShown() {
 bool UIWindowBase::Stacks() const { return _uiType == UIType::Pop && _uiId != UIId::CommonPop; }
 
 void UIWindowBase::DoShowAnimation() {
-    leaving = guardsWhenGone = false;
+    leaving = byItself = false;
     leftAt.reset();
     if (Stacks()) SetSortingOrder(UIManager::I().PushPop(this));
     PageShown();
@@ -73,9 +88,9 @@ void UIWindowBase::OnHide() {
     OnHideEnd();
     _timer = 0;
     _delayFrame = settlingFrames;
-    closing = leaving = false;
-    leftAt.reset();
-    if (std::exchange(guardsWhenGone, false)) UIManager::I().GuardPresses();
+    closing = leaving = byItself = false;
+    if (const auto spot = std::exchange(leftAt, std::nullopt); spot && notice)
+        UIManager::I().GuardSpot(*spot, leftTouched, this);
 }
 
 // What lies over the whole window, as its shade, or a pane or background that takes a tap anywhere; not a frame, a
@@ -85,14 +100,20 @@ bool UIWindowBase::CoversWindow(const gui::Widget* hit) const {
     return part.x <= whole.x && part.y <= whole.y && part.MaxX() >= whole.MaxX() && part.MaxY() >= whole.MaxY();
 }
 
+// The tap that sent it away, or that was on its way to it as it went by itself, and a second touch at that spot.
+bool UIWindowBase::TakesAsItGoes(gui::Vec2 at) const {
+    if (!leftAt) return byItself;
+    return engine::Distance(at, *leftAt) <= UIManager::SameSpotRadius;
+}
+
 // A second tap on a window that is on its way out would buy, or revive, twice: its buttons and the rest of what it
-// shows, and the spot where the finger that sent it away may touch again, are dead. What it lays over everything
-// else lets the press through to the screen beneath, which the player is already looking at.
+// shows, and the spot where the finger that sent it away may touch again, are dead. A notice lets every other press
+// through to the screen beneath, which the player is already looking at; any other window lets through those on what
+// it lays over everything else.
 gui::Widget* UIWindowBase::HitTest(gui::Vec2 local) {
     gui::Widget* hit = Window::HitTest(local);
     if (!hit || !(closing || leaving)) return hit;
-    if (guardsWhenGone) return this;
-    if (!PassesPressesWhileGoing() || !CoversWindow(hit)) return this;
-    const bool sameSpot = leftAt && engine::Distance(LocalToRoot(local), *leftAt) <= UIManager::SameSpotRadius;
-    return sameSpot ? this : nullptr;
+    if (TakesAsItGoes(LocalToRoot(local))) return this;
+    if (notice) return nullptr;
+    return PassesPressesWhileGoing() && CoversWindow(hit) ? nullptr : this;
 }

@@ -22,10 +22,16 @@ public:
     // The window goes at the manager's next pass. From now on what it shows takes no press, nor does the spot that
     // closed it; a press elsewhere reaches what lies beneath.
     virtual void CloseSelf();
-    // For a window that goes when its time is up: the press that was on its way to it reaches nothing beneath, for a
-    // moment after it has gone from the screen.
+    // For a window that goes when its time is up. A notice takes the first press that lands on it as it goes, the tap
+    // of a player who was about to close it, as the tap that closed it.
     void CloseByItself();
     bool IsClosing() const { return closing; }
+    // A window that shows a gain or a notice, by its registration. As it goes it takes only the tap that closed it and
+    // a second touch at that spot, which stays dead for a moment after it has gone unless another window comes over
+    // it there; every other press reaches what it lands on beneath, whatever of the notice it falls on.
+    bool IsNotice() const { return notice; }
+    // Every press, as it begins, with what it was given to.
+    void NotePress(const gui::Widget* target, gui::Vec2 at);
     // Whether the back key may close it. Only pop-ups are asked.
     virtual bool TouchBack() { return true; }
     // The back key on a window of the base layer: closes what the window holds open over itself, if anything. False
@@ -54,10 +60,12 @@ protected:
     bool TapIsMeant() const;
     // For a window whose pages come one after another, as each comes: the tap is then weighed against the page.
     void PageShown();
-    // For a window that plays its own way out before it closes: it is going from now on, as after CloseSelf. One that
-    // goes by itself keeps every press until it is off the screen, and a moment after.
+    // For a window that plays its own way out before it closes: it is going from now on, as after CloseSelf, and the
+    // press that is acting now, if any, is the one that sent it away.
     void StartLeaving(bool byItself);
     bool Leaving() const { return leaving; }
+    // Plays its way out, going from now on, and closes at the end of it.
+    void GoBy(gui::Transition* wayOut, bool byItself);
 
     // Calls a method of this window, or a lambda, when that child is clicked.
     template <class Derived, class Method>
@@ -94,6 +102,7 @@ private:
     void ChangeLanguage();
     bool Stacks() const;
     bool CoversWindow(const gui::Widget* hit) const;
+    bool TakesAsItGoes(gui::Vec2 at) const;
 
     UIId _uiId = UIId::None;
     UIType _uiType = UIType::Pop;
@@ -102,9 +111,11 @@ private:
     int _delayFrame = settlingFrames;
     float pageSeconds = 0;
     int runAtShow = 0;
+    bool notice = false;
     bool closing = false;
     bool leaving = false;
-    bool guardsWhenGone = false;
-    // Where the press that sent it away was, if a press did.
+    bool byItself = false;
+    // Where the press that sent it away was, if a press did, and when a finger last touched there.
     std::optional<gui::Vec2> leftAt;
+    float leftTouched = 0;
 };

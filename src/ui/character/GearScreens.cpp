@@ -44,7 +44,7 @@ void RegisterEquipment() {
 
 void RegisterSuits() {
     FGUIConfig::AddWindow<SuitPop>(UIId::SuitPop, "13_equip", "SuitPop");
-    FGUIConfig::AddWindow<SuitPackPop>(UIId::SuitPackPop, "13_equip", "SuitPackPop");
+    FGUIConfig::AddNotice<SuitPackPop>(UIId::SuitPackPop, "13_equip", "SuitPackPop");
     FGUIConfig::AddWindow<PreviewSuitSkillPop>(UIId::PreviewSuitSkillPop, "13_equip", "PreviewSuitSkillPop");
     FGUIConfig::AddComp<PreviewNode>("13_equip", "PreviewNode");
     FGUIConfig::AddComp<FriendSuitCell>("13_equip", "FriendSuitCell");

@@ -22,7 +22,7 @@ void RegisterGuildScreens() {
     FGUIConfig::AddWindow<SociatyMainPop>(UIId::SociatyMainPop, package, "SociatyMainPop");
     FGUIConfig::AddWindow<SociatySkillPop>(UIId::SociatySkillPop, package, "SociatySkillPop");
     FGUIConfig::AddWindow<SociatyMemberInfoPop>(UIId::SociatyMemberInfoPop, package, "SociatyMemberInfoPop");
-    FGUIConfig::AddWindow<SociatyTipsPop>(UIId::SociatyTipsPop, package, "SociatyTipsPop");
+    FGUIConfig::AddNotice<SociatyTipsPop>(UIId::SociatyTipsPop, package, "SociatyTipsPop");
 
     FGUIConfig::AddComp<JobTag>(package, "JobTag");
     FGUIConfig::AddComp<SociatyIcon>(package, "SociatyIcon");

@@ -24,7 +24,7 @@
 
 void RegisterMainScreens() {
     FGUIConfig::AddWindow<MainUI>(UIId::Main, "03_main", "MainUI", UIType::Base);
-    FGUIConfig::AddWindow<IdleCashPop>(UIId::IdleCashPop, "03_main", "IdleCashPop");
+    FGUIConfig::AddNotice<IdleCashPop>(UIId::IdleCashPop, "03_main", "IdleCashPop");
     FGUIConfig::AddWindow<FairyVideoPop>(UIId::FairyPop, "04_game", "FairyVideoPop");
     FGUIConfig::AddWindow<ChangeMapEffect>(UIId::ChangeMapEffect, "04_game", "ChangeMapEffect");
 

@@ -63,7 +63,7 @@ void RegisterShopScreens() {
     FGUIConfig::AddWindow<CarToonUI>(UIId::CarToonUI, "14_cartoon", "CarToonUI");
     FGUIConfig::AddComp<CarToonPageDetail>("14_cartoon", "Page");
 
-    FGUIConfig::AddWindow<CompensatePop>(UIId::CompensatePop, "16_compensate", "CompensatePop");
+    FGUIConfig::AddNotice<CompensatePop>(UIId::CompensatePop, "16_compensate", "CompensatePop");
 
     FGUIConfig::AddWindow<MainCityUI>(UIId::MainCityUI, "18_mainCity", "MainCityUI", UIType::Base);
     FGUIConfig::AddWindow<CityUpgradePop>(UIId::CityUpgradePop, "18_mainCity", "CityUpgradePop");

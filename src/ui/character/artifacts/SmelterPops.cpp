@@ -175,5 +175,5 @@ void RegisterSmelterScreens() {
     FGUIConfig::AddWindow<ArtifactRecoverPop>(UIId::ArtifactRecoverPop, "03_main", "ArtifactRecoverPop");
     FGUIConfig::AddWindow<ArtifactSmelterPop>(UIId::ArtifactSmelterPop, "03_main", "ArtifactSmelterPop");
     FGUIConfig::AddWindow<ArtifactSmelterInfoPop>(UIId::ArtifactSmelterInfoPop, "03_main", "ArtifactSmelterInfoPop");
-    FGUIConfig::AddWindow<ArtifactSmelterAniPop>(UIId::ArtifactSmelterAniPop, "03_main", "ArtifactSmelterAniPop");
+    FGUIConfig::AddNotice<ArtifactSmelterAniPop>(UIId::ArtifactSmelterAniPop, "03_main", "ArtifactSmelterAniPop");
 }

@@ -161,8 +161,7 @@ class FeedSuccPop : public UIWindow {
     }
 
     void OnClosePop() {
-        gui::Transition* hideAnim = GetTransition("hidepop");
-        if (!hideAnim->Playing()) hideAnim->Play(this, [this] { CloseSelf(); });
+        if (!Leaving()) GoBy(GetTransition("hidepop"), false);
     }
 
     void OnHideEnd() override {
@@ -184,7 +183,7 @@ class FeedSuccPop : public UIWindow {
 void RegisterFavorScreens() {
     FGUIConfig::AddWindow<HandbookPop>(UIId::HandbookPop, "03_main", "HandbookPop");
     FGUIConfig::AddWindow<FoodPop>(UIId::FoodPop, "03_main", "FoodPop");
-    FGUIConfig::AddWindow<FeedSuccPop>(UIId::FeedSuccPop, "03_main", "FeedSuccPop");
+    FGUIConfig::AddNotice<FeedSuccPop>(UIId::FeedSuccPop, "03_main", "FeedSuccPop");
     FGUIConfig::AddComp<HandbookInfo>("03_main", "HandbookInfo");
     FGUIConfig::AddComp<Node_Hearts>("03_main", "Node_Hearts");
     FGUIConfig::AddComp<ProgressBar_Favorability>("03_main", "ProgressBar_Favorability");

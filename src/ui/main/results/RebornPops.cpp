@@ -84,10 +84,10 @@ void RebornPop::UpdatePerSecond() {
 
 void RebornPop::Dismiss(bool byItself) {
     gui::Transition* hide = GetTransition("t0");
-    if (hide->Playing() || IsClosing()) return;
+    if (Leaving() || IsClosing()) return;
     GetTransition("show")->Finish();
     GetTransition("fuse")->Stop();
-    hide->Play(this, [this, byItself] { byItself ? CloseByItself() : CloseSelf(); });
+    GoBy(hide, byItself);
 }
 
 void RebornPop::OnHideEnd() {
