@@ -23,8 +23,10 @@ constexpr int heardLineSeconds = 86400;
 NetUnionMsgRep Deliver(const Call& call, const Member& member, int newestKnown) {
     // A level notice reaches the client by another way, and may have moved its mark past lines it never fetched.
     const int after = std::min(newestKnown, member.delivered);
-    call.db.Run("UPDATE members SET delivered = (SELECT max(id) FROM messages WHERE guild = ?) WHERE player = ?",
-                member.guild, member.player);
+    if (call.stamps) {
+        call.db.Run("UPDATE members SET delivered = (SELECT max(id) FROM messages WHERE guild = ?) WHERE player = ?",
+                    member.guild, member.player);
+    }
     return {
         call.db.Rows<NetChatMsgRep>("SELECT id, text, player, name, icon, pos, time FROM messages WHERE guild = ? AND "
                                     "id > ? AND type = ? ORDER BY id",

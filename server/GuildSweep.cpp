@@ -46,7 +46,7 @@ void SweepGuildOf(const Call& call, const std::string& player) {
 
 // Its own index gives the guild's members, a few dozen at most.
 void SweepGuild(const Call& call, const std::string& guild) {
-    if (!call.sweeps || !AnyIdle(call)) return;
+    if (!call.stamps || !AnyIdle(call)) return;
     const auto idle = call.db.Rows<std::tuple<std::string, int64_t>>(R"(
         SELECT player, ?2 - kick * 86400 FROM members INDEXED BY membersByGuild JOIN guilds ON id = guild
         WHERE guild = ?1 AND deadline < ?2 ORDER BY deadline, player)",

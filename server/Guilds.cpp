@@ -25,8 +25,10 @@ constexpr const char* openGuildsSchema = R"(
             AND slot = (SELECT max(slot) FROM openGuilds WHERE stage = OLD.stage);
     END)";
 
-// The player is seen now, and has until their guild's limit of absence to be seen again.
+// The player is seen now, and has until their guild's limit of absence to be seen again; unless writes are refused,
+// when the read that they asked for is answered without it.
 void Seen(const Call& call, const std::string& player) {
+    if (!call.stamps) return;
     call.db.Run(R"(
         UPDATE members SET active = ?1, deadline = ?1 + (SELECT nullif(kick, 0) * 86400 FROM guilds WHERE id = guild)
         WHERE player = ?2)",
