@@ -25,8 +25,9 @@ constexpr int players = 20, guildSize = 5;
 std::string PlayerId(int n) { return fmt::format("player{}", n); }
 
 // How the server that wrote the disk ended, and what then became of the disk: read-only as after a crash (with the
-// log's index as the killed server left it, or gone), full, or without inodes, the index gone.
-enum class Stop { Clean, Kill };
+// log's index as the killed server left it, or gone), full, or without inodes, the index gone. A server killed after a
+// quiet second has emptied its log into the file, and leaves it empty.
+enum class Stop { Clean, Kill, KillAfterAQuietSecond };
 enum class Disk { ReadOnly, ReadOnlyIndexGone, FullIndexGone, NoInodesIndexGone };
 
 struct ReadCase {
@@ -35,10 +36,11 @@ struct ReadCase {
     // Where the file holds every commit (a clean stop leaves no log), or where its log can be read, the reads are
     // answered; where a log that holds commits cannot be read, as where its index can be made nowhere, they are
     // refused.
-    bool Answered() const { return stop == Stop::Clean || disk == Disk::ReadOnly || disk == Disk::FullIndexGone; }
+    bool Answered() const { return stop != Stop::Kill || disk == Disk::ReadOnly || disk == Disk::FullIndexGone; }
     std::string Name() const {
         constexpr const char* disks[] = {"ReadOnly", "ReadOnlyIndexGone", "FullIndexGone", "NoInodesIndexGone"};
-        return fmt::format("{}After{}", disks[int(disk)], stop == Stop::Clean ? "ACleanStop" : "AKill");
+        constexpr const char* stops[] = {"ACleanStop", "AKill", "AKillAfterAQuietSecond"};
+        return fmt::format("{}After{}", disks[int(disk)], stops[int(stop)]);
     }
     friend void PrintTo(const ReadCase& read, std::ostream* out) { *out << read.Name(); }
 };
@@ -149,10 +151,11 @@ class ServerDiskRead : public testing::TestWithParam<ReadCase> {};
 
 }  // namespace
 
-// A server stopped cleanly or killed at once, its disk then made to take no writes, and the server started on it:
-// every look-up, member list and chat read is what was acknowledged, or, where a log that holds commits cannot be
-// read, refused with the error that the game takes as "try again later"; never "no such player" nor older data from
-// the file read without its log. Once the disk takes writes again, everything is read and written within 3 s.
+// A server stopped cleanly, killed at once or killed after a quiet second, its disk then made to take no writes, and
+// the server started on it: every look-up, member list and chat read is what was acknowledged, or, where a log that
+// holds commits cannot be read, refused with the error that the game takes as "try again later"; never "no such
+// player" nor older data from the file read without its log. Where the log holds nothing, the file alone is read. Once
+// the disk takes writes again, everything is read and written within 3 s.
 TEST_P(ServerDiskRead, ReadsAnswerWhatWasAcknowledgedOrAreRefused) {
     const ReadCase& read = GetParam();
     const bool noInodes = read.disk == Disk::NoInodesIndexGone;
@@ -170,9 +173,19 @@ TEST_P(ServerDiskRead, ReadsAnswerWhatWasAcknowledgedOrAreRefused) {
         if (read.stop == Stop::Clean) {
             ASSERT_TRUE(server.StopCleanly()) << "the server did not stop cleanly";
         }
+        const auto logBytes = [&] {
+            std::error_code none;
+            const auto bytes = std::filesystem::file_size(settings.database + "-wal", none);
+            return none ? 0 : bytes;
+        };
+        for (const auto end = Clock::now() + 10s; read.stop == Stop::KillAfterAQuietSecond && logBytes() > 0;) {
+            ASSERT_LT(Clock::now(), end) << "the log was not emptied in a quiet second";
+            std::this_thread::sleep_for(50ms);
+        }
     }
-    const bool logLeft = std::filesystem::exists(settings.database + "-wal");
-    EXPECT_EQ(logLeft, read.stop == Stop::Kill);
+    std::error_code none;
+    const auto logBytes = std::filesystem::file_size(settings.database + "-wal", none);
+    EXPECT_EQ(!none && logBytes > 32, read.stop == Stop::Kill) << logBytes << " bytes of log";
     if (read.disk != Disk::ReadOnly) std::filesystem::remove(settings.database + "-shm");
     std::vector<std::filesystem::path> inodes;
     switch (read.disk) {
@@ -220,7 +233,7 @@ TEST_P(ServerDiskRead, ReadsAnswerWhatWasAcknowledgedOrAreRefused) {
 
 INSTANTIATE_TEST_SUITE_P(, ServerDiskRead, testing::ValuesIn([] {
                              std::vector<ReadCase> cases;
-                             for (const Stop stop : {Stop::Clean, Stop::Kill}) {
+                             for (const Stop stop : {Stop::Clean, Stop::Kill, Stop::KillAfterAQuietSecond}) {
                                  for (const Disk disk : {Disk::ReadOnly, Disk::ReadOnlyIndexGone, Disk::FullIndexGone,
                                                          Disk::NoInodesIndexGone}) {
                                      cases.push_back({stop, disk});
