@@ -2,11 +2,6 @@
 
 #include <fmt/chrono.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 
 #include "server/Bosses.h"
