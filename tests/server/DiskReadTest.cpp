@@ -25,14 +25,15 @@ constexpr int players = 20, guildSize = 5;
 std::string PlayerId(int n) { return fmt::format("player{}", n); }
 
 // How the server that wrote the disk ended, and what then became of the disk: read-only as after a crash (with the
-// log's index as the killed server left it, or gone), full, or without inodes, the index gone. A server killed after a
-// quiet second has emptied its log into the file, and leaves it empty.
+// log's index as the killed server left it, or gone), full to 0, 4, 16 or 32 KB, or without inodes, the index gone. A
+// server killed after a quiet second has emptied its log into the file, and leaves it empty.
 enum class Stop { Clean, Kill, KillAfterAQuietSecond };
 enum class Disk { ReadOnly, ReadOnlyIndexGone, FullIndexGone, NoInodesIndexGone };
 
 struct ReadCase {
     Stop stop;
     Disk disk;
+    int freeKb = 0;  // what a full disk has left
     // Where the file holds every commit (a clean stop leaves no log), or where its log can be read, the reads are
     // answered; where a log that holds commits cannot be read, as where its index can be made nowhere, they are
     // refused.
@@ -40,7 +41,8 @@ struct ReadCase {
     std::string Name() const {
         constexpr const char* disks[] = {"ReadOnly", "ReadOnlyIndexGone", "FullIndexGone", "NoInodesIndexGone"};
         constexpr const char* stops[] = {"ACleanStop", "AKill", "AKillAfterAQuietSecond"};
-        return fmt::format("{}After{}", disks[int(disk)], stops[int(stop)]);
+        const std::string free = disk == Disk::FullIndexGone ? fmt::format("{}Kb", freeKb) : "";
+        return fmt::format("{}{}After{}", disks[int(disk)], free, stops[int(stop)]);
     }
     friend void PrintTo(const ReadCase& read, std::ostream* out) { *out << read.Name(); }
 };
@@ -191,7 +193,7 @@ TEST_P(ServerDiskRead, ReadsAnswerWhatWasAcknowledgedOrAreRefused) {
     switch (read.disk) {
         case Disk::ReadOnly:
         case Disk::ReadOnlyIndexGone: ASSERT_TRUE(Remount(disk, MS_RDONLY)) << std::strerror(errno); break;
-        case Disk::FullIndexGone: disk.FillTo(0); break;
+        case Disk::FullIndexGone: disk.FillTo(read.freeKb << 10); break;
         case Disk::NoInodesIndexGone:
             for (int n = 0; n < 100; ++n) {
                 inodes.push_back(disk.folder / fmt::format("inode{}", n));
@@ -231,14 +233,17 @@ TEST_P(ServerDiskRead, ReadsAnswerWhatWasAcknowledgedOrAreRefused) {
     EXPECT_TRUE(server.Running());
 }
 
-INSTANTIATE_TEST_SUITE_P(, ServerDiskRead, testing::ValuesIn([] {
-                             std::vector<ReadCase> cases;
-                             for (const Stop stop : {Stop::Clean, Stop::Kill, Stop::KillAfterAQuietSecond}) {
-                                 for (const Disk disk : {Disk::ReadOnly, Disk::ReadOnlyIndexGone, Disk::FullIndexGone,
-                                                         Disk::NoInodesIndexGone}) {
-                                     cases.push_back({stop, disk});
-                                 }
-                             }
-                             return cases;
-                         }()),
-                         [](const auto& info) { return info.param.Name(); });
+INSTANTIATE_TEST_SUITE_P(
+    , ServerDiskRead, testing::ValuesIn([] {
+        std::vector<ReadCase> cases;
+        for (const Stop stop : {Stop::Clean, Stop::Kill, Stop::KillAfterAQuietSecond}) {
+            for (const Disk disk : {Disk::ReadOnly, Disk::ReadOnlyIndexGone, Disk::NoInodesIndexGone}) {
+                cases.push_back({stop, disk});
+            }
+            for (const int freeKb : {0, 4, 16, 32}) {
+                cases.push_back({stop, Disk::FullIndexGone, freeKb});
+            }
+        }
+        return cases;
+    }()),
+    [](const auto& info) { return info.param.Name(); });
