@@ -31,7 +31,7 @@ public:
     void Count(int64_t times = 1);
     // It has gone, for now.
     void Off(Clock::time_point now = Clock::now());
-    // Says the end, once it is due. Called every second or so.
+    // Says what is due: a beginning that the gap held back, or an end. Called every second or so.
     void Look(Clock::time_point now = Clock::now());
 
 private:
