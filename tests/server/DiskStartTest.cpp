@@ -6,6 +6,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <thread>
 
@@ -160,9 +161,9 @@ TEST(ServerDatabaseCap, NotesNameTheCapOnceWhenRefusalsBeginAndOnceWhenWritesRet
     settings.databaseMb = 1;
     settings.limits.newIds = 1'000'000;
     const engine::LogCapture log;
-    server::Service service(settings);
+    std::optional<server::Service> service(std::in_place, settings);
     const auto post = [&](const NetRequestData& request, const std::string& secret) {
-        return engine::FromJson<NetResponseData>(service.Answer(PathOf(request.msgType), request.Encode(), secret));
+        return engine::FromJson<NetResponseData>(service->Answer(PathOf(request.msgType), request.Encode(), secret));
     };
     const std::string name(60, 'n');
     int stored = 0, refused = 0;
@@ -187,8 +188,10 @@ TEST(ServerDatabaseCap, NotesNameTheCapOnceWhenRefusalsBeginAndOnceWhenWritesRet
     }
     EXPECT_EQ(post(Request(SetUserInfo, ToExtra(SetUserInfoParam{"player1", "Back", 0, "", 1})), "player1").errorCode,
               NetErrorCode::Success);
-    // The notes are looked at every second, and writes are taken again once none has been refused for two.
+    // The notes are looked at every second, and writes are taken again once none has been refused for two. The
+    // server's threads are gone before its notes are read.
     std::this_thread::sleep_for(3500ms);
+    service.reset();
     std::vector<std::string> atCap, again, failed;
     for (const std::string& note : log.notes) {
         if (note.find("reached its cap") != std::string::npos) atCap.push_back(note);
