@@ -51,9 +51,10 @@ struct Call {
     Claims* reports = nullptr;   // of damage to the world boss
     // The guilds whose absent members the request swept before reading them; swept again if it is refused.
     std::vector<std::string>* swept = nullptr;
-    // False while the database refuses writes, as on a full disk: a guild is then read as it is kept, with the members
-    // who should have gone, rather than not at all.
-    bool sweeps = true;
+    // False while the database refuses writes, as on a full disk: a read then leaves out what it would stamp on the
+    // way, the sweep of the guild it reads, the member seen and the lines delivered, and is answered rather than not
+    // at all. A guild is read as it is kept, with the members who should have gone.
+    bool stamps = true;
 };
 
 }  // namespace server

@@ -13,7 +13,26 @@ double Mb(int64_t bytes) { return double(bytes) / (1 << 20); }
 }  // namespace
 
 Checkpointer::Checkpointer(const std::string& file, int64_t capBytes)
-    : db(file), gate(file), room(file, capBytes, PageBytes(db), mostPages), linePages(room.Most() - marginPages) {
+    : db(file),
+      gate(file),
+      room(file, capBytes, PageBytes(db), mostPages),
+      linePages(room.Most() - marginPages),
+      failures(
+          [](const std::string& why) {
+              return fmt::format("the server's log could not be copied into its file: {}", why);
+          },
+          [](double seconds, int64_t times) {
+              return fmt::format("the server's log is copied into its file again, after {:.1f} s and {} copies failed",
+                                 seconds, times);
+          },
+          settle),
+      refusals([](const std::string& said) { return said; },
+               [this](double seconds, int64_t refused) {
+                   return Said(
+                       fmt::format("writes are taken again, after {:.1f} s and {} writes refused", seconds, refused),
+                       room.Take());
+               },
+               settle) {
     // A log left by a server that ended without emptying it counts as all to be copied, until the first round, at
     // once, finds out what it holds.
     const LogRoom::Measure measure = room.Take();
@@ -55,6 +74,15 @@ void Checkpointer::Grown(int pages) {
     grown.notify_one();
 }
 
+std::string Checkpointer::Said(const std::string& what, const LogRoom::Measure& measure) const {
+    const int pages = logPages, pending = Pending(), line = linePages;
+    return fmt::format(
+        "{}: the log holds {:.1f} MB ({:.1f} MB not yet in the file) and may hold {:.1f} MB, its disk has {:.1f} MB "
+        "free",
+        what, Mb(int64_t(pages) * room.FrameBytes()), Mb(int64_t(pending) * room.FrameBytes()),
+        Mb(int64_t(std::max(line, 0)) * room.FrameBytes()), Mb(measure.freeBytes));
+}
+
 void Checkpointer::Judge() {
     const std::lock_guard lock(roomMutex);
     judgedAt = std::chrono::steady_clock::now().time_since_epoch().count();
@@ -65,25 +93,17 @@ void Checkpointer::Judge() {
     // A log at its line on a disk with room, as the one that the file's upgrade leaves at start, is copied in and
     // started over while the writes wait for the writer's lock; only a disk without room refuses them.
     const int64_t roomPages = room.RoomPages(measure, pages, pending);
-    const auto said = [&](const char* what) {
-        return fmt::format(
-            "{}: the log holds {:.1f} MB ({:.1f} MB not yet in the file) and may hold {:.1f} MB, its "
-            "disk has {:.1f} MB free",
-            what, Mb(int64_t(pages) * room.FrameBytes()), Mb(int64_t(pending) * room.FrameBytes()),
-            Mb(int64_t(std::max(line, 0)) * room.FrameBytes()), Mb(measure.freeBytes));
-    };
     if (!refusing && pages >= line && roomPages <= marginPages) {
-        refused = 0;
-        refusedSince = std::chrono::steady_clock::now();
         refusing = true;
-        Note("{}", said("writes are refused until the log is copied into the file or the disk has room; reads are "
-                        "answered"));
+        refusals.On(
+            Said("writes are refused until the log is copied into the file or the disk has room; reads are "
+                 "answered",
+                 measure));
     } else if (refusing && roomPages >= marginPages + TakeAgainPages(measure)) {
         refusing = false;
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - refusedSince).count();
-        Note("{}",
-             said(fmt::format("writes are taken again, after {:.1f} s and {} writes refused", seconds, int64_t(refused))
-                      .c_str()));
+        refusals.Off();
+    } else {
+        refusals.Look();
     }
 }
 
@@ -105,11 +125,11 @@ void Checkpointer::Run(std::stop_token stop) {
             std::optional<Database::Checkpointed> copied;
             try {
                 copied = Copy(quiet);
-                if (failing) Note("the server's log is copied into its file again");
                 failing = false;
+                failures.Off();
             } catch (const DatabaseError& error) {
-                if (!failing) Note("the server's log could not be copied into its file: {}", error.what());
                 failing = true;
+                failures.On(error.what(), 1);
             }
             lock.lock();
             if (copied) copiedPages = copied->copiedPages;
@@ -117,6 +137,7 @@ void Checkpointer::Run(std::stop_token stop) {
         }
         // Also when nothing was due: whatever else held the disk may have made room meanwhile.
         lock.unlock();
+        failures.Look();
         Judge();
         lock.lock();
         if (failing) grown.wait_for(lock, stop, retryAfter, [] { return false; });

@@ -11,6 +11,7 @@
 
 #include "server/Database.h"
 #include "server/LogRoom.h"
+#include "server/StateNotes.h"
 
 namespace server {
 
@@ -48,6 +49,10 @@ public:
     // holds meanwhile, and the file takes it once there is room.
     static constexpr auto retryAfter = std::chrono::seconds(1);
 
+    // Writes refused, or copies failed, are said to be over once they have stayed away for this long: on a full disk
+    // the log that has been copied in takes writes for a moment, until it reaches its line again.
+    static constexpr auto settle = std::chrono::seconds(2);
+
     // `capBytes`, when not 0, bounds the file and its log together.
     explicit Checkpointer(const std::string& file, int64_t capBytes = 0);
     ~Checkpointer();
@@ -64,7 +69,7 @@ public:
     bool Holding() const { return holding; }
     // While the log has no room to grow: the requests' connection is to take no writes.
     bool Refusing() const { return refusing; }
-    void CountRefusal() { ++refused; }
+    void CountRefusal() { refusals.Count(); }
 
     // The log's line, and below it where the copies begin, where the log is near it, and where writes are held. On a
     // roomy disk, 64 MB less the margin, 4 MB, 56 MB and 62 MB.
@@ -93,6 +98,8 @@ private:
     std::optional<Database::Checkpointed> Copy(bool quiet);
     // Measures the room, moves the line, and refuses writes or takes them again.
     void Judge();
+    // What the log holds and may hold, and what its disk has free, after `what`.
+    std::string Said(const std::string& what, const LogRoom::Measure& measure) const;
     // Lets go of the writer's lock if the log's bound had it taken; and the same at the end of a round, which then
     // holds nothing.
     void OpenGate();
@@ -107,12 +114,12 @@ private:
     std::atomic<int64_t> commits = 0;
     std::atomic<bool> holding = false;
     int startedOverAt = 0;  // the log's length when it was last started over
-    bool failing = false;   // the last checkpoint failed; said once, not at every try
+    bool failing = false;   // the last checkpoint failed
+    StateNotes failures;    // of the copies, said when they begin to fail and when they are copied again
     std::mutex roomMutex;   // one judgement at a time, so that a later measure is never undone by an earlier one
     std::atomic<int64_t> judgedAt = 0;  // when the room was last measured, on the steady clock
     std::atomic<bool> refusing = false;
-    std::atomic<int64_t> refused = 0;
-    std::chrono::steady_clock::time_point refusedSince;
+    StateNotes refusals;  // of writes, for want of room
     std::mutex mutex;
     std::condition_variable_any grown;
     std::jthread thread;  // last, so that it ends before what it uses

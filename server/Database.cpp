@@ -1,7 +1,10 @@
 #include "server/Database.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -17,8 +20,8 @@ void Database::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_final
 
 namespace {
 
-// The file's name as a URI, which alone takes the options of a file read as it stands.
-std::string FileUri(const std::string& file) {
+// The file's name as a URI, which alone takes the options of a file opened to read.
+std::string FileUri(const std::string& file, const char* options) {
     std::string uri = "file:";
     for (const char c : std::filesystem::absolute(file).string()) {
         if (std::isalnum(static_cast<unsigned char>(c)) || std::strchr("/-._~", c)) {
@@ -27,7 +30,31 @@ std::string FileUri(const std::string& file) {
             uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
         }
     }
-    return uri + "?mode=ro&immutable=1";
+    return uri + "?" + options;
+}
+
+// Whether the log beside the file may hold commits: it is there, and longer than its head. A log that cannot be
+// looked at may.
+bool LogHoldsCommits(const std::string& file) {
+    constexpr uintmax_t logHeadBytes = 32;
+    std::error_code unknown;
+    const uintmax_t bytes = std::filesystem::file_size(file + "-wal", unknown);
+    if (unknown) return unknown != std::errc::no_such_file_or_directory;
+    return bytes > logHeadBytes;
+}
+
+// A connection that only reads keeps the log's index in its own memory, from a file of the index that it opens to
+// read alone and never grows; so that file is all it needs beside the log, and may be empty. It is made where it is
+// not, as the file's owner would have it, which takes an inode but no room.
+void MakeIndexFile(const std::string& file) {
+    const std::string index = file + "-shm";
+    struct stat database {};
+    if (::stat(file.c_str(), &database) != 0) return;  // the open that follows says why
+    const int made = ::open(index.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_CLOEXEC, database.st_mode & 0666);
+    if (made < 0 && errno == EEXIST) return;
+    if (made < 0) throw LogUnread(fmt::format("its log's index cannot be made ({})", std::strerror(errno)));
+    [[maybe_unused]] const int owned = ::fchown(made, database.st_uid, database.st_gid);
+    ::close(made);
 }
 
 }  // namespace
@@ -43,15 +70,20 @@ void Database::Reopen(const std::string& file, Open open) {
 
 void Database::OpenFile(const std::string& file, Open open) {
     sqlite3* opened = nullptr;
-    const bool asItStands = open == Open::AsItStands && file != ":memory:" && !file.empty();
+    const bool toRead = open == Open::ToRead && file != ":memory:" && !file.empty();
+    const bool withLog = toRead && LogHoldsCommits(file);
+    readsLog = withLog;
+    if (withLog) MakeIndexFile(file);
     const int result =
-        asItStands ? sqlite3_open_v2(FileUri(file).c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
-                   : sqlite3_open(file.c_str(), &opened);
+        !toRead ? sqlite3_open(file.c_str(), &opened)
+                : sqlite3_open_v2(FileUri(file, withLog ? "mode=ro&readonly_shm=1" : "mode=ro&immutable=1").c_str(),
+                                  &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     connection.reset(opened);
     try {
         Check(result);
-        if (asItStands) {
-            // Reads the file's first page, so that a file that cannot be read fails here and not at the first request.
+        if (toRead) {
+            // Reads the file's first page, through the log where there is one, so that what cannot be read fails
+            // here and not at the first request.
             First<int64_t>("PRAGMA schema_version");
             TakeWrites(Writes::Refused);
         } else {
@@ -65,8 +97,10 @@ void Database::OpenFile(const std::string& file, Open open) {
         const int cause = opened ? sqlite3_system_errno(opened) : 0;
         statements.clear();
         connection.reset();
-        throw DatabaseError(cause != 0 && cause != ENOENT ? fmt::format("{} ({})", error.what(), std::strerror(cause))
-                                                          : error.what());
+        std::string said =
+            cause != 0 && cause != ENOENT ? fmt::format("{} ({})", error.what(), std::strerror(cause)) : error.what();
+        if (withLog) throw LogUnread(fmt::format("its log cannot be read: {}", said));
+        throw DatabaseError(said);
     }
     WaitForLocks(2000);
 }

@@ -35,20 +35,31 @@ struct DatabaseFull : DatabaseError {
     using DatabaseError::DatabaseError;
 };
 
+// A file whose log holds commits that cannot be read for now, as where the index of the log can be made nowhere: the
+// file alone would answer with less than was committed.
+struct LogUnread : DatabaseError {
+    using DatabaseError::DatabaseError;
+};
+
 class Checkpointer;
 
 // One SQLite connection. A statement is a string literal, prepared once; values are always bound. Not thread-safe.
 class Database {
 public:
-    // A file opened `AsItStands` is read without its log's index, which the disk may have no room for, and takes no
-    // writes: each is refused (WriteRefused).
-    enum class Open { ToWrite, AsItStands };
+    // A file opened `ToRead` takes no writes: each is refused (WriteRefused). It is read with its log where the log
+    // holds commits, the log's index kept by this connection alone, so that no room is needed beside the file but an
+    // empty file of the index; and as it stands where the log holds none, so that nothing at all is needed beside it.
+    // Where the log holds commits that cannot be read, it throws LogUnread. No other connection of the process may
+    // write the file while this one is open.
+    enum class Open { ToWrite, ToRead };
     explicit Database(const std::string& file, Open open = Open::ToWrite);
     Database() = default;  // opens nothing, until `Reopen`
     Database(const Database&) = delete;
 
     // Opens `file` again, in place of what this connection had open; on failure it has none and throws.
     void Reopen(const std::string& file, Open open);
+    // Whether the file was opened `ToRead` through its log, which every open reads whole.
+    bool ReadsItsLog() const { return readsLog; }
 
     void Script(const char* sql);
 
@@ -193,6 +204,7 @@ private:
     std::unique_ptr<sqlite3, Closer> connection;
     std::unordered_map<const char*, std::unique_ptr<sqlite3_stmt, Closer>> statements;
     int waitMs = 0;
+    bool readsLog = false;
     Writes writes = Writes::Taken;
     std::chrono::steady_clock::time_point waitingSince;
     std::chrono::steady_clock::time_point waitDue = std::chrono::steady_clock::time_point::max();

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "contracts/GuildText.h"
+#include "server/GuildMember.h"
 #include "server/Players.h"
 
+// Guilds and their members: founding and ending one, coming and going, ranks and the guild's charter.
 namespace server::guilds {
 
 namespace {
@@ -13,18 +15,6 @@ using enum UnionPosition;
 using Code = NetErrorCode;
 
 constexpr int suggestions = 20;
-constexpr int keptLines = 100;
-// A game makes the identity of a chat line or a task report of a few letters and digits.
-constexpr size_t maxIdentityLength = 64;
-// A game sends again only the few lines that it keeps, and only for an hour, and keeps its task reports until their
-// replies are read. So much of what each player said and reported is known again, for so long.
-constexpr int heardLines = 10;
-constexpr int heardLineSeconds = 86400;
-constexpr int heardReports = 32;
-constexpr int heardReportSeconds = 7 * 86400;
-constexpr int maxExperience = 1'000'000'000;
-// A client's idea of the time is whole seconds, and late by the time its request took.
-constexpr int clockSlackSeconds = 2;
 
 // The guilds with room are numbered 1, 2, … within each join rule, without gaps: one that fills or ends hands its
 // number to the last of its rule. Kept by the database itself, so that whatever adds or removes a member keeps it.
@@ -35,27 +25,10 @@ constexpr const char* openGuildsSchema = R"(
             AND slot = (SELECT max(slot) FROM openGuilds WHERE stage = OLD.stage);
     END)";
 
-struct Member {
-    std::string guild, player;
-    UnionPosition pos = None;
-    int64_t lastSpoke = 0;
-    int delivered = 0;  // the newest message sent to this member
-    RECORD_FIELDS(guild, player, pos, lastSpoke, delivered)
-};
-
-std::optional<Member> FindMember(const Call& call, const std::string& player) {
-    return call.db.First<Member>("SELECT guild, player, pos, lastSpoke, delivered FROM members WHERE player = ?",
-                                 player);
-}
-
-Member RequireMember(const Call& call, const std::string& guild, const std::string& player, Code otherwise) {
-    Member member = Require(FindMember(call, player), otherwise);
-    Require(member.guild == guild, otherwise);
-    return member;
-}
-
-// The player is seen now, and has until their guild's limit of absence to be seen again.
+// The player is seen now, and has until their guild's limit of absence to be seen again; unless writes are refused,
+// when the read that they asked for is answered without it.
 void Seen(const Call& call, const std::string& player) {
+    if (!call.stamps) return;
     call.db.Run(R"(
         UPDATE members SET active = ?1, deadline = ?1 + (SELECT nullif(kick, 0) * 86400 FROM guilds WHERE id = guild)
         WHERE player = ?2)",
@@ -66,51 +39,6 @@ void Seen(const Call& call, const std::string& player) {
         WHERE guild = (SELECT guild FROM members WHERE player = ?1) AND pos = ?2 AND player != ?1 AND deadline IS NULL
             AND (SELECT kick FROM guilds WHERE id = guild) > 0)",
                 player, President);
-}
-
-void SweepGuildOf(const Call& call, const std::string& player);
-
-// The member who sent the request, who now counts as seen.
-Member Actor(const Call& call, const std::string& guild, const std::string& player) {
-    players::Authenticate(call, player);
-    SweepGuildOf(call, player);
-    Seen(call, player);
-    return RequireMember(call, guild, player, Code::SelfNotInUnion);
-}
-
-NetGameUnionRep Describe(const Call& call, const std::string& guild, const std::string& asker = {}) {
-    return Require(call.db.First<NetGameUnionRep>(R"(
-        SELECT name, description, icon, stage, kick, (SELECT player FROM members WHERE guild = id AND pos = ?3), id, exp,
-               activity, size,
-               (SELECT pos FROM members WHERE guild = id AND player = ?2)
-        FROM guilds WHERE id = ?1)",
-                                                  guild, asker, President),
-                   Code::UnionNotExist);
-}
-
-// Adds a line or a notice about a member to the guild's chat. Level notices stay for good, so that each comes once.
-void Post(const Call& call, const Member& member, ChatMsgType type, const std::string& text = {}) {
-    call.db.Run(R"(
-        INSERT INTO messages(guild, type, player, name, icon, pos, text, time)
-        SELECT ?, ?, id, name, icon, ?, ?, ? FROM players WHERE id = ?)",
-                member.guild, type, member.pos, text, call.now, member.player);
-    call.db.Run(R"(
-        DELETE FROM messages WHERE guild = ?1 AND type != ?2
-        AND id <= (SELECT id FROM messages WHERE guild = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?3))",
-                member.guild, ChatMsgType::UnionLvUp, keptLines);
-}
-
-// Leaves a notice on the player's own record until they have read it.
-void Notify(const Call& call, const Member& member, ChatMsgType status) {
-    call.db.Run("UPDATE players SET status = ?, statusTime = ? WHERE id = ?", status, call.now, member.player);
-}
-
-void SetPosition(const Call& call, Member member, UnionPosition pos) {
-    if (member.pos == pos) return;
-    const bool promoted = pos > member.pos;
-    member.pos = pos;
-    call.db.Run("UPDATE members SET pos = ? WHERE player = ?", pos, member.player);
-    Post(call, member, promoted ? ChatMsgType::PositionUp : ChatMsgType::PositionDown);
 }
 
 void RequireFreeToJoin(const Call& call, const std::string& player) {
@@ -131,60 +59,6 @@ NetGameUnionRep Admit(const Call& call, const Member& member) {
     return Describe(call, member.guild, member.player);
 }
 
-// The highest in rank, then the most active, of the other members seen since a given time.
-std::optional<Member> Successor(const Call& call, const Member& president, int64_t seenSince = 0) {
-    const auto player = call.db.First<std::string>(R"(
-        SELECT player FROM members WHERE guild = ? AND player != ? AND active >= ?
-        ORDER BY pos DESC, activity DESC, joined LIMIT 1)",
-                                                   president.guild, president.player, seenSince);
-    return player ? FindMember(call, *player) : std::nullopt;
-}
-
-// A guild always has a president, and ends with its last member.
-void Remove(const Call& call, const Member& member, ChatMsgType how) {
-    Post(call, member, how);
-    if (how != ChatMsgType::MemberOutSelf) Notify(call, member, how);
-    call.db.Run("DELETE FROM members WHERE player = ?", member.player);
-    call.db.Run("UPDATE players SET leftGuild = ? WHERE id = ?", call.now, member.player);
-    if (member.pos != President) return;
-    if (const auto successor = Successor(call, member)) return SetPosition(call, *successor, President);
-    call.db.Run("DELETE FROM messages WHERE guild = ?", member.guild);
-    call.db.Run("DELETE FROM guilds WHERE id = ?", member.guild);
-}
-
-// Whether anybody at all is absent past their guild's limit: one step of an index.
-bool AnyIdle(const Call& call) {
-    return call.db.First<int>("SELECT 1 FROM members WHERE deadline < ? LIMIT 1", call.now).has_value();
-}
-
-// What becomes of one member absent past their guild's limit, whom nobody has seen since `seenSince`.
-void SweepIdle(const Call& call, const std::string& player, int64_t seenSince) {
-    const Member member = *FindMember(call, player);
-    if (member.pos != President) {
-        Remove(call, member, ChatMsgType::MemberOutSys);
-    } else if (const auto successor = Successor(call, member, seenSince)) {
-        // An absent president loses the chair first, and has as long again to come back; they are not seen for it.
-        SetPosition(call, member, Normal);
-        SetPosition(call, *successor, President);
-        Notify(call, member, ChatMsgType::PositionDown);
-        call.db.Run(R"(
-            UPDATE members SET deadline = ?1 + (SELECT nullif(kick, 0) * 86400 FROM guilds WHERE id = guild)
-            WHERE player = ?2)",
-                    call.now, player);
-    } else {
-        // Nobody else has been seen either: the president waits off the sweep's list until somebody is.
-        call.db.Run("UPDATE members SET deadline = NULL WHERE player = ?", player);
-    }
-}
-
-// The guild that the player is in, swept.
-void SweepGuildOf(const Call& call, const std::string& player) {
-    if (!AnyIdle(call)) return;
-    if (const auto guild = call.db.First<std::string>("SELECT guild FROM members WHERE player = ?", player)) {
-        SweepGuild(call, *guild);
-    }
-}
-
 // Gives the description as it is kept. The one a guild already has stands, though it was written before the rules.
 template <class Charter>
 std::string RequireCharter(const Call& call, const Charter& charter, const std::string& kept = {}) {
@@ -200,96 +74,70 @@ std::string RequireCharter(const Call& call, const Charter& charter, const std::
     return desc;
 }
 
-void AddExperience(const Call& call, const std::string& guild, int exp, int activity) {
-    call.db.Run("UPDATE guilds SET exp = min(exp + ?1, ?3), activity = min(activity + ?2, ?3) WHERE id = ?4", exp,
-                activity, maxExperience, guild);
-}
-
-int LevelOf(const Call& call, int exp) {
-    int level = 1;
-    for (int cost : call.settings.levelCosts) {
-        if ((exp -= cost) < 0) break;
-        ++level;
-    }
-    return level;
-}
-
-NetUnionMsgRep Deliver(const Call& call, const Member& member, int newestKnown) {
-    // A level notice reaches the client by another way, and may have moved its mark past lines it never fetched.
-    const int after = std::min(newestKnown, member.delivered);
-    call.db.Run("UPDATE members SET delivered = (SELECT max(id) FROM messages WHERE guild = ?) WHERE player = ?",
-                member.guild, member.player);
-    return {
-        call.db.Rows<NetChatMsgRep>("SELECT id, text, player, name, icon, pos, time FROM messages WHERE guild = ? AND "
-                                    "id > ? AND type = ? ORDER BY id",
-                                    member.guild, after, ChatMsgType::Chat),
-        call.db.Rows<NetSysMsgRep>("SELECT type, id, name, time, player, pos FROM messages WHERE guild = ? AND id > ? "
-                                   "AND type != ? ORDER BY id",
-                                   member.guild, after, ChatMsgType::Chat),
-    };
-}
-
-// What the game's identities of lines and reports have been heard with, and the first reply to a line.
-void CreateHeardTables(Database& db) {
-    db.Script(R"(
-        CREATE TABLE IF NOT EXISTS heardLines(player TEXT, line TEXT, time INTEGER, reply TEXT,
-                                              UNIQUE(player, line));
-        CREATE INDEX IF NOT EXISTS heardLinesByTime ON heardLines(time);
-        CREATE TABLE IF NOT EXISTS heardReports(player TEXT, report TEXT, time INTEGER, UNIQUE(player, report));
-        CREATE INDEX IF NOT EXISTS heardReportsByTime ON heardReports(time))");
-}
-
-void RequireIdentity(std::string_view id) {
-    Require(id.size() <= maxIdentityLength && std::ranges::all_of(id, [](char c) { return c > ' ' && c < 127; }),
-            Code::Invalid);
-}
-
-std::optional<NetUnionMsgRep> FirstReplyToLine(const Call& call, const std::string& player, const std::string& line) {
-    const auto reply =
-        call.db.First<std::string>("SELECT reply FROM heardLines WHERE player = ? AND line = ?", player, line);
-    if (!reply) return std::nullopt;
-    return engine::FromJson<NetUnionMsgRep>(*reply);
-}
-
-void RememberLine(const Call& call, const std::string& player, const std::string& line, const NetUnionMsgRep& reply) {
-    call.db.Run("DELETE FROM heardLines WHERE time < ?", call.now - heardLineSeconds);
-    call.db.Run("INSERT INTO heardLines VALUES(?, ?, ?, ?)", player, line, call.now, engine::ToJson(reply));
-    call.db.Run(R"(
-        DELETE FROM heardLines WHERE player = ?1
-        AND rowid NOT IN (SELECT rowid FROM heardLines WHERE player = ?1 ORDER BY rowid DESC LIMIT ?2))",
-                player, heardLines);
-}
-
-// True unless a report with this identity came from the player before. One without an identity is an older game's.
-bool FirstHearing(const Call& call, const std::string& player, const std::string& report) {
-    if (report.empty()) return true;
-    call.db.Run("DELETE FROM heardReports WHERE time < ?", call.now - heardReportSeconds);
-    const bool first = call.db
-                           .First<int>("INSERT INTO heardReports VALUES(?, ?, ?) ON CONFLICT DO NOTHING RETURNING 1",
-                                       player, report, call.now)
-                           .has_value();
-    call.db.Run(R"(
-        DELETE FROM heardReports WHERE player = ?1
-        AND rowid NOT IN (SELECT rowid FROM heardReports WHERE player = ?1 ORDER BY rowid DESC LIMIT ?2))",
-                player, heardReports);
-    return first;
-}
-
 }  // namespace
 
-// Its own index gives the guild's members, a few dozen at most.
-void SweepGuild(const Call& call, const std::string& guild) {
-    if (!call.sweeps || !AnyIdle(call)) return;
-    const auto idle = call.db.Rows<std::tuple<std::string, int64_t>>(R"(
-        SELECT player, ?2 - kick * 86400 FROM members INDEXED BY membersByGuild JOIN guilds ON id = guild
-        WHERE guild = ?1 AND deadline < ?2 ORDER BY deadline, player)",
-                                                                     guild, call.now);
-    for (const auto& [player, seenSince] : idle) SweepIdle(call, player, seenSince);
-    if (!idle.empty() && call.swept) call.swept->push_back(guild);
+std::optional<Member> FindMember(const Call& call, const std::string& player) {
+    return call.db.First<Member>("SELECT guild, player, pos, lastSpoke, delivered FROM members WHERE player = ?",
+                                 player);
+}
+
+Member RequireMember(const Call& call, const std::string& guild, const std::string& player, Code otherwise) {
+    Member member = Require(FindMember(call, player), otherwise);
+    Require(member.guild == guild, otherwise);
+    return member;
+}
+
+Member Actor(const Call& call, const std::string& guild, const std::string& player) {
+    players::Authenticate(call, player);
+    SweepGuildOf(call, player);
+    Seen(call, player);
+    return RequireMember(call, guild, player, Code::SelfNotInUnion);
+}
+
+NetGameUnionRep Describe(const Call& call, const std::string& guild, const std::string& asker) {
+    return Require(call.db.First<NetGameUnionRep>(R"(
+        SELECT name, description, icon, stage, kick, (SELECT player FROM members WHERE guild = id AND pos = ?3), id, exp,
+               activity, size,
+               (SELECT pos FROM members WHERE guild = id AND player = ?2)
+        FROM guilds WHERE id = ?1)",
+                                                  guild, asker, President),
+                   Code::UnionNotExist);
+}
+
+void Notify(const Call& call, const Member& member, ChatMsgType status) {
+    call.db.Run("UPDATE players SET status = ?, statusTime = ? WHERE id = ?", status, call.now, member.player);
+}
+
+void SetPosition(const Call& call, Member member, UnionPosition pos) {
+    if (member.pos == pos) return;
+    const bool promoted = pos > member.pos;
+    member.pos = pos;
+    call.db.Run("UPDATE members SET pos = ? WHERE player = ?", pos, member.player);
+    Post(call, member, promoted ? ChatMsgType::PositionUp : ChatMsgType::PositionDown);
+}
+
+std::optional<Member> Successor(const Call& call, const Member& president, int64_t seenSince) {
+    const auto player = call.db.First<std::string>(R"(
+        SELECT player FROM members WHERE guild = ? AND player != ? AND active >= ?
+        ORDER BY pos DESC, activity DESC, joined LIMIT 1)",
+                                                   president.guild, president.player, seenSince);
+    return player ? FindMember(call, *player) : std::nullopt;
+}
+
+void Remove(const Call& call, const Member& member, ChatMsgType how) {
+    Post(call, member, how);
+    if (how != ChatMsgType::MemberOutSelf) Notify(call, member, how);
+    call.db.Run("DELETE FROM members WHERE player = ?", member.player);
+    call.db.Run("UPDATE players SET leftGuild = ? WHERE id = ?", call.now, member.player);
+    if (member.pos != President) return;
+    if (const auto successor = Successor(call, member)) return SetPosition(call, *successor, President);
+    call.db.Run("DELETE FROM messages WHERE guild = ?", member.guild);
+    call.db.Run("DELETE FROM guilds WHERE id = ?", member.guild);
 }
 
 void CreateTables(Database& db, int maxMembers) {
-    CreateHeardTables(db);
+    CreateChatTables(db);
+    CreateReportTables(db);
     db.Script(R"(
         CREATE TABLE IF NOT EXISTS guilds(id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT UNIQUE, description TEXT,
                                           icon INTEGER, stage INTEGER, kick INTEGER, exp INTEGER DEFAULT 0,
@@ -476,25 +324,6 @@ void ForgetPlayer(const Call& call, const ResetNetUserParam& request) {
     call.db.Run("UPDATE players SET name = NULL WHERE id = ?", request.uid);
 }
 
-bool RemoveIdleMembers(const Call& call, int most, std::chrono::steady_clock::time_point until) {
-    // A few at a time from the front of the deadline's index, so that a step costs what it removes. Whoever is swept
-    // leaves the front: they are gone, or their deadline moved on or off the index.
-    constexpr int readAtOnce = 8;
-    for (int done = 0; done < most;) {
-        const auto idle = call.db.Rows<std::tuple<std::string, int64_t>>(R"(
-            SELECT player, ?1 - (SELECT kick * 86400 FROM guilds WHERE id = guild) FROM members WHERE deadline < ?1
-            ORDER BY deadline, player LIMIT ?2)",
-                                                                         call.now, std::min(readAtOnce, most - done));
-        if (idle.empty()) return false;
-        for (const auto& [player, seenSince] : idle) {
-            if (done > 0 && std::chrono::steady_clock::now() >= until) return true;
-            SweepIdle(call, player, seenSince);
-            ++done;
-        }
-    }
-    return AnyIdle(call);
-}
-
 void Kick(const Call& call, const KickMemberParam& request) {
     const Member actor = Actor(call, request.unionId, request.uid);
     const Member target = RequireMember(call, actor.guild, request.target, Code::TargetNotInUnion);
@@ -531,79 +360,6 @@ void Edit(const Call& call, const SetUnionInfoParam& request) {
         UPDATE members SET deadline = active + nullif(?1, 0) * 86400
         WHERE guild = ?2 AND deadline IS NOT active + nullif(?1, 0) * 86400)",
                 request.kick, actor.guild);
-}
-
-// True the first time on the server's day that the player reports this daily task.
-bool FirstReportToday(const Call& call, const std::string& player, int task) {
-    Require(std::ranges::count(call.settings.dailyTasks, task) > 0, Code::Invalid);
-    const int64_t day = call.now / 86400;
-    call.db.Run("DELETE FROM tasksDone WHERE player = ? AND day < ?", player, day);
-    return call.db
-        .First<int>("INSERT INTO tasksDone VALUES(?, ?, ?) ON CONFLICT DO NOTHING RETURNING 1", player, day, task)
-        .has_value();
-}
-
-NetGameUnionRep FinishTask(const Call& call, const FinishTaskParam& request) {
-    RequireIdentity(request.reportId);
-    const Member actor = Actor(call, request.unionId, request.id);
-    // A task reported again counts for nothing, and is not refused: a player's day may start before the server's. A
-    // copy of a report counts for nothing on whatever day it comes, and is answered as any report is: the guild as
-    // it is now.
-    if (request.task != FinishTaskParam::CheckIn && FirstHearing(call, actor.player, request.reportId) &&
-        FirstReportToday(call, actor.player, request.task)) {
-        const int activity = call.settings.taskActivity;
-        AddExperience(call, actor.guild, call.settings.taskExp, activity);
-        call.db.Run("UPDATE members SET activity = activity + ? WHERE player = ?", activity, actor.player);
-    }
-    return Describe(call, actor.guild, actor.player);
-}
-
-NetSysMsgRep AnnounceLevel(const Call& call, const UnionLevelUpParam& request) {
-    const NetGameUnionRep guild = Describe(call, request.unionId);
-    Require(request.lv >= 2 && request.lv <= LevelOf(call, guild.exp), Code::Invalid);
-
-    const std::string level = std::to_string(request.lv);
-    const auto announced = [&] {
-        return call.db.First<NetSysMsgRep>(
-            "SELECT type, id, name, time, player, pos FROM messages WHERE guild = ? AND type = ? AND name = ?",
-            guild.id, ChatMsgType::UnionLvUp, level);
-    };
-    if (!announced()) {
-        call.db.Run("INSERT INTO messages(guild, type, name, time) VALUES(?, ?, ?, ?)", guild.id,
-                    ChatMsgType::UnionLvUp, level, call.now);
-    }
-    return *announced();
-}
-
-NetGameUnionRep GiftExperience(const Call& call, const GMAddUnionExpParam& request) {
-    Require(call.debug, Code::Forbiddend);
-    Require(request.exp > 0, Code::Invalid);
-    SweepGuild(call, request.id);
-    AddExperience(call, request.id, request.exp, 0);
-    return Describe(call, request.id);
-}
-
-NetUnionMsgRep Listen(const Call& call, const GetUnioMsgParam& request) {
-    return Deliver(call, Actor(call, request.unionId, request.uid), request.msgId);
-}
-
-NetUnionMsgRep Say(const Call& call, const SendChatMsgParam& request) {
-    RequireIdentity(request.lineId);
-    // A line heard before is answered as it was then, and stored no more: its first reply may have been lost, and
-    // the copy come after the cool-down, or from the player's game started again.
-    if (!request.lineId.empty()) {
-        players::Authenticate(call, request.uid);
-        if (auto first = FirstReplyToLine(call, request.uid, request.lineId)) return std::move(*first);
-    }
-    const Member actor = Actor(call, request.unionId, request.uid);
-    const std::string line = Require(GuildText::Clean(request.msg), Code::Invalid);
-    players::RequireText(line, 1, GuildTextLimit::Chat);
-    Require(call.now + clockSlackSeconds >= actor.lastSpoke + call.settings.chatSeconds, Code::Forbiddend);
-    call.db.Run("UPDATE members SET lastSpoke = ? WHERE player = ?", call.now, actor.player);
-    Post(call, actor, ChatMsgType::Chat, line);
-    NetUnionMsgRep reply = Deliver(call, actor, request.msgId);
-    if (!request.lineId.empty()) RememberLine(call, actor.player, request.lineId, reply);
-    return reply;
 }
 
 }  // namespace server::guilds

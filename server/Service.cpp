@@ -2,11 +2,6 @@
 
 #include <fmt/chrono.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 
 #include "server/Bosses.h"
@@ -85,25 +80,40 @@ std::string ServeGuild(const Call& call, const NetRequestData& request) {
     }
 }
 
-// Why `file` cannot be written, as the system says it, when SQLite did not: it is opened to write, or made and given a
-// page, and what was made for the look is taken away again.
-std::string WhyNotWritten(const std::string& file, const std::string& said) {
-    if (said.ends_with(")")) return said;
-    const bool there = std::filesystem::exists(file);
-    const int opened = ::open(file.c_str(), there ? O_RDWR | O_CLOEXEC : O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    int cause = opened < 0 ? errno : 0;
-    if (opened >= 0 && !there) {
-        const std::string page(4096, 0);
-        if (::write(opened, page.data(), page.size()) != ssize_t(page.size())) cause = errno;
-        ::unlink(file.c_str());
-    }
-    if (opened >= 0) ::close(opened);
-    return cause != 0 ? fmt::format("{} ({})", said, std::strerror(cause)) : said;
-}
-
 }  // namespace
 
-Service::Service(Settings given) : settings(std::move(given)) {
+Service::Service(Settings given)
+    : settings(std::move(given)),
+      unwritten([](const std::string& said) { return said; },
+                [this](double seconds, int64_t refused) {
+                    return fmt::format(
+                        "the database {} is written again: writes are taken again, after {:.1f} s and "
+                        "{} requests refused",
+                        settings.database, seconds, refused);
+                },
+                {}),
+      unread([](const std::string& said) { return said; },
+             [this](double seconds, int64_t refused) {
+                 return fmt::format(
+                     "the log of the database {} is read again: reads are answered again, after {:.1f} "
+                     "s and {} requests refused",
+                     settings.database, seconds, refused);
+             },
+             {}),
+      capped(
+          [this](const std::string&) {
+              return fmt::format(
+                  "the database {} has reached its cap of {} MB (--db-max-mb): writes are refused and reads answered, "
+                  "until what leaves or is swept makes room within it, or the server starts with a larger cap",
+                  settings.database, settings.databaseMb);
+          },
+          [this](double seconds, int64_t refused) {
+              return fmt::format(
+                  "the database {} takes writes again within its cap of {} MB (--db-max-mb), after {:.1f} s and {} "
+                  "writes refused",
+                  settings.database, settings.databaseMb, seconds, refused);
+          },
+          capSettle) {
     const std::string& file = settings.database;
     const bool onDisk = file != ":memory:" && !file.empty();
     std::error_code unknown;
@@ -119,18 +129,24 @@ Service::Service(Settings given) : settings(std::move(given)) {
             throw DatabaseError(
                 fmt::format("the database {} cannot be made: {}", file, WhyNotWritten(file, error.what())));
         }
+        const std::string why = WhyNotWritten(file, error.what());
+        std::optional<std::string> unreadable;
         try {
-            db.Reopen(file, Database::Open::AsItStands);
+            unreadable = OpenToRead();
         } catch (const DatabaseError& unread) {
             throw DatabaseError(fmt::format("the database {} cannot be read: {}", file, unread.what()));
         }
-        asItStands = true;
-        refusedSince = Clock::now();
-        nextWriteTry = refusedSince + writeTryEvery;
-        Note(
-            "the database {} cannot be written ({}): its file is read as it stands, reads are answered and writes "
-            "refused, and writing it is tried again every second",
-            file, WhyNotWritten(file, error.what()));
+        triedAt = DiskLook::Take(file);
+        nextWriteTry = Clock::now() + writeTryEvery;
+        const char* read = unreadable         ? ""
+                           : db.ReadsItsLog() ? "its file is read with its log, reads are answered, "
+                                              : "its file is read as it stands, which its log adds nothing to, reads "
+                                                "are answered, ";
+        unwritten.On(
+            fmt::format("the database {} cannot be written ({}): {}writes are refused, and writing it is "
+                        "tried again every second",
+                        file, why, read));
+        SayUnread(unreadable);
     }
     sweeper = std::jthread([this](std::stop_token stop) { SweepWhileQuiet(std::move(stop)); });
 }
@@ -154,32 +170,58 @@ void Service::OpenToWrite() {
             db.LeaveCheckpointsTo(*checkpointer);
             watched = &*checkpointer;
         }
+        reach = Reach::Written;
     } catch (const DatabaseError&) {
+        watched = nullptr;
         checkpointer.reset();
         throw;
     }
 }
 
-// Under the lock: once a second, while the file is read as it stands, whether it can be written again.
+std::optional<std::string> Service::OpenToRead() {
+    try {
+        db.Reopen(settings.database, Database::Open::ToRead);
+        reach = Reach::Read;
+        return std::nullopt;
+    } catch (const LogUnread& error) {
+        reach = Reach::Unread;
+        return error.what();
+    }
+}
+
+void Service::SayUnread(const std::optional<std::string>& why) {
+    if (!why) return unread.Off();
+    unread.On(
+        fmt::format("the log of the database {} holds commits that cannot be read ({}): reads are refused as "
+                    "writes are, with the error that asks the game to try again later, and reading it is tried "
+                    "again every second",
+                    settings.database, *why));
+}
+
+// Under the lock: once a second, while the file is not written, whether it can be written again, or read.
 void Service::TryToWrite() {
     const auto now = Clock::now();
-    if (!asItStands || now < nextWriteTry) return;
+    if (reach == Reach::Written || now < nextWriteTry) return;
     nextWriteTry = now + writeTryEvery;
+    // Opening a file to read through its log reads the whole log, so that is tried again only once the disk may
+    // take the writes that it did not.
+    if (reach == Reach::Read && db.ReadsItsLog() && !DiskLook::Take(settings.database).MayWriteSince(triedAt)) return;
     try {
         OpenToWrite();
     } catch (const DatabaseError&) {
+        std::optional<std::string> unreadable;
         try {
-            db.Reopen(settings.database, Database::Open::AsItStands);
+            unreadable = OpenToRead();
         } catch (const DatabaseError& error) {
-            SayFailure(fmt::format("the database {} cannot be read: {}", settings.database, error.what()));
+            reach = Reach::Unread;
+            unreadable = error.what();
         }
+        SayUnread(unreadable);
+        triedAt = DiskLook::Take(settings.database);
         return;
     }
-    asItStands = false;
-    Note("the database {} is written again: writes are taken again, after {:.1f} s and {} writes refused",
-         settings.database, std::chrono::duration<double>(Clock::now() - refusedSince).count(),
-         int64_t(refusedWhileRead));
-    refusedWhileRead = 0;
+    unread.Off();
+    unwritten.Off();
 }
 
 std::string Service::Answer(std::string_view path, std::string_view param, std::string_view secret,
@@ -243,9 +285,17 @@ std::string Service::Serve(std::string_view path, const NetRequestData& request,
     if (Clock::now() >= due) throw Refusal{NetErrorCode::DocError};
     db.WaitNoLongerThan(due);
     TryToWrite();
+    // Without the log, the file would answer with less than was acknowledged.
+    if (reach == Reach::Unread) {
+        unread.Count();
+        unwritten.Count();
+        throw Refusal{NetErrorCode::DocError};
+    }
     FollowTheCheckpoints(held);
     std::vector<std::string> swept;
-    const Call call{db, settings, settings.clock(), secret, debug, &claims, address, &reports, &swept};
+    Call call{db, settings, settings.clock(), secret, debug, &claims, address, &reports, &swept};
+    // Where writes are refused, a read is served at once without what it would stamp.
+    call.stamps = reach == Reach::Written && !(checkpointer && checkpointer->Refusing());
     struct Served {
         Clock::time_point& at;
         ~Served() { at = Clock::now(); }
@@ -268,19 +318,16 @@ std::string Service::Serve(std::string_view path, const NetRequestData& request,
             serve(call);
             if (atCap && db.Changes() != changes) {
                 atCap = false;
-                Note(
-                    "the database {} takes writes again within its cap of {} MB (--db-max-mb), after {:.1f} s and {} "
-                    "writes refused",
-                    settings.database, settings.databaseMb,
-                    std::chrono::duration<double>(Clock::now() - capSince).count(), capRefused);
+                capped.Off();
             }
         } catch (const DatabaseBusy&) {
             throw;
         } catch (const DatabaseError&) {
-            // A full disk refuses every write, the sweep of a guild that a read begins with too; the read is
-            // answered without it. A request that writes fails again.
+            // A full disk refuses every write, what a read stamps on the way too; the read is answered without it. A
+            // request that writes fails again.
+            if (!call.stamps) throw;
             Call reading = call;
-            reading.sweeps = false;
+            reading.stamps = false;
             serve(reading);
         }
     } catch (const Refusal&) {
@@ -300,7 +347,7 @@ std::string Service::Serve(std::string_view path, const NetRequestData& request,
 // A step on its own transaction, so that a refusal which follows from a removal does not undo the removal. Once a step
 // has left nobody, nobody else lapses before the clock moves on.
 void Service::SweepStep(int64_t now) {
-    if (asItStands || (!sweeping && now == lastSweepStep)) return;
+    if (reach != Reach::Written || (!sweeping && now == lastSweepStep)) return;
     if (Clock::now() < nextSweepStep) return;
     if (checkpointer && checkpointer->Behind()) {
         nextSweepStep = Clock::now() + sweepStepTime;
@@ -335,6 +382,8 @@ void Service::SweepWhileQuiet(std::stop_token stop) {
         const auto due = std::max(lastRequest + sweepQuietTime, sweeping ? nextSweepStep : Clock::now() + sweepLook);
         quiet.wait_until(lock, stop, due, [] { return false; });
         if (stop.stop_requested()) return;
+        // The end of a trouble is said once it has stayed away for a while, whether or not requests come.
+        for (StateNotes* notes : {&unwritten, &unread, &capped}) notes->Look();
         if (Clock::now() < lastRequest + sweepQuietTime) continue;
         try {
             db.WaitNoLongerThan(Clock::time_point::max());
@@ -360,7 +409,7 @@ void Service::SayFailure(const DatabaseError& error, std::string_view what) {
         if (Checkpointer* watching = watched) {
             watching->CountRefusal();
         } else {
-            ++refusedWhileRead;
+            unwritten.Count();
         }
         return;
     }
@@ -368,20 +417,14 @@ void Service::SayFailure(const DatabaseError& error, std::string_view what) {
     SayFailure(fmt::format("{}: {}", what, error.what()));
 }
 
-// A file at its cap refuses each write alike, and is said once, until a write is taken again.
+// A file at its cap refuses each write that needs a page alike, and is said once, until writes have been taken for a
+// while without one refused: a write that fits in place, or in a page that another gave back, is not room come back.
 bool Service::SaidAtCap(const DatabaseError& error) {
     if (!dynamic_cast<const DatabaseFull*>(&error) || settings.databaseMb <= 0) return false;
     const std::lock_guard lock(mutex);
     if (!atCap && !AtCap()) return false;
-    if (!std::exchange(atCap, true)) {
-        capSince = Clock::now();
-        capRefused = 0;
-        Note(
-            "the database {} has reached its cap of {} MB (--db-max-mb): writes are refused and reads answered, "
-            "until what leaves or is swept makes room within it, or the server starts with a larger cap",
-            settings.database, settings.databaseMb);
-    }
-    ++capRefused;
+    atCap = true;
+    capped.On({}, 1);
     return true;
 }
 

@@ -8,6 +8,8 @@
 
 #include "server/Call.h"
 #include "server/Checkpointer.h"
+#include "server/DiskLook.h"
+#include "server/StateNotes.h"
 
 namespace server {
 
@@ -45,6 +47,10 @@ private:
     std::string Serve(std::string_view path, const NetRequestData& request, std::string_view secret,
                       std::string_view address, Database::Held held, Clock::time_point due);
     void OpenToWrite();
+    // Opens the file to read, as where it cannot be written; or, where its log holds commits that cannot be read,
+    // nothing, and gives why. Throws DatabaseError where the file itself cannot be read.
+    std::optional<std::string> OpenToRead();
+    void SayUnread(const std::optional<std::string>& why);
     void TryToWrite();
     bool AtCap();
     bool SaidAtCap(const DatabaseError& error);
@@ -65,16 +71,20 @@ private:
     Database db;
     std::optional<Checkpointer> checkpointer;      // none for a database in memory, which has no log
     std::atomic<Checkpointer*> watched = nullptr;  // the checkpointer, once it runs, for the queue's thread
-    // While the file cannot be written, as on a disk without room for its log's index: it is read as it stands.
+    // How far the file can be reached: written; only read, as on a disk without the room, the inodes or the leave to
+    // make the files that writing needs beside it; or not at all, where its log holds commits that cannot be read,
+    // and every request that needs it is refused as writes are. What cannot be done is tried again every second.
+    enum class Reach { Written, Read, Unread };
     static constexpr auto writeTryEvery = std::chrono::seconds(1);
-    bool asItStands = false;
-    Clock::time_point nextWriteTry{}, refusedSince{};
-    std::atomic<int64_t> refusedWhileRead = 0;
+    Reach reach = Reach::Written;
+    Clock::time_point nextWriteTry{};
+    DiskLook triedAt;  // the disk when writing it last failed
+    StateNotes unwritten, unread;
     // At the cap: the file within a few pages of it, and no write taken since.
     static constexpr int64_t capSlackPages = 8;
+    static constexpr auto capSettle = std::chrono::seconds(2);
     bool atCap = false;
-    Clock::time_point capSince{};
-    int64_t capRefused = 0;
+    StateNotes capped;
     Claims claims{settings.limits.newIds, settings.limits.newIdSeconds};
     Claims reports{settings.limits.damageReports, settings.limits.damageReportSeconds};
     // Seconds of the steady clock when a failure of the database was last said; another is said after ten.

@@ -39,4 +39,15 @@ Settings Settings::FromTables() {
     return settings;
 }
 
+std::vector<std::string> Settings::EmptyTables() {
+    std::vector<std::string> empty;
+    const auto look = [&]<class Table>(std::type_identity<Table>) {
+        if (DataCache::GetTable<Table>().empty()) empty.emplace_back(Table::TableName);
+    };
+    look(std::type_identity<TableWorldActivity>{});
+    look(std::type_identity<TableDailyTask>{});
+    look(std::type_identity<TableSociatyLevel>{});
+    return empty;
+}
+
 }  // namespace server

@@ -41,6 +41,8 @@ struct Limits {
 struct Settings {
     // Takes the calendar and the limits from the game's tables, which must be loaded.
     static Settings FromTables();
+    // The tables that `FromTables` reads and finds without rows, as where they are missing.
+    static std::vector<std::string> EmptyTables();
 
     std::string database = ":memory:";
     // The most that the database's file and its log may hold together, in MB, a quarter of it for the log; 0 for as

@@ -1,12 +1,16 @@
-#include <fmt/core.h>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <ctime>
+#include <filesystem>
 
 #include "Version.h"
 #include "config/Constants.h"
 #include "core/DateTime.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
 #include "server/Address.h"
 #include "server/HttpServer.h"
 #include "server/Note.h"
@@ -50,17 +54,34 @@ int Serve(server::Settings settings, const std::string& listen) {
         server::Note("only {} connections at once fit in the open files allowed (ulimit -n), not the {} asked for",
                      server.Places(), wanted);
     }
-    fmt::print("listening on {}\n", server.Url());
-    std::fflush(stdout);
+    server::WriteLine(stdout, "listening on " + server.Url());
     int signal = 0;
     return sigwait(&endings, &signal);
+}
+
+// Loads the rules and the tables that the server serves from; it serves nothing without them. What the loading says of
+// the game's other tables is none of the server's business.
+void LoadTables() {
+    std::vector<std::string> missing;
+    {
+        const engine::LogCapture loading;
+        LoadSettings();
+        if (!loading.errors.empty()) missing.emplace_back("Settings");
+        DataCache::LoadAll();
+    }
+    for (std::string& table : server::Settings::EmptyTables()) missing.push_back(std::move(table));
+    if (!missing.empty()) {
+        throw std::runtime_error(fmt::format("the tables that it serves from are missing or damaged in {}: {}",
+                                             std::filesystem::absolute(engine::ContentPath("data")).string(),
+                                             fmt::join(missing, ", ")));
+    }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) try {
-    LoadSettings();
-    DataCache::LoadAll();
+    server::WriteLogLines();
+    LoadTables();
     server::Settings settings = server::Settings::FromTables();
     settings.database = "downspire-server.db";
     settings.token = Environment("DOWNSPIRE_TOKEN");
@@ -106,10 +127,18 @@ int main(int argc, char** argv) try {
     options.add_option_function<std::string>(
         "--date", [&](const std::string& date) { settings.clock = ClockFrom(date); },
         "Starts the clock at \"YYYY-MM-DD HH:mm:ss\" (UTC) instead of now, to rehearse an event");
-    CLI11_PARSE(options, argc, argv);
+    try {
+        options.parse(argc, argv);
+    } catch (const CLI::Success& asked) {
+        // What --help and --version print is for reading as it is.
+        return options.exit(asked);
+    } catch (const CLI::ParseError& error) {
+        server::WriteLine(stderr, fmt::format("downspire-server: {}; --help lists the options", error.what()));
+        return error.get_exit_code();
+    }
     return Serve(std::move(settings), address);
 } catch (const std::exception& error) {
-    // The last line, as every note, leads with the time.
-    fmt::print(stderr, "{} downspire-server: {}\n", server::NoteTime(), error.what());
+    // The last line, as every line, leads with the time.
+    server::WriteLine(stderr, fmt::format("downspire-server: {}", error.what()));
     return 1;
 }

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <thread>
 
@@ -149,7 +150,8 @@ TEST(ServerDiskRoom, AQuarterOfASmallDiskMadeFreeBringsWritesBack) {
 }
 
 // At the cap, the notes name it, say that reads go on and when writes come back: once when refusals begin, however
-// many follow, and once when a write is taken again.
+// many follow and whatever fits between them in place, and once when writes have been taken for a while without
+// one refused.
 TEST(ServerDatabaseCap, NotesNameTheCapOnceWhenRefusalsBeginAndOnceWhenWritesReturn) {
     const auto folder = platform::Device::I().DataFolder() / "cap";
     std::filesystem::remove_all(folder);
@@ -159,9 +161,9 @@ TEST(ServerDatabaseCap, NotesNameTheCapOnceWhenRefusalsBeginAndOnceWhenWritesRet
     settings.databaseMb = 1;
     settings.limits.newIds = 1'000'000;
     const engine::LogCapture log;
-    server::Service service(settings);
+    std::optional<server::Service> service(std::in_place, settings);
     const auto post = [&](const NetRequestData& request, const std::string& secret) {
-        return engine::FromJson<NetResponseData>(service.Answer(PathOf(request.msgType), request.Encode(), secret));
+        return engine::FromJson<NetResponseData>(service->Answer(PathOf(request.msgType), request.Encode(), secret));
     };
     const std::string name(60, 'n');
     int stored = 0, refused = 0;
@@ -170,6 +172,12 @@ TEST(ServerDatabaseCap, NotesNameTheCapOnceWhenRefusalsBeginAndOnceWhenWritesRet
         const auto code = post(Request(SetUserInfo, ToExtra(SetUserInfoParam{id, name, 0, "", n})), id).errorCode;
         stored += code == NetErrorCode::Success;
         refused += code == NetErrorCode::DocError;
+        // A stage changed in place fits at the cap, between the refusals.
+        if (refused > 0) {
+            EXPECT_EQ(
+                post(Request(SetUserInfo, ToExtra(SetUserInfoParam{"player0", name, 0, "", n})), "player0").errorCode,
+                NetErrorCode::Success);
+        }
     }
     ASSERT_EQ(refused, 50) << "the cap was never reached";
     EXPECT_EQ(post(Request(GetUserInfoNew, ToExtra(GetUserInfoParam{"player1"})), "player1").errorCode,
@@ -180,6 +188,10 @@ TEST(ServerDatabaseCap, NotesNameTheCapOnceWhenRefusalsBeginAndOnceWhenWritesRet
     }
     EXPECT_EQ(post(Request(SetUserInfo, ToExtra(SetUserInfoParam{"player1", "Back", 0, "", 1})), "player1").errorCode,
               NetErrorCode::Success);
+    // The notes are looked at every second, and writes are taken again once none has been refused for two. The
+    // server's threads are gone before its notes are read.
+    std::this_thread::sleep_for(3500ms);
+    service.reset();
     std::vector<std::string> atCap, again, failed;
     for (const std::string& note : log.notes) {
         if (note.find("reached its cap") != std::string::npos) atCap.push_back(note);

@@ -82,10 +82,14 @@ void FillMakeRoomAndCheck(const server::Settings& settings, const std::function<
                 const auto ann = reader.Post(Request(GetUserInfoNew, ToExtra(GetUserInfoParam{"ann"})), "ann");
                 readFailures +=
                     !time || ann.errorCode != NetErrorCode::Success || ann.Read<NetUserInfoRep>().name != "Ann";
-                // Once the disk is full, the removal cannot be kept, and the guild is read as it stands.
+                // Once the disk is full, the removal cannot be kept, and the guild is read as it stands; its chat is
+                // read without Ann's being seen.
                 if (refused > 0) {
                     readFailures +=
                         reader.Post(Request(GetUnionMembers, guild), "ann").errorCode != NetErrorCode::Success;
+                    readFailures +=
+                        reader.Post(Request(GetUnionChatMsg, ToExtra(GetUnioMsgParam{guild, "ann", 0})), "ann")
+                            .errorCode != NetErrorCode::Success;
                 }
                 ++reads;
                 std::this_thread::sleep_for(2ms);

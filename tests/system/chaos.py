@@ -406,8 +406,9 @@ def run(server, seconds, name, options, descriptors=None, evicts=True):
         process = subprocess.Popen(command, env={**os.environ, "DOWNSPIRE_TOKEN": TOKEN}, stdout=subprocess.PIPE,
                                    stderr=errors, text=True, preexec_fn=limit)
         try:
+            # The line leads with the time, as every line of the server does.
             said = process.stdout.readline()
-            if not said.startswith("listening on "):
+            if " listening on " not in said:
                 return [f"{name}: the server did not start"]
             port = int(said.rsplit(":", 1)[1])
             request_seconds = float(options[options.index("--request-seconds") + 1])

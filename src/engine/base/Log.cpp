@@ -12,6 +12,7 @@ namespace {
 std::mutex mutex;
 int errorCount = 0;
 LogCapture* capture = nullptr;
+void (*printer)(bool isError, const std::string& line) = nullptr;
 
 }  // namespace
 
@@ -20,7 +21,13 @@ void detail::WriteLog(bool isError, fmt::string_view format, fmt::format_args ar
     const std::lock_guard lock(mutex);
     if (capture) return (isError ? capture->errors : capture->notes).push_back(std::move(line));
     errorCount += isError;
+    if (printer) return printer(isError, line);
     std::fprintf(stderr, "%s: %s\n", isError ? "error" : "note", line.c_str());
+}
+
+void PrintLogWith(void (*print)(bool isError, const std::string& line)) {
+    const std::lock_guard lock(mutex);
+    printer = print;
 }
 
 int LoggedErrors() {

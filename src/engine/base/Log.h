@@ -27,6 +27,10 @@ void LogInfo(fmt::format_string<Args...> format, Args&&... args) {
 // How many errors were printed since the process began.
 int LoggedErrors();
 
+// Has each line that no capture takes printed by `print` rather than to standard error after "error: " or "note: ",
+// one line at a time, for a program that has its own form of line.
+void PrintLogWith(void (*print)(bool isError, const std::string& line));
+
 // While it lives, lines are collected here in place of being printed and counted.
 class LogCapture {
 public:
