@@ -40,6 +40,10 @@ SHOP = {"spot": "352 254", "other": "709 170",
         "spot_pressed": ("expect MainUI/bottom/shop/tab_diamond button 1",
                          "expect MainUI/bottom/shop/tab_diamond button 0"),
         "other_pressed": ("expect MainUI/bottom/shop visible false", "expect MainUI/bottom/shop visible true")}
+# Over the Market's boxes: a crate, whose contents a press on it shows, and the shop's close button.
+CRATE = dict(SHOP, spot="375 1060", spot_pressed=("expect DiamondBoxDetailPop visible true",
+                                                  "expect DiamondBoxDetailPop visible false"))
+MARKET_OPEN = "click MainUI/tabs/shop\nclick MainUI/bottom/shop/tab_diamond\nwait 0.5\n"
 SHOP_OPEN = "click MainUI/tabs/shop\nclick MainUI/bottom/shop/tab_money\nwait 0.5\n"
 
 # How the first tap meets the notice: it taps the notice away; or the notice is going by itself and the tap lands on its
@@ -66,6 +70,10 @@ NOTICES = {
                          TAPPED, SHOP),
     "reward_over_shop_by_itself": (SHOP_OPEN + "gm AddFood 150001\nexpect EquipPop visible true\nwait 3.05", "EquipPop",
                                    0.8, SHADE, SHOP),
+    "gain_over_shop_by_itself": (SHOP_OPEN + "gm AddTalentPoint 5\nexpect CommonPop visible true\nwait 3.05",
+                                 "CommonPop", 0.35, SHADE, SHOP),
+    "gain_over_crate": (MARKET_OPEN + "gm AddTalentPoint 5\nexpect CommonPop visible true\nwait 0.6", "CommonPop",
+                        0.35, TAPPED, CRATE),
     "pets": ("gm AddPet {pet}\nexpect PetPop visible true\nwait 0.6", "PetPop", 0.35, TAPPED, TABS),
     "pets_by_itself": ("gm AddPet {pet}\nexpect PetPop visible true\nwait 3.05", "PetPop", 0.8, SHADE, TABS),
     "feeding": ("gm AddFavorXP {hero}\nexpect FeedSuccPop visible true\nwait 2.5", "FeedSuccPop", 0.35, TAPPED, TABS),

@@ -112,7 +112,8 @@ bool UIWindowBase::ShowsAt(const gui::Widget* hit, gui::Vec2 at) const {
     if (!SpansWindow(hit)) return true;
     const auto shows = [&](const auto& self, const gui::Component& part) -> bool {
         for (const gui::Widget* child : part.Children()) {
-            if (!child->IsShown()) continue;
+            // A part that takes no press, as the light behind a gain or the band of a hint, is seen through.
+            if (!child->IsShown() || !child->Touchable()) continue;
             const auto* inner = dynamic_cast<const gui::Component*>(child);
             if (inner && !inner->Children().empty()) {
                 if (self(self, *inner)) return true;
