@@ -1,9 +1,10 @@
-"""Plays every kind of notice closed by a tap, or going by itself under a tap that came too late, and then one more
-press after each of several delays: at the spot of that first tap, or on another button. A tap that closes a notice
-acts once: the second touch at its spot does nothing while the notice goes and for a moment after, and is the player's
-own once that moment has passed. As a notice goes by itself, a tap on what it shows closes it the same way, but a tap
-on its shade reaches the button seen through it at once. The other button works however soon it is pressed. Each case
-is one script, and the scripts play side by side.
+"""Plays every kind of notice closed by a tap or by its own button, or going by itself under a tap that came too late,
+over the main window, the shop's Market or its boxes, and then one more press after each of several delays: at the
+spot of that first tap, or on another button. A tap that closes a notice acts once: the second touch at its spot does
+nothing while the notice goes and for a moment after, and is the player's own once that moment has passed. As a notice
+goes by itself, a tap on what it shows closes it the same way, but a tap on its shade reaches the button seen through
+it at once. The other button works however soon it is pressed. Each case is one script, and the scripts play side by
+side.
 
 usage: notice_presses_test.py PLAYTEST [FOLDER]   (FOLDER keeps the scripts and their pictures)
 """
@@ -74,6 +75,11 @@ NOTICES = {
                                  "CommonPop", 0.35, SHADE, SHOP),
     "gain_over_crate": (MARKET_OPEN + "gm AddTalentPoint 5\nexpect CommonPop visible true\nwait 0.6", "CommonPop",
                         0.35, TAPPED, CRATE),
+    # Windows closed by their own buttons, where nothing of the main window lies beneath.
+    "offline_gold": ("away 86400\nwait 1\nexpect IdleCashPop visible true\nwait 0.6", "IdleCashPop", 0.35, TAPPED,
+                     dict(TABS, spot="233 903", spot_pressed=None)),
+    "compensation": ("click MainUI/left/compensate\nexpect CompensatePop visible true\nwait 0.6", "CompensatePop", 0.35,
+                     TAPPED, dict(TABS, spot="682 312", spot_pressed=None)),
     "pets": ("gm AddPet {pet}\nexpect PetPop visible true\nwait 0.6", "PetPop", 0.35, TAPPED, TABS),
     "pets_by_itself": ("gm AddPet {pet}\nexpect PetPop visible true\nwait 3.05", "PetPop", 0.8, SHADE, TABS),
     "feeding": ("gm AddFavorXP {hero}\nexpect FeedSuccPop visible true\nwait 2.5", "FeedSuccPop", 0.35, TAPPED, TABS),
@@ -109,8 +115,10 @@ def script(name, delay, where):
     first = beneath["spot_pressed"][0] if kind == SHADE else ""
     if not same:
         checks.append(beneath["other_pressed"][0])
-        if kind != SHADE:
+        if kind != SHADE and beneath["spot_pressed"]:
             checks.append(beneath["spot_pressed"][1])
+    elif not beneath["spot_pressed"]:
+        checks.append(beneath["other_pressed"][1])
     elif kind == TAPPED:
         checks.append(beneath["spot_pressed"][0 if delay > dead else 1])
         checks.append(beneath["other_pressed"][1])
