@@ -46,6 +46,17 @@ CRATE = dict(SHOP, spot="375 1060", spot_pressed=("expect DiamondBoxDetailPop vi
                                                   "expect DiamondBoxDetailPop visible false"))
 MARKET_OPEN = "click MainUI/tabs/shop\nclick MainUI/bottom/shop/tab_diamond\nwait 0.5\n"
 SHOP_OPEN = "click MainUI/tabs/shop\nclick MainUI/bottom/shop/tab_money\nwait 0.5\n"
+# Weekly Supplies, bought in the shop: its set's offer, closed, then the pages of its gifts, turned, and the page of the
+# eggs that hatched.
+WEEKLY = SHOP_OPEN + """click MainUI/bottom/shop/list_pay/2/btn_buy
+click CommonDialog/btn_ok
+click SuitPackPop/frame/btn_close
+tapuntil 375 617 20 PetPop visible true
+"""
+# Its eggs' page lies over the Market tab with its title; beside that, the shop's close button, and the settings.
+WEEKLY_GOING = {"spot": "709 170", "other": "55 50",
+                "spot_pressed": ("expect MainUI/bottom/shop visible false", "expect MainUI/bottom/shop visible true"),
+                "other_pressed": ("expect SettingUI visible true", "expect SettingUI visible false")}
 
 # How the first tap meets the notice: it taps the notice away; or the notice is going by itself and the tap lands on its
 # shade, over a button; or on what it shows, its card or icon.
@@ -80,6 +91,8 @@ NOTICES = {
                      dict(TABS, spot="233 903", spot_pressed=None)),
     "compensation": ("click MainUI/left/compensate\nexpect CompensatePop visible true\nwait 0.6", "CompensatePop", 0.35,
                      TAPPED, dict(TABS, spot="682 312", spot_pressed=None)),
+    "weekly_supplies": (WEEKLY + "wait 0.6", "PetPop", 0.35, TAPPED, SHOP),
+    "weekly_supplies_by_itself": (WEEKLY + "wait 3.6", "PetPop", 0.8, SHADE, WEEKLY_GOING),
     "pets": ("gm AddPet {pet}\nexpect PetPop visible true\nwait 0.6", "PetPop", 0.35, TAPPED, TABS),
     "pets_by_itself": ("gm AddPet {pet}\nexpect PetPop visible true\nwait 3.05", "PetPop", 0.8, SHADE, TABS),
     "feeding": ("gm AddFavorXP {hero}\nexpect FeedSuccPop visible true\nwait 2.5", "FeedSuccPop", 0.35, TAPPED, TABS),
