@@ -120,6 +120,38 @@ TEST_F(PopUps, ANoticeGoingByItselfTakesOnlyTheTapThatCameTooLate) {
     }
 }
 
+// As a notice goes by itself, its card or its icon takes the tap that came too late; its shade, the light behind a gain
+// and the band of its hint let a press through to the screen beneath from the first frame of its going.
+TEST_F(PopUps, AGoingNoticeTakesOnlyAPressOnWhatItShows) {
+    const IdNum food{DataCache::GetTable<TableFood>().front().ID, 2};
+    const auto centre = [](const gui::Widget* part) { return part->RootBounds().Center(); };
+    const auto reached = [](engine::Vec2 at) { return gui::Root::I().WidgetAt(at)->Path(); };
+    const std::pair<UIId, DataMsgInfo> cases[] = {
+        {UIId::CommonPop, {.proType = PropertyType::Diamond, .rewardCount = 5}},
+        {UIId::EquipPop, {.proType = PropertyType::Food, .RewardList = {food}}},
+    };
+    const std::string beneath = reached({30, 30});
+    for (const auto& [id, notice] : cases) {
+        SCOPED_TRACE(engine::EnumName(id));
+        UIWindow* window = windows.GetUI(id);
+        windows.ShowUI(id, notice);
+        Wait(2.5f);
+        ASSERT_NE(reached({30, 30}), beneath) << "shown, it takes a tap anywhere";
+        // The frame it begins to go.
+        for (float waited = 0; reached({30, 30}) != beneath && waited < 2; waited += 1.f / 60) engine::StepFrame();
+        ASSERT_TRUE(windows.CheckUIOpen(id)) << "its shade lets a press through while it goes";
+        // The band of the hint, and for a gain the light beside its icon.
+        std::vector<engine::Vec2> seenThrough = {centre(window->Child("tap_hint/hint"))};
+        if (id == UIId::CommonPop) seenThrough.push_back({130, 500});
+        std::vector<std::string> going;
+        for (engine::Vec2 at : seenThrough) going.push_back(reached(at));
+        EXPECT_EQ(reached(centre(window->Child(id == UIId::CommonPop ? "icon" : "page/pet1"))), window->Path());
+        for (float waited = 0; windows.CheckUIOpen(id) && waited < 2; waited += 1.f / 60) engine::StepFrame();
+        ASSERT_FALSE(windows.CheckUIOpen(id));
+        for (size_t i = 0; i < seenThrough.size(); ++i) EXPECT_EQ(going[i], reached(seenThrough[i])) << i;
+    }
+}
+
 // The spot of the tap that closed a notice stays dead over what the notice lay over, but a notice that comes next in
 // its place takes the presses there as soon as it is on the screen.
 TEST_F(PopUps, TheNextNoticeTakesThePressesAtTheClosingSpot) {

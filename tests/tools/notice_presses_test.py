@@ -1,11 +1,14 @@
-"""Plays every kind of notice closed by a tap, or gone by itself under a tap that came too late, and then one more
-press after each of several delays: at the spot of the tap that closed it, or on another button. The second touch at
-the closing spot does nothing while the notice goes and for a moment after, and is the player's own once that moment
-has passed; the other button works however soon it is pressed. A notice that announces a newly opened function takes
-no press at all. Each notice is one script, and the scripts play side by side.
+"""Plays every kind of notice closed by a tap or by its own button, or going by itself under a tap that came too late,
+over the main window, the shop's Market or its boxes, and then one more press after each of several delays: at the
+spot of that first tap, or on another button. A tap that closes a notice acts once: the second touch at its spot does
+nothing while the notice goes and for a moment after, and is the player's own once that moment has passed. As a notice
+goes by itself, a tap on what it shows closes it the same way, but a tap on its shade reaches the button seen through
+it at once. The other button works however soon it is pressed. Each case is one script, and the scripts play side by
+side.
 
 usage: notice_presses_test.py PLAYTEST [FOLDER]   (FOLDER keeps the scripts and their pictures)
 """
+import os
 import subprocess
 import sys
 import tempfile
@@ -15,11 +18,6 @@ PLAYTEST = sys.argv[1]
 KEEP = Path(sys.argv[2]) if len(sys.argv) > 2 else None
 
 DELAYS = (0.05, 0.15, 0.3, 0.5, 1.0, 1.5)
-
-# Two tabs of the main window, beneath every notice: the hero's, where the closing tap lands, and the equipment's.
-SPOT = "187 1279"
-OTHER = "312 1279"
-SPOT_TAB, OTHER_TAB = "MainUI/tabs/role", "MainUI/tabs/equip"
 
 # A first revive, from a tower of a hundred stages.
 REVIVE = """flag CloseGuide
@@ -33,18 +31,72 @@ click HeroRebornPop/btn_revive
 click HeroRebornConfirmPop/btn_reborn
 """
 
-# How each notice comes, as the player gets it, ending on the notice shown long enough for a tap to be meant for it;
-# then the window, and how long after the closing tap its spot stays dead: its way out, and a moment after. A notice
-# that goes by itself is tapped as it goes, by a player who was about to close it.
+# Two tabs of the main window, beneath every notice: the hero's and the equipment's. Over the shop: its Market tab
+# and its close button.
+# Each with what shows that it took the press, and that it did not.
+TABS = {"spot": "187 1279", "other": "312 1279",
+        "spot_pressed": ("expect MainUI/tabs/role button 1", "expect MainUI/tabs/role button 0"),
+        "other_pressed": ("expect MainUI/tabs/equip button 1", "expect MainUI/tabs/equip button 0")}
+SHOP = {"spot": "352 254", "other": "709 170",
+        "spot_pressed": ("expect MainUI/bottom/shop/tab_diamond button 1",
+                         "expect MainUI/bottom/shop/tab_diamond button 0"),
+        "other_pressed": ("expect MainUI/bottom/shop visible false", "expect MainUI/bottom/shop visible true")}
+# Over the Market's boxes: a crate, whose contents a press on it shows, and the shop's close button.
+CRATE = dict(SHOP, spot="375 1060", spot_pressed=("expect DiamondBoxDetailPop visible true",
+                                                  "expect DiamondBoxDetailPop visible false"))
+MARKET_OPEN = "click MainUI/tabs/shop\nclick MainUI/bottom/shop/tab_diamond\nwait 0.5\n"
+SHOP_OPEN = "click MainUI/tabs/shop\nclick MainUI/bottom/shop/tab_money\nwait 0.5\n"
+# Weekly Supplies, bought in the shop: its set's offer, closed, then the pages of its gifts, turned, and the page of the
+# eggs that hatched.
+WEEKLY = SHOP_OPEN + """click MainUI/bottom/shop/list_pay/2/btn_buy
+click CommonDialog/btn_ok
+click SuitPackPop/frame/btn_close
+tapuntil 375 617 20 PetPop visible true
+"""
+# Its eggs' page lies over the Market tab with its title; beside that, the shop's close button, and the settings.
+WEEKLY_GOING = {"spot": "709 170", "other": "55 50",
+                "spot_pressed": ("expect MainUI/bottom/shop visible false", "expect MainUI/bottom/shop visible true"),
+                "other_pressed": ("expect SettingUI visible true", "expect SettingUI visible false")}
+
+# How the first tap meets the notice: it taps the notice away; or the notice is going by itself and the tap lands on its
+# shade, over a button; or on what it shows, its card or icon.
+TAPPED, SHADE, CARD = "tapped", "shade", "card"
+
+# How each notice comes, as the player gets it, ending on the notice shown long enough for a tap to be meant for it, or
+# going by itself; the window; how long after the closing tap its spot stays dead: its way out, and a moment after; how
+# the first tap meets it; the buttons beneath; and, for a tap on what it shows, where that is.
 NOTICES = {
-    "gain": ("gm AddTalentPoint 5\nexpect CommonPop visible true\nwait 0.6", "CommonPop", 0.35),
-    "gain_by_itself": ("gm AddTalentPoint 5\nexpect CommonPop visible true\nwait 2.95", "CommonPop", 0.35),
-    "food": ("gm AddFood 150001\nexpect EquipPop visible true\nwait 0.6", "EquipPop", 0.35),
-    "food_by_itself": ("gm AddFood 150001\nexpect EquipPop visible true\nwait 3.05", "EquipPop", 0.8),
-    "pets": ("gm AddPet {pet}\nexpect PetPop visible true\nwait 0.6", "PetPop", 0.35),
-    "pets_by_itself": ("gm AddPet {pet}\nexpect PetPop visible true\nwait 3.05", "PetPop", 0.8),
-    "feeding": ("gm AddFavorXP {hero}\nexpect FeedSuccPop visible true\nwait 2.5", "FeedSuccPop", 0.35),
-    "revive": (REVIVE + "wait 3.5\nexpect RebornPop visible true\nwait 0.6", "RebornPop", 0.35),
+    "gain": ("gm AddTalentPoint 5\nexpect CommonPop visible true\nwait 0.6", "CommonPop", 0.35, TAPPED, TABS),
+    "gain_by_itself": ("gm AddTalentPoint 5\nexpect CommonPop visible true\nwait 3.05", "CommonPop", 0.35, SHADE, TABS),
+    "gain_on_icon": ("gm AddTalentPoint 5\nexpect CommonPop visible true\nwait 3.05", "CommonPop", 0.35, CARD,
+                     dict(TABS, spot="375 550")),
+    "food": ("gm AddFood 150001\nexpect EquipPop visible true\nwait 0.6", "EquipPop", 0.35, TAPPED, TABS),
+    "food_by_itself": ("gm AddFood 150001\nexpect EquipPop visible true\nwait 3.05", "EquipPop", 0.8, SHADE, TABS),
+    "food_on_card": ("gm AddFood 150001\nexpect EquipPop visible true\nwait 3.05", "EquipPop", 0.8, CARD,
+                     dict(TABS, spot="375 617")),
+    "equipment": ("gm DropEquip\nwait 1\nclick MainUI/btn_equipBag/btn\nexpect EquipPop visible true\nwait 0.6",
+                  "EquipPop", 0.35, TAPPED, TABS),
+    "equipment_by_itself": ("gm DropEquip\nwait 1\nclick MainUI/btn_equipBag/btn\nexpect EquipPop visible true\n"
+                            "wait 3.05", "EquipPop", 0.8, SHADE, TABS),
+    "reward_over_shop": (SHOP_OPEN + "gm AddFood 150001\nexpect EquipPop visible true\nwait 0.6", "EquipPop", 0.35,
+                         TAPPED, SHOP),
+    "reward_over_shop_by_itself": (SHOP_OPEN + "gm AddFood 150001\nexpect EquipPop visible true\nwait 3.05", "EquipPop",
+                                   0.8, SHADE, SHOP),
+    "gain_over_shop_by_itself": (SHOP_OPEN + "gm AddTalentPoint 5\nexpect CommonPop visible true\nwait 3.05",
+                                 "CommonPop", 0.35, SHADE, SHOP),
+    "gain_over_crate": (MARKET_OPEN + "gm AddTalentPoint 5\nexpect CommonPop visible true\nwait 0.6", "CommonPop",
+                        0.35, TAPPED, CRATE),
+    # Windows closed by their own buttons, where nothing of the main window lies beneath.
+    "offline_gold": ("away 86400\nwait 1\nexpect IdleCashPop visible true\nwait 0.6", "IdleCashPop", 0.35, TAPPED,
+                     dict(TABS, spot="233 903", spot_pressed=None)),
+    "compensation": ("click MainUI/left/compensate\nexpect CompensatePop visible true\nwait 0.6", "CompensatePop", 0.35,
+                     TAPPED, dict(TABS, spot="682 312", spot_pressed=None)),
+    "weekly_supplies": (WEEKLY + "wait 0.6", "PetPop", 0.35, TAPPED, SHOP),
+    "weekly_supplies_by_itself": (WEEKLY + "wait 3.6", "PetPop", 0.8, SHADE, WEEKLY_GOING),
+    "pets": ("gm AddPet {pet}\nexpect PetPop visible true\nwait 0.6", "PetPop", 0.35, TAPPED, TABS),
+    "pets_by_itself": ("gm AddPet {pet}\nexpect PetPop visible true\nwait 3.05", "PetPop", 0.8, SHADE, TABS),
+    "feeding": ("gm AddFavorXP {hero}\nexpect FeedSuccPop visible true\nwait 2.5", "FeedSuccPop", 0.35, TAPPED, TABS),
+    "revive": (REVIVE + "wait 3.5\nexpect RebornPop visible true\nwait 0.6", "RebornPop", 0.35, TAPPED, TABS),
 }
 
 HEADER = """# Generated: the notice "{name}", then one more press at each delay.
@@ -53,40 +105,49 @@ wait 1
 """
 
 CASE = """
-# {name}: a press {delay} s after the closing tap, at {where}
+# {name}: a press {delay} s after the first tap, at {where}
 {open}
 tap {spot}
 wait {delay}
 {shot}
+{first}
 tap {press}
 wait 0.8
 expect {window} visible false
-expect {spot_tab} button {spot_pressed}
-expect {other_tab} button {other_pressed}
-click MainUI/tabs/pet
-wait 0.3
-key Escape
-wait 0.8
+{checks}
 """
-
 
 VALUES = {"pet": 140001, "hero": 10001}
 
 
 def script(name, delay, where):
-    opening, window, dead = NOTICES[name]
+    opening, window, dead, kind, beneath = NOTICES[name]
     same = where == "same"
+    checks = []
+    # The first tap on the shade of a notice going by itself reaches the button at once.
+    first = beneath["spot_pressed"][0] if kind == SHADE else ""
+    if not same:
+        checks.append(beneath["other_pressed"][0])
+        if kind != SHADE and beneath["spot_pressed"]:
+            checks.append(beneath["spot_pressed"][1])
+    elif not beneath["spot_pressed"]:
+        checks.append(beneath["other_pressed"][1])
+    elif kind == TAPPED:
+        checks.append(beneath["spot_pressed"][0 if delay > dead else 1])
+        checks.append(beneath["other_pressed"][1])
+    elif kind == CARD:
+        checks.append(beneath["other_pressed"][1])
     shot = f"shot {name}_{where}_{delay}.png" if delay == 0.15 else ""
     return HEADER.format(name=name) + CASE.format(
-        name=name, delay=delay, where="the same spot" if same else "another button",
-        open=opening.format(**VALUES), window=window, spot=SPOT, press=SPOT if same else OTHER, spot_tab=SPOT_TAB,
-        other_tab=OTHER_TAB, spot_pressed=int(same and delay > dead),
-        other_pressed=int(not same), shot=shot)
+        name=name, delay=delay, where="the same spot" if same else "another button", open=opening.format(**VALUES),
+        window=window, spot=beneath["spot"], press=beneath["spot"] if same else beneath["other"], shot=shot,
+        first=first, checks="\n".join(checks))
 
 
 def play(folder, cases):
     """Plays the cases a few at a time; the failures, each with the line it failed on."""
     failures, running = [], []
+    side_by_side = max(2, min(6, (os.cpu_count() or 2)))
     for case in cases:
         name, delay, where = case
         place = folder / f"{name}_{where}_{delay}"
@@ -95,7 +156,7 @@ def play(folder, cases):
         running.append((case, subprocess.Popen(
             [PLAYTEST, "--data", str(place / "data"), "run", "case.play"], cwd=place, stdout=subprocess.PIPE,
             stderr=subprocess.STDOUT, text=True)))
-        while len(running) >= 4 or (running and case == cases[-1]):
+        while len(running) >= side_by_side or (running and case == cases[-1]):
             done, run = running.pop(0)
             output = run.communicate(timeout=300)[0]
             if run.returncode != 0:
@@ -109,7 +170,7 @@ def main():
         folder = KEEP or Path(temporary)
         failures = play(folder, cases)
     for (name, delay, where), why in failures:
-        print(f"{name:22} {delay:>5} s  {where:5}  {' '.join(why)}")
+        print(f"{name:28} {delay:>5} s  {where:5}  {' '.join(why)}")
     print(f"{len(cases) - len(failures)} of {len(cases)} cases hold")
     sys.exit(1 if failures else 0)
 

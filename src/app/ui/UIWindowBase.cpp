@@ -100,9 +100,35 @@ bool UIWindowBase::CoversWindow(const gui::Widget* hit) const {
     return part.x <= whole.x && part.y <= whole.y && part.MaxX() >= whole.MaxX() && part.MaxY() >= whole.MaxY();
 }
 
-// The tap that sent it away, or that was on its way to it as it went by itself, and a second touch at that spot.
-bool UIWindowBase::TakesAsItGoes(gui::Vec2 at) const {
-    if (!leftAt) return byItself;
+// A band across the whole window, as the shade behind a hint, is shade too.
+bool UIWindowBase::SpansWindow(const gui::Widget* part) const {
+    const gui::Rect bounds = part->RootBounds(), whole = RootBounds();
+    return (bounds.x <= whole.x && bounds.MaxX() >= whole.MaxX()) ||
+           (bounds.y <= whole.y && bounds.MaxY() >= whole.MaxY());
+}
+
+// Whether a picture, a word or a button of it lies at that spot, beyond its shade.
+bool UIWindowBase::ShowsAt(const gui::Widget* hit, gui::Vec2 at) const {
+    if (!SpansWindow(hit)) return true;
+    const auto shows = [&](const auto& self, const gui::Component& part) -> bool {
+        for (const gui::Widget* child : part.Children()) {
+            // A part that takes no press, as the light behind a gain or the band of a hint, is seen through.
+            if (!child->IsShown() || !child->Touchable()) continue;
+            const auto* inner = dynamic_cast<const gui::Component*>(child);
+            if (inner && !inner->Children().empty()) {
+                if (self(self, *inner)) return true;
+            } else if (!SpansWindow(child) && child->RootBounds().Contains(at)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    return shows(shows, *this);
+}
+
+// The tap that sent it away, or that landed on what it shows as it went by itself, and a second touch at that spot.
+bool UIWindowBase::TakesAsItGoes(const gui::Widget* hit, gui::Vec2 at) const {
+    if (!leftAt) return byItself && ShowsAt(hit, at);
     return engine::Distance(at, *leftAt) <= UIManager::SameSpotRadius;
 }
 
@@ -113,7 +139,7 @@ bool UIWindowBase::TakesAsItGoes(gui::Vec2 at) const {
 gui::Widget* UIWindowBase::HitTest(gui::Vec2 local) {
     gui::Widget* hit = Window::HitTest(local);
     if (!hit || !(closing || leaving)) return hit;
-    if (TakesAsItGoes(LocalToRoot(local))) return this;
+    if (TakesAsItGoes(hit, LocalToRoot(local))) return this;
     if (notice) return nullptr;
     return PassesPressesWhileGoing() && CoversWindow(hit) ? nullptr : this;
 }

@@ -22,8 +22,9 @@ public:
     // The window goes at the manager's next pass. From now on what it shows takes no press, nor does the spot that
     // closed it; a press elsewhere reaches what lies beneath.
     virtual void CloseSelf();
-    // For a window that goes when its time is up. A notice takes the first press that lands on it as it goes, the tap
-    // of a player who was about to close it, as the tap that closed it.
+    // For a window that goes when its time is up. A notice takes the first press that lands on what it shows as it
+    // goes, its frame, card, words or buttons, the tap of a player who was about to close it, as the tap that closed
+    // it; a press on its shade reaches what lies beneath.
     void CloseByItself();
     bool IsClosing() const { return closing; }
     // A window that shows a gain or a notice, by its registration. As it goes it takes only the tap that closed it and
@@ -102,7 +103,9 @@ private:
     void ChangeLanguage();
     bool Stacks() const;
     bool CoversWindow(const gui::Widget* hit) const;
-    bool TakesAsItGoes(gui::Vec2 at) const;
+    bool SpansWindow(const gui::Widget* part) const;
+    bool ShowsAt(const gui::Widget* hit, gui::Vec2 at) const;
+    bool TakesAsItGoes(const gui::Widget* hit, gui::Vec2 at) const;
 
     UIId _uiId = UIId::None;
     UIType _uiType = UIType::Pop;
