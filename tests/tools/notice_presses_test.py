@@ -58,6 +58,29 @@ WEEKLY_GOING = {"spot": "709 170", "other": "55 50",
                 "spot_pressed": ("expect MainUI/bottom/shop visible false", "expect MainUI/bottom/shop visible true"),
                 "other_pressed": ("expect SettingUI visible true", "expect SettingUI visible false")}
 
+# A guild of one's own, founded, with its members' page open and leaving it asked about.
+GUILD_LEAVE = """wait 1
+click MainUI/left/guild
+click LoginGPPop/n6
+rewards
+wait 1
+click SociatyMenuPop/btn_create
+click SociatySetPop/input_name
+type Wide World
+click SociatySetPop/btn_create
+wait 2
+click SociatyMainPop/frame/tab_info
+wait 1
+click SociatyMainPop/frame/node_info/btn_exit
+expect SociatyTipsPop visible true
+"""
+# The guild's window beneath: its Chat and Tech tabs, over which the question's shade lies.
+GUILD = {"spot": "150 218", "other": "474 218",
+         "spot_pressed": ("expect SociatyMainPop/frame/tab_chat button 1",
+                          "expect SociatyMainPop/frame/tab_chat button 0"),
+         "other_pressed": ("expect SociatyMainPop/frame/tab_tech button 1",
+                           "expect SociatyMainPop/frame/tab_tech button 0")}
+
 # How the first tap meets the notice: it taps the notice away; or the notice is going by itself and the tap lands on its
 # shade, over a button; or on what it shows, its card or icon.
 TAPPED, SHADE, CARD = "tapped", "shade", "card"
@@ -96,6 +119,7 @@ NOTICES = {
     "pets": ("gm AddPet {pet}\nexpect PetPop visible true\nwait 0.6", "PetPop", 0.35, TAPPED, TABS),
     "pets_by_itself": ("gm AddPet {pet}\nexpect PetPop visible true\nwait 3.05", "PetPop", 0.8, SHADE, TABS),
     "feeding": ("gm AddFavorXP {hero}\nexpect FeedSuccPop visible true\nwait 2.5", "FeedSuccPop", 0.35, TAPPED, TABS),
+    "guild_tips": (GUILD_LEAVE + "wait 0.6", "SociatyTipsPop", 0.35, TAPPED, GUILD),
     "revive": (REVIVE + "wait 3.5\nexpect RebornPop visible true\nwait 0.6", "RebornPop", 0.35, TAPPED, TABS),
 }
 
