@@ -1,9 +1,10 @@
-"""Plays every kind of notice closed by a tap or by its own button, or going by itself under a tap that came too late,
-over the main window, the shop's Market or its boxes, and then one more press after each of several delays: at the
-spot of that first tap, or on another button. A tap that closes a notice acts once: the second touch at its spot does
-nothing while the notice goes and for a moment after, and is the player's own once that moment has passed. As a notice
-goes by itself, a tap on what it shows closes it the same way, but a tap on its shade reaches the button seen through
-it at once. The other button works however soon it is pressed. Each case is one script, and the scripts play side by
+"""Plays every kind of notice closed by a tap or by its own button, going by itself under a tap that came too late, or
+ending with its animation a few frames after a tap, over the main window, the shop's Market or its boxes, or the
+guild's window, and then one more press after each of several delays: at the spot of that first tap, or on another
+button. A tap that closes a notice acts once: the second touch at its spot does nothing while the notice goes and for a
+moment after, and is the player's own once that moment has passed. As a notice goes by itself, a tap on what it shows
+closes it the same way, but a tap on its shade reaches the button seen through it at once; a stage's verdict, which
+plays beneath the main window, takes no press at all. The other button works however soon it is pressed. Each case is one script, and the scripts play side by
 side.
 
 usage: notice_presses_test.py PLAYTEST [FOLDER]   (FOLDER keeps the scripts and their pictures)
@@ -81,6 +82,23 @@ GUILD = {"spot": "150 218", "other": "474 218",
          "other_pressed": ("expect SociatyMainPop/frame/tab_tech button 1",
                            "expect SociatyMainPop/frame/tab_tech button 0")}
 
+# The boss of a fifth stage fought to the end: its verdict plays over the battle, beneath the main window.
+STAGE_CLEAR = """gm SkipStage 2
+wait 2
+gm HeroDamageScale 1000
+gm BossImmediatly
+tapuntil 375 600 60 ClearancePop visible true
+"""
+# An artifact put into the smelter: the fire plays, and its window closes at the fire's end.
+SMELTER = """click MainUI/tabs/artifact
+wait 0.5
+click MainUI/bottom/artifact_node/list/3
+wait 0.6
+click MainUI/bottom/artifact_node/list/detail/btn_recover
+click ArtifactRecoverPop/btn_recover
+expect ArtifactSmelterAniPop visible true
+"""
+
 # How the first tap meets the notice: it taps the notice away; or the notice is going by itself and the tap lands on its
 # shade, over a button; or on what it shows, its card or icon.
 TAPPED, SHADE, CARD = "tapped", "shade", "card"
@@ -120,6 +138,10 @@ NOTICES = {
     "pets_by_itself": ("gm AddPet {pet}\nexpect PetPop visible true\nwait 3.05", "PetPop", 0.8, SHADE, TABS),
     "feeding": ("gm AddFavorXP {hero}\nexpect FeedSuccPop visible true\nwait 2.5", "FeedSuccPop", 0.35, TAPPED, TABS),
     "guild_tips": (GUILD_LEAVE + "wait 0.6", "SociatyTipsPop", 0.35, TAPPED, GUILD),
+    # The verdict, won or lost, takes no press at all. The fire ends a few frames after the tap, which closed it as far as the player
+    # sees: the tap's spot stays dead a moment, and the page beneath takes the next press anywhere else.
+    "stage_clear": (STAGE_CLEAR + "wait 1.2", "ClearancePop", 0.35, SHADE, TABS),
+    "smelter_fire_end": (SMELTER + "wait 2.12", "ArtifactSmelterAniPop", 0.35, TAPPED, TABS),
     "revive": (REVIVE + "wait 3.5\nexpect RebornPop visible true\nwait 0.6", "RebornPop", 0.35, TAPPED, TABS),
 }
 
