@@ -99,6 +99,18 @@ click ArtifactRecoverPop/btn_recover
 expect ArtifactSmelterAniPop visible true
 """
 
+# The world boss fought with a party that strikes hard, to its end.
+WORLD_BOSS = """gm HeroDamageScale 1000
+click MainUI/left/world_boss
+click WorldBossUI/btn_challenge
+tapuntil 375 700 90 ChallengeResultPop visible true
+"""
+# Its result's OK leads back to the tower behind closing doors, and then to the diamonds it earned: neither press, at
+# the OK's spot or on the main window's tabs, reaches the diamonds' notice before the player has seen it.
+WORLD_BOSS_BACK = {"spot": "375 916", "other": "187 1279", "spot_pressed": None,
+                   "other_pressed": ("wait 1\nexpect CommonPop visible true",
+                                     "wait 1\nexpect CommonPop visible true")}
+
 # How the first tap meets the notice: it taps the notice away; or the notice is going by itself and the tap lands on its
 # shade, over a button; or on what it shows, its card or icon.
 TAPPED, SHADE, CARD = "tapped", "shade", "card"
@@ -142,6 +154,7 @@ NOTICES = {
     # sees: the tap's spot stays dead a moment, and the page beneath takes the next press anywhere else.
     "stage_clear": (STAGE_CLEAR + "wait 1.2", "ClearancePop", 0.35, SHADE, TABS),
     "smelter_fire_end": (SMELTER + "wait 2.12", "ArtifactSmelterAniPop", 0.35, TAPPED, TABS),
+    "world_boss_result": (WORLD_BOSS + "wait 0.6", "ChallengeResultPop", 0.35, TAPPED, WORLD_BOSS_BACK),
     "revive": (REVIVE + "wait 3.5\nexpect RebornPop visible true\nwait 0.6", "RebornPop", 0.35, TAPPED, TABS),
 }
 
