@@ -172,8 +172,8 @@ NOTICES = {
     "pets_by_itself": ("gm AddPet {pet}\nexpect PetPop visible true\nwait 3.05", "PetPop", 0.8, SHADE, TABS),
     "feeding": ("gm AddFavorXP {hero}\nexpect FeedSuccPop visible true\nwait 2.5", "FeedSuccPop", 0.35, TAPPED, TABS),
     "guild_tips": (GUILD_LEAVE + "wait 0.6", "SociatyTipsPop", 0.35, TAPPED, GUILD),
-    # The verdict, won or lost, takes no press at all. The fire ends a few frames after the tap, which closed it as far as the player
-    # sees: the tap's spot stays dead a moment, and the page beneath takes the next press anywhere else.
+    # The verdict, won or lost, takes no press at all. The fire ends a few frames after the tap, which closed it as far
+    # as the player sees: the tap's spot stays dead a moment, and the page beneath takes the next press anywhere else.
     "stage_clear": (STAGE_CLEAR + "wait 1.2", "ClearancePop", 0.35, SHADE, TABS),
     "smelter_fire_end": (SMELTER + "wait 2.12", "ArtifactSmelterAniPop", 0.35, TAPPED, TABS),
     "world_boss_result": (WORLD_BOSS + "wait 0.6", "ChallengeResultPop", 0.35, TAPPED, WORLD_BOSS_BACK),
