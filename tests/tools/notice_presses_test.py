@@ -133,6 +133,18 @@ tapuntil 375 400 10 RebornEffectUI visible false
 REVIVE_GAIN = {"spot": "375 400", "other": "312 1279", "follows": 0.35,
                "spot_pressed": ("expect RebornPop visible false", "expect RebornPop visible true")}
 
+# The Market's egg, taken for a video: its box opens, hammered to its end, and the egg hatches into a pet whose card
+# follows, taking no press anywhere for a moment and then closing under the player's tap.
+BOX = MARKET_OPEN + """click MainUI/bottom/shop/boxes/n1
+click DiamondBoxDetailPop/btn_video
+wait 16
+click InternalAdUI/end/btn_close
+expect CommonRewardPop visible true
+tapuntil 375 700 10 CommonRewardPop visible false
+"""
+BOX_PET = {"spot": "375 700", "other": "312 1279", "follows": 0.35,
+           "spot_pressed": ("expect PetPop visible false", "expect PetPop visible true")}
+
 # How the first tap meets the notice: it taps the notice away; or the notice is going by itself and the tap lands on its
 # shade, over a button; or on what it shows, its card or icon.
 TAPPED, SHADE, CARD = "tapped", "shade", "card"
@@ -180,6 +192,7 @@ NOTICES = {
     # Reveals that end with their animation, and the notice that follows each.
     "artifact_reveal": (ARTIFACT, "ArtifactPop", 0.35, TAPPED, ARTIFACT_GAIN),
     "revive_effect": (REVIVE_EFFECT, "RebornEffectUI", 0.35, TAPPED, REVIVE_GAIN),
+    "reward_box": (BOX, "CommonRewardPop", 0.35, TAPPED, BOX_PET),
     "revive": (REVIVE + "wait 3.5\nexpect RebornPop visible true\nwait 0.6", "RebornPop", 0.35, TAPPED, TABS),
 }
 
