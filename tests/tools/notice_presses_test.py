@@ -1,10 +1,12 @@
-"""Plays every kind of notice closed by a tap or by its own button, or going by itself under a tap that came too late,
-over the main window, the shop's Market or its boxes, and then one more press after each of several delays: at the
-spot of that first tap, or on another button. A tap that closes a notice acts once: the second touch at its spot does
-nothing while the notice goes and for a moment after, and is the player's own once that moment has passed. As a notice
-goes by itself, a tap on what it shows closes it the same way, but a tap on its shade reaches the button seen through
-it at once. The other button works however soon it is pressed. Each case is one script, and the scripts play side by
-side.
+"""Plays every kind of notice closed by a tap or by its own button, going by itself under a tap that came too late, or
+ending with its animation a few frames after a tap or under a hammering, over the main window, the shop's Market or
+its boxes, or the guild's window, and then one more press after each of several delays: at the spot of that first
+tap, or on another button. A tap that closes a notice acts once: the second touch at its spot does nothing while the
+notice goes and for a moment after, and is the player's own once that moment has passed. As a notice goes by itself,
+a tap on what it shows closes it the same way, but a tap on its shade reaches the button seen through it at once; a
+stage's verdict, which plays beneath the main window, takes no press at all. The other button works however soon it
+is pressed; where a reveal hands over to the notice of what it gave, that notice is what lies beneath. Each case is
+one script, and the scripts play side by side.
 
 usage: notice_presses_test.py PLAYTEST [FOLDER]   (FOLDER keeps the scripts and their pictures)
 """
@@ -58,6 +60,91 @@ WEEKLY_GOING = {"spot": "709 170", "other": "55 50",
                 "spot_pressed": ("expect MainUI/bottom/shop visible false", "expect MainUI/bottom/shop visible true"),
                 "other_pressed": ("expect SettingUI visible true", "expect SettingUI visible false")}
 
+# A guild of one's own, founded, with its members' page open and leaving it asked about.
+GUILD_LEAVE = """wait 1
+click MainUI/left/guild
+click LoginGPPop/n6
+rewards
+wait 1
+click SociatyMenuPop/btn_create
+click SociatySetPop/input_name
+type Wide World
+click SociatySetPop/btn_create
+wait 2
+click SociatyMainPop/frame/tab_info
+wait 1
+click SociatyMainPop/frame/node_info/btn_exit
+expect SociatyTipsPop visible true
+"""
+# The guild's window beneath: its Chat and Tech tabs, over which the question's shade lies.
+GUILD = {"spot": "150 218", "other": "474 218",
+         "spot_pressed": ("expect SociatyMainPop/frame/tab_chat button 1",
+                          "expect SociatyMainPop/frame/tab_chat button 0"),
+         "other_pressed": ("expect SociatyMainPop/frame/tab_tech button 1",
+                           "expect SociatyMainPop/frame/tab_tech button 0")}
+
+# The boss of a fifth stage fought to the end: its verdict plays over the battle, beneath the main window.
+STAGE_CLEAR = """gm SkipStage 2
+wait 2
+gm HeroDamageScale 1000
+gm BossImmediatly
+tapuntil 375 600 60 ClearancePop visible true
+"""
+# An artifact put into the smelter: the fire plays, and its window closes at the fire's end.
+SMELTER = """click MainUI/tabs/artifact
+wait 0.5
+click MainUI/bottom/artifact_node/list/3
+wait 0.6
+click MainUI/bottom/artifact_node/list/detail/btn_recover
+click ArtifactRecoverPop/btn_recover
+expect ArtifactSmelterAniPop visible true
+"""
+
+# The world boss fought with a party that strikes hard, to its end.
+WORLD_BOSS = """gm HeroDamageScale 1000
+click MainUI/left/world_boss
+click WorldBossUI/btn_challenge
+tapuntil 375 700 90 ChallengeResultPop visible true
+"""
+# Its result's OK leads back to the tower behind closing doors, and then to the diamonds it earned: neither press, at
+# the OK's spot or on the main window's tabs, reaches the diamonds' notice before the player has seen it.
+WORLD_BOSS_BACK = {"spot": "375 916", "other": "187 1279", "spot_pressed": None,
+                   "other_pressed": ("wait 1\nexpect CommonPop visible true",
+                                     "wait 1\nexpect CommonPop visible true")}
+
+# A first artifact bought after a revive: its reveal, hammered at its centre to its end. Its gain shows at the reveal's
+# height and stays after it, over every button.
+ARTIFACT = REVIVE + """wait 15
+click MainUI/tabs/artifact
+wait 0.5
+click MainUI/bottom/artifact_node/list/find/btn_find
+expect ArtifactPop visible true
+tapuntil 375 400 10 ArtifactPop visible false
+"""
+# The gain is what lies beneath, over every button: the hammered spot is dead a moment, and then the player's tap closes
+# it, as a press anywhere else does at once, the gain having been in sight long enough.
+ARTIFACT_GAIN = {"spot": "375 400", "other": "312 1279", "follows": 0,
+                 "spot_pressed": ("expect CommonPop visible false", "expect CommonPop visible true")}
+# A revive's bell, hammered to its end. The Relics it earned come as it ends, and for a moment take no press anywhere,
+# the tail of the hammering; then the player's tap closes them.
+REVIVE_EFFECT = REVIVE + """expect RebornEffectUI visible true
+tapuntil 375 400 10 RebornEffectUI visible false
+"""
+REVIVE_GAIN = {"spot": "375 400", "other": "312 1279", "follows": 0.35,
+               "spot_pressed": ("expect RebornPop visible false", "expect RebornPop visible true")}
+
+# The Market's egg, taken for a video: its box opens, hammered to its end, and the egg hatches into a pet whose card
+# follows, taking no press anywhere for a moment and then closing under the player's tap.
+BOX = MARKET_OPEN + """click MainUI/bottom/shop/boxes/n1
+click DiamondBoxDetailPop/btn_video
+wait 16
+click InternalAdUI/end/btn_close
+expect CommonRewardPop visible true
+tapuntil 375 700 10 CommonRewardPop visible false
+"""
+BOX_PET = {"spot": "375 700", "other": "312 1279", "follows": 0.35,
+           "spot_pressed": ("expect PetPop visible false", "expect PetPop visible true")}
+
 # How the first tap meets the notice: it taps the notice away; or the notice is going by itself and the tap lands on its
 # shade, over a button; or on what it shows, its card or icon.
 TAPPED, SHADE, CARD = "tapped", "shade", "card"
@@ -96,6 +183,16 @@ NOTICES = {
     "pets": ("gm AddPet {pet}\nexpect PetPop visible true\nwait 0.6", "PetPop", 0.35, TAPPED, TABS),
     "pets_by_itself": ("gm AddPet {pet}\nexpect PetPop visible true\nwait 3.05", "PetPop", 0.8, SHADE, TABS),
     "feeding": ("gm AddFavorXP {hero}\nexpect FeedSuccPop visible true\nwait 2.5", "FeedSuccPop", 0.35, TAPPED, TABS),
+    "guild_tips": (GUILD_LEAVE + "wait 0.6", "SociatyTipsPop", 0.35, TAPPED, GUILD),
+    # The verdict, won or lost, takes no press at all. The fire ends a few frames after the tap, which closed it as far
+    # as the player sees: the tap's spot stays dead a moment, and the page beneath takes the next press anywhere else.
+    "stage_clear": (STAGE_CLEAR + "wait 1.2", "ClearancePop", 0.35, SHADE, TABS),
+    "smelter_fire_end": (SMELTER + "wait 2.12", "ArtifactSmelterAniPop", 0.35, TAPPED, TABS),
+    "world_boss_result": (WORLD_BOSS + "wait 0.6", "ChallengeResultPop", 0.35, TAPPED, WORLD_BOSS_BACK),
+    # Reveals that end with their animation, and the notice that follows each.
+    "artifact_reveal": (ARTIFACT, "ArtifactPop", 0.35, TAPPED, ARTIFACT_GAIN),
+    "revive_effect": (REVIVE_EFFECT, "RebornEffectUI", 0.35, TAPPED, REVIVE_GAIN),
+    "reward_box": (BOX, "CommonRewardPop", 0.35, TAPPED, BOX_PET),
     "revive": (REVIVE + "wait 3.5\nexpect RebornPop visible true\nwait 0.6", "RebornPop", 0.35, TAPPED, TABS),
 }
 
@@ -126,7 +223,11 @@ def script(name, delay, where):
     checks = []
     # The first tap on the shade of a notice going by itself reaches the button at once.
     first = beneath["spot_pressed"][0] if kind == SHADE else ""
-    if not same:
+    if "follows" in beneath:
+        # A notice that follows lies under both presses: how long it lets one alone depends on where it lands.
+        quiet = dead if same else beneath["follows"]
+        checks.append(beneath["spot_pressed"][0 if delay > quiet else 1])
+    elif not same:
         checks.append(beneath["other_pressed"][0])
         if kind != SHADE and beneath["spot_pressed"]:
             checks.append(beneath["spot_pressed"][1])
