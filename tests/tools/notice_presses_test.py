@@ -76,6 +76,11 @@ wait 1
 click SociatyMainPop/frame/node_info/btn_exit
 expect SociatyTipsPop visible true
 """
+# The same asked by its founder while another member is in it: a plain notice, with only its OK.
+GUILD_LEAVE_LEADER = GUILD_LEAVE.replace("wait 2\nclick SociatyMainPop/frame/tab_info", """wait 2
+member Sam Hello all
+wait 2
+click SociatyMainPop/frame/tab_info""") + "expect SociatyTipsPop/btn_cancel visible false\n"
 # The guild's window beneath: its Chat and Tech tabs, over which the question's shade lies.
 GUILD = {"spot": "150 218", "other": "474 218",
          "spot_pressed": ("expect SociatyMainPop/frame/tab_chat button 1",
@@ -145,6 +150,17 @@ tapuntil 375 700 10 CommonRewardPop visible false
 BOX_PET = {"spot": "375 700", "other": "312 1279", "follows": 0.35,
            "spot_pressed": ("expect PetPop visible false", "expect PetPop visible true")}
 
+# A piece of a suit won: the offer of the rest comes first, over the notice of the piece.
+SUIT_PACK = """gm AddEquip 121021
+wait 1.5
+expect SuitPackPop visible true
+wait 0.6
+"""
+# The piece's notice lies under both presses, at the offer's close button and on the tabs: it takes no press until it
+# is on the screen, then keeps presses a moment, as every notice does when it first shows, and then a tap closes it.
+SUIT_PIECE = {"spot": "682 319", "other": "312 1279", "follows": 0.6,
+              "spot_pressed": ("expect EquipPop visible false", "expect EquipPop visible true")}
+
 # How the first tap meets the notice: it taps the notice away; or the notice is going by itself and the tap lands on its
 # shade, over a button; or on what it shows, its card or icon.
 TAPPED, SHADE, CARD = "tapped", "shade", "card"
@@ -184,6 +200,10 @@ NOTICES = {
     "pets_by_itself": ("gm AddPet {pet}\nexpect PetPop visible true\nwait 3.05", "PetPop", 0.8, SHADE, TABS),
     "feeding": ("gm AddFavorXP {hero}\nexpect FeedSuccPop visible true\nwait 2.5", "FeedSuccPop", 0.35, TAPPED, TABS),
     "guild_tips": (GUILD_LEAVE + "wait 0.6", "SociatyTipsPop", 0.35, TAPPED, GUILD),
+    "guild_tips_plain": (GUILD_LEAVE_LEADER + "wait 0.6", "SociatyTipsPop", 0.35, TAPPED, GUILD),
+    # The offer of the rest of a suit, brought by a piece of it and closed by its own button, and the notice of that
+    # piece, which follows it.
+    "suit_pack": (SUIT_PACK, "SuitPackPop", 0.8, TAPPED, SUIT_PIECE),
     # The verdict, won or lost, takes no press at all. The fire ends a few frames after the tap, which closed it as far
     # as the player sees: the tap's spot stays dead a moment, and the page beneath takes the next press anywhere else.
     "stage_clear": (STAGE_CLEAR + "wait 1.2", "ClearancePop", 0.35, SHADE, TABS),
