@@ -189,6 +189,8 @@ TEST_P(ServerDiskRead, ReadsAnswerWhatWasAcknowledgedOrAreRefused) {
     const auto logBytes = std::filesystem::file_size(settings.database + "-wal", none);
     EXPECT_EQ(!none && logBytes > 32, read.stop == Stop::Kill) << logBytes << " bytes of log";
     if (read.disk != Disk::ReadOnly) std::filesystem::remove(settings.database + "-shm");
+    // Until the killed server has let go of it, a removed index still holds its inode and its room.
+    ASSERT_TRUE(disk.Settle()) << "the disk still holds files that are gone";
     std::vector<std::filesystem::path> inodes;
     switch (read.disk) {
         case Disk::ReadOnly:

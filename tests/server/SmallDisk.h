@@ -4,10 +4,13 @@
 #include <sys/statvfs.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <thread>
 
 #include <fmt/format.h>
 
@@ -64,6 +67,21 @@ public:
     void FreePieces(int64_t bytes) {
         const int64_t wanted = FreeBytes() + bytes;
         while (pieces > 0 && FreeBytes() < wanted) std::filesystem::remove(folder / fmt::format("piece{}", --pieces));
+    }
+
+    // Waits, 5 s at most, until every inode in use is a file or folder that is there, the disk's own folder with them;
+    // whether that came. A killed process lets go of what it had open a moment after it has ended: a file of it
+    // removed since, as the log's index, holds its inode and its room until then.
+    bool Settle() const {
+        for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);;) {
+            struct statvfs disk {};
+            if (statvfs(folder.c_str(), &disk) != 0) return false;
+            const auto there = std::distance(std::filesystem::recursive_directory_iterator(folder),
+                                             std::filesystem::recursive_directory_iterator{});
+            if (disk.f_files - disk.f_ffree == uintmax_t(there) + 1) return true;
+            if (std::chrono::steady_clock::now() >= end) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
     }
 
     int64_t FreeBytes() const {
