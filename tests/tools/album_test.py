@@ -1,5 +1,5 @@
 """Sees that the sensible player's pictures only watch: a run with an album prints every figure that the same run
-without one prints, the speed of the machine apart.
+without one prints, what the machine measures apart: its speed and the growth of its memory.
 
 usage: album_test.py PLAYTEST SEED HOURS
 """
@@ -9,6 +9,8 @@ import tempfile
 from pathlib import Path
 
 PLAYTEST, SEED, HOURS = sys.argv[1:4]
+# Figures of the machine, not of the play: a sanitizer's allocator makes the memory's growth differ from run to run.
+MEASURED = ("speed=", "rss_growth_percent=")
 
 with tempfile.TemporaryDirectory() as folder:
     root = Path(folder)
@@ -20,7 +22,7 @@ with tempfile.TemporaryDirectory() as folder:
         runs.append(subprocess.Popen(
             [PLAYTEST, "--seed", SEED, "--data", str(root / name), "autoplay", "--hours", HOURS, *extra],
             stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True))
-    without, with_album = ([line for line in run.communicate()[0].splitlines() if not line.startswith("speed=")]
+    without, with_album = ([line for line in run.communicate()[0].splitlines() if not line.startswith(MEASURED)]
                            for run in runs)
     pictures = len(list(album.glob("*.png")))
 
