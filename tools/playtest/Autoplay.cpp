@@ -92,25 +92,29 @@ private:
     std::map<std::string, double> numbers;
 };
 
-// A step or a function is asked for only once the game had a reason to show it; those it never had are named.
+// A step or a function is asked for only once the game had a reason to show it; those it never had are named. A step
+// that the table ended where the game gives up on it is named apart, and asked for no more.
 void ReportTutorial(Figures& figures, const Pupil& pupil, const Syllabus& syllabus, bool required) {
-    const auto missed = [&](GuideType step) { return !pupil.StepsTaken().contains(step); };
+    const auto missed = [&](GuideType step) {
+        return !pupil.StepsTaken().contains(step) && !pupil.StepsForced().contains(step);
+    };
     const auto closed = [](FuncType function) { return !Calculation::I().CheckFuncOpen(function); };
     const auto left = Names<GuideType>([&](GuideType step) { return missed(step) && syllabus.StepDue(step); });
     const auto locked =
         Names<FuncType>([&](FuncType function) { return closed(function) && syllabus.FunctionDue(function); });
+    const auto list = [](const std::vector<std::string_view>& names) {
+        return fmt::format("{}", fmt::join(names, ","));
+    };
     figures.Report("tutorial_steps", pupil.StepsTaken().size());
-    Report("tutorial_left", fmt::format("{}", fmt::join(left, ",")));
-    Report("tutorial_never_due", fmt::format("{}", fmt::join(Names<GuideType>([&](GuideType step) {
-                                                                 return missed(step) && !syllabus.StepDue(step);
-                                                             }),
-                                                             ",")));
-    Report("functions_locked", fmt::format("{}", fmt::join(locked, ",")));
-    Report("functions_never_due", fmt::format("{}", fmt::join(Names<FuncType>([&](FuncType function) {
-                                                                  return closed(function) &&
-                                                                         !syllabus.FunctionDue(function);
-                                                              }),
-                                                              ",")));
+    Report("tutorial_left", list(left));
+    Report("tutorial_forced",
+           list(Names<GuideType>([&](GuideType step) { return pupil.StepsForced().contains(step); })));
+    Report("tutorial_never_due",
+           list(Names<GuideType>([&](GuideType step) { return missed(step) && !syllabus.StepDue(step); })));
+    Report("functions_locked", list(locked));
+    Report(
+        "functions_never_due",
+        list(Names<FuncType>([&](FuncType function) { return closed(function) && !syllabus.FunctionDue(function); })));
     if (required && !(left.empty() && locked.empty()))
         engine::LogError("{} tutorial steps were not taken and {} functions are locked", left.size(), locked.size());
 }
@@ -201,7 +205,9 @@ const Register<Verb> autoplay(
      {{"--hours", "For how long, in game time", "1"},
       {"--hold", "Fail unless each figure holds, as in \"stage>=20 minutes_to_revive<=120\""},
       {"--every", "Print the state of play every so many minutes", "0"},
-      {"--require", "\"tutorial\": fail if a step was not taken or a function is locked, of those that were due"},
+      {"--require",
+       "\"tutorial\": fail if a step was neither taken nor ended by its table, or a function is locked, of "
+       "those that were due"},
       {"--album", "A folder for pictures of each pointer, window and printed state"},
       {"--stall-shot", "Where to save a picture of the first stall"}},
      Autoplay});

@@ -14,8 +14,7 @@
 #include "engine/gui/Root.h"
 #include "model/Calculation.h"
 #include "model/features/fairy/CalcFairy.h"
-#include "tables/DataCache.h"
-#include "tables/TaskTables.h"
+#include "model/features/guide/CalcGuide.h"
 #include "tools/playtest/PointerSight.h"
 #include "tools/playtest/WidgetCommands.h"
 
@@ -86,13 +85,6 @@ UIId WindowInTheWay() {
 bool PanelIsOpen() {
     gui::Widget* main = gui::Locate(gui::Root::I(), "MainUI");
     return main && gui::PropertyOf(*main, "bottom_type") != "0";
-}
-
-// The party has come to the stage on which the game gives up on that step.
-bool Outgrown(GuideType step) {
-    const auto* row = DataCache::GetTableData<TableGuide>(
-        [step](const TableGuide& guide) { return guide.GuideStep == engine::EnumName(step); });
-    return !row->ForceFinishStage.empty() && Calculation::I().CurrentStage() >= row->ForceFinishStage.front();
 }
 
 }  // namespace
@@ -214,18 +206,25 @@ bool Pupil::PutAway() {
 
 void Pupil::OnStepFinished(GuideType step) {
     OnTutorialMoved();
-    const auto done = [&] {
-        switch (step) {
-            case GuideType::Fairy1:
-            case GuideType::Fairy2: return false;
-            // These two have no deed of their own to count, and end once their floor is behind the party.
-            case GuideType::MonsterChest: return sawChest;
-            case GuideType::MonsterMp: return sawManaMonster;
-            default:
-                return !Outgrown(step) && (!lastPointers.contains(step) || pressed.contains(lastPointers.at(step)));
-        }
-    };
-    if (done()) taken.insert(step);
+    const bool outgrown = CalcGuide::IsOutgrown(step);
+    switch (step) {
+        // Taken when her pointer is pressed.
+        case GuideType::Fairy1:
+        case GuideType::Fairy2: break;
+        // These two have no deed of their own to count and end only once the table's floor is behind the party, so
+        // that end excuses nothing: they were taken if the party met what they stage.
+        case GuideType::MonsterChest:
+            if (sawChest) taken.insert(step);
+            return;
+        case GuideType::MonsterMp:
+            if (sawManaMonster) taken.insert(step);
+            return;
+        // A pointer pressed for an earlier step on the same way proves nothing about a step that the table ended.
+        default:
+            if (!outgrown && (!lastPointers.contains(step) || pressed.contains(lastPointers.at(step))))
+                taken.insert(step);
+    }
+    if (outgrown && !taken.contains(step)) forced.insert(step);
 }
 
 }  // namespace playtest

@@ -26,6 +26,8 @@ public:
 
     // Finished by the player's own deed, after the game had shown what to do.
     const std::set<GuideType>& StepsTaken() const { return taken; }
+    // Ended by the table, at the stage where the game gives up on them, before the player took them.
+    const std::set<GuideType>& StepsForced() const { return forced; }
 
     // Each pointer that stood on the screen for long and could not be followed, as "Type at PATH".
     const std::vector<std::string>& Ignored() const { return ignored; }
@@ -49,7 +51,7 @@ private:
     void OnTutorialMoved() { presses.clear(); }
 
     Session& session;
-    std::set<GuideType> taken;
+    std::set<GuideType> taken, forced;
     std::set<GuideArrowType> pressed;
     // Since when each pointer that cannot be followed has stood so.
     std::map<GuideArrowType, double> waiting;

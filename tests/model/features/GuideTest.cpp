@@ -1,3 +1,5 @@
+#include <set>
+
 #include "contracts/BattlePort.h"
 #include "contracts/DebugPort.h"
 #include "contracts/GameEvent.h"
@@ -219,6 +221,28 @@ TEST_F(Guide, AStepEndsUnseenWhenDoneEarlyOrOutgrown) {
     EXPECT_TRUE(calc.IsGuideingMonsterChest(2, 3));
     ReachStage(2, 4);
     EXPECT_FALSE(calc.IsGuideingMonsterChest(2, 3));
+}
+
+// The playtest asks after a finished step whether its table ended it, so the answer must be the force pass's own.
+TEST_F(Guide, TheTableEndsAStepBeyondItsStageAndFloor) {
+    Rows<TableGuide>(R"({"GuideStep": "HeroFavor", "ForceFinishStage": [5, 2]},
+                        {"GuideStep": "Sociaty", "ForceFinishStage": [5]}, {"GuideStep": "PetUse"})");
+    Begin(At(10));
+    using enum GuideType;
+    const struct {
+        int stage, floor;
+        std::set<GuideType> outgrown;
+    } path[] = {
+        {4, 9, {}}, {5, 2, {}}, {5, 3, {HeroFavor}}, {6, 1, {HeroFavor, Sociaty}}, {900, 1, {HeroFavor, Sociaty}}};
+    for (const auto& [stage, floor, outgrown] : path) {
+        ReachStage(stage, floor);
+        for (GuideType step : {HeroFavor, Sociaty, PetUse}) {
+            SCOPED_TRACE(fmt::format("{} on stage {}, floor {}", engine::EnumName(step), stage, floor));
+            EXPECT_EQ(CalcGuide::IsOutgrown(step), outgrown.contains(step));
+            EXPECT_EQ(calc.IsGuideFinished(step), outgrown.contains(step)) << "the force pass agrees";
+        }
+    }
+    EXPECT_FALSE(CalcGuide::IsOutgrown(Revive)) << "a step without a row";
 }
 
 TEST_F(Guide, ConditionsReadTheirOperands) {

@@ -156,6 +156,12 @@ void CalcGuide::OpenStep(IGuideData& step) {
     step.Open();
 }
 
+bool CalcGuide::IsOutgrown(GuideType type) {
+    const auto* row = DataCache::GetTableData<TableGuide>(
+        [type](const TableGuide& guide) { return Utils::GetEnum<GuideType>(guide.GuideStep) == type; });
+    return row && GuideLogic::IsBeyond(AtOr(row->ForceFinishStage, 0), AtOr(row->ForceFinishStage, 1));
+}
+
 bool CalcGuide::IsGuiding(GuideType type) const {
     const auto* step = GetGuideData(type);
     return step && step->isGuiding;

@@ -31,6 +31,10 @@ public:
     void ClearFinishedGuide();
     void TryForceFinishGuide();
 
+    // Whether the party has passed the stage at which the table ends the step, taken or not, as the force pass judges
+    // it. It holds for a step that is no longer pending, too.
+    static bool IsOutgrown(GuideType type);
+
     bool HasGuide(GuideType type) const { return GetGuideData(type) != nullptr; }
     bool IsGuiding(GuideType type) const;
     // Whether the screens should show that pointer now.

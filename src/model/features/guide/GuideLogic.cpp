@@ -30,3 +30,7 @@ bool GuideLogic::IsPastFloor(int stage, int floor) {
     const auto& calc = Calculation::I();
     return calc.CurrentStage() == stage && floor > 0 && calc.CurrentFloor() > floor;
 }
+
+bool GuideLogic::IsBeyond(int stage, int floor) {
+    return stage > 0 && (Calculation::I().CurrentStage() > stage || IsPastFloor(stage, floor));
+}

@@ -40,11 +40,7 @@ bool IGuideData::ItsFunctionIsOpen() const {
     return leadsThrough == FuncType::None || Calculation::I().CheckFuncOpen(leadsThrough);
 }
 
-bool IGuideData::IsForceFinished() const {
-    if (forceFinishStage <= 0) return false;
-    return Calculation::I().CurrentStage() > forceFinishStage ||
-           GuideLogic::IsPastFloor(forceFinishStage, forceFinishFloor);
-}
+bool IGuideData::IsForceFinished() const { return GuideLogic::IsBeyond(forceFinishStage, forceFinishFloor); }
 
 bool IGuideData::ForceStartAble() const {
     const auto& calc = Calculation::I();
