@@ -1,3 +1,5 @@
+#include <utf8.h>
+
 #include "gui/Stage.h"
 
 using engine::Key;
@@ -21,8 +23,9 @@ protected:
 
 }  // namespace
 
-// However a text comes in, pasted or sent by a keyboard or an input method, its line breaks and tabs keep its words
-// apart: a field of one line takes each as a space, one of several lines keeps a line break as one.
+// However a text comes in, pasted or sent by a keyboard or an input method, whole or a code point at a time, its line
+// breaks and tabs keep its words apart: a field of one line takes each as a space, one of several lines keeps a line
+// break as one.
 TEST_F(FieldLines, APastedOrTypedTextKeepsItsWordsApartAsTheFieldHoldsThem) {
     Show(
         "<Field name='one' pos='0,0' limit='40'/><Field name='some' pos='0,100' size='400,300' lines='0'/>"
@@ -50,6 +53,10 @@ TEST_F(FieldLines, APastedOrTypedTextKeepsItsWordsApartAsTheFieldHoldsThem) {
             Refill(field, "");
             Type(entered);
             EXPECT_EQ(field->GetText(), kept) << path << ", typed: " << entered;
+            // As a keyboard that sends each code point on its own, a CR and then an LF among them.
+            Refill(field, "");
+            for (char32_t code : utf8::utf8to32(entered)) Type(utf8::utf32to8(std::u32string(1, code)));
+            EXPECT_EQ(field->GetText(), kept) << path << ", typed point by point: " << entered;
         }
     }
     // Enter, in a field of several lines, goes the same way; the one-line field hears it as a submission.

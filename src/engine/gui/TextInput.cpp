@@ -104,6 +104,7 @@ void TextInput::MoveCaret(size_t to, bool after) {
     caret = to;
     caretAfter = after;
     allSelected = false;
+    afterReturn = false;
     caretMovedAt = engine::Time::I().UnscaledNow();
 }
 
@@ -157,6 +158,9 @@ std::pair<size_t, size_t> TextInput::CaretLine() const {
 
 void TextInput::Replace(size_t from, size_t to, std::string_view with) {
     if (allSelected) from = 0, to = text.size();
+    // A line break sent in its two halves, CR and then LF, is one, as it is when it comes whole.
+    if (afterReturn && with.starts_with('\n')) with.remove_prefix(1);
+    const bool endsInReturn = with.ends_with('\r');
     std::string head = text.substr(0, from) + Entered(with);
     const std::string tail = text.substr(to);
     const bool linesCut = KeepWithinLines(head, from, tail);
@@ -183,6 +187,7 @@ void TextInput::Replace(size_t from, size_t to, std::string_view with) {
         }
     }
     MoveCaret(head.size());
+    afterReturn = endsInReturn;
     if (head.size() != from || from != to) {
         SetLiteral(head + tail);
         changed.Emit();

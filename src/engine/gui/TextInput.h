@@ -79,6 +79,7 @@ private:
     size_t caret = 0;
     bool caretAfter = true;  // beside the character before it, where a letter just typed leaves it
     bool allSelected = false;
+    bool afterReturn = false;  // what was last put in, just before the caret, ended in a CR
     int maxLength = 0, lineLimit = 0;
     bool digitsOnly = false;
     Vec2 shift;  // keeps the caret in view
