@@ -59,13 +59,17 @@ TEST_F(FieldLines, APastedOrTypedTextKeepsItsWordsApartAsTheFieldHoldsThem) {
             EXPECT_EQ(field->GetText(), kept) << path << ", typed point by point: " << entered;
         }
     }
-    // Enter, in a field of several lines, goes the same way; the one-line field hears it as a submission.
+    // Enter, in a field of several lines, goes the same way, and it is a line break of its own after a CR, as a
+    // paste is.
     auto* some = The<gui::TextInput>("some");
     Click(some);
     Refill(some, "a");
     Press(Key::Enter);
-    Type("b");
-    EXPECT_EQ(some->GetText(), "a\nb");
+    Type("b\r");
+    Press(Key::Enter);
+    Type("c\r");
+    Paste("\nd");
+    EXPECT_EQ(some->GetText(), "a\nb\n\nc\n\nd");
 }
 
 // A field that holds at most so many lines refuses the line break past them, typed or pasted, and what a paste

@@ -54,6 +54,7 @@ bool TextInput::Focused() const { return Root::I().FocusedInput() == this; }
 void TextInput::Blur() {
     composition.clear();
     allSelected = false;
+    afterReturn = false;
     ContentChanged();
     focusLost.Emit();
 }
@@ -210,6 +211,8 @@ void TextInput::Handle(const engine::InputEvent& event) {
 
 void TextInput::HandleKey(const engine::InputEvent& event) {
     using engine::Key;
+    // A key, Enter or a paste among them, is an edit of its own, never the second half of a line break.
+    afterReturn = false;
     switch (event.key) {
         case Key::Backspace: return Replace(Neighbour(-1), Caret(), {});
         case Key::Delete: return Replace(Caret(), Neighbour(1), {});
