@@ -75,7 +75,7 @@ TEST_F(Input, AFieldEditsWholeCharactersWithinItsLimit) {
 
     engine::Input::I().SetClipboard("<b>\n😀");
     press(Key::V, true);
-    EXPECT_EQ(field->PlainText(), "你<b>b") << "the emoji would take two of the one unit left";
+    EXPECT_EQ(field->PlainText(), "你<b> b") << "the line break is a space, and the emoji would take two units of none";
 
     // A flag or a family is one character to the caret, and is let in whole or not at all.
     press(Key::A, true);

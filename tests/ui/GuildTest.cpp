@@ -118,6 +118,46 @@ TEST_F(Guild, ANewGuildsDescriptionIsCheckedAsTheServerWillCheckIt) {
     }
 }
 
+// The description's field refuses a fifth line as OK would, as it is typed or pasted, with the same tip once for each
+// edit; what it kept then goes.
+TEST_F(Guild, ADescriptionRefusesALinePastItsLastAsItIsTypedOrPasted) {
+    struct Founding : OnlinePort {
+        void CreateUnion(int, const std::string&, const std::string& desc, int, int) override { sent.push_back(desc); }
+        std::vector<std::string> sent;
+    };
+    const auto& online = OnlinePort::Wire<Founding>();
+    Saved<CompCash>().AddDiamon(10'000, true);
+    UIWindow* window = Open(UIId::SociatySetPop);
+    window->Child<gui::TextInput>("input_name")->SetLiteral("Iron Keep");
+    auto* desc = window->Child<gui::TextInput>("input_desc");
+    const auto send = [](engine::InputEvent event) {
+        engine::Input::I().Post(std::move(event));
+        engine::StepFrame();
+    };
+    const auto press = [&](engine::Key key, bool control = false) {
+        send({.type = engine::InputEvent::Type::KeyDown, .key = key, .control = control});
+    };
+    const std::string tip = BLocalization::Local("UITips_DescLines", GuildTextLimit::DescLines);
+    const auto tipsOfLines = [&] { return std::ranges::count(Tips(), tip); };
+
+    Tap(desc);
+    send({.type = engine::InputEvent::Type::Text, .text = "Friendly\nBoss at 8\nAll welcome\nNo bots"});
+    press(engine::Key::Enter);
+    send({.type = engine::InputEvent::Type::Text, .text = "!"});
+    EXPECT_EQ(desc->GetText(), "Friendly\nBoss at 8\nAll welcome\nNo bots!");
+    EXPECT_EQ(tipsOfLines(), 1);
+
+    Wait(3);
+    press(engine::Key::A, true);
+    engine::Input::I().SetClipboard("One\r\nTwo\r\nThree\r\nFour\r\nFive\r\nSix");
+    press(engine::Key::V, true);
+    EXPECT_EQ(desc->GetText(), "One\nTwo\nThree\nFour");
+    EXPECT_EQ(tipsOfLines(), 1) << "one tip for the paste, however many lines it cut";
+
+    Tap(window->Child("btn_create"));
+    EXPECT_THAT(online.sent, testing::ElementsAre("One\nTwo\nThree\nFour"));
+}
+
 // The server refuses a text that ends in half a character. The game tells the player so beside the field, sends
 // nothing, and takes the note away once the player edits that field; the same text without its half goes.
 TEST_F(Guild, ANameOrDescriptionEndingInHalfACharacterIsRefusedBesideItsField) {

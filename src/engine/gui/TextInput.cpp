@@ -54,6 +54,7 @@ bool TextInput::Focused() const { return Root::I().FocusedInput() == this; }
 void TextInput::Blur() {
     composition.clear();
     allSelected = false;
+    afterReturn = false;
     ContentChanged();
     focusLost.Emit();
 }
@@ -104,6 +105,7 @@ void TextInput::MoveCaret(size_t to, bool after) {
     caret = to;
     caretAfter = after;
     allSelected = false;
+    afterReturn = false;
     caretMovedAt = engine::Time::I().UnscaledNow();
 }
 
@@ -120,14 +122,49 @@ void TextInput::Step(int step) {
         MoveCaret(*to);
 }
 
+// A line break of any system, CR, LF or both, is one line break, and in a field of one line a space, as a tab is in
+// every field: the words of a pasted text stay apart. Other controls show nothing, and go.
+std::string TextInput::Entered(std::string_view with) const {
+    std::string kept;
+    const std::u32string points = utf8::utf8to32(utf8::replace_invalid(std::string(with)));
+    for (size_t at = 0; at < points.size(); ++at) {
+        char32_t code = points[at];
+        if (code == '\r' && at + 1 < points.size() && points[at + 1] == '\n') ++at;
+        if (code == '\n' || code == '\r' || code == 0x85 || code == 0x2028 || code == 0x2029)
+            code = maxLines == 1 ? ' ' : '\n';
+        if (code == '\t') code = ' ';
+        const bool control = code < ' ' ? code != '\n' : code == 0x7f || (code >= 0x80 && code < 0xa0);
+        if (control || (digitsOnly && (code < '0' || code > '9'))) continue;
+        utf8::append(code, std::back_inserter(kept));
+    }
+    return kept;
+}
+
+bool TextInput::KeepWithinLines(std::string& head, size_t from, std::string_view tail) const {
+    if (lineLimit <= 0) return false;
+    auto breaks = std::ranges::count(std::string_view(head).substr(0, from), '\n') + std::ranges::count(tail, '\n');
+    for (size_t at = from; at < head.size(); ++at) {
+        if (head[at] == '\n' && ++breaks >= lineLimit) {
+            head.resize(at);
+            return true;
+        }
+    }
+    return false;
+}
+
+std::pair<size_t, size_t> TextInput::CaretLine() const {
+    const size_t at = Caret(), before = std::string_view(text).substr(0, at).rfind('\n'), after = text.find('\n', at);
+    return {before == std::string::npos ? 0 : before + 1, after == std::string::npos ? text.size() : after};
+}
+
 void TextInput::Replace(size_t from, size_t to, std::string_view with) {
     if (allSelected) from = 0, to = text.size();
-    std::string head = text.substr(0, from);
-    for (char32_t code : utf8::utf8to32(utf8::replace_invalid(std::string(with)))) {
-        const bool printable = code >= ' ' ? code != 0x7f : code == '\n' && maxLines != 1;
-        if (printable && (!digitsOnly || (code >= '0' && code <= '9'))) utf8::append(code, std::back_inserter(head));
-    }
+    // A line break sent in its two halves, CR and then LF, is one, as it is when it comes whole.
+    if (afterReturn && with.starts_with('\n')) with.remove_prefix(1);
+    const bool endsInReturn = with.ends_with('\r');
+    std::string head = text.substr(0, from) + Entered(with);
     const std::string tail = text.substr(to);
+    const bool linesCut = KeepWithinLines(head, from, tail);
     // New characters are let in whole or not at all, as they are drawn; one that ends what was before the caret (a
     // skin tone, a mark, a flag's second letter) is let in or not on its own, as a keyboard may send it alone. What
     // was in the field stays, but for a half that can never be whole once what would have ended it is refused.
@@ -151,9 +188,12 @@ void TextInput::Replace(size_t from, size_t to, std::string_view with) {
         }
     }
     MoveCaret(head.size());
-    if (head.size() == from && from == to) return;
-    SetLiteral(head + tail);
-    changed.Emit();
+    afterReturn = endsInReturn;
+    if (head.size() != from || from != to) {
+        SetLiteral(head + tail);
+        changed.Emit();
+    }
+    if (linesCut) linesFull.Emit();
 }
 
 void TextInput::Type(std::string_view typed) { Replace(Caret(), Caret(), typed); }
@@ -171,14 +211,18 @@ void TextInput::Handle(const engine::InputEvent& event) {
 
 void TextInput::HandleKey(const engine::InputEvent& event) {
     using engine::Key;
+    // A key, Enter or a paste among them, is an edit of its own, never the second half of a line break.
+    afterReturn = false;
     switch (event.key) {
         case Key::Backspace: return Replace(Neighbour(-1), Caret(), {});
         case Key::Delete: return Replace(Caret(), Neighbour(1), {});
         // The arrows point the way the caret goes on the screen, whichever way the letters it passes read.
         case Key::Left: return Step(-1);
         case Key::Right: return Step(1);
-        case Key::Home: return MoveCaret(0);
-        case Key::End: return MoveCaret(text.size());
+        // In a field of several lines they keep to the caret's line between line breaks, as it was typed, while Up
+        // and Down go by the lines as they are shown; with Control they go to the whole text's ends.
+        case Key::Home: return MoveCaret(maxLines == 1 || event.control ? 0 : CaretLine().first);
+        case Key::End: return MoveCaret(maxLines == 1 || event.control ? text.size() : CaretLine().second);
         case Key::Up:
         case Key::Down: {
             const Rect at = engine::CaretRect(Fitted(), Placed());

@@ -22,6 +22,8 @@ public:
     // In UTF-16 units, as the server counts; 0 for no limit.
     void SetMaxLength(int units) { maxLength = units; }
     int Length() const;
+    // The lines, parted by line breaks, that a field of several lines holds at most; 0 for no limit.
+    void SetLineLimit(int lines) { lineLimit = lines; }
 
     bool Focused() const;
 
@@ -29,7 +31,9 @@ public:
     void OnChanged(auto* owner, auto callback) { changed.Connect(owner, callback); }
     void OnSubmit(auto* owner, auto callback) { submitted.Connect(owner, callback); }
     void OnFocusOut(auto* owner, auto callback) { focusLost.Connect(owner, callback); }
-    Signal<> changed, submitted, focusLost;
+    // Once for each edit whose line break past the last line was refused, and with it what came after it.
+    void OnLinesFull(auto* owner, auto callback) { linesFull.Connect(owner, callback); }
+    Signal<> changed, submitted, focusLost, linesFull;
 
 protected:
     bool SetAttribute(std::string_view key, const Value& value) override;
@@ -50,6 +54,12 @@ private:
     void Step(int step);
     void Replace(size_t from, size_t to, std::string_view with);
     void Type(std::string_view typed);
+    // What the player puts in, however it comes, as this field holds it.
+    std::string Entered(std::string_view with) const;
+    // Cuts what was put in at `from` before the line break past the limit; true if it had one.
+    bool KeepWithinLines(std::string& head, size_t from, std::string_view tail) const;
+    // The start and the end of the line that holds the caret, between line breaks.
+    std::pair<size_t, size_t> CaretLine() const;
     void Blur();
     // Both stay on a character's boundary, whatever the code has done to the text.
     size_t Caret() const;
@@ -69,7 +79,8 @@ private:
     size_t caret = 0;
     bool caretAfter = true;  // beside the character before it, where a letter just typed leaves it
     bool allSelected = false;
-    int maxLength = 0;
+    bool afterReturn = false;  // what was last put in, just before the caret, ended in a CR
+    int maxLength = 0, lineLimit = 0;
     bool digitsOnly = false;
     Vec2 shift;  // keeps the caret in view
     double caretMovedAt = 0;

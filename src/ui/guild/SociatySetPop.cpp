@@ -13,6 +13,12 @@
 #include "ui/guild/GuildWidgets.h"
 #include "ui/guild/SociatyMainPop.h"
 
+namespace {
+
+void TellDescLines() { UIManager::I().ShowTip(BLocalization::Local("UITips_DescLines", GuildTextLimit::DescLines)); }
+
+}  // namespace
+
 void SociatySetPop::OnInit() {
     emblem = Child<SociatyIcon>("icon");
     nameInput = Child<gui::TextInput>("input_name");
@@ -21,6 +27,9 @@ void SociatySetPop::OnInit() {
     kickRule = Child<Label_Rule>("label_rule2");
     nameInput->SetMaxLength(GuildTextLimit::Name);
     descInput->SetMaxLength(GuildTextLimit::Desc);
+    // A line past the last is refused as it is typed or pasted, as OK would refuse it.
+    descInput->SetLineLimit(GuildTextLimit::DescLines);
+    descInput->OnLinesFull(this, TellDescLines);
     nameRefused = Child<gui::Text>("txt_name_refused");
     descRefused = Child<gui::Text>("txt_desc_refused");
     nameInput->OnChanged(this, [this] {
@@ -109,8 +118,7 @@ void SociatySetPop::Submit() {
     const bool kept = guild && typedDesc == guild->Desc();
     const auto desc = kept ? std::optional(typedDesc) : GuildText::CleanDescription(typedDesc);
     if (!desc) return UIManager::I().ShowTip(BLocalization::Local("UITips_TextHidden"));
-    if (std::ranges::count(*desc, '\n') >= GuildTextLimit::DescLines)
-        return UIManager::I().ShowTip(Format(BLocalization::Local("UITips_DescLines"), GuildTextLimit::DescLines));
+    if (std::ranges::count(*desc, '\n') >= GuildTextLimit::DescLines) return TellDescLines();
     if (!kept && engine::EndsInCutCharacter(*desc)) return descRefused->SetKey("UITips_TextCut");
     const int icon = emblem->CurHeadId(), stage = stageRule->GetValue(), kick = kickRule->GetValue();
     if (founding) return ActionUtil::CreateUnion(icon, *name, *desc, stage, kick);
