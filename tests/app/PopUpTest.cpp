@@ -120,35 +120,39 @@ TEST_F(PopUps, ANoticeGoingByItselfTakesOnlyTheTapThatCameTooLate) {
     }
 }
 
-// As a notice goes by itself, its card or its icon takes the tap that came too late; its shade, the light behind a gain
-// and the band of its hint let a press through to the screen beneath from the first frame of its going.
-TEST_F(PopUps, AGoingNoticeTakesOnlyAPressOnWhatItShows) {
+// As a notice goes by itself, the first press on any of it is the tap that closed it, wherever it lands: on its shade,
+// the band of its hint, the light beside a gain or its card, each of which the player still sees. After it, every
+// press but a second touch at that spot reaches the screen beneath.
+TEST_F(PopUps, AGoingNoticeTakesTheFirstPressOnAnyOfIt) {
     const IdNum food{DataCache::GetTable<TableFood>().front().ID, 2};
-    const auto centre = [](const gui::Widget* part) { return part->RootBounds().Center(); };
     const auto reached = [](engine::Vec2 at) { return gui::Root::I().WidgetAt(at)->Path(); };
+    const auto centre = [](const gui::Widget* part) { return part->RootBounds().Center(); };
     const std::pair<UIId, DataMsgInfo> cases[] = {
         {UIId::CommonPop, {.proType = PropertyType::Diamond, .rewardCount = 5}},
         {UIId::EquipPop, {.proType = PropertyType::Food, .RewardList = {food}}},
     };
-    const std::string beneath = reached({30, 30});
     for (const auto& [id, notice] : cases) {
         SCOPED_TRACE(engine::EnumName(id));
         UIWindow* window = windows.GetUI(id);
+        // The shade, the band of the hint, the light beside a gain, the card.
+        std::vector<engine::Vec2> spots = {{30, 30}, {375, 1170}};
+        if (id == UIId::CommonPop) spots.push_back({130, 500});
+        std::vector<std::string> beneath;
+        for (engine::Vec2 at : spots) beneath.push_back(reached(at));
         windows.ShowUI(id, notice);
-        Wait(2.5f);
-        ASSERT_NE(reached({30, 30}), beneath) << "shown, it takes a tap anywhere";
-        // The frame it begins to go.
-        for (float waited = 0; reached({30, 30}) != beneath && waited < 2; waited += 1.f / 60) engine::StepFrame();
-        ASSERT_TRUE(windows.CheckUIOpen(id)) << "its shade lets a press through while it goes";
-        // The band of the hint, and for a gain the light beside its icon.
-        std::vector<engine::Vec2> seenThrough = {centre(window->Child("tap_hint/hint"))};
-        if (id == UIId::CommonPop) seenThrough.push_back({130, 500});
-        std::vector<std::string> going;
-        for (engine::Vec2 at : seenThrough) going.push_back(reached(at));
-        EXPECT_EQ(reached(centre(window->Child(id == UIId::CommonPop ? "icon" : "page/pet1"))), window->Path());
+        Wait(0.1f);
+        spots.push_back(centre(window->Child(id == UIId::CommonPop ? "icon" : "page/pet1")));
+        Wait(3);
+        ASSERT_TRUE(windows.CheckUIOpen(id)) << "it is going";
+        for (engine::Vec2 at : spots) EXPECT_EQ(reached(at), window->Path()) << at.x << "," << at.y;
+
+        Tap(spots[0]);
+        EXPECT_EQ(reached(spots[0]), window->Path()) << "a second touch at that spot";
+        for (size_t i = 1; i + 1 < spots.size(); ++i) EXPECT_EQ(reached(spots[i]), beneath[i]) << i;
+        EXPECT_NE(reached(spots.back()), window->Path()) << "its card";
         for (float waited = 0; windows.CheckUIOpen(id) && waited < 2; waited += 1.f / 60) engine::StepFrame();
         ASSERT_FALSE(windows.CheckUIOpen(id));
-        for (size_t i = 0; i < seenThrough.size(); ++i) EXPECT_EQ(going[i], reached(seenThrough[i])) << i;
+        Wait(0.4f);
     }
 }
 

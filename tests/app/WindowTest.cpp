@@ -10,7 +10,7 @@ using testing::ElementsAre;
 namespace {
 
 constexpr UIId A = UIId::SettingUI, B = UIId::ScorePop, C = UIId::BugPop, D = UIId::FoodPop;
-constexpr UIId Bare = UIId::CarToonUI, First = UIId::SuitPop, Second = UIId::TalentPop;
+constexpr UIId Bare = UIId::CarToonUI, First = UIId::SuitPop, Second = UIId::TalentPop, Goes = UIId::PetInfoPop;
 
 template <class Base>
 struct Counting : Base {
@@ -36,6 +36,10 @@ struct Counting : Base {
 };
 using Pop = Counting<PopWindow>;
 using Plain = Counting<UIWindow>;
+// Plays its own way out before it closes, as a result page does.
+struct Leaver : Plain {
+    void Leave() { StartLeaving(false); }
+};
 
 class Windows : public AppTest {
 protected:
@@ -45,6 +49,7 @@ protected:
         for (UIId id : {A, B, C, D}) FGUIConfig::AddWindow<Pop>(id, "t", "W");
         for (UIId id : {First, Second}) FGUIConfig::AddWindow<Plain>(id, "t", "W", UIType::Normal);
         FGUIConfig::AddWindow<Plain>(Bare, "t", "W");
+        FGUIConfig::AddWindow<Leaver>(Goes, "t", "W");
         FGUIConfig::AddWindow<Plain>(UIId::Main, "t", "W", UIType::Base);
     }
 
@@ -94,6 +99,19 @@ TEST_F(Windows, ARequestWhileTheWindowGoesOpensItAfterwards) {
     Wait(0.5f);
     EXPECT_THAT(Shown(), ElementsAre(A));
     EXPECT_EQ(std::any_cast<int>(windows.GetUI(A)->initParam), 7);
+}
+
+// And while it plays its own way out, before it has begun to hide, as a meal's result does when Feed is pressed again.
+TEST_F(Windows, ARequestWhileTheWindowPlaysItsWayOutOpensItAfterwards) {
+    Leaver* window = Open<Leaver>(Goes);
+    window->Leave();
+    windows.ShowUI(Goes, 7);
+    Wait(0.1f);
+    window->CloseSelf();
+    Wait(0.1f);
+    EXPECT_THAT(Shown(), ElementsAre(Goes));
+    EXPECT_EQ(window->showings, 2);
+    EXPECT_EQ(std::any_cast<int>(window->initParam), 7);
 }
 
 TEST_F(Windows, ABaseWindowClosesThePopUpsAndHidingAllForgetsRequests) {

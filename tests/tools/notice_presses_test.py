@@ -1,12 +1,17 @@
 """Plays every kind of notice closed by a tap or by its own button, going by itself under a tap that came too late, or
 ending with its animation a few frames after a tap or under a hammering, over the main window, the shop's Market or
 its boxes, or the guild's window, and then one more press after each of several delays: at the spot of that first
-tap, or on another button. A tap that closes a notice acts once: the second touch at its spot does nothing while the
-notice goes and for a moment after, and is the player's own once that moment has passed. As a notice goes by itself,
-a tap on what it shows closes it the same way, but a tap on its shade reaches the button seen through it at once; a
-stage's verdict, which plays beneath the main window, takes no press at all. The other button works however soon it
-is pressed; where a reveal hands over to the notice of what it gave, that notice is what lies beneath. Each case is
-one script, and the scripts play side by side.
+tap, or on another button. A notice takes one closing tap, whichever way it goes: the tap that closes it, or, as it
+goes by itself, the first tap on any of it, its shade as much as its card. That tap reaches nothing beneath; the
+second touch at its spot does nothing while the notice goes and for a moment after, and is the player's own once that
+moment has passed. A stage's verdict, which plays beneath the main window, takes no press at all. The other button
+works however soon it is pressed; where a reveal hands over to the notice of what it gave, that notice is what lies
+beneath.
+
+Then every notice that goes by itself is tapped at every tenth of a second of its life, from its first frame until it
+has gone, on its hint, its shade and its card, each over a button, as a click whose press and release come in one
+frame and as a touch held for a few frames: nothing beneath is pressed, and a press elsewhere 0.3 s later reaches
+what it lands on. Each case is one script, and the scripts play side by side.
 
 usage: notice_presses_test.py PLAYTEST [FOLDER]   (FOLDER keeps the scripts and their pictures)
 """
@@ -162,8 +167,9 @@ SUIT_PIECE = {"spot": "682 319", "other": "312 1279", "follows": 0.6,
               "spot_pressed": ("expect EquipPop visible false", "expect EquipPop visible true")}
 
 # How the first tap meets the notice: it taps the notice away; or the notice is going by itself and the tap lands on its
-# shade, over a button; or on what it shows, its card or icon.
-TAPPED, SHADE, CARD = "tapped", "shade", "card"
+# shade, over a button, and is the tap that closed it; or on what it shows, its card or icon; or the notice lies beneath
+# the button.
+TAPPED, SHADE, CARD, BENEATH = "tapped", "shade", "card", "beneath"
 
 # How each notice comes, as the player gets it, ending on the notice shown long enough for a tap to be meant for it, or
 # going by itself; the window; how long after the closing tap its spot stays dead: its way out, and a moment after; how
@@ -195,7 +201,7 @@ NOTICES = {
     "compensation": ("click MainUI/left/compensate\nexpect CompensatePop visible true\nwait 0.6", "CompensatePop", 0.35,
                      TAPPED, dict(TABS, spot="682 312", spot_pressed=None)),
     "weekly_supplies": (WEEKLY + "wait 0.6", "PetPop", 0.35, TAPPED, SHOP),
-    "weekly_supplies_by_itself": (WEEKLY + "wait 3.6", "PetPop", 0.8, SHADE, WEEKLY_GOING),
+    "weekly_supplies_by_itself": (WEEKLY + "wait 3.6", "PetPop", 0.35, SHADE, WEEKLY_GOING),
     "pets": ("gm AddPet {pet}\nexpect PetPop visible true\nwait 0.6", "PetPop", 0.35, TAPPED, TABS),
     "pets_by_itself": ("gm AddPet {pet}\nexpect PetPop visible true\nwait 3.05", "PetPop", 0.8, SHADE, TABS),
     "feeding": ("gm AddFavorXP {hero}\nexpect FeedSuccPop visible true\nwait 2.5", "FeedSuccPop", 0.35, TAPPED, TABS),
@@ -206,7 +212,7 @@ NOTICES = {
     "suit_pack": (SUIT_PACK, "SuitPackPop", 0.8, TAPPED, SUIT_PIECE),
     # The verdict, won or lost, takes no press at all. The fire ends a few frames after the tap, which closed it as far
     # as the player sees: the tap's spot stays dead a moment, and the page beneath takes the next press anywhere else.
-    "stage_clear": (STAGE_CLEAR + "wait 1.2", "ClearancePop", 0.35, SHADE, TABS),
+    "stage_clear": (STAGE_CLEAR + "wait 1.2", "ClearancePop", 0.35, BENEATH, TABS),
     "smelter_fire_end": (SMELTER + "wait 2.12", "ArtifactSmelterAniPop", 0.35, TAPPED, TABS),
     "world_boss_result": (WORLD_BOSS + "wait 0.6", "ChallengeResultPop", 0.35, TAPPED, WORLD_BOSS_BACK),
     # Reveals that end with their animation, and the notice that follows each.
@@ -216,7 +222,7 @@ NOTICES = {
     "revive": (REVIVE + "wait 3.5\nexpect RebornPop visible true\nwait 0.6", "RebornPop", 0.35, TAPPED, TABS),
 }
 
-HEADER = """# Generated: the notice "{name}", then one more press at each delay.
+HEADER = """# Generated: the notice "{name}", and the presses that meet it.
 veteran
 wait 1
 """
@@ -241,19 +247,20 @@ def script(name, delay, where):
     opening, window, dead, kind, beneath = NOTICES[name]
     same = where == "same"
     checks = []
-    # The first tap on the shade of a notice going by itself reaches the button at once.
-    first = beneath["spot_pressed"][0] if kind == SHADE else ""
+    # The first tap on a notice going by itself is its closing tap, wherever it lands; one on the tabs over the verdict
+    # reaches them at once.
+    first = beneath["spot_pressed"][[BENEATH, SHADE].index(kind)] if kind in (SHADE, BENEATH) else ""
     if "follows" in beneath:
         # A notice that follows lies under both presses: how long it lets one alone depends on where it lands.
         quiet = dead if same else beneath["follows"]
         checks.append(beneath["spot_pressed"][0 if delay > quiet else 1])
     elif not same:
         checks.append(beneath["other_pressed"][0])
-        if kind != SHADE and beneath["spot_pressed"]:
+        if kind != BENEATH and beneath["spot_pressed"]:
             checks.append(beneath["spot_pressed"][1])
     elif not beneath["spot_pressed"]:
         checks.append(beneath["other_pressed"][1])
-    elif kind == TAPPED:
+    elif kind in (TAPPED, SHADE):
         checks.append(beneath["spot_pressed"][0 if delay > dead else 1])
         checks.append(beneath["other_pressed"][1])
     elif kind == CARD:
@@ -265,19 +272,83 @@ def script(name, delay, where):
         first=first, checks="\n".join(checks))
 
 
+# Every notice that goes by itself, tapped at each moment of its life. How it comes, as the notice shows; its window; the
+# last moment of its life, in seconds after it showed; the spots tapped; a spot on its card that lies over the Party tab
+# of the hero's page; and what comes before the first.
+GOING = {
+    # A piece that belongs to no set, so that no offer of the rest comes before it.
+    "equipment": ("gm AddEquip 120101\nexpect EquipPop visible true", "EquipPop", 3.7, ("hint", "shade", "card"),
+                  "350 700", ""),
+    "gain": ("gm AddTalentPoint 5\nexpect CommonPop visible true", "CommonPop", 3.1, ("hint", "shade", "card"), "300 725",
+             ""),
+    "pets": ("gm AddPet {pet}\nexpect PetPop visible true", "PetPop", 3.6, ("hint", "shade", "card"), "340 715", ""),
+    # The revive's card, after its bell, each time from a tower of a hundred stages. Its skills are locked beneath it.
+    "revive_card": ("gm SkipStage 99\nwait 2\nclick MainUI/tabs/role\nwait 0.5\n"
+                    "click MainUI/bottom/role_node/hero_node/revive/btn_revive\nclick HeroRebornPop/btn_revive\n"
+                    "click HeroRebornConfirmPop/btn_reborn\nexpect RebornEffectUI visible true\nwait 3\n"
+                    "expect RebornPop visible true", "RebornPop", 2.2, ("shade",), None, "flag CloseGuide\nrestart\n"),
+}
+# A tap before this is the tail of what came before it, and the notice takes it without closing.
+DEAF = 0.5
+# Its hint lies over the fourth skill, its shade over the settings; each with what shows that it was not pressed, and
+# the page it is seen over.
+HINT = ("436 1163", "expect MainUI/HeroPropertyUI/n4/3 state 1", "")
+SHADE_SPOT = ("55 50", "expect SettingUI visible false", "")
+CARD_SPOT = (None, "expect MainUI/bottom/role_node/list_type/party button 0", "click MainUI/tabs/role\nwait 0.5\n")
+SPOTS = {"hint": HINT, "shade": SHADE_SPOT, "card": CARD_SPOT}
+# A mouse's click, its press and release in one frame, and a finger's touch held a few frames. Each lets go at the
+# moment, in the frame after it, as a tap acts when it lets go.
+PRESSES = {"click": 0, "touch": 4}
+# A script plays this many moments, so that it stays short.
+MOMENTS_A_SCRIPT = 13
+
+MOMENT = """
+# {name}: a {press} on its {spot} {moment} s after it showed, then a press on the equipment tab
+{open}
+wait {before}
+tap {at} {frames}
+wait 0.3
+{untouched}
+tap 312 1279
+{settle}
+expect {window} visible false
+{untouched}
+expect MainUI/tabs/equip button {elsewhere}
+{back}
+"""
+
+
+def sweep(name, spot, press, part):
+    """A script that shows the notice again for each of its moments, tenths of a second of its life."""
+    opening, window, last, _, card, first = GOING[name]
+    at, untouched, page = SPOTS[spot]
+    frames = PRESSES[press]
+    blocks = [HEADER.format(name=name) + first + page]
+    for tenth in range(1, round(last * 10) + 1)[part * MOMENTS_A_SCRIPT:][:MOMENTS_A_SCRIPT]:
+        moment = tenth / 10
+        # Until the notice hears taps, the press elsewhere lands on it, and it goes by itself in its own time if that
+        # press too came too soon.
+        heard = moment >= DEAF
+        settle = "" if heard else f"wait {last - moment:.1f}"
+        back = ("click MainUI/tabs/role" if page else "click MainUI/tabs/equip") if heard else ""
+        blocks.append(MOMENT.format(name=name, press=press, spot=spot, moment=moment, open=opening.format(**VALUES),
+                                    before=f"{moment - frames / 60:.4f}", at=at or card, frames=frames, settle=settle, window=window,
+                                    untouched=untouched, elsewhere=int(heard), back=back))
+    return "".join(blocks)
+
+
 def play(folder, cases):
-    """Plays the cases a few at a time; the failures, each with the line it failed on."""
+    """Plays the cases a few at a time, each a name and its script; the failures, each with the line it failed on."""
     failures, running = [], []
     side_by_side = max(2, min(6, (os.cpu_count() or 2)))
-    for case in cases:
-        name, delay, where = case
-        place = folder / f"{name}_{where}_{delay}"
+    for case, text in cases:
+        place = folder / case
         (place / "data").mkdir(parents=True, exist_ok=True)
-        (place / "case.play").write_text(script(name, delay, where))
+        (place / "case.play").write_text(text)
         running.append((case, subprocess.Popen(
             [PLAYTEST, "--data", str(place / "data"), "run", "case.play"], cwd=place, stdout=subprocess.PIPE,
             stderr=subprocess.STDOUT, text=True)))
-        while len(running) >= side_by_side or (running and case == cases[-1]):
+        while len(running) >= side_by_side or (running and case == cases[-1][0]):
             done, run = running.pop(0)
             output = run.communicate(timeout=300)[0]
             if run.returncode != 0:
@@ -286,12 +357,16 @@ def play(folder, cases):
 
 
 def main():
-    cases = [(name, delay, where) for name in NOTICES for delay in DELAYS for where in ("same", "other")]
+    cases = [(f"{name}_{where}_{delay}", script(name, delay, where))
+             for name in NOTICES for delay in DELAYS for where in ("same", "other")]
+    cases += [(f"{name}_{spot}_{press}_{part}", sweep(name, spot, press, part))
+              for name, (_, _, last, spots, _, _) in GOING.items() for spot in spots for press in PRESSES
+              for part in range(-(-round(last * 10) // MOMENTS_A_SCRIPT))]
     with tempfile.TemporaryDirectory() as temporary:
         folder = KEEP or Path(temporary)
         failures = play(folder, cases)
-    for (name, delay, where), why in failures:
-        print(f"{name:28} {delay:>5} s  {where:5}  {' '.join(why)}")
+    for case, why in failures:
+        print(f"{case:36}  {' '.join(why)}")
     print(f"{len(cases) - len(failures)} of {len(cases)} cases hold")
     sys.exit(1 if failures else 0)
 

@@ -13,6 +13,17 @@ namespace playtest {
 
 namespace {
 
+// The finger stays down one frame, or as many as given; 0 presses and lets go in one frame, as a mouse's click does.
+void Tap(Session& session, Words& words) {
+    const engine::Vec2 at = words.Point();
+    const double frames = words.Done() ? 1 : words.Number();
+    if (frames < 0 || frames != static_cast<int>(frames)) throw std::runtime_error("frames are a whole number");
+    if (frames > 0) return session.Hold(at, (frames - 1) * Session::frameSeconds);
+    engine::Input::I().Post({engine::InputEvent::Type::PointerDown, at});
+    engine::Input::I().Post({engine::InputEvent::Type::PointerUp, at});
+    session.Step();
+}
+
 void Drag(Session& session, Words& words) {
     const engine::Vec2 from = words.Point();
     session.Drag(from, words.Point());
@@ -101,7 +112,7 @@ void Quits(Session& session, Words& words) {
 
 const Register<Command> commands[] = {
     Register<Command>({"wait", "SECONDS", [](Session& session, Words& words) { session.Wait(words.Number()); }}),
-    Register<Command>({"tap", "X Y", [](Session& session, Words& words) { session.Tap(words.Point()); }}),
+    Register<Command>({"tap", "X Y [FRAMES]", Tap}),
     Register<Command>({"drag", "X Y X Y", Drag}),
     Register<Command>({"wheel", "X Y NOTCHES", Wheel}),
     Register<Command>({"key", "[MODIFIER+]NAME", PressKey}),

@@ -42,7 +42,13 @@ void RunFile(const Arguments& arguments) {
     session.ReportState();
 }
 
-const Register<Verb> run({"run", "Plays a script", {{"FILE", "One command a line"}}, RunFile});
+const Register<Verb> run(
+    {"run",
+     "Plays a script",
+     {{"FILE",
+       "One command a line, as \"tap X Y [FRAMES]\": the finger stays down one frame, or FRAMES, and with 0 "
+       "it presses and lets go in one frame, as a mouse does"}},
+     RunFile});
 
 }  // namespace
 

@@ -59,12 +59,14 @@ UIWindow* UIManagerBase::GetTopShownUI() const {
     return top == _shownUIs.end() ? nullptr : *top;
 }
 
-// A press on a button beneath a window that is going, which opens that window again, is not lost. A request in the
-// frame of the close itself, before the window has begun to go, is still dropped when the loop finds it hiding.
+// A press on a button beneath a window that is going, which opens that window again, is not lost, whether the window
+// is playing its own way out or hiding: it opens again once it has gone. A request in the frame of the close itself,
+// before the window has begun to go, is still dropped when the loop finds it hiding.
 void UIManagerBase::ShowUI(UIId id, std::any data, UICallBack callback) {
     CancelShowUI(id);
     const UIWindow* shown = FindShown(id);
-    const bool going = shown && shown->IsClosing() && std::ranges::find(_closeWins, shown) == _closeWins.end();
+    const bool going =
+        shown && (shown->IsClosing() || shown->Leaving()) && std::ranges::find(_closeWins, shown) == _closeWins.end();
     _readyWins.push_back({id, std::move(data), std::move(callback), going});
 }
 
@@ -99,7 +101,9 @@ void UIManagerBase::HideAllUI() {
 void UIManagerBase::QueueClose(UIWindow* window) {
     if (std::exchange(window->closing, true)) return;
     window->StartLeaving(false);
-    CancelShowUI(window->uiId());
+    // One made while it was already on its way out is for once it has gone.
+    std::erase_if(_readyWins,
+                  [window](const UIReadyWin& request) { return request.uiId == window->uiId() && !request.afterHide; });
     _closeWins.push_back(window);
 }
 

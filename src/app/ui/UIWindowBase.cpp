@@ -100,35 +100,10 @@ bool UIWindowBase::CoversWindow(const gui::Widget* hit) const {
     return part.x <= whole.x && part.y <= whole.y && part.MaxX() >= whole.MaxX() && part.MaxY() >= whole.MaxY();
 }
 
-// A band across the whole window, as the shade behind a hint, is shade too.
-bool UIWindowBase::SpansWindow(const gui::Widget* part) const {
-    const gui::Rect bounds = part->RootBounds(), whole = RootBounds();
-    return (bounds.x <= whole.x && bounds.MaxX() >= whole.MaxX()) ||
-           (bounds.y <= whole.y && bounds.MaxY() >= whole.MaxY());
-}
-
-// Whether a picture, a word or a button of it lies at that spot, beyond its shade.
-bool UIWindowBase::ShowsAt(const gui::Widget* hit, gui::Vec2 at) const {
-    if (!SpansWindow(hit)) return true;
-    const auto shows = [&](const auto& self, const gui::Component& part) -> bool {
-        for (const gui::Widget* child : part.Children()) {
-            // A part that takes no press, as the light behind a gain or the band of a hint, is seen through.
-            if (!child->IsShown() || !child->Touchable()) continue;
-            const auto* inner = dynamic_cast<const gui::Component*>(child);
-            if (inner && !inner->Children().empty()) {
-                if (self(self, *inner)) return true;
-            } else if (!SpansWindow(child) && child->RootBounds().Contains(at)) {
-                return true;
-            }
-        }
-        return false;
-    };
-    return shows(shows, *this);
-}
-
-// The tap that sent it away, or that landed on what it shows as it went by itself, and a second touch at that spot.
-bool UIWindowBase::TakesAsItGoes(const gui::Widget* hit, gui::Vec2 at) const {
-    if (!leftAt) return byItself && ShowsAt(hit, at);
+// The tap that sent it away, or the first that landed on any of it as it went by itself, its shade, hint and light as
+// much as its card: the player who was about to close it sees all of it still there. Then a second touch at that spot.
+bool UIWindowBase::TakesAsItGoes(gui::Vec2 at) const {
+    if (!leftAt) return byItself;
     return engine::Distance(at, *leftAt) <= UIManager::SameSpotRadius;
 }
 
@@ -139,7 +114,7 @@ bool UIWindowBase::TakesAsItGoes(const gui::Widget* hit, gui::Vec2 at) const {
 gui::Widget* UIWindowBase::HitTest(gui::Vec2 local) {
     gui::Widget* hit = Window::HitTest(local);
     if (!hit || !(closing || leaving)) return hit;
-    if (TakesAsItGoes(hit, LocalToRoot(local))) return this;
+    if (TakesAsItGoes(LocalToRoot(local))) return this;
     if (notice) return nullptr;
     return PassesPressesWhileGoing() && CoversWindow(hit) ? nullptr : this;
 }

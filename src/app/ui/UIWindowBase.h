@@ -22,14 +22,13 @@ public:
     // The window goes at the manager's next pass. From now on what it shows takes no press, nor does the spot that
     // closed it; a press elsewhere reaches what lies beneath.
     virtual void CloseSelf();
-    // For a window that goes when its time is up. A notice takes the first press that lands on what it shows as it
-    // goes, its frame, card, words or buttons, the tap of a player who was about to close it, as the tap that closed
-    // it; a press on its shade reaches what lies beneath.
+    // For a window that goes when its time is up. A notice takes the first press that lands on any of it as it goes,
+    // shade, hint and light included, the tap of a player who was about to close it, as the tap that closed it.
     void CloseByItself();
     bool IsClosing() const { return closing; }
-    // A window that shows a gain or a notice, by its registration. As it goes it takes only the tap that closed it and
+    // A window that shows a gain or a notice, by its registration. It takes one closing tap, whichever way it goes, and
     // a second touch at that spot, which stays dead for a moment after it has gone unless another window comes over
-    // it there; every other press reaches what it lands on beneath, whatever of the notice it falls on.
+    // it there; every other press as it goes reaches what it lands on beneath, whatever of the notice it falls on.
     bool IsNotice() const { return notice; }
     // Every press, as it begins, with what it was given to.
     void NotePress(const gui::Widget* target, gui::Vec2 at);
@@ -103,9 +102,7 @@ private:
     void ChangeLanguage();
     bool Stacks() const;
     bool CoversWindow(const gui::Widget* hit) const;
-    bool SpansWindow(const gui::Widget* part) const;
-    bool ShowsAt(const gui::Widget* hit, gui::Vec2 at) const;
-    bool TakesAsItGoes(const gui::Widget* hit, gui::Vec2 at) const;
+    bool TakesAsItGoes(gui::Vec2 at) const;
 
     UIId _uiId = UIId::None;
     UIType _uiType = UIType::Pop;
