@@ -1,5 +1,7 @@
 #include "server/Settings.h"
 
+#include <fmt/format.h>
+
 #include <ctime>
 
 #include "config/CalcUtil.h"
@@ -25,7 +27,7 @@ Settings Settings::FromTables() {
         .taskActivity = rules.TaskAddUnionOnline,
     };
     for (const auto& row : DataCache::GetTable<TableWorldActivity>()) {
-        if (row.BossTime <= 0) continue;
+        if (row.BossTime == 0) continue;
         const auto opens = int64_t((DateTime::Parse(row.StartTime) - DateTime(1970, 1, 1)).TotalSeconds());
         const int64_t closes = opens + row.Duration;
         settings.calendar.push_back(
@@ -42,7 +44,9 @@ Settings Settings::FromTables() {
 std::vector<std::string> Settings::EmptyTables() {
     std::vector<std::string> empty;
     const auto look = [&]<class Table>(std::type_identity<Table>) {
-        if (DataCache::GetTable<Table>().empty()) empty.emplace_back(Table::TableName);
+        if (!DataCache::GetTable<Table>().empty()) return;
+        const std::string_view why = DataCache::Refusal(Table::TableName);
+        empty.push_back(why.empty() ? std::string(Table::TableName) : fmt::format("{} ({})", Table::TableName, why));
     };
     look(std::type_identity<TableWorldActivity>{});
     look(std::type_identity<TableDailyTask>{});

@@ -41,7 +41,8 @@ struct Limits {
 struct Settings {
     // Takes the calendar and the limits from the game's tables, which must be loaded.
     static Settings FromTables();
-    // The tables that `FromTables` reads and finds without rows, as where they are missing.
+    // The tables that `FromTables` reads and finds without rows, each with why the loading refused it where it did: a
+    // file missing or damaged, or the first value that means nothing where it stands.
     static std::vector<std::string> EmptyTables();
 
     std::string database = ":memory:";
