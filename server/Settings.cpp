@@ -41,17 +41,22 @@ Settings Settings::FromTables() {
     return settings;
 }
 
-std::vector<std::string> Settings::EmptyTables() {
-    std::vector<std::string> empty;
+std::vector<std::string> Settings::EmptyTables() { return Unread(false); }
+
+std::vector<std::string> Settings::RefusedTables() { return Unread(true); }
+
+std::vector<std::string> Settings::Unread(bool onlyRefused) {
+    std::vector<std::string> unread;
     const auto look = [&]<class Table>(std::type_identity<Table>) {
         if (!DataCache::GetTable<Table>().empty()) return;
         const std::string_view why = DataCache::Refusal(Table::TableName);
-        empty.push_back(why.empty() ? std::string(Table::TableName) : fmt::format("{} ({})", Table::TableName, why));
+        if (!why.empty()) return unread.push_back(fmt::format("{} ({})", Table::TableName, why));
+        if (!onlyRefused) unread.emplace_back(Table::TableName);
     };
     look(std::type_identity<TableWorldActivity>{});
     look(std::type_identity<TableDailyTask>{});
     look(std::type_identity<TableSociatyLevel>{});
-    return empty;
+    return unread;
 }
 
 }  // namespace server
