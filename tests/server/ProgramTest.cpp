@@ -293,7 +293,7 @@ TEST(ServerProgram, AValueThatMeansNothingEndsTheStartNamingItsTableRowAndField)
         }
     }
 
-    const auto shipped = program.parent_path() / ".." / "content" / "data";
+    const auto shipped = engine::ContentPath("data");
     for (const Damage& damage : damages) {
         const std::string name = fmt::format("{} {} = {}", damage.file, fmt::join(damage.path, "."), damage.value);
         const auto folder = FreshFolder("meaningless");
