@@ -1,5 +1,10 @@
 #include "server/EmbeddedServer.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <stdexcept>
+
 #include "engine/base/WallClock.h"
 #include "platform/Secret.h"
 
@@ -18,6 +23,11 @@ EmbeddedServer::EmbeddedServer(const std::filesystem::path& database, bool allow
       http(SettingsFor(database), "127.0.0.1", 0, threads) {}
 
 Settings EmbeddedServer::SettingsFor(const std::filesystem::path& database) const {
+    // The game plays on without its server rather than serve from a table that its loading refused; fixtures that
+    // leave a table out are only empty.
+    if (const auto refused = Settings::RefusedTables(); !refused.empty()) {
+        throw std::runtime_error(fmt::format("its tables are damaged: {}", fmt::join(refused, ", ")));
+    }
     Settings settings = Settings::FromTables();
     settings.database = database;
     settings.token = token;

@@ -1,5 +1,7 @@
 #include "server/Settings.h"
 
+#include <fmt/format.h>
+
 #include <ctime>
 
 #include "config/CalcUtil.h"
@@ -25,7 +27,7 @@ Settings Settings::FromTables() {
         .taskActivity = rules.TaskAddUnionOnline,
     };
     for (const auto& row : DataCache::GetTable<TableWorldActivity>()) {
-        if (row.BossTime <= 0) continue;
+        if (row.BossTime == 0) continue;
         const auto opens = int64_t((DateTime::Parse(row.StartTime) - DateTime(1970, 1, 1)).TotalSeconds());
         const int64_t closes = opens + row.Duration;
         settings.calendar.push_back(
@@ -39,15 +41,22 @@ Settings Settings::FromTables() {
     return settings;
 }
 
-std::vector<std::string> Settings::EmptyTables() {
-    std::vector<std::string> empty;
+std::vector<std::string> Settings::EmptyTables() { return Unread(false); }
+
+std::vector<std::string> Settings::RefusedTables() { return Unread(true); }
+
+std::vector<std::string> Settings::Unread(bool onlyRefused) {
+    std::vector<std::string> unread;
     const auto look = [&]<class Table>(std::type_identity<Table>) {
-        if (DataCache::GetTable<Table>().empty()) empty.emplace_back(Table::TableName);
+        if (!DataCache::GetTable<Table>().empty()) return;
+        const std::string_view why = DataCache::Refusal(Table::TableName);
+        if (!why.empty()) return unread.push_back(fmt::format("{} ({})", Table::TableName, why));
+        if (!onlyRefused) unread.emplace_back(Table::TableName);
     };
     look(std::type_identity<TableWorldActivity>{});
     look(std::type_identity<TableDailyTask>{});
     look(std::type_identity<TableSociatyLevel>{});
-    return empty;
+    return unread;
 }
 
 }  // namespace server

@@ -41,8 +41,11 @@ struct Limits {
 struct Settings {
     // Takes the calendar and the limits from the game's tables, which must be loaded.
     static Settings FromTables();
-    // The tables that `FromTables` reads and finds without rows, as where they are missing.
+    // The tables that `FromTables` reads and finds without rows, each with why the loading refused it where it did: a
+    // file missing or damaged, or the first value that means nothing where it stands.
     static std::vector<std::string> EmptyTables();
+    // Those of them that the loading refused, each with why.
+    static std::vector<std::string> RefusedTables();
 
     std::string database = ":memory:";
     // The most that the database's file and its log may hold together, in MB, a quarter of it for the log; 0 for as
@@ -67,6 +70,9 @@ struct Settings {
     std::vector<int> dailyTasks;  // the ids that a task report may name
 
     Limits limits;
+
+private:
+    static std::vector<std::string> Unread(bool onlyRefused);
 };
 
 }  // namespace server

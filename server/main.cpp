@@ -66,7 +66,7 @@ void LoadTables() {
     {
         const engine::LogCapture loading;
         LoadSettings();
-        if (!loading.errors.empty()) missing.emplace_back("Settings");
+        if (!loading.errors.empty()) missing.push_back(fmt::format("Settings ({})", loading.errors.front()));
         DataCache::LoadAll();
     }
     for (std::string& table : server::Settings::EmptyTables()) missing.push_back(std::move(table));

@@ -10,6 +10,14 @@
 // balance, and the numbers in saves, were computed with it.
 struct CalcUtil : Constants<CalcUtil> {
     static constexpr std::string_view Section = "CalcUtil";
+    // The guild's and the world boss's limits, which the server serves from.
+    static constexpr SettingMeaning Meanings[] = {
+        {"AtkBossMaxDamage", Meaning::Positive},    {"UnionPeopleMax", Meaning::Positive},
+        {"UnionViceBossMax", Meaning::NotNegative}, {"UnionLeaderMax", Meaning::NotNegative},
+        {"UnionChatCD", Meaning::NotNegative},      {"UnionQuitCD", Meaning::NotNegative},
+        {"TaskAddUnionExp", Meaning::NotNegative},  {"TaskAddUnionOnline", Meaning::NotNegative},
+        {"UnionStageRule", Meaning::NotNegative},   {"UnionKickRule", Meaning::NotNegative},
+    };
 
     // Artifacts
     double ArtifactCostBase = 1.35f;    // the next artifact never grows dearer more slowly than this

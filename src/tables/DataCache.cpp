@@ -2,6 +2,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "tables/TableMeaning.h"
 #include "tables/Tables.h"
 
 #include <pthread.h>
@@ -24,7 +25,9 @@ struct Registration {
 
 template <class T>
 Publish ParseData(std::string_view text) {
-    return [rows = GameTable<T>::ParseTable(text)]() mutable { DataCache::SetTable(std::move(rows)); };
+    auto rows = GameTable<T>::ParseTable(text);
+    if (const auto fault = FirstMeaningless(rows)) throw std::runtime_error(fault->ToString());
+    return [rows = std::move(rows)]() mutable { DataCache::SetTable(std::move(rows)); };
 }
 
 template <class... T>
@@ -48,12 +51,20 @@ public:
     void Start(std::string_view path) {
         Finish();
         folder = engine::ContentPath(path);
+        refusals = {};
         next = 0;
         uncompleteWorkCount = Registrations.size();
         for (int i = 0; i < DataCache::totleThread; ++i) workers.emplace_back([this] { WorkFunction(); });
     }
 
     bool Busy() const { return uncompleteWorkCount > 0; }
+
+    // Read only once the workers have been joined.
+    std::string_view Refusal(std::string_view name) const {
+        const auto found = std::ranges::find(Registrations, name, &Registration::name);
+        if (!workers.empty() || found == Registrations.end()) return {};
+        return refusals[size_t(found - Registrations.begin())];
+    }
 
     void Finish() {
         workers.clear();
@@ -71,6 +82,7 @@ private:
                 if (!text) throw std::runtime_error("the file is missing");
                 results[job] = parse(*text);
             } catch (const std::exception& error) {
+                refusals[job] = error.what();
                 engine::LogError("WorkFunction Exception = {}: {}", name, error.what());
             }
         }
@@ -80,6 +92,7 @@ private:
     std::atomic<size_t> next = 0;
     std::atomic<size_t> uncompleteWorkCount = 0;
     std::array<Publish, Registrations.size()> results;
+    std::array<std::string, Registrations.size()> refusals;
     // Last, so that they are joined before what they write to goes away.
     std::vector<std::jthread> workers;
 };
@@ -88,6 +101,10 @@ private:
 
 bool DataCache::IsRegistered(std::string_view tableName) {
     return std::ranges::find(Registrations, tableName, &Registration::name) != Registrations.end();
+}
+
+std::string_view DataCache::Refusal(std::string_view tableName) {
+    return engine::Global<TableLoader>().Refusal(tableName);
 }
 
 void DataCache::StartLoading(std::string_view path) { engine::Global<TableLoader>().Start(path); }

@@ -17,13 +17,15 @@ public:
     // The most tables parsed at once.
     static constexpr int totleThread = 4;
 
-    // Parses every table of the content folder `path` in the background. A table that is missing or damaged logs an
-    // error and stays empty.
+    // Parses every table of the content folder `path` in the background. A table that is missing or damaged, or holds
+    // a value that means nothing where it stands (tables/TableMeaning.h), logs an error and stays empty.
     static void StartLoading(std::string_view path = "data/");
     // True once the rows have arrived; asking is what hands them over.
     static bool PollLoading();
     // The same, waiting for the end.
     static void LoadAll(std::string_view path = "data/");
+    // Why the last loading left that table empty, as its error said; empty when it was read, and while loading.
+    static std::string_view Refusal(std::string_view tableName);
 
     // Replace one table, as tests do: with rows, or with text of the form {"list": [...]}.
     template <class T>

@@ -85,15 +85,26 @@ TEST(DataCache, ADamagedTableIsReportedAndTheRestLoad) {
     const auto folder = platform::Device::I().DataFolder();
     engine::WriteFileAtomically(folder / "TableFood.json", R"({"list":[{"ID":1}]})");
     engine::WriteFileAtomically(folder / "TablePet.json", R"({"list":[{"ID":1},{"ID":[]}]})");
+    // Of the right kind, and meaning nothing: the second event is announced for a negative time.
+    engine::WriteFileAtomically(folder / "TableWorldActivity.json",
+                                R"({"list":[{"ActivityId":1,"StartTime":"2026-06-15 10:00:00"},
+                                            {"ActivityId":2,"StartTime":"2026-06-16 10:00:00","PreDuration":-5}]})");
     engine::LogCapture log;
     DataCache::StartLoading(folder.string());
+    EXPECT_EQ(DataCache::Refusal("TablePet"), "") << "nothing is known while the tables load";
     while (!DataCache::PollLoading()) {
     }
 
     EXPECT_EQ(DataCache::GetTable<TableFood>().size(), 1u);
+    EXPECT_EQ(DataCache::Refusal("TableFood"), "");
     EXPECT_TRUE(DataCache::GetTable<TablePet>().empty());
+    EXPECT_TRUE(DataCache::GetTable<TableWorldActivity>().empty());
     EXPECT_EQ(log.errors.size(), AllTables::Count - 1);
     EXPECT_THAT(log.errors, Contains(HasSubstr("WorkFunction Exception = TablePet")));
+    const std::string negative = "row 2, PreDuration: -5 seconds is no duration";
+    EXPECT_THAT(log.errors, Contains("WorkFunction Exception = TableWorldActivity: " + negative));
+    EXPECT_EQ(DataCache::Refusal("TableWorldActivity"), negative);
+    EXPECT_EQ(DataCache::Refusal("TableMusic"), "the file is missing");
 }
 
 TEST(Settings, OverrideByNameAndReportMisspellings) {
@@ -106,6 +117,27 @@ TEST(Settings, OverrideByNameAndReportMisspellings) {
     EXPECT_EQ(CalcUtil::I().HeroUpgradeBase, 1.0750000476837158);
     EXPECT_EQ(GameConfig::I().EMAIL, "a@b");
     EXPECT_THAT(log.errors, testing::ElementsAre(HasSubstr("CalcUtil.BosTimer")));
+}
+
+// The settings that the server serves from are held to what they mean; one that means nothing is not taken.
+TEST(Settings, AValueThatMeansNothingIsReportedAndTheDefaultStays) {
+    engine::LogCapture log;
+    ApplySettings(
+        R"({"CalcUtil":{"UnionPeopleMax":0,"UnionViceBossMax":0,"UnionQuitCD":-1,"UnionKickRule":[0,3,-7],
+                        "UnionStageRule":[],"AtkBossMaxDamage":-0.5,"UnionChatCD":5}})");
+    const CalcUtil& calc = CalcUtil::I();
+    EXPECT_EQ(calc.UnionPeopleMax, 50);
+    EXPECT_EQ(calc.UnionViceBossMax, 0);
+    EXPECT_EQ(calc.UnionQuitCD, 10800);
+    EXPECT_EQ(calc.UnionKickRule, (std::vector{0, 3, 7, 14, 28}));
+    EXPECT_EQ(calc.UnionStageRule.size(), 11u);
+    EXPECT_EQ(calc.AtkBossMaxDamage, 180000);
+    EXPECT_EQ(calc.UnionChatCD, 5);
+    EXPECT_THAT(log.errors, testing::ElementsAre("setting CalcUtil.UnionPeopleMax: 0 is not positive",
+                                                 "setting CalcUtil.UnionQuitCD: -1 is negative",
+                                                 "setting CalcUtil.UnionKickRule: -7 is negative",
+                                                 "setting CalcUtil.UnionStageRule: the list is empty",
+                                                 "setting CalcUtil.AtkBossMaxDamage: -0.5 is not positive"));
 }
 
 TEST(DataCache, TheShippedTablesAndSettingsLoadWithoutAnError) {

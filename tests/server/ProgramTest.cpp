@@ -8,9 +8,12 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <span>
 #include <thread>
 
 #include "Wire.h"
+#include "engine/base/Files.h"
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "platform/Device.h"
 #include "server/Service.h"
@@ -223,5 +226,101 @@ TEST(ServerProgram, AStartThatFailsSaysWhyInOneTimedLine) {
         }
         EXPECT_FALSE(std::filesystem::exists(folder / "server.db"))
             << start.name << ": it went on to open the database";
+    }
+}
+
+namespace {
+
+// `at` with the value at the end of `path` replaced by `value`, the value added where its object lacks it. A step into
+// an array is a position.
+engine::JsonValue Replaced(const engine::JsonValue& at, std::span<const std::string> path,
+                           const engine::JsonValue& value) {
+    if (path.empty()) return value;
+    if (at.IsArray()) {
+        engine::JsonValue::Array items = at.Items();
+        auto& item = items.at(std::stoul(path[0]));
+        item = Replaced(item, path.subspan(1), value);
+        return engine::JsonValue(std::move(items));
+    }
+    engine::JsonValue::Object members = at.Members();
+    auto member = std::ranges::find(members, path[0], &engine::JsonMember::name);
+    if (member == members.end()) member = members.insert(members.end(), {path[0], engine::JsonValue()});
+    member->value = Replaced(member->value, path.subspan(1), value);
+    return engine::JsonValue(std::move(members));
+}
+
+}  // namespace
+
+// Every value that the server reads of its tables is taken for what it means, not only for its kind: a value of the
+// right kind that means nothing (a date that is no date, a negative duration, a name that names nothing, an id that
+// an earlier row has, a level out of its place) ends the start before it listens, with 1 and one timed line that names
+// the table, the row and the field.
+TEST(ServerProgram, AValueThatMeansNothingEndsTheStartNamingItsTableRowAndField) {
+    struct Damage {
+        const char* file;
+        std::vector<std::string> path;
+        const char* value;
+        std::vector<std::string> named;
+    };
+    const auto event = [](const char* row, const char* field, const char* value) {
+        return Damage{"TableWorldActivity", {"list", row, field}, value, {}};
+    };
+    std::vector<Damage> damages = {
+        event("0", "StartTime", R"("yesterday")"),
+        event("0", "StartTime", R"("2026-13-45 99:00:00")"),
+        event("0", "Duration", "-5"),
+        event("2", "PreDuration", "-1"),
+        event("1", "CloseDuration", "-60"),
+        event("1", "BossTime", "-28800"),
+        event("1", "ActivityId", "310001"),
+        {"TableDailyTask", {"list", "1", "TaskId"}, "1", {}},
+        {"TableDailyTask", {"list", "0", "Type"}, R"("Swim")", {}},
+        {"TableDailyTask", {"list", "3", "ConditionValue"}, "0", {}},
+        {"TableDailyTask", {"list", "0", "RewardType"}, R"("Gems")", {}},
+        {"TableSociatyLevel", {"list", "1", "Level"}, "7", {}},
+        {"TableSociatyLevel", {"list", "0", "Cost"}, "-30", {}},
+        {"TableSociatyLevel", {"list", "0", "Type"}, R"("Luck")", {}},
+        {"Settings", {"CalcUtil", "UnionPeopleMax"}, "0", {"Settings", "CalcUtil.UnionPeopleMax"}},
+        {"Settings", {"CalcUtil", "UnionChatCD"}, "-30", {"Settings", "CalcUtil.UnionChatCD"}},
+        {"Settings", {"CalcUtil", "UnionKickRule"}, "[0, 3, -7]", {"Settings", "CalcUtil.UnionKickRule"}},
+        {"Settings", {"CalcUtil", "AtkBossMaxDamage"}, "-1", {"Settings", "CalcUtil.AtkBossMaxDamage"}},
+    };
+    // A top of 0 in the middle cuts off the levels above it; the row after it is the one out of place.
+    damages.push_back({"TableSociatyLevel", {"list", "4", "Cost"}, "0", {"TableSociatyLevel", "row 6", "Level"}});
+    for (Damage& damage : damages) {
+        if (damage.named.empty()) {
+            damage.named = {damage.file, fmt::format("row {}", std::stoi(damage.path[1]) + 1), damage.path[2]};
+        }
+    }
+
+    const auto shipped = engine::ContentPath("data");
+    for (const Damage& damage : damages) {
+        const std::string name = fmt::format("{} {} = {}", damage.file, fmt::join(damage.path, "."), damage.value);
+        const auto folder = FreshFolder("meaningless");
+        // Deep enough that the content folder found is the one in the folder it starts in.
+        const auto binary = folder / "a" / "b" / "c" / "downspire-server";
+        std::filesystem::create_directories(binary.parent_path());
+        std::filesystem::copy_file(program, binary);
+        const auto data = folder / "content" / "data";
+        std::filesystem::create_directories(data);
+        std::filesystem::copy(shipped, data);
+        const auto file = data / (std::string(damage.file) + ".json");
+        const auto text = engine::ReadFile(file);
+        ASSERT_TRUE(text) << name;
+        const auto damaged =
+            Replaced(engine::JsonValue::Parse(*text), damage.path, engine::JsonValue::Parse(damage.value));
+        ASSERT_TRUE(engine::WriteFileAtomically(file, damaged.Text())) << name;
+
+        Program run(binary, folder, {"--listen", "127.0.0.1:0", "--db", (folder / "server.db").string()});
+        EXPECT_EQ(run.Port(), 0) << name << ": it listened";
+        EXPECT_EQ(run.End(true), 1) << name;
+        std::vector<std::string> lines = Program::Lines(run.out);
+        for (std::string& line : Program::Lines(run.err)) lines.push_back(std::move(line));
+        ASSERT_EQ(lines.size(), 1u) << name << ": " << fmt::format("{}", fmt::join(lines, " | "));
+        EXPECT_TRUE(std::regex_match(lines[0], timed)) << name << ": " << lines[0];
+        for (const std::string& named : damage.named) {
+            EXPECT_NE(lines[0].find(named), std::string::npos) << name << ": " << lines[0];
+        }
+        EXPECT_FALSE(std::filesystem::exists(folder / "server.db")) << name << ": it went on to open the database";
     }
 }

@@ -120,5 +120,27 @@ class Playtest(unittest.TestCase):
         self.assertEqual(done.returncode, 1)
         self.assertIn("TableNotification: expected a whole number", done.stderr)
 
+    def test_a_value_that_means_nothing_fails_the_lint_in_the_words_of_the_loading(self):
+        # Each of the right kind: the game would read them, and go on without the event, the task or the level.
+        content, playtest = self.copy_game()
+        for table, row, field, value in [("TableWorldActivity", 0, "StartTime", "yesterday"),
+                                         ("TableDailyTask", 2, "Type", "Swim"),
+                                         ("TableSociatyLevel", 0, "Cost", -30)]:
+            file = content / f"data/{table}.json"
+            rows = json.loads(file.read_text())
+            rows["list"][row][field] = value
+            file.write_text(json.dumps(rows))
+        settings = json.loads((content / "data/Settings.json").read_text())
+        settings["CalcUtil"]["UnionPeopleMax"] = 0
+        (content / "data/Settings.json").write_text(json.dumps(settings))
+
+        done = subprocess.run([playtest, "lint"], capture_output=True, text=True)
+        self.assertEqual(done.returncode, 1)
+        for complaint in ['TableWorldActivity: row 1, StartTime: "yesterday" is no date',
+                          'TableDailyTask: row 3, Type: "Swim" is not a name this column knows',
+                          "TableSociatyLevel: row 1, Cost: -30 is no experience",
+                          "setting CalcUtil.UnionPeopleMax: 0 is not positive"]:
+            self.assertEqual(done.stderr.count(complaint), 1, complaint)
+
 
 unittest.main(argv=sys.argv[:1])

@@ -8,10 +8,15 @@ namespace playtest {
 namespace {
 
 void Lint(const Arguments&) {
-    LoadSettings();
-    DataCache::LoadAll();
-
     Linter lint;
+    {
+        // What the game's own loading refuses, a value that means nothing among them, is refused here in its words.
+        const engine::LogCapture loading;
+        LoadSettings();
+        DataCache::LoadAll();
+        lint.Examine("loading");
+        for (const std::string& error : loading.errors) lint.Require(false, error);
+    }
     lint.ReadTexts(engine::FindText("language/Language").value_or(""));
     LintTables(lint);
     LintArt(lint);
