@@ -47,12 +47,13 @@ public:
         std::istringstream(line) >> url >> places;
     }
 
+    // Killed before its orders end: an end of orders is a clean stop, which would close the database and its log.
     ~ServerProcess() {
         if (pid <= 0) return;
-        if (orders >= 0) ::close(orders);
-        ::close(replies);
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
+        if (orders >= 0) ::close(orders);
+        ::close(replies);
     }
 
     ServerProcess(const ServerProcess&) = delete;
