@@ -29,6 +29,21 @@ protected:
         Wait(0.1f);
     }
 
+    // A port that keeps the description of every guild founded.
+    struct Founding : OnlinePort {
+        void CreateUnion(int, const std::string&, const std::string& desc, int, int) override { sent.push_back(desc); }
+        std::vector<std::string> sent;
+    };
+
+    // The founding window, with the diamonds a guild costs and a name that passes, so that only its description
+    // decides.
+    UIWindow* OpenFounding() {
+        Saved<CompCash>().AddDiamon(10'000, true);
+        UIWindow* window = Open(UIId::SociatySetPop);
+        window->Child<gui::TextInput>("input_name")->SetLiteral("Iron Keep");
+        return window;
+    }
+
     // The texts of the tips that are rising, the newest last.
     std::vector<std::string> Tips() const {
         std::vector<std::string> shown;
@@ -77,14 +92,8 @@ TEST_F(Guild, ANewGuildsNameIsCheckedAsTheServerWillCheckIt) {
 }
 
 TEST_F(Guild, ANewGuildsDescriptionIsCheckedAsTheServerWillCheckIt) {
-    struct Founding : OnlinePort {
-        void CreateUnion(int, const std::string&, const std::string& desc, int, int) override { sent.push_back(desc); }
-        std::vector<std::string> sent;
-    };
     const auto& online = OnlinePort::Wire<Founding>();
-    Saved<CompCash>().AddDiamon(10'000, true);
-    UIWindow* window = Open(UIId::SociatySetPop);
-    window->Child<gui::TextInput>("input_name")->SetLiteral("Iron Keep");
+    UIWindow* window = OpenFounding();
     // What is sent, or else the tip that is shown.
     const struct {
         const char* typed;
@@ -121,14 +130,8 @@ TEST_F(Guild, ANewGuildsDescriptionIsCheckedAsTheServerWillCheckIt) {
 // The description's field refuses a fifth line as OK would, as it is typed or pasted, with the same tip once for each
 // edit; what it kept then goes.
 TEST_F(Guild, ADescriptionRefusesALinePastItsLastAsItIsTypedOrPasted) {
-    struct Founding : OnlinePort {
-        void CreateUnion(int, const std::string&, const std::string& desc, int, int) override { sent.push_back(desc); }
-        std::vector<std::string> sent;
-    };
     const auto& online = OnlinePort::Wire<Founding>();
-    Saved<CompCash>().AddDiamon(10'000, true);
-    UIWindow* window = Open(UIId::SociatySetPop);
-    window->Child<gui::TextInput>("input_name")->SetLiteral("Iron Keep");
+    UIWindow* window = OpenFounding();
     auto* desc = window->Child<gui::TextInput>("input_desc");
     const auto send = [](engine::InputEvent event) {
         engine::Input::I().Post(std::move(event));
