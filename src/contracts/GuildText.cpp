@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "engine/text/Characters.h"
+
 namespace GuildText {
 
 namespace {
@@ -19,29 +21,9 @@ bool In(char32_t c, std::initializer_list<Range> ranges) {
     return std::ranges::any_of(ranges, [c](Range range) { return c >= range.first && c <= range.last; });
 }
 
-bool IsSpace(char32_t c) {
-    return In(c, {{0x20, 0x20},
-                  {0xA0, 0xA0},
-                  {0x1680, 0x1680},
-                  {0x2000, 0x200A},
-                  {0x202F, 0x202F},
-                  {0x205F, 0x205F},
-                  {0x3000, 0x3000}});
-}
-
-bool IsTag(char32_t c) { return c >= 0xE0020 && c <= 0xE007F; }
-
-// Controls, line breaks and the format characters of Unicode, but for the joiners and the tags of a flag.
-bool IsRefused(char32_t c, char32_t previous) {
-    if (c == 0x200C || c == 0x200D) return false;
-    if (IsTag(c)) return previous != 0x1F3F4 && !IsTag(previous);
-    return c < 0x20 ||
-           In(c, {{0x7F, 0x9F},       {0xAD, 0xAD},       {0x600, 0x605},     {0x61C, 0x61C},     {0x6DD, 0x6DD},
-                  {0x70F, 0x70F},     {0x890, 0x891},     {0x8E2, 0x8E2},     {0x180E, 0x180E},   {0x200B, 0x200F},
-                  {0x2028, 0x202E},   {0x2060, 0x2064},   {0x2066, 0x206F},   {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},
-                  {0x110BD, 0x110BD}, {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A},
-                  {0xE0001, 0xE0001}});
-}
+using engine::IsRefused;
+using engine::IsSpace;
+using engine::IsTag;
 
 // Spaces, fillers, joiners, selectors and marks that only change the character before them.
 bool IsInvisible(char32_t c) {

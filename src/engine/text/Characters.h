@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+// What the game's text rules make of single characters. A field drops at entry what they refuse, and a text the player
+// writes for others is checked by them again before it is sent, so the two can never tell a character apart.
+namespace engine {
+
+// A space of any script: what a text is read without at its ends.
+bool IsSpace(char32_t c);
+
+// The tags that spell a flag's region after its black flag.
+inline bool IsTag(char32_t c) { return c >= 0xE0020 && c <= 0xE007F; }
+
+// Controls, line breaks and the invisible format characters, which could turn a text around, hide it, or break the
+// lines of whoever reads it. The joiners that emoji and some scripts are made of are allowed, and so are the tags of a
+// flag, which follow its black flag or one another.
+bool IsRefused(char32_t c, char32_t previous);
+
+// A text as it is matched against a list, a code or an id: without the white space around it, line breaks, tabs and
+// a byte-order mark as much as spaces. What is inside it stays: a space there is part of what was written.
+std::string_view Unwrapped(std::string_view text);
+
+}  // namespace engine
