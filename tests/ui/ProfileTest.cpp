@@ -91,8 +91,9 @@ TEST_F(Profile, ANameTooLongStaysInItsWindowWithTheTip) {
     EXPECT_EQ(windows.GetShownUI<UIWindow>(UIId::ChangeHeadPortraitPop), nullptr);
 }
 
-// A refused character typed again and again, one keystroke at a time, raises its tip once: each new one takes the last
-// one's place, wholly on the screen. Another tip still shows beside it.
+// A refused name typed again and again, one keystroke at a time, raises its tip once: each new one takes the last
+// one's place, wholly on the screen. Another tip still shows beside it. A name of spaces only is refused; a hidden
+// character never comes into the field to be refused.
 TEST_F(Profile, ARefusalTypedAgainAndAgainShowsOneTipInsideTheScreen) {
     UIWindow* window = Open(UIId::ChangeHeadPortraitPop);
     auto* field = window->Child<gui::TextInput>("input_name");
@@ -106,14 +107,15 @@ TEST_F(Profile, ARefusalTypedAgainAndAgainShowsOneTipInsideTheScreen) {
         }
         return shown;
     };
-    for (const char* typed : {"\u200b", "\u202e"}) {
+    for (const char* typed : {" ", "\u3000"}) {
         for (int key = 0; key < 8; ++key) {
             engine::Input::I().Post({.type = engine::InputEvent::Type::Text, .text = typed});
             Wait(0.15f);
         }
         const auto shown = tipsShown();
         ASSERT_EQ(shown.size(), 1u);
-        EXPECT_EQ(shown.front()->Child<gui::Text>("txt_title")->GetText(), BLocalization::Local("UITips_TextHidden"));
+        EXPECT_EQ(shown.front()->Child<gui::Text>("txt_title")->GetText(),
+                  BLocalization::Local("03_main_ChangeHeadPortraitPop_null"));
         const engine::Rect place = shown.front()->RootBounds();
         EXPECT_GE(place.y, 0);
         EXPECT_LE(place.MaxY(), engine::ScreenSize.y);
@@ -122,7 +124,7 @@ TEST_F(Profile, ARefusalTypedAgainAndAgainShowsOneTipInsideTheScreen) {
     }
     windows.ShowTip("elsewhere");
     Tap(field);
-    engine::Input::I().Post({.type = engine::InputEvent::Type::Text, .text = "\u200b"});
+    engine::Input::I().Post({.type = engine::InputEvent::Type::Text, .text = " "});
     Wait(0.15f);
     EXPECT_EQ(tipsShown().size(), 2u);
 }

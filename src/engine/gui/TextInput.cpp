@@ -6,6 +6,7 @@
 #include "engine/gui/Root.h"
 #include "engine/gui/package/Value.h"
 #include "engine/input/Input.h"
+#include "engine/text/Characters.h"
 #include "engine/text/Graphemes.h"
 #include "engine/text/LineBreaks.h"
 #include "engine/time/Time.h"
@@ -25,6 +26,13 @@ size_t LastCharacterStart(std::string_view text) {
     size_t at = text.size() - 1;
     while (at > 0 && ContinuesCharacter(text[at])) --at;
     return at;
+}
+
+// The last code point of the text, or none; a broken byte is a character of its own.
+char32_t LastPoint(std::string_view text) {
+    if (text.empty()) return 0;
+    const std::string_view last = text.substr(LastCharacterStart(text));
+    return utf8::is_valid(last.begin(), last.end()) ? utf8::unchecked::peek_next(last.begin()) : char32_t(0xFFFD);
 }
 
 }  // namespace
@@ -123,8 +131,10 @@ void TextInput::Step(int step) {
 }
 
 // A line break of any system, CR, LF or both, is one line break, and in a field of one line a space, as a tab is in
-// every field: the words of a pasted text stay apart. Other controls show nothing, and go.
-std::string TextInput::Entered(std::string_view with) const {
+// every field: the words of a pasted text stay apart. Other controls, and the format characters that no text may hold
+// (a zero-width space, a byte-order mark, a soft hyphen, a turn of the writing's direction), show nothing, and go. The
+// joiners of an emoji family and the tags of a flag after the character before them stay.
+std::string TextInput::Entered(std::string_view with, char32_t previous) const {
     std::string kept;
     const std::u32string points = utf8::utf8to32(utf8::replace_invalid(std::string(with)));
     for (size_t at = 0; at < points.size(); ++at) {
@@ -133,9 +143,9 @@ std::string TextInput::Entered(std::string_view with) const {
         if (code == '\n' || code == '\r' || code == 0x85 || code == 0x2028 || code == 0x2029)
             code = maxLines == 1 ? ' ' : '\n';
         if (code == '\t') code = ' ';
-        const bool control = code < ' ' ? code != '\n' : code == 0x7f || (code >= 0x80 && code < 0xa0);
-        if (control || (digitsOnly && (code < '0' || code > '9'))) continue;
+        if ((code != '\n' && engine::IsRefused(code, previous)) || (digitsOnly && (code < '0' || code > '9'))) continue;
         utf8::append(code, std::back_inserter(kept));
+        previous = code;
     }
     return kept;
 }
@@ -162,7 +172,8 @@ void TextInput::Replace(size_t from, size_t to, std::string_view with) {
     // A line break sent in its two halves, CR and then LF, is one, as it is when it comes whole.
     if (afterReturn && with.starts_with('\n')) with.remove_prefix(1);
     const bool endsInReturn = with.ends_with('\r');
-    std::string head = text.substr(0, from) + Entered(with);
+    std::string head = text.substr(0, from);
+    head += Entered(with, LastPoint(head));
     const std::string tail = text.substr(to);
     const bool linesCut = KeepWithinLines(head, from, tail);
     // New characters are let in whole or not at all, as they are drawn; one that ends what was before the caret (a
