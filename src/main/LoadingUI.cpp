@@ -13,6 +13,7 @@
 #include "core/BLog.h"
 #include "core/BStorage.h"
 #include "engine/frame/Frame.h"
+#include "engine/text/Characters.h"
 #include "main/DataFolder.h"
 #include "main/LoadingMgr.h"
 #include "model/GameParamFormatter.h"
@@ -121,7 +122,7 @@ void LoadingUI::DoLogin() {
 }
 
 void LoadingUI::OnClickLogin() {
-    const std::string account = Child<gui::TextInput>("input")->GetText();
+    const std::string account(engine::Unwrapped(Child<gui::TextInput>("input")->GetText()));
     if (account.empty()) return UIManager::I().ShowTip(BLocalization::Local("Loading_NoAccount"));
     LogEvent(LoadingLogType::StartLoginLocal);
     BStorage::I().setString(LocalKey::ACCOUNT, account);

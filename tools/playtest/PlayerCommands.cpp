@@ -100,6 +100,12 @@ void Spell(Session& session, Words& words) {
     for (char32_t code : CodePoints(words.Rest())) session.Type(utf8::utf32to8(std::u32string_view(&code, 1)));
 }
 
+// The text on the clipboard, as another program copied it, line breaks, marks and all, for the game to paste.
+void Copy(Session&, Words& words) {
+    const std::u32string points = CodePoints(words.Rest());
+    engine::Input::I().SetClipboard(utf8::utf32to8(std::u32string_view(points)));
+}
+
 // Whether the game has asked to end by now. A game that has is started again, as the player would.
 void Quits(Session& session, Words& words) {
     const std::string wanted = words.Word();
@@ -119,6 +125,7 @@ const Register<Command> commands[] = {
     Register<Command>({"fullscreen", "yes|no", FullScreen}),
     Register<Command>({"type", "TEXT", Type}),
     Register<Command>({"spell", "TEXT", Spell}),
+    Register<Command>({"copy", "TEXT", Copy}),
     Register<Command>({"away", "SECONDS", [](Session& session, Words& words) { session.Away(words.Number()); }}),
     Register<Command>({"restart", "", [](Session& session, Words&) { session.Restart(); }}),
     Register<Command>({"quits", "yes|no", Quits}),

@@ -5,6 +5,7 @@
 #include "app/Screen.h"
 #include "config/CalcUtil.h"
 #include "contracts/NetEvent.h"
+#include "engine/text/Characters.h"
 #include "online/guild/UnionMgr.h"
 #include "ui/guild/GuildWidgets.h"
 #include "ui/guild/SociatyInfo.h"
@@ -77,7 +78,7 @@ void SociatyFindPop::OnHideEnd() {
 
 void SociatyFindPop::Search() {
     if (!submit->Enabled()) return;
-    const std::string& id = Child<gui::TextInput>("input")->GetText();
+    const std::string id(engine::Unwrapped(Child<gui::TextInput>("input")->GetText()));
     if (id.empty()) return UIManager::I().ShowTip(BLocalization::Local("UITips_IdNull"));
     UnionMgr::I().FindUnion(id);
     submit->Rest(CalcUtil::I().UnionFindCD);

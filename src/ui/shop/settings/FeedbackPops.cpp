@@ -12,6 +12,7 @@
 #include "contracts/SDKEvent.h"
 #include "core/DeviceMgr.h"
 #include "core/FileHelper.h"
+#include "engine/text/Characters.h"
 #include "model/Calculation.h"
 #include "model/features/account/CalcSetting.h"
 #include "playerdata/PlayerUtil.h"
@@ -76,7 +77,9 @@ void RewardCodePop::OnShown() {
 
 void RewardCodePop::OnReceiveGift() {
     const CalcSetting& codes = Calculation::I().Setting;
-    const auto found = std::ranges::find(codes.ExchangeCodeList, _txtInputCode->GetText(), &TableExchangeCode::Code);
+    // Read as the player sees it: a code copied with its line break, or with spaces around it, is still that code.
+    const std::string_view typed = engine::Unwrapped(_txtInputCode->GetText());
+    const auto found = std::ranges::find(codes.ExchangeCodeList, typed, &TableExchangeCode::Code);
     if (found == codes.ExchangeCodeList.end()) return Say("07_setting_RewardCodePop_error");
 
     const TableExchangeCode& code = **found;
