@@ -115,8 +115,15 @@ void ReportTutorial(Figures& figures, const Pupil& pupil, const Syllabus& syllab
     Report(
         "functions_never_due",
         list(Names<FuncType>([&](FuncType function) { return closed(function) && !syllabus.FunctionDue(function); })));
-    if (required && !(left.empty() && locked.empty()))
-        engine::LogError("{} tutorial steps were not taken and {} functions are locked", left.size(), locked.size());
+    if (!required) return;
+    if (!left.empty())
+        engine::LogError("{} not taken: {}",
+                         left.size() == 1 ? "1 tutorial step was" : fmt::format("{} tutorial steps were", left.size()),
+                         list(left));
+    if (!locked.empty())
+        engine::LogError("{} locked: {}",
+                         locked.size() == 1 ? "1 function is" : fmt::format("{} functions are", locked.size()),
+                         list(locked));
 }
 
 void Autoplay(const Arguments& arguments) {
@@ -202,12 +209,14 @@ void Autoplay(const Arguments& arguments) {
 const Register<Verb> autoplay(
     {"autoplay",
      "Lets a sensible player play a new game",
-     {{"--hours", "For how long, in game time", "1"},
+     {{"--hours", "For how long, in game time", "1", {}, Span{0, 10000, false}},
       {"--hold", "Fail unless each figure holds, as in \"stage>=20 minutes_to_revive<=120\""},
-      {"--every", "Print the state of play every so many minutes", "0"},
+      {"--every", "Print the state of play every so many minutes (0: never)", "0", {}, Span{0}},
       {"--require",
        "\"tutorial\": fail if a step was neither taken nor ended by its table, or a function is locked, of "
-       "those that were due"},
+       "those that were due",
+       "",
+       {"tutorial"}},
       {"--album", "A folder for pictures of each pointer, window and printed state"},
       {"--stall-shot", "Where to save a picture of the first stall"}},
      Autoplay});

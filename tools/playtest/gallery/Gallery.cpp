@@ -113,7 +113,7 @@ void Run(const Arguments& arguments) {
 const Register<Verb> galleryVerb({"gallery",
                                   "Saves a picture of every window and tab page, filled from a real game",
                                   {{"DIR", "Where the pictures go"},
-                                   {"--language", "1 English, 2 Chinese, 3 Spanish, 4 traditional Chinese", "1"},
+                                   {"--language", "1 English, 2 Chinese, 3 Spanish, 4 traditional Chinese", "1", {"1", "2", "3", "4"}},
                                    {"--only",
                                     "Only the pictures whose names start with one of these, comma-separated"}},
                                   Run});
