@@ -16,8 +16,9 @@ namespace playtest {
 
 namespace {
 
-// Even against a wall the party keeps clearing the floor before the boss.
-constexpr double stallSeconds = 600;
+// Even against a wall the party keeps clearing the floor before the boss, and beats the boss, or revives, within the
+// hour.
+constexpr double stallSeconds = 600, stageStallSeconds = 3600;
 
 double ResidentMegabytes() {
     long size = 0, pages = 0;
@@ -143,9 +144,9 @@ void Autoplay(const Arguments& arguments) {
     player.pupil.onSight = photograph;
 
     Milestone companion, stage20, artifact, escape;
-    int seconds = 0, stalls = 0, floor = 0, escapes = 0, escapeStage = 0;
+    int seconds = 0, stalls = 0, floor = 0, stage = 0, escapes = 0, escapeStage = 0;
     bool endless = false;
-    double floorSeconds = 0, firstHourMegabytes = 0;
+    double floorSeconds = 0, stageSeconds = 0, firstHourMegabytes = 0;
     for (double nextReport = 0; session.SecondsPlayed() < arguments.Number("--hours") * 3600;) {
         player.PlayOneSecond();
         syllabus.Note();
@@ -161,14 +162,17 @@ void Autoplay(const Arguments& arguments) {
         }
         if (now >= 3600 && firstHourMegabytes == 0) firstHourMegabytes = ResidentMegabytes();
 
-        if (std::exchange(floor, game.Stage.currentFloorFlag) != game.Stage.currentFloorFlag) floorSeconds = now;
-        if (now - floorSeconds > stallSeconds) {
-            engine::LogError("stalled on stage {}, floor {}, since minute {:.0f}", game.CurrentStage(),
-                             game.CurrentFloor(), floorSeconds / 60);
+        const auto stall = [&](std::string_view where, double& since) {
+            engine::LogError("stalled on stage {}{}, since minute {:.0f}", game.CurrentStage(), where, since / 60);
             if (const std::string& file = arguments.Text("--stall-shot"); ++stalls == 1 && !file.empty())
                 session.Shot(file);
-            floorSeconds = now;
-        }
+            since = now;
+        };
+        if (std::exchange(floor, game.Stage.currentFloorFlag) != game.Stage.currentFloorFlag) floorSeconds = now;
+        if (now - floorSeconds > stallSeconds) stall(fmt::format(", floor {}", game.CurrentFloor()), floorSeconds);
+        // The floors of a stage whose boss got away go round and round.
+        if (std::exchange(stage, game.CurrentStage()) != game.CurrentStage()) stageSeconds = now;
+        if (now - stageSeconds > stageStallSeconds) stall("", stageSeconds);
         if (const double every = arguments.Number("--every") * 60; every > 0 && now >= nextReport) {
             fmt::print("minute={:.0f} stage={} party={} dps={} tap={} artifacts={} megabytes={:.1f}\n", now / 60,
                        game.CurrentStage(), game.GetUnlockedHeroCount(), game.CurrentHeroTotalDps().MinifyFormat(),
