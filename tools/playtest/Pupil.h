@@ -25,7 +25,7 @@ public:
     // Does the one thing that the screen asks for. False if it asks for nothing, and the battle is free to be tapped.
     bool Attend();
 
-    // Finished by the player's own deed, after the game had shown what to do, in this life of the save or before.
+    // Finished by the player's own deed, in this life of the save or an earlier one.
     const std::set<GuideType>& StepsTaken() const { return taken; }
     // Ended by the table, at the stage where the game gives up on them, before the player took them.
     const std::set<GuideType>& StepsForced() const { return forced; }

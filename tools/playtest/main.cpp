@@ -1,5 +1,5 @@
-#include <CLI/CLI.hpp>
 #include <fmt/ranges.h>
+#include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <cstdlib>
@@ -42,10 +42,10 @@ CLI::Validator Taking(const Verb::Parameter& parameter) {
 
 void Describe(CLI::App& command, const Verb& verb, std::map<std::string, std::string>& values) {
     for (const Verb::Parameter& parameter : verb.parameters) {
-        CLI::Option* option = command.add_option(parameter.name, values[parameter.name] = parameter.defaultValue,
-                                                 parameter.help)
-                                  ->capture_default_str()
-                                  ->check(Taking(parameter));
+        CLI::Option* option =
+            command.add_option(parameter.name, values[parameter.name] = parameter.defaultValue, parameter.help)
+                ->capture_default_str()
+                ->check(Taking(parameter));
         if (!parameter.name.starts_with('-') && parameter.defaultValue.empty()) option->required();
     }
 }
