@@ -48,26 +48,38 @@ class Tutorial(unittest.TestCase):
         self.assertEqual(figures["tutorial_forced"], "WantedReward")
         self.assertEqual(figures["tutorial_left"], "")
 
-    def test_a_step_shown_and_not_taken_fails_and_a_fairy_counts_for_the_step_that_sent_her(self):
-        # The second lesson of tapping asks for more taps than a quarter of an hour holds, and the table ends the
-        # first fairy's step before she comes, so the first tutorial fairy is the second step's.
+    def game_with_steps(self, changes):
+        """A copy of the game whose tutorial rows are changed as given, by step; a program finds the content beside
+        its own folder."""
         content = shutil.copytree(CONTENT, self.scratch / "content")
         (self.scratch / "bin").mkdir()
-        playtest = shutil.copy(PLAYTEST, self.scratch / "bin")
         file = content / "data/TableGuide.json"
         table = json.loads(file.read_text())
         for row in table["list"]:
-            if row["GuideStep"] == "ClickSceneMore":
-                row |= {"ExtraValue": ["4", "100000"], "ForceFinishStage": []}
-            if row["GuideStep"] == "Fairy1":
-                row["ForceFinishStage"] = [6, 1]
+            row |= changes.get(row["GuideStep"], {})
         file.write_text(json.dumps(table))
+        return shutil.copy(PLAYTEST, self.scratch / "bin")
 
+    def test_a_step_shown_and_not_taken_fails_and_a_fairy_counts_for_the_step_that_sent_her(self):
+        # The second lesson of tapping asks for more taps than a quarter of an hour holds, and the table ends the
+        # first fairy's step before she comes, so the first tutorial fairy is the second step's.
+        playtest = self.game_with_steps({"ClickSceneMore": {"ExtraValue": ["4", "100000"], "ForceFinishStage": []},
+                                         "Fairy1": {"ForceFinishStage": [6, 1]}})
         done, figures = autoplay(0.25, playtest=playtest)
         self.assertEqual(done.returncode, 1, done.stdout)
         self.assertEqual(figures["tutorial_left"], "ClickSceneMore")
         self.assertEqual(figures["tutorial_forced"], "Fairy1")
         self.assertIn("error: 1 tutorial step was not taken: ClickSceneMore\n", done.stderr)
+
+    def test_a_boss_that_got_away_is_taken_on_though_the_tutorial_never_points_at_it(self):
+        # The step that sends the player back never opens; a player who waited for it would farm the floors below the
+        # boss of stage 40 from minute 46 on, which after an hour is a stall.
+        playtest = self.game_with_steps({"ChallengeBoss": {"ExtraValue": ["0"]}})
+        done, figures = autoplay(2, playtest=playtest, seed="1")
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertEqual(figures["stalls"], "0")
+        self.assertGreater(int(figures["stage"]), 40)
+        self.assertNotIn("ChallengeBoss", figures["tutorial_never_due"] + figures["tutorial_left"])
 
     def test_a_run_resumed_on_a_save_counts_what_was_learnt_before(self):
         save = ["--data", str(self.scratch)]
