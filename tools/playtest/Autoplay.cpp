@@ -4,6 +4,7 @@
 #include <chrono>
 #include <fstream>
 #include <map>
+#include <ranges>
 
 #include "engine/base/Log.h"
 #include "model/Calculation.h"
@@ -80,7 +81,8 @@ public:
         for (const Bound& bound : bounds) {
             const auto found = numbers.find(bound.figure);
             if (found == numbers.end())
-                throw std::runtime_error(fmt::format("there is no figure \"{}\"", bound.figure));
+                throw std::runtime_error(fmt::format("there is no figure \"{}\"; there are {}", bound.figure,
+                                                     fmt::join(std::views::keys(numbers), ", ")));
             const bool never = bound.figure.starts_with("minutes_to_") && found->second < 0;
             if (never || (bound.atLeast ? found->second < bound.limit : found->second > bound.limit))
                 engine::LogError("{} is {}, and must be {} {}", bound.figure,
