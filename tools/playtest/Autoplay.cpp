@@ -4,6 +4,7 @@
 #include <chrono>
 #include <fstream>
 #include <map>
+#include <ranges>
 
 #include "engine/base/Log.h"
 #include "model/Calculation.h"
@@ -16,8 +17,9 @@ namespace playtest {
 
 namespace {
 
-// Even against a wall the party keeps clearing the floor before the boss.
-constexpr double stallSeconds = 600;
+// Even against a wall the party keeps clearing the floor before the boss, and beats the boss, or revives, within the
+// hour.
+constexpr double stallSeconds = 600, stageStallSeconds = 3600;
 
 double ResidentMegabytes() {
     long size = 0, pages = 0;
@@ -79,7 +81,8 @@ public:
         for (const Bound& bound : bounds) {
             const auto found = numbers.find(bound.figure);
             if (found == numbers.end())
-                throw std::runtime_error(fmt::format("there is no figure \"{}\"", bound.figure));
+                throw std::runtime_error(fmt::format("there is no figure \"{}\"; there are {}", bound.figure,
+                                                     fmt::join(std::views::keys(numbers), ", ")));
             const bool never = bound.figure.starts_with("minutes_to_") && found->second < 0;
             if (never || (bound.atLeast ? found->second < bound.limit : found->second > bound.limit))
                 engine::LogError("{} is {}, and must be {} {}", bound.figure,
@@ -115,8 +118,15 @@ void ReportTutorial(Figures& figures, const Pupil& pupil, const Syllabus& syllab
     Report(
         "functions_never_due",
         list(Names<FuncType>([&](FuncType function) { return closed(function) && !syllabus.FunctionDue(function); })));
-    if (required && !(left.empty() && locked.empty()))
-        engine::LogError("{} tutorial steps were not taken and {} functions are locked", left.size(), locked.size());
+    if (!required) return;
+    if (!left.empty())
+        engine::LogError("{} not taken: {}",
+                         left.size() == 1 ? "1 tutorial step was" : fmt::format("{} tutorial steps were", left.size()),
+                         list(left));
+    if (!locked.empty())
+        engine::LogError("{} locked: {}",
+                         locked.size() == 1 ? "1 function is" : fmt::format("{} functions are", locked.size()),
+                         list(locked));
 }
 
 void Autoplay(const Arguments& arguments) {
@@ -136,9 +146,9 @@ void Autoplay(const Arguments& arguments) {
     player.pupil.onSight = photograph;
 
     Milestone companion, stage20, artifact, escape;
-    int seconds = 0, stalls = 0, floor = 0, escapes = 0, escapeStage = 0;
+    int seconds = 0, stalls = 0, floor = 0, stage = 0, escapes = 0, escapeStage = 0;
     bool endless = false;
-    double floorSeconds = 0, firstHourMegabytes = 0;
+    double floorSeconds = 0, stageSeconds = 0, firstHourMegabytes = 0;
     for (double nextReport = 0; session.SecondsPlayed() < arguments.Number("--hours") * 3600;) {
         player.PlayOneSecond();
         syllabus.Note();
@@ -154,14 +164,17 @@ void Autoplay(const Arguments& arguments) {
         }
         if (now >= 3600 && firstHourMegabytes == 0) firstHourMegabytes = ResidentMegabytes();
 
-        if (std::exchange(floor, game.Stage.currentFloorFlag) != game.Stage.currentFloorFlag) floorSeconds = now;
-        if (now - floorSeconds > stallSeconds) {
-            engine::LogError("stalled on stage {}, floor {}, since minute {:.0f}", game.CurrentStage(),
-                             game.CurrentFloor(), floorSeconds / 60);
+        const auto stall = [&](std::string_view where, double& since) {
+            engine::LogError("stalled on stage {}{}, since minute {:.0f}", game.CurrentStage(), where, since / 60);
             if (const std::string& file = arguments.Text("--stall-shot"); ++stalls == 1 && !file.empty())
                 session.Shot(file);
-            floorSeconds = now;
-        }
+            since = now;
+        };
+        if (std::exchange(floor, game.Stage.currentFloorFlag) != game.Stage.currentFloorFlag) floorSeconds = now;
+        if (now - floorSeconds > stallSeconds) stall(fmt::format(", floor {}", game.CurrentFloor()), floorSeconds);
+        // The floors of a stage whose boss got away go round and round.
+        if (std::exchange(stage, game.CurrentStage()) != game.CurrentStage()) stageSeconds = now;
+        if (now - stageSeconds > stageStallSeconds) stall("", stageSeconds);
         if (const double every = arguments.Number("--every") * 60; every > 0 && now >= nextReport) {
             fmt::print("minute={:.0f} stage={} party={} dps={} tap={} artifacts={} megabytes={:.1f}\n", now / 60,
                        game.CurrentStage(), game.GetUnlockedHeroCount(), game.CurrentHeroTotalDps().MinifyFormat(),
@@ -202,12 +215,14 @@ void Autoplay(const Arguments& arguments) {
 const Register<Verb> autoplay(
     {"autoplay",
      "Lets a sensible player play a new game",
-     {{"--hours", "For how long, in game time", "1"},
+     {{"--hours", "For how long, in game time", "1", {}, Span{0, 10000, false}},
       {"--hold", "Fail unless each figure holds, as in \"stage>=20 minutes_to_revive<=120\""},
-      {"--every", "Print the state of play every so many minutes", "0"},
+      {"--every", "Print the state of play every so many minutes (0: never)", "0", {}, Span{0}},
       {"--require",
        "\"tutorial\": fail if a step was neither taken nor ended by its table, or a function is locked, of "
-       "those that were due"},
+       "those that were due",
+       "",
+       {"tutorial"}},
       {"--album", "A folder for pictures of each pointer, window and printed state"},
       {"--stall-shot", "Where to save a picture of the first stall"}},
      Autoplay});

@@ -232,7 +232,8 @@ void Autoplayer::PlayOneSecond() {
 }
 
 // After a defeat, another try comes with every skill ready, once the party has grown or after a while; and after a
-// long while in any case.
+// long while in any case. The challenge stands on the boss bar from the moment the boss got away, so the player takes
+// it whether or not the tutorial has pointed at it yet.
 void Autoplayer::FaceBoss() {
     const double now = session.SecondsPlayed();
     if (Model().ReviveNum() > std::ssize(runs)) {
@@ -245,15 +246,15 @@ void Autoplayer::FaceBoss() {
         powerAtDefeat = Power();
         defeatSeconds = now;
     } else if (const double waited = now - defeatSeconds;
-               Learnt(GuideType::ChallengeBoss) &&
-               ((ReadyForBoss() && (Power() > powerAtDefeat * 1.3 || waited > 120)) || waited > 600)) {
+               (ReadyForBoss() && (Power() > powerAtDefeat * 1.3 || waited > 120)) || waited > 600) {
         ActionUtil::ChallengeBoss();
     }
 }
 
 void Autoplayer::ConsiderRevive() {
     constexpr size_t recentStages = 5;
-    constexpr double slowSeconds = 12 * 60, hopelessSeconds = 60 * 60;
+    // Well before an hour on one stage, which is a stall.
+    constexpr double slowSeconds = 12 * 60, hopelessSeconds = 50 * 60;
     if (!Learnt(GuideType::Revive) || stage < Model().CurrentReviveLimit() || stageTimes.size() <= recentStages) return;
 
     const double now = session.SecondsPlayed();

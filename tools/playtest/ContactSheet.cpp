@@ -132,8 +132,8 @@ std::vector<std::filesystem::path> ContactSheet::Save(OffscreenDisplay& display,
 namespace {
 
 void MakeSheet(const Arguments& arguments) {
-    ContactSheet sheet(static_cast<float>(std::max(32., arguments.Number("--cell"))),
-                       static_cast<size_t>(std::max(1., arguments.Number("--columns"))));
+    ContactSheet sheet(static_cast<float>(arguments.Number("--cell")),
+                       static_cast<size_t>(arguments.Number("--columns")));
     auto forEach = [&](const char* option, auto pathsUnder, void (ContactSheet::*add)(const std::string&)) {
         std::istringstream prefixes(arguments.Text(option));
         for (std::string prefix; std::getline(prefixes, prefix, ',');) {
@@ -146,7 +146,7 @@ void MakeSheet(const Arguments& arguments) {
     if (sheet.CellCount() == 0) throw std::runtime_error("nothing has been baked under those paths");
 
     OffscreenDisplay display;
-    const auto zoom = static_cast<float>(std::clamp(arguments.Number("--zoom"), 0.25, 4.));
+    const auto zoom = static_cast<float>(arguments.Number("--zoom"));
     for (const auto& file : sheet.Save(display, arguments.Text("FILE"), zoom)) Report("sheet", file.string());
 }
 
@@ -156,9 +156,9 @@ const Register<Verb> sheet({"sheet",
                              {"--pictures", "A cell for each picture"},
                              {"--skeletons", "A cell for each skeleton"},
                              {"--animations", "A row for each animation of each skeleton"},
-                             {"--cell", "A cell's side in logical pixels", "200"},
-                             {"--columns", "Cells in a row", "8"},
-                             {"--zoom", "Real pixels for a logical one", "1"}},
+                             {"--cell", "A cell's side in logical pixels", "200", {}, Span{32}},
+                             {"--columns", "Cells in a row", "8", {}, Span{1, unbounded, true, true}},
+                             {"--zoom", "Real pixels for a logical one", "1", {}, Span{0.25, 4}}},
                             MakeSheet});
 
 }  // namespace

@@ -108,7 +108,7 @@ void Run(const Arguments& arguments) {
 
 const Register<Verb> monkeyVerb({"monkey",
                                  "Presses, drags, types, leaves and restarts at random, early and late in the game",
-                                 {{"--events", "How many", "10000"}},
+                                 {{"--events", "How many", "10000", {}, Span{0, unbounded, true, true}}},
                                  Run});
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "model/Calculation.h"
 #include "model/features/fairy/CalcFairy.h"
 #include "model/features/guide/CalcGuide.h"
+#include "playerdata/PlayerUtil.h"
+#include "playerdata/comps/CompGuide.h"
 #include "tools/playtest/PointerSight.h"
 #include "tools/playtest/WidgetCommands.h"
 
@@ -28,24 +30,6 @@ constexpr double stuckSeconds = 180;
 // Each step asks for a press or two on each of its pointers; one pressed this often while no step begins or ends leads
 // round in a circle.
 constexpr int loopPresses = 20;
-
-// The press that ends each step that has pointers.
-const std::map<GuideType, GuideArrowType> lastPointers{
-    {GuideType::UpgradePlayer, GuideArrowType::Player_Upgrade},
-    {GuideType::UnlockHero, GuideArrowType::Hero_Unlock},
-    {GuideType::Video, GuideArrowType::Item_Use},
-    {GuideType::ChallengeBoss, GuideArrowType::Challenge_Boss},
-    {GuideType::Revive, GuideArrowType::Pop_Btn_Revive_Confirm},
-    {GuideType::BuyArtifact, GuideArrowType::Buy_Artifact},
-    {GuideType::EquipRecieve, GuideArrowType::EquipMapBag},
-    {GuideType::EquipPutOn, GuideArrowType::EquipTab_BtnPutOn},
-    {GuideType::PetEgg, GuideArrowType::Pet_Egg},
-    {GuideType::PetUse, GuideArrowType::Pop_Btn_PetInfo_Use},
-    {GuideType::HeroFavor, GuideArrowType::Pop_Food_BtnUse},
-    {GuideType::WantedTask, GuideArrowType::Pop_Wanted_Dispatch_Start},
-    {GuideType::WantedReward, GuideArrowType::Pop_Wanted_Cell},
-    {GuideType::Sociaty, GuideArrowType::MainLeft_Sociaty},
-};
 
 // The windows that do not give way to the back key.
 const std::map<UIId, std::string_view> refusals{
@@ -90,6 +74,8 @@ bool PanelIsOpen() {
 }  // namespace
 
 Pupil::Pupil(Session& session) : session(session) {
+    // What an earlier life of this save learnt stays learnt.
+    for (const int step : PlayerUtil::I().GetComp<CompGuide>()->finishedGuide) taken.insert(GuideType(step));
     BEventMgr::I().addEvent(GameEvent::GuideFinish, this, &Pupil::OnStepFinished);
     BEventMgr::I().addEvent(GameEvent::GuideOpen, this, [this](GuideType) { OnTutorialMoved(); });
     BEventMgr::I().addEvent(GameEvent::MonsterDrop, this, [this](const GameDropIconParam& drop) {
@@ -117,10 +103,8 @@ bool Pupil::FollowPointer() {
     const GuideArrow* arrow = NextPointer();
     if (!arrow) return true;
 
-    pressed.insert(arrow->arrowType);
     // A fairy's step is over when she sets out; the lesson, when her gift is taken.
-    if (arrow->arrowType == GuideArrowType::Pop_Btn_FairyVideo)
-        taken.insert(freeFairyGifts++ == 0 ? GuideType::Fairy1 : GuideType::Fairy2);
+    if (arrow->arrowType == GuideArrowType::Pop_Btn_FairyVideo && fairyStep) taken.insert(*fairyStep);
     NotePress(*arrow);
     session.Tap(arrow->Target()->RootBounds().Center());
     session.Wait(0.3);
@@ -208,9 +192,12 @@ void Pupil::OnStepFinished(GuideType step) {
     OnTutorialMoved();
     const bool outgrown = CalcGuide::IsOutgrown(step);
     switch (step) {
-        // Taken when her pointer is pressed.
+        // Taken when her pointer is pressed. The game ends her step as she sets out, in the same second; one that the
+        // table ends sends nobody.
         case GuideType::Fairy1:
-        case GuideType::Fairy2: break;
+        case GuideType::Fairy2:
+            if (Calculation::I().Fairy.isGuiding && !outgrown) fairyStep = step;
+            break;
         // These two have no deed of their own to count and end only once the table's floor is behind the party, so
         // that end excuses nothing: they were taken if the party met what they stage.
         case GuideType::MonsterChest:
@@ -219,10 +206,11 @@ void Pupil::OnStepFinished(GuideType step) {
         case GuideType::MonsterMp:
             if (sawManaMonster) taken.insert(step);
             return;
-        // A pointer pressed for an earlier step on the same way proves nothing about a step that the table ended.
+        // Any end but the table's comes by the step's own deed, whether the player pressed the pointer or got there by
+        // its own way while the pointer stood, as when it empties the map bag with everything else it collects. A
+        // pointer pressed for an earlier step on the same way proves nothing about a step that the table ended.
         default:
-            if (!outgrown && (!lastPointers.contains(step) || pressed.contains(lastPointers.at(step))))
-                taken.insert(step);
+            if (!outgrown) taken.insert(step);
     }
     if (outgrown && !taken.contains(step)) forced.insert(step);
 }

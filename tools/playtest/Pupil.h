@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,7 +25,7 @@ public:
     // Does the one thing that the screen asks for. False if it asks for nothing, and the battle is free to be tapped.
     bool Attend();
 
-    // Finished by the player's own deed, after the game had shown what to do.
+    // Finished by the player's own deed, in this life of the save or an earlier one.
     const std::set<GuideType>& StepsTaken() const { return taken; }
     // Ended by the table, at the stage where the game gives up on them, before the player took them.
     const std::set<GuideType>& StepsForced() const { return forced; }
@@ -52,7 +53,8 @@ private:
 
     Session& session;
     std::set<GuideType> taken, forced;
-    std::set<GuideArrowType> pressed;
+    // The step whose fairy was sent last.
+    std::optional<GuideType> fairyStep;
     // Since when each pointer that cannot be followed has stood so.
     std::map<GuideArrowType, double> waiting;
     std::vector<std::string> ignored;
@@ -66,7 +68,6 @@ private:
     PointerWatch watch;
     std::vector<std::string> covering;
     bool sawChest = false, sawManaMonster = false;
-    int freeFairyGifts = 0;
     double nextFairySeconds = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "contracts/GameEvent.h"
 #include "core/BEventMgr.h"
 #include "model/Calculation.h"
+#include "model/features/guide/CalcGuide.h"
 #include "model/features/guide/GuideLogic.h"
 #include "model/stage/CalcStage.h"
 #include "tables/DataCache.h"
@@ -12,19 +13,18 @@ namespace playtest {
 
 namespace {
 
-// Whether what the step waits for has come about, for the steps that a run may rightly never reach. Every other step
-// is due from the start.
-bool Reached(GuideType step) {
-    const Calculation& game = Calculation::I();
+// Whether the game would show the step's pointers now: it would begin to guide at its next pass. The steps that never
+// guide are staged by the game once the party has come to their floor: a fairy sent, a floor of chests.
+bool WouldShow(GuideType step) {
+    const IGuideData* pending = Calculation::I().Guide.GetGuideData(step);
+    if (!pending) return false;
     switch (step) {
-        // After a boss got away.
-        case GuideType::ChallengeBoss: return game.Stage.isEndless;
-        // On the stage where reviving begins, once reviving is open.
-        case GuideType::Revive:
-            return game.CurrentStage() >= game.CurrentReviveLimit() && game.CheckFuncOpen(FuncType::Revive);
-        // With the relics of a revive.
-        case GuideType::BuyArtifact: return game.ReviveNum() > 0;
-        default: return true;
+        case GuideType::Fairy1:
+        case GuideType::Fairy2:
+        case GuideType::MonsterChest:
+        case GuideType::EquipDrop:
+        case GuideType::MonsterMp: return pending->ForceStartAble();
+        default: return pending->IsOpenAble();
     }
 }
 
@@ -38,7 +38,7 @@ Syllabus::Syllabus() {
 void Syllabus::Note() {
     const Calculation& game = Calculation::I();
     for (const auto& step : engine::EnumEntries<GuideType>()) {
-        if (game.IsGuideFinished(step.value) || Reached(step.value)) dueSteps.insert(step.value);
+        if (game.IsGuideFinished(step.value) || WouldShow(step.value)) dueSteps.insert(step.value);
     }
     for (const TableOpenFunc& row : DataCache::GetTable<TableOpenFunc>()) {
         const auto function = engine::ParseEnum<FuncType>(row.FuncType);

@@ -7,9 +7,9 @@
 
 namespace playtest {
 
-// What the game had a reason to teach and to open, as a run goes on: a step once it opened, or once what it waits
-// for came about, such as a boss getting away for the step that sends the player back to it; a function once its
-// condition held. A run asks only for what was due.
+// What the game had a reason to teach and to open, as a run goes on: a step once the game would show its pointers,
+// whether or not the player got there first, or once it was over; a function once its condition held. A run asks
+// only for what was due.
 class Syllabus : public engine::Owner {
 public:
     Syllabus();

@@ -17,4 +17,19 @@ double ParseNumber(std::string_view text) {
     return number;
 }
 
+std::string Span::Refusal(std::string_view text) const {
+    double number = 0;
+    try {
+        number = ParseNumber(text);
+    } catch (const std::runtime_error& error) {
+        return error.what();
+    }
+    const bool low = leastTaken ? number < least : number <= least;
+    if (!low && number <= most && (!whole || std::floor(number) == number)) return "";
+    const std::string kind = whole ? "a whole number" : "a number";
+    const std::string bottom = fmt::format("{} {}", leastTaken ? "from" : "above", least);
+    const std::string top = std::isinf(most) ? "" : fmt::format(" {} {}", leastTaken ? "to" : "and at most", most);
+    return fmt::format("{} is out of range: it takes {} {}{}", text, kind, bottom, top);
+}
+
 }  // namespace playtest

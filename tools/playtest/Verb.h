@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,12 +27,29 @@ struct Arguments {
     std::map<std::string, std::string> values;
 };
 
+inline constexpr double unbounded = std::numeric_limits<double>::infinity();
+
+// The numbers that a parameter takes.
+struct Span {
+    double least;
+    double most = unbounded;
+    bool leastTaken = true;  // false: only numbers above `least`
+    bool whole = false;
+
+    // Empty if `text` is a number within the span, else why not.
+    std::string Refusal(std::string_view text) const;
+};
+
 // One thing that playtest can do. It fails by throwing, or by logging an error.
 struct Verb {
     struct Parameter {
         std::string name;  // "--hours" is an option; "FILE" is positional, and required unless it has a default
         std::string help;
         std::string defaultValue{};
+        // The only values that it takes, when there are any.
+        std::vector<std::string> choices{};
+        // The numbers that it takes, when it takes a number.
+        std::optional<Span> numbers{};
     };
 
     std::string name;

@@ -1,4 +1,7 @@
+#include <fmt/ranges.h>
 #include <CLI/CLI.hpp>
+
+#include <algorithm>
 #include <cstdlib>
 
 #include "Version.h"
@@ -25,10 +28,25 @@ public:
     std::filesystem::path path;
 };
 
+// A value given that the parameter does not take is refused before anything is played, naming what it takes.
+CLI::Validator Taking(const Verb::Parameter& parameter) {
+    return CLI::Validator(
+        [parameter](const std::string& value) -> std::string {
+            if (!parameter.choices.empty() && std::ranges::find(parameter.choices, value) == parameter.choices.end())
+                return fmt::format("\"{}\" is not a value it knows; it knows {}", value,
+                                   fmt::join(parameter.choices, ", "));
+            return parameter.numbers ? parameter.numbers->Refusal(value) : "";
+        },
+        "");
+}
+
 void Describe(CLI::App& command, const Verb& verb, std::map<std::string, std::string>& values) {
-    for (const auto& [name, help, defaultValue] : verb.parameters) {
-        CLI::Option* option = command.add_option(name, values[name] = defaultValue, help)->capture_default_str();
-        if (!name.starts_with('-') && defaultValue.empty()) option->required();
+    for (const Verb::Parameter& parameter : verb.parameters) {
+        CLI::Option* option =
+            command.add_option(parameter.name, values[parameter.name] = parameter.defaultValue, parameter.help)
+                ->capture_default_str()
+                ->check(Taking(parameter));
+        if (!parameter.name.starts_with('-') && parameter.defaultValue.empty()) option->required();
     }
 }
 
@@ -55,7 +73,11 @@ int main(int argc, char** argv) {
     program.add_option("--data", arguments.dataFolder, "The folder of the saved game (default: a temporary one)");
     program.add_option("--cloud", arguments.cloudFolder, "The folder of the account and its cloud copy");
     program.add_option("--server", arguments.serverUrl, "A game server's URL (default: one inside the game)");
-    program.add_option("--seed", arguments.seed, "The same seed gives the same run")->capture_default_str();
+    // The session counts the lives above these 32 bits of the seed.
+    const Span seeds{0, 4294967295, true, true};
+    program.add_option("--seed", arguments.seed, "The same seed gives the same run")
+        ->capture_default_str()
+        ->check(CLI::Validator([seeds](const std::string& value) { return seeds.Refusal(value); }, ""));
 
     std::map<std::string, std::map<std::string, std::string>> valuesByVerb;
     for (const Verb& verb : Register<Verb>::All()) {

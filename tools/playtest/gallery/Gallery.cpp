@@ -110,13 +110,13 @@ void Run(const Arguments& arguments) {
     gallery.Summarise(only.empty());
 }
 
-const Register<Verb> galleryVerb({"gallery",
-                                  "Saves a picture of every window and tab page, filled from a real game",
-                                  {{"DIR", "Where the pictures go"},
-                                   {"--language", "1 English, 2 Chinese, 3 Spanish, 4 traditional Chinese", "1"},
-                                   {"--only",
-                                    "Only the pictures whose names start with one of these, comma-separated"}},
-                                  Run});
+const Register<Verb> galleryVerb(
+    {"gallery",
+     "Saves a picture of every window and tab page, filled from a real game",
+     {{"DIR", "Where the pictures go"},
+      {"--language", "1 English, 2 Chinese, 3 Spanish, 4 traditional Chinese", "1", {"1", "2", "3", "4"}},
+      {"--only", "Only the pictures whose names start with one of these, comma-separated"}},
+     Run});
 
 }  // namespace
 
