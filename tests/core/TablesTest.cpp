@@ -87,8 +87,10 @@ TEST(DataCache, ADamagedTableIsReportedAndTheRestLoad) {
     engine::WriteFileAtomically(folder / "TablePet.json", R"({"list":[{"ID":1},{"ID":[]}]})");
     // Of the right kind, and meaning nothing: the second event is announced for a negative time.
     engine::WriteFileAtomically(folder / "TableWorldActivity.json",
-                                R"({"list":[{"ActivityId":1,"StartTime":"2026-06-15 10:00:00"},
-                                            {"ActivityId":2,"StartTime":"2026-06-16 10:00:00","PreDuration":-5}]})");
+                                R"({"list":[{"ActivityId":1,"ThemeId":1201,"StartTime":"2026-06-15 10:00:00",
+                                             "Duration":3600,"ActivityIcon":"ui://50_resicon/activity_world"},
+                                            {"ActivityId":2,"ThemeId":1201,"StartTime":"2026-06-16 10:00:00",
+                                             "Duration":3600,"PreDuration":-5}]})");
     engine::LogCapture log;
     DataCache::StartLoading(folder.string());
     EXPECT_EQ(DataCache::Refusal("TablePet"), "") << "nothing is known while the tables load";

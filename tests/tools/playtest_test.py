@@ -118,7 +118,7 @@ class Playtest(unittest.TestCase):
         (content / "data/TableNotification.json").write_text('{"list":[{"Id":"one"}]}')
         done = subprocess.run([playtest, "lint"], capture_output=True, text=True)
         self.assertEqual(done.returncode, 1)
-        self.assertIn("TableNotification: expected a whole number", done.stderr)
+        self.assertIn('TableNotification: row 1, Id: expected a whole number, found "one"', done.stderr)
 
     def test_a_value_that_means_nothing_fails_the_lint_in_the_words_of_the_loading(self):
         # Each of the right kind: the game would read them, and go on without the event, the task or the level.
