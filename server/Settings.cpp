@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "config/CalcUtil.h"
+#include "config/Constants.h"
 #include "core/DateTime.h"
 #include "tables/DataCache.h"
 #include "tables/Tables.h"
@@ -12,20 +13,27 @@
 namespace server {
 
 Settings Settings::FromTables() {
+    Settings settings{.clock = [] { return int64_t(std::time(nullptr)); }};
+    settings.ReadTables();
+    return settings;
+}
+
+void Settings::ReadTables() {
     const CalcUtil& rules = CalcUtil::I();
-    Settings settings{
-        .clock = [] { return int64_t(std::time(nullptr)); },
-        .maxDamage = rules.AtkBossMaxDamage,
-        .stageRules = {rules.UnionStageRule.begin(), rules.UnionStageRule.end()},
-        .kickRules = {rules.UnionKickRule.begin(), rules.UnionKickRule.end()},
-        .maxMembers = rules.UnionPeopleMax,
-        .maxVices = rules.UnionViceBossMax,
-        .maxElites = rules.UnionLeaderMax,
-        .rejoinSeconds = rules.UnionQuitCD,
-        .chatSeconds = rules.UnionChatCD,
-        .taskExp = rules.TaskAddUnionExp,
-        .taskActivity = rules.TaskAddUnionOnline,
-    };
+    Settings& settings = *this;
+    settings.maxDamage = rules.AtkBossMaxDamage;
+    settings.stageRules = {rules.UnionStageRule.begin(), rules.UnionStageRule.end()};
+    settings.kickRules = {rules.UnionKickRule.begin(), rules.UnionKickRule.end()};
+    settings.maxMembers = rules.UnionPeopleMax;
+    settings.maxVices = rules.UnionViceBossMax;
+    settings.maxElites = rules.UnionLeaderMax;
+    settings.rejoinSeconds = rules.UnionQuitCD;
+    settings.chatSeconds = rules.UnionChatCD;
+    settings.taskExp = rules.TaskAddUnionExp;
+    settings.taskActivity = rules.TaskAddUnionOnline;
+    settings.calendar.clear();
+    settings.dailyTasks.clear();
+    settings.levelCosts.clear();
     for (const auto& row : DataCache::GetTable<TableWorldActivity>()) {
         if (row.BossTime == 0) continue;
         const auto opens = int64_t((DateTime::Parse(row.StartTime) - DateTime(1970, 1, 1)).TotalSeconds());
@@ -38,7 +46,6 @@ Settings Settings::FromTables() {
         if (row.Cost <= 0) break;
         settings.levelCosts.push_back(row.Cost);
     }
-    return settings;
 }
 
 std::vector<std::string> Settings::EmptyTables() { return Unread(false); }
@@ -47,6 +54,9 @@ std::vector<std::string> Settings::RefusedTables() { return Unread(true); }
 
 std::vector<std::string> Settings::Unread(bool onlyRefused) {
     std::vector<std::string> unread;
+    // The first setting that was not taken stands for them all: the rest often follow from it.
+    if (const auto& refused = SettingsRefusals(); !refused.empty())
+        unread.push_back(fmt::format("Settings ({})", refused.front()));
     const auto look = [&]<class Table>(std::type_identity<Table>) {
         if (!DataCache::GetTable<Table>().empty()) return;
         const std::string_view why = DataCache::Refusal(Table::TableName);

@@ -41,8 +41,11 @@ struct Limits {
 struct Settings {
     // Takes the calendar and the limits from the game's tables, which must be loaded.
     static Settings FromTables();
-    // The tables that `FromTables` reads and finds without rows, each with why the loading refused it where it did: a
-    // file missing or damaged, or the first value that means nothing where it stands.
+    // The same, into these settings, leaving what the tables do not hold as it is.
+    void ReadTables();
+    // The settings, if any was not taken, and the tables that `FromTables` reads and finds without rows, each with why
+    // the loading refused it where it did: a file missing or damaged, or the first value that means nothing where it
+    // stands.
     static std::vector<std::string> EmptyTables();
     // Those of them that the loading refused, each with why.
     static std::vector<std::string> RefusedTables();

@@ -62,15 +62,12 @@ int Serve(server::Settings settings, const std::string& listen) {
 // Loads the rules and the tables that the server serves from; it serves nothing without them. What the loading says of
 // the game's other tables is none of the server's business.
 void LoadTables() {
-    std::vector<std::string> missing;
     {
         const engine::LogCapture loading;
         LoadSettings();
-        if (!loading.errors.empty()) missing.push_back(fmt::format("Settings ({})", loading.errors.front()));
         DataCache::LoadAll();
     }
-    for (std::string& table : server::Settings::EmptyTables()) missing.push_back(std::move(table));
-    if (!missing.empty()) {
+    if (const auto missing = server::Settings::EmptyTables(); !missing.empty()) {
         throw std::runtime_error(fmt::format("the tables that it serves from are missing or damaged in {}: {}",
                                              std::filesystem::absolute(engine::ContentPath("data")).string(),
                                              fmt::join(missing, ", ")));
@@ -81,8 +78,8 @@ void LoadTables() {
 
 int main(int argc, char** argv) try {
     server::WriteLogLines();
-    LoadTables();
-    server::Settings settings = server::Settings::FromTables();
+    // The tables are read once the options are, so that --help and --version answer whatever the tables hold.
+    server::Settings settings{.clock = [] { return int64_t(std::time(nullptr)); }};
     settings.database = "downspire-server.db";
     settings.token = Environment("DOWNSPIRE_TOKEN");
     settings.debugToken = Environment("DOWNSPIRE_DEBUG_TOKEN");
@@ -136,6 +133,8 @@ int main(int argc, char** argv) try {
         server::WriteLine(stderr, fmt::format("downspire-server: {}; --help lists the options", error.what()));
         return error.get_exit_code();
     }
+    LoadTables();
+    settings.ReadTables();
     return Serve(std::move(settings), address);
 } catch (const std::exception& error) {
     // The last line, as every line, leads with the time.

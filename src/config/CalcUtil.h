@@ -12,7 +12,7 @@ struct CalcUtil : Constants<CalcUtil> {
     static constexpr std::string_view Section = "CalcUtil";
     // The guild's and the world boss's limits, which the server serves from.
     static constexpr SettingMeaning Meanings[] = {
-        {"AtkBossMaxDamage", Meaning::Positive},    {"UnionPeopleMax", Meaning::Positive},
+        {"AtkBossMaxDamage", Meaning::AtLeastOne},  {"UnionPeopleMax", Meaning::Positive},
         {"UnionViceBossMax", Meaning::NotNegative}, {"UnionLeaderMax", Meaning::NotNegative},
         {"UnionChatCD", Meaning::NotNegative},      {"UnionQuitCD", Meaning::NotNegative},
         {"TaskAddUnionExp", Meaning::NotNegative},  {"TaskAddUnionOnline", Meaning::NotNegative},

@@ -87,8 +87,10 @@ TEST(DataCache, ADamagedTableIsReportedAndTheRestLoad) {
     engine::WriteFileAtomically(folder / "TablePet.json", R"({"list":[{"ID":1},{"ID":[]}]})");
     // Of the right kind, and meaning nothing: the second event is announced for a negative time.
     engine::WriteFileAtomically(folder / "TableWorldActivity.json",
-                                R"({"list":[{"ActivityId":1,"StartTime":"2026-06-15 10:00:00"},
-                                            {"ActivityId":2,"StartTime":"2026-06-16 10:00:00","PreDuration":-5}]})");
+                                R"({"list":[{"ActivityId":1,"ThemeId":1201,"StartTime":"2026-06-15 10:00:00",
+                                             "Duration":3600,"ActivityIcon":"ui://50_resicon/activity_world"},
+                                            {"ActivityId":2,"ThemeId":1201,"StartTime":"2026-06-16 10:00:00",
+                                             "Duration":3600,"PreDuration":-5}]})");
     engine::LogCapture log;
     DataCache::StartLoading(folder.string());
     EXPECT_EQ(DataCache::Refusal("TablePet"), "") << "nothing is known while the tables load";
@@ -137,7 +139,28 @@ TEST(Settings, AValueThatMeansNothingIsReportedAndTheDefaultStays) {
                                                  "setting CalcUtil.UnionQuitCD: -1 is negative",
                                                  "setting CalcUtil.UnionKickRule: -7 is negative",
                                                  "setting CalcUtil.UnionStageRule: the list is empty",
-                                                 "setting CalcUtil.AtkBossMaxDamage: -0.5 is not positive"));
+                                                 "setting CalcUtil.AtkBossMaxDamage: -0.5 is less than 1"));
+    EXPECT_EQ(SettingsRefusals(), log.errors);
+}
+
+// A value of the wrong kind, or one beyond its field, is named by its section and setting, and the settings after it
+// are taken all the same; so are those after a setting named twice, whose second naming is refused.
+TEST(Settings, AValueOfTheWrongKindIsNamedAndTheRestAreTaken) {
+    engine::LogCapture log;
+    ApplySettings(R"({"CalcUtil":{"UnionPeopleMax":"abc","AtkBossMaxDamage":1e39,"UnionChatCD":5,"BossTimer":40,
+                                  "BossTimer":45,"UnionQuitCD":7},
+                      "GameConfig":{"EMAIL":"a@b"}})");
+    const CalcUtil& calc = CalcUtil::I();
+    EXPECT_EQ(calc.UnionPeopleMax, 50);
+    EXPECT_EQ(calc.AtkBossMaxDamage, 180000);
+    EXPECT_EQ(calc.UnionChatCD, 5);
+    EXPECT_EQ(calc.BossTimer, 40);
+    EXPECT_EQ(calc.UnionQuitCD, 7);
+    EXPECT_EQ(GameConfig::I().EMAIL, "a@b");
+    EXPECT_THAT(log.errors,
+                testing::ElementsAre(R"(setting CalcUtil.UnionPeopleMax: expected a whole number, found "abc")",
+                                     HasSubstr("setting CalcUtil.AtkBossMaxDamage: 1e+39 is beyond"),
+                                     "setting CalcUtil.BossTimer: the section names it twice"));
 }
 
 TEST(DataCache, TheShippedTablesAndSettingsLoadWithoutAnError) {

@@ -107,6 +107,25 @@ TEST_F(Online, AGuildIsPaidOnceGrowsAndIsFoundAgainAfterALogin) {
     EXPECT_THAT(kinds, testing::ElementsAre(ChatMsgType::MemberIn, ChatMsgType::Chat, ChatMsgType::UnionLvUp));
 }
 
+// A saved game in a guild, whose own server could not start (as on a refused table), has been told so once by the
+// loading: it asks nothing of a server it has not got, says nothing more of it, and leaves no one waiting.
+TEST_F(Online, AGameWithoutAServerAsksItNothingAndSaysNothingMore) {
+    Found();
+    server.reset();
+    NetMgr::I().InitNetMgr({});
+    screen.said.clear();
+    Reload();
+    guild.GetUnionList();
+    guild.GetUnionMembers();
+    guild.SentChatMsg("anyone?");
+    guild.FinishDailyTask(1);
+    EXPECT_FALSE(platform::Http::I().Busy()) << "a request went out to no address";
+    Run(30);
+    EXPECT_FALSE(platform::Http::I().Busy());
+    EXPECT_THAT(screen.said, testing::IsEmpty());
+    EXPECT_FALSE(screen.waiting);
+}
+
 TEST_F(Online, ASavedNameThatWouldHideOrForgeTextTravelsAsThePlainDefault) {
     Saved<CompBase>().AccountInfo.Name = "ann\nbob: \u202eih";
     Found();

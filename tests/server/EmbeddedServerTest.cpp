@@ -13,12 +13,16 @@ using testing::HasSubstr;
 TEST(EmbeddedServer, DoesNotServeFromATableThatTheLoadingRefused) {
     const auto folder = platform::Device::I().DataFolder() / "tables";
     engine::WriteFileAtomically(folder / "TableWorldActivity.json",
-                                R"({"list":[{"ActivityId":1,"StartTime":"2026-06-15 10:00:00","BossTime":600},
-                                            {"ActivityId":2,"StartTime":"2026-06-32 10:00:00","BossTime":600}]})");
+                                R"({"list":[{"ActivityId":1,"ThemeId":1201,"StartTime":"2026-06-15 10:00:00",
+                                             "Duration":3600,"BossTime":600,"ActivityIcon":"ui://a/b"},
+                                            {"ActivityId":2,"ThemeId":1201,"StartTime":"2026-06-32 10:00:00",
+                                             "Duration":3600,"BossTime":600,"ActivityIcon":"ui://a/b"}]})");
     engine::WriteFileAtomically(folder / "TableDailyTask.json",
-                                R"({"list":[{"TaskId":1,"Type":"Tap","ConditionValue":5,"RewardType":"Diamond"}]})");
+                                R"({"list":[{"TaskId":1,"Type":"Tap","ConditionValue":5,"RewardType":"Diamond",
+                                             "RewardValue1":"10","Name":"a","Icon":"ui://a/b","Desc":"b"}]})");
     engine::WriteFileAtomically(folder / "TableSociatyLevel.json",
-                                R"({"list":[{"Level":1,"Cost":0,"Type":"GoldAll"}]})");
+                                R"({"list":[{"Level":1,"Cost":0,"Type":"GoldAll","Magnitude":2,"Name":"a",
+                                             "Desc":"b","Icon":"ui://a/b"}]})");
     {
         const engine::LogCapture loading;
         DataCache::LoadAll(folder.string());
@@ -30,7 +34,7 @@ TEST(EmbeddedServer, DoesNotServeFromATableThatTheLoadingRefused) {
     } catch (const std::runtime_error& error) {
         EXPECT_STREQ(error.what(),
                      "its tables are damaged: TableWorldActivity (row 2, StartTime: \"2026-06-32 "
-                     "10:00:00\" is no date)");
+                     "10:00:00\" is no date of the form \"YYYY-MM-DD HH:mm:ss\")");
     }
 
     DataCache::SetTableJson<TableWorldActivity>(

@@ -118,29 +118,63 @@ class Playtest(unittest.TestCase):
         (content / "data/TableNotification.json").write_text('{"list":[{"Id":"one"}]}')
         done = subprocess.run([playtest, "lint"], capture_output=True, text=True)
         self.assertEqual(done.returncode, 1)
-        self.assertIn("TableNotification: expected a whole number", done.stderr)
+        self.assertIn('TableNotification: row 1, Id: expected a whole number, found "one"', done.stderr)
 
-    def test_a_value_that_means_nothing_fails_the_lint_in_the_words_of_the_loading(self):
-        # Each of the right kind: the game would read them, and go on without the event, the task or the level.
+    def test_a_value_that_means_nothing_is_one_problem_named_in_the_words_of_the_loading(self):
+        # Each of the right kind: the game would read them, and go on without the event, the task or the level. The
+        # rows that name a refused table are not its problems again.
         content, playtest = self.copy_game()
-        for table, row, field, value in [("TableWorldActivity", 0, "StartTime", "yesterday"),
-                                         ("TableDailyTask", 2, "Type", "Swim"),
-                                         ("TableSociatyLevel", 0, "Cost", -30)]:
-            file = content / f"data/{table}.json"
-            rows = json.loads(file.read_text())
-            rows["list"][row][field] = value
-            file.write_text(json.dumps(rows))
-        settings = json.loads((content / "data/Settings.json").read_text())
-        settings["CalcUtil"]["UnionPeopleMax"] = 0
-        (content / "data/Settings.json").write_text(json.dumps(settings))
-
         done = subprocess.run([playtest, "lint"], capture_output=True, text=True)
-        self.assertEqual(done.returncode, 1)
-        for complaint in ['TableWorldActivity: row 1, StartTime: "yesterday" is no date',
-                          'TableDailyTask: row 3, Type: "Swim" is not a name this column knows',
-                          "TableSociatyLevel: row 1, Cost: -30 is no experience",
-                          "setting CalcUtil.UnionPeopleMax: 0 is not positive"]:
-            self.assertEqual(done.stderr.count(complaint), 1, complaint)
+        self.assertEqual((done.returncode, problems(done)), (0, 0), done.stderr)
+        for case in json.loads(MEANINGLESS_VALUES.read_text()):
+            file = content / f"data/{case['file']}.json"
+            shipped = file.read_text()
+            with self.subTest(f"{case['file']} {'.'.join(case['path'])} = {json.dumps(case['value'])}"):
+                file.write_text(replaced(shipped, case))
+                done = subprocess.run([playtest, "lint"], capture_output=True, text=True)
+                file.write_text(shipped)
+                self.assertEqual((done.returncode, problems(done)), (1, 1), done.stderr)
+                for named in case.get("named", named_by(case)):
+                    self.assertIn(named, done.stderr)
+
+
+MEANINGLESS_VALUES = Path(__file__).parent.parent / "server/meaningless_values.json"
+
+
+class Pairs(list):
+    """A JSON object as its members in order, which may name one twice."""
+
+
+def replaced(text, case):
+    """The text with the case's value at the end of its path, beside the value there if it is to be named twice."""
+    root = at = json.loads(text, object_pairs_hook=Pairs)
+    *steps, last = case["path"]
+    for step in steps:
+        at = dict(at)[step] if isinstance(at, Pairs) else at[int(step)]
+    names = [name for name, _ in at]
+    if last in names and not case.get("twice"):
+        at[names.index(last)] = (last, case["value"])
+    else:
+        at.append((last, case["value"]))
+    return dump(root)
+
+
+def dump(value):
+    if isinstance(value, Pairs):
+        return "{" + ",".join(f"{json.dumps(name)}:{dump(member)}" for name, member in value) + "}"
+    if isinstance(value, list):
+        return "[" + ",".join(dump(item) for item in value) + "]"
+    return json.dumps(value)
+
+
+def named_by(case):
+    if case["file"] == "Settings":
+        return [f"setting {case['path'][0]}.{case['path'][1]}:"]
+    return [case["file"], f"row {int(case['path'][1]) + 1}, {case['path'][2]}"]
+
+
+def problems(done):
+    return int(done.stdout.split("problems=")[1].split()[0])
 
 
 unittest.main(argv=sys.argv[:1])

@@ -124,6 +124,13 @@ void NetMgr::SendRequest(std::string_view path, NetMsgType kind, int id, std::st
 }
 
 void NetMgr::Send(Request request) {
+    // A game without a server, as one whose own could not start, asks nothing: what it would ask ends unanswered at
+    // once, and the player has been told why already.
+    if (address.url.empty()) {
+        if (request.ended) request.ended(nullptr);
+        if (waiting) EndWait();
+        return;
+    }
     if (request.resent == 0) request.once = !reachable;
     const platform::Profile* profile = platform::GameServices::I().SignedIn();
     const platform::HttpRequest post{.url = address.url + request.path,

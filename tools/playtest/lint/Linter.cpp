@@ -37,6 +37,7 @@ void Linter::Examine(std::string newSubject) {
 }
 
 bool Linter::Require(bool holds, std::string_view complaint) {
+    if (!holds && Refused(subject)) return holds;
     if (!holds && filed.insert(subject + std::string(complaint)).second)
         problems.push_back(Format(row ? "{0} row {1}: {2}" : "{0}: {2}", subject, row, complaint));
     return holds;

@@ -13,7 +13,8 @@
 namespace playtest {
 
 // The vocabulary that the content rules are written in. A complaint is filed under the subject being examined, and
-// only once for a table however many rows repeat it.
+// only once for a table however many rows repeat it. A table that the loading refused has said its one problem there:
+// what its rules, and the rows that name it, would say of its missing rows follows from that and is not filed again.
 class Linter {
 public:
     const std::vector<std::string>& Problems() const { return problems; }
@@ -42,7 +43,7 @@ public:
     template <class T, auto Key = &T::Key>
     const T* Ref(int id) {
         const T* row = DataCache::GetById<T, Key>(id);
-        Require(row, Format("{0} has no row {1}", T::TableName, id));
+        Require(row || Refused(T::TableName), Format("{0} has no row {1}", T::TableName, id));
         return row;
     }
 
@@ -122,10 +123,13 @@ public:
 
     template <class T>
     void Some(std::string_view what, auto&& predicate) {
-        Require(DataCache::GetTableData<T>(predicate), Format("{0} lacks {1}", T::TableName, what));
+        Require(DataCache::GetTableData<T>(predicate) || Refused(T::TableName),
+                Format("{0} lacks {1}", T::TableName, what));
     }
 
 private:
+    static bool Refused(std::string_view table) { return !DataCache::Refusal(table).empty(); }
+
     template <class T>
     void Table() {
         Each<T>([this](const T& current) { Fields(current); });
