@@ -21,15 +21,20 @@ void UIWindowBase::StartLeaving(bool itself) {
     byItself = byItself || itself;
 }
 
-void UIWindowBase::GoBy(gui::Transition* wayOut, bool itself) {
+void UIWindowBase::GoBy(gui::Transition* way, bool itself) {
     StartLeaving(itself);
-    wayOut->Play(this, [this, itself] { itself ? CloseByItself() : CloseSelf(); });
+    wayOut = way;
+    way->Play(this, [this, itself] { itself ? CloseByItself() : CloseSelf(); });
 }
 
-// The tap that lands on a notice going by itself was meant to close it; and the finger may touch on at that spot.
+// The tap that lands on a notice going by itself was meant to close it, and is answered as a tap that closes it is:
+// what is left of its way out is its hide alone. And the finger may touch on at that spot.
 void UIWindowBase::NotePress(const gui::Widget* target, gui::Vec2 at) {
     if (!notice || !(closing || leaving)) return;
-    if (!leftAt && target == this) leftAt = at;
+    if (!leftAt && target == this) {
+        leftAt = at;
+        if (byItself && wayOut && wayOut->Playing()) wayOut->Finish(true);
+    }
     if (leftAt && engine::Distance(at, *leftAt) <= UIManager::SameSpotRadius) leftTouched = UIManager::I().PressClock();
 }
 
@@ -50,6 +55,7 @@ bool UIWindowBase::Stacks() const { return _uiType == UIType::Pop && _uiId != UI
 
 void UIWindowBase::DoShowAnimation() {
     leaving = byItself = false;
+    wayOut = nullptr;
     leftAt.reset();
     if (Stacks()) SetSortingOrder(UIManager::I().PushPop(this));
     PageShown();
