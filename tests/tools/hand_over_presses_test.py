@@ -1,8 +1,10 @@
-"""Plays each chain of windows that hand over to one another by themselves, a reveal to its pages, a page to the next
-gain, an egg's hatching to its pet, and first follows it frame by frame to find where one window of it gives way to the
-next. Then, once for every frame of every such hand-over, from a few frames before the window goes to a few after the
-next has come, it starts the chain again and taps once over the button beneath that started it: nothing beneath is
-pressed, as the button's price paid once for each chain shows. The scripts play side by side.
+"""Plays each chain of windows that hand over to one another, a reveal to its pages, a page to the next gain, an offer
+closed to the gifts that came with it and they to the eggs that hatched, and first follows it frame by frame to find
+where one window of it gives way to the next. Then, once for every frame of every such hand-over, from a few frames
+before the window goes to a few after the next has come, it starts the chain again and taps once over the button
+beneath that started it: nothing beneath is pressed, as the button's price paid once for each chain shows, or the
+question it asks not asked again. And Feed is pressed twice as its result goes, at each of a few frames after the
+closing tap: each meal given shows its result. The scripts play side by side.
 
 usage: hand_over_presses_test.py PLAYTEST
 """
@@ -32,7 +34,19 @@ BOX = {
     "purse": "MainUI/bottom/shop/label_diamond/title",
     "price": "DiamondBoxDetailPop/btn_buy/title",
 }
-CHAINS = {"box": BOX}
+# Weekly Supplies bought in the shop: the offer of a set's rest, closed, hands over to the pages of its gifts, and they
+# to the page of the eggs that hatched. Its Buy lies beneath them, and a press on it asks again whether to buy.
+WEEKLY = {
+    "open": "click MainUI/tabs/shop\nclick MainUI/bottom/shop/tab_money\nwait 0.5\n"
+            "click MainUI/bottom/shop/list_pay/2/btn_buy\nclick CommonDialog/btn_ok",
+    "start": "click SuitPackPop/frame/btn_close",
+    "windows": ("SuitPackPop", "EquipPop", "CommonPop", "PetPop"),
+    "beneath": "640 1086",
+    "untouched": "expect CommonDialog visible false",
+    # It is bought once a week: each tap plays in a game of its own.
+    "taps": 1,
+}
+CHAINS = {"box": BOX, "weekly": WEEKLY}
 
 # A meal given from the larder, its result closed far from Feed, and Feed pressed twice two frames apart as the result
 # plays its way out, a few frames after the closing tap: each meal given shows its result, one after another. The food
@@ -88,10 +102,12 @@ def amounts(output):
 def follow(folder, name, chain, seconds=30):
     """The frames, counted from the one that starts the chain, at which none of its windows is on the screen, until the
     chain has ended; what the purse holds before it, and the price of what starts it."""
-    text = HEADER.format(name=name) + chain["open"] + f"\ntree {chain['purse']}\ntree {chain['price']}\n"
+    text = HEADER.format(name=name) + chain["open"] + "\n"
+    if "purse" in chain:
+        text += f"tree {chain['purse']}\ntree {chain['price']}\n"
     text += chain["start"] + "\n" + "".join(f"wait {FRAME:.5f}\ntree\n" for _ in range(round(seconds / FRAME)))
     output = run(folder, f"{name}_follow", text).communicate(timeout=300)[0]
-    purse, price = amounts(output)[:2]
+    purse, price = amounts(output)[:2] if "purse" in chain else (None, None)
     frames = re.split(r"^map_effect_ui ", output, flags=re.M)[1:]
     shown = [any(re.search(rf"^{window} \[", frame, re.M) for window in chain["windows"]) for frame in frames]
     last = max(i for i, on in enumerate(shown) if on)
@@ -120,7 +136,7 @@ def feeds(folder):
 
 
 def main():
-    failures, cases = [], 0
+    failures, cases, pressed = [], 0, 0
     with tempfile.TemporaryDirectory() as temporary:
         folder = Path(temporary)
         for name, chain in CHAINS.items():
@@ -130,13 +146,16 @@ def main():
                 continue
             frames = sorted({frame + d for frame in gaps for d in range(-AROUND, AROUND + 1) if frame + d >= 1})
             scripts = []
-            for part in range(0, len(frames), TAPS_A_SCRIPT):
-                blocks = [HEADER.format(name=name), chain["open"], "\n"]
-                for i, frame in enumerate(frames[part:part + TAPS_A_SCRIPT]):
+            taps = chain.get("taps", TAPS_A_SCRIPT)
+            for part in range(0, len(frames), taps):
+                # A purse is opened once, to pay for each chain; anything else is opened for each.
+                blocks = [HEADER.format(name=name), chain["open"] if "purse" in chain else "", "\n"]
+                for i, frame in enumerate(frames[part:part + taps]):
+                    after = f"tree {chain['purse']}" if "purse" in chain else chain["untouched"]
                     blocks.append(f"\n# a tap over what lies beneath, {frame} frames after the chain began\n"
-                                  f"{chain['start']}\nwait {frame * FRAME:.5f}\ntap {chain['beneath']}\n"
-                                  f"wait 30\ntree {chain['purse']}\n")
-                scripts.append(("".join(blocks), frames[part:part + TAPS_A_SCRIPT]))
+                                  f"{'' if 'purse' in chain else chain['open']}\n{chain['start']}\n"
+                                  f"wait {frame * FRAME:.5f}\ntap {chain['beneath']}\nwait 30\n{after}\n")
+                scripts.append(("".join(blocks), frames[part:part + taps]))
             side_by_side = max(2, min(6, os.cpu_count() or 2))
             for first in range(0, len(scripts), side_by_side):
                 running = [(run(folder, f"{name}_{first + i}", text), swept)
@@ -144,8 +163,9 @@ def main():
                 for process, swept in running:
                     output = process.communicate(timeout=300)[0]
                     cases += len(swept)
-                    purses = amounts(output)
-                    if process.returncode != 0 or len(purses) != len(swept):
+                    purses = amounts(output) if "purse" in chain else []
+                    if process.returncode != 0 or (purse is not None and len(purses) != len(swept)):
+                        pressed += len(swept)
                         failures.append((f"{name} at {swept}", [line for line in output.splitlines()
                                                                 if "case.play:" in line][-1:]))
                         continue
@@ -153,6 +173,7 @@ def main():
                     for frame, after in zip(swept, purses):
                         # What the chain gives may bring a little back, as a task done; a second purchase pays again.
                         if before - after > price:
+                            pressed += 1
                             failures.append((f"{name} at frame {frame}", [f"paid {spaced(before - after)}, "
                                                                           f"not {spaced(price)}"]))
                         before = after
@@ -162,7 +183,7 @@ def main():
         failures += meals
     for case, why in failures:
         print(f"{case:36}  {' '.join(why)}")
-    print(f"{cases - len([f for f in failures if f[0].startswith(tuple(CHAINS))])} of {cases} taps press nothing beneath")
+    print(f"{cases - pressed} of {cases} taps press nothing beneath")
     sys.exit(1 if failures else 0)
 
 

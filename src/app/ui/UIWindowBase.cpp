@@ -115,12 +115,12 @@ bool UIWindowBase::TakesAsItGoes(gui::Vec2 at) const {
 
 // A second tap on a window that is on its way out would buy, or revive, twice: its buttons and the rest of what it
 // shows, and the spot where the finger that sent it away may touch again, are dead. A notice lets every other press
-// through to the screen beneath, which the player is already looking at; any other window lets through those on what
-// it lays over everything else.
+// through to the screen beneath, which the player is already looking at, unless it hands over to a next window, which
+// is what comes into sight; any other window lets through those on what it lays over everything else.
 gui::Widget* UIWindowBase::HitTest(gui::Vec2 local) {
     gui::Widget* hit = Window::HitTest(local);
     if (!hit || !(closing || leaving)) return hit;
     if (TakesAsItGoes(LocalToRoot(local))) return this;
-    if (notice) return nullptr;
+    if (notice) return static_cast<const UIManagerBase&>(UIManager::I()).SuccessorDue() ? this : nullptr;
     return PassesPressesWhileGoing() && CoversWindow(hit) ? nullptr : this;
 }
