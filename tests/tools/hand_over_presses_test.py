@@ -26,8 +26,8 @@ FRAME = 1 / 60
 # A box bought in the shop with diamonds: its reveal, then a page for each of its gains. Its Buy lies beneath all of
 # them.
 BOX = {
-    "open": "click MainUI/tabs/shop\nclick MainUI/bottom/shop/tab_diamond\nwait 0.5\nclick MainUI/bottom/shop/boxes/n2\n"
-            "wait 0.5",
+    "open": "click MainUI/tabs/shop\nclick MainUI/bottom/shop/tab_diamond\nwait 0.5\n"
+            "click MainUI/bottom/shop/boxes/n2\nwait 0.5",
     "start": "click DiamondBoxDetailPop/btn_buy",
     "windows": ("CommonRewardPop", "EquipPop", "CommonPop", "PetPop"),
     "beneath": "375 1045",
@@ -179,7 +179,8 @@ def main():
                         before = after
             print(f"{name}: hand-overs at frames {gaps}, {len(frames)} frames swept")
         meals = feeds(folder)
-        print(f"{len(FEED_FRAMES) - len(meals)} of {len(FEED_FRAMES)} double presses of Feed show a result for each meal")
+        print(f"{len(FEED_FRAMES) - len(meals)} of {len(FEED_FRAMES)} double presses of Feed show a result "
+              "for each meal")
         failures += meals
     for case, why in failures:
         print(f"{case:36}  {' '.join(why)}")
