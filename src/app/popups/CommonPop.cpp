@@ -25,7 +25,8 @@ void CommonPop::OnShown() {
     GetController("color")->SetIndex(card->color);
 
     // A function opens in the middle of a fight, when the player is tapping away and would never see it: the notice
-    // takes none of those taps, which reach the battle and the buttons beneath as if it were not there.
+    // takes none of those taps, which reach the battle and the buttons beneath as if it were not there. It is the one
+    // notice that takes no tap.
     const bool newFunction = gain.proType == PropertyType::FuncOpen;
     GetController("type")->SetIndex(newFunction);
     ContentPane()->SetTouchable(!newFunction);

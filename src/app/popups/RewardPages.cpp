@@ -72,8 +72,8 @@ void RewardPagesPop::OnShown() {
 void RewardPagesPop::UpdatePerSecond() {
     if (--secondsLeft != 0) return;
     // The last page begins to go by itself: a tap that comes now was on its way to it, and no longer turns the page's
-    // going into one by a tap.
-    if (shownCount == things.size()) StartLeaving(true);
+    // going into one by a tap; it ends the way out at once.
+    if (shownCount == things.size()) return GoBy(GetTransition("t0"), true);
     GetTransition("t0")->Play(this, [this] { NextPage(true); });
 }
 

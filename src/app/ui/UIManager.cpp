@@ -22,6 +22,7 @@
 #include "online/services/Analytics.h"
 #include "playerdata/CloudDataSaver.h"
 #include "playerdata/PlayerUtil.h"
+#include "playerdata/comps/CompMessage.h"
 #include "playerdata/comps/CompRecord.h"
 #include "playerdata/comps/CompStage.h"
 
@@ -48,6 +49,13 @@ void UIManager::Init() {
     events.addEvent(UserEvent::PopCloudSync, this, &UIManager::OnCloudPop);
     // Every press reaches the root, the guard's too.
     gui::Root::I().touchBegan.Connect(this, &UIManager::NotePress);
+    engine::Frame::I().lateUpdate.Connect(this, [this](float) { SettleHandOver(); });
+}
+
+bool UIManager::SuccessorDue() const {
+    if (UIManagerBase::SuccessorDue()) return true;
+    const auto* messages = PlayerUtil::I().GetComp<CompMessage>();
+    return messages && messages->Waiting();
 }
 
 void UIManager::UILoop(float dt) {

@@ -58,6 +58,8 @@ private:
     static constexpr float runGapSeconds = 0.35f, runRadius = SameSpotRadius;
 
     void NotePress(const gui::Event& press);
+    // Also a gain that waits for the screen to be free.
+    bool SuccessorDue() const override;
     void OnTouchBack();
     void OnCloudPop(bool hideCloseBtn);
 

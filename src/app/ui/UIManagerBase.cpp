@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr std::string_view handOverCover = "HandOverCover";
+
 template <class T>
 T TakeFront(std::deque<T>& queue) {
     T front = std::move(queue.front());
@@ -61,13 +63,21 @@ UIWindow* UIManagerBase::GetTopShownUI() const {
 
 // A press on a button beneath a window that is going, which opens that window again, is not lost, whether the window
 // is playing its own way out or hiding: it opens again once it has gone. A request in the frame of the close itself,
-// before the window has begun to go, is still dropped when the loop finds it hiding.
+// before the window has begun to go, is still dropped when the loop finds it hiding. A notice shows every gain it is
+// asked for: those asked for while it is shown, going or not, wait their turns, one after another, each until the one
+// before it has gone.
 void UIManagerBase::ShowUI(UIId id, std::any data, UICallBack callback) {
-    CancelShowUI(id);
     const UIWindow* shown = FindShown(id);
+    const bool notice = shown && shown->IsNotice();
     const bool going =
         shown && (shown->IsClosing() || shown->Leaving()) && std::ranges::find(_closeWins, shown) == _closeWins.end();
-    _readyWins.push_back({id, std::move(data), std::move(callback), going});
+    const bool afterHide = notice || going;
+    if (notice) {
+        std::erase_if(_readyWins, [id](const UIReadyWin& request) { return request.uiId == id && !request.afterHide; });
+    } else {
+        CancelShowUI(id);
+    }
+    _readyWins.push_back({id, std::move(data), std::move(callback), afterHide});
 }
 
 void UIManagerBase::CancelShowUI(UIId id) {
@@ -108,6 +118,7 @@ void UIManagerBase::QueueClose(UIWindow* window) {
 }
 
 void UIManagerBase::Loop(float dt) {
+    ++loops;
     for (size_t i = 0; i < _shownUIs.size(); ++i) _shownUIs[i]->BaseUpdate(dt);
     while (!_closeWins.empty()) TakeFront(_closeWins)->Hide();
     std::deque<UIReadyWin> afterHide;
@@ -120,6 +131,7 @@ void UIManagerBase::Loop(float dt) {
         }
     }
     _readyWins = std::move(afterHide);
+    UncoverAfterHandOver();
 }
 
 void UIManagerBase::ShowUIImmediatly(UIReadyWin request) {
@@ -142,7 +154,42 @@ void UIManagerBase::ShowUIImmediatly(UIReadyWin request) {
 }
 
 void UIManagerBase::RemoveUIId(UIId id) {
-    if (std::erase(_shownUIs, FindShown(id)) > 0) BEventMgr::I().dispatchEvent(UIEvent::WinClose, id);
+    UIWindow* gone = FindShown(id);
+    if (std::erase(_shownUIs, gone) == 0) return;
+    CoverHandOver(gone);
+    BEventMgr::I().dispatchEvent(UIEvent::WinClose, id);
+}
+
+// A notice hands over to the next of its chain, if it has one: a reveal to its pages, a page to the next gain, a bell
+// to its card. The next is asked for as the notice goes, and opens by the next pass of the game and of this loop, while
+// input comes first in a frame: until that pass, the whole screen beneath the gone notice takes no press, so that no
+// frame between two windows of a chain lets a press through. Whether one follows is known once the frame in which the
+// notice went has ended; where none does, the screen beneath is the player's again from the next frame on.
+void UIManagerBase::CoverHandOver(const UIWindow* gone) {
+    if (!gone->IsNotice()) return;
+    gui::Root& root = gui::Root::I();
+    gui::Widget* cover = root.Find(handOverCover);
+    // Over all that the highest of them lay over.
+    const int order = cover ? std::max(cover->SortingOrder(), gone->SortingOrder()) : gone->SortingOrder();
+    if (!cover) {
+        cover = root.AddChild(gui::Create("01_common", "PressGuard"));
+        cover->name = handOverCover;
+    }
+    cover->SetPosition({0, 0});
+    cover->SetSize(root.Size());
+    cover->SetSortingOrder(order);
+    coverThrough = loops + 1;
+    coverUnsettled = true;
+}
+
+void UIManagerBase::SettleHandOver() {
+    if (!std::exchange(coverUnsettled, false) || SuccessorDue()) return;
+    if (gui::Widget* cover = gui::Root::I().Find(handOverCover)) cover->Dispose();
+}
+
+void UIManagerBase::UncoverAfterHandOver() {
+    if (loops < coverThrough) return;
+    if (gui::Widget* cover = gui::Root::I().Find(handOverCover)) cover->Dispose();
 }
 
 // The count falls when any pop-up closes, the lowest too; a new one must still come up over those that are left.

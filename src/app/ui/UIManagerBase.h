@@ -38,6 +38,11 @@ public:
 protected:
     // Updates, then closes, then opens.
     void Loop(float dt);
+    // At the end of each frame, after everything that may close a window: a cover laid as a notice went stays only if
+    // the notice hands over to a next window.
+    void SettleHandOver();
+    // Whether a window is due to open next: one asked for and not yet open.
+    virtual bool SuccessorDue() const { return !_readyWins.empty(); }
     void CancelShowUI(UIId id);
     void ChangeLanguage();
 
@@ -58,6 +63,8 @@ private:
     void RemoveUIId(UIId id);
     void RefreshUIHistory(UIWindow* window);
     int PushPop(const UIWindowBase* window);
+    void CoverHandOver(const UIWindow* gone);
+    void UncoverAfterHandOver();
 
     std::map<UIId, UIWindow*> _uiResMaps;
     std::vector<UIWindow*> _shownUIs;  // in the order in which they opened
@@ -66,4 +73,8 @@ private:
     std::vector<UIWindow*> _uihistory;
     UIWindow* _currentNormalUi = nullptr;
     int PopCount = 0;
+    // The passes of the loop so far, and the last that the cover left by a notice that has gone stays through; and
+    // whether the frame in which it went is still under way.
+    int loops = 0, coverThrough = 0;
+    bool coverUnsettled = false;
 };

@@ -21,15 +21,20 @@ void UIWindowBase::StartLeaving(bool itself) {
     byItself = byItself || itself;
 }
 
-void UIWindowBase::GoBy(gui::Transition* wayOut, bool itself) {
+void UIWindowBase::GoBy(gui::Transition* way, bool itself) {
     StartLeaving(itself);
-    wayOut->Play(this, [this, itself] { itself ? CloseByItself() : CloseSelf(); });
+    wayOut = way;
+    way->Play(this, [this, itself] { itself ? CloseByItself() : CloseSelf(); });
 }
 
-// The tap that lands on a notice going by itself was meant to close it; and the finger may touch on at that spot.
+// The tap that lands on a notice going by itself was meant to close it, and is answered as a tap that closes it is:
+// what is left of its way out is its hide alone. And the finger may touch on at that spot.
 void UIWindowBase::NotePress(const gui::Widget* target, gui::Vec2 at) {
     if (!notice || !(closing || leaving)) return;
-    if (!leftAt && target == this) leftAt = at;
+    if (!leftAt && target == this) {
+        leftAt = at;
+        if (byItself && wayOut && wayOut->Playing()) wayOut->Finish(true);
+    }
     if (leftAt && engine::Distance(at, *leftAt) <= UIManager::SameSpotRadius) leftTouched = UIManager::I().PressClock();
 }
 
@@ -50,6 +55,7 @@ bool UIWindowBase::Stacks() const { return _uiType == UIType::Pop && _uiId != UI
 
 void UIWindowBase::DoShowAnimation() {
     leaving = byItself = false;
+    wayOut = nullptr;
     leftAt.reset();
     if (Stacks()) SetSortingOrder(UIManager::I().PushPop(this));
     PageShown();
@@ -109,12 +115,12 @@ bool UIWindowBase::TakesAsItGoes(gui::Vec2 at) const {
 
 // A second tap on a window that is on its way out would buy, or revive, twice: its buttons and the rest of what it
 // shows, and the spot where the finger that sent it away may touch again, are dead. A notice lets every other press
-// through to the screen beneath, which the player is already looking at; any other window lets through those on what
-// it lays over everything else.
+// through to the screen beneath, which the player is already looking at, unless it hands over to a next window, which
+// is what comes into sight; any other window lets through those on what it lays over everything else.
 gui::Widget* UIWindowBase::HitTest(gui::Vec2 local) {
     gui::Widget* hit = Window::HitTest(local);
     if (!hit || !(closing || leaving)) return hit;
     if (TakesAsItGoes(LocalToRoot(local))) return this;
-    if (notice) return nullptr;
+    if (notice) return static_cast<const UIManagerBase&>(UIManager::I()).SuccessorDue() ? this : nullptr;
     return PassesPressesWhileGoing() && CoversWindow(hit) ? nullptr : this;
 }

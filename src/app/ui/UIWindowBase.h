@@ -29,6 +29,8 @@ public:
     // A window that shows a gain or a notice, by its registration. It takes one closing tap, whichever way it goes, and
     // a second touch at that spot, which stays dead for a moment after it has gone unless another window comes over
     // it there; every other press as it goes reaches what it lands on beneath, whatever of the notice it falls on.
+    // The unlock of a function is the one notice that takes no tap at all: it comes in the middle of a fight, whose
+    // taps go on reaching the battle beneath it.
     bool IsNotice() const { return notice; }
     // Every press, as it begins, with what it was given to.
     void NotePress(const gui::Widget* target, gui::Vec2 at);
@@ -64,8 +66,9 @@ protected:
     // press that is acting now, if any, is the one that sent it away.
     void StartLeaving(bool byItself);
     bool Leaving() const { return leaving; }
-    // Plays its way out, going from now on, and closes at the end of it.
-    void GoBy(gui::Transition* wayOut, bool byItself);
+    // Plays its way out, going from now on, and closes at the end of it. If it goes by itself, the tap that is taken as
+    // the one that closed it ends that way out at once, and only its hide is left.
+    void GoBy(gui::Transition* way, bool byItself);
 
     // Calls a method of this window, or a lambda, when that child is clicked.
     template <class Derived, class Method>
@@ -118,4 +121,6 @@ private:
     // Where the press that sent it away was, if a press did, and when a finger last touched there.
     std::optional<gui::Vec2> leftAt;
     float leftTouched = 0;
+    // The way out that GoBy plays, if it does.
+    gui::Transition* wayOut = nullptr;
 };

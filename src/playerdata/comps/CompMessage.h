@@ -16,6 +16,7 @@ public:
 
     void Add(DataMsgInfo info);
     bool HasMsgType(PropertyType type) const;
+    bool Waiting() const { return !_msgs.empty(); }
     // Opens the window of the oldest notice, unless another notice is showing or the main window is not.
     void PopMessage();
 

@@ -1,0 +1,191 @@
+"""Plays each chain of windows that hand over to one another, a reveal to its pages, a page to the next gain, an offer
+closed to the gifts that came with it and they to the eggs that hatched, and first follows it frame by frame to find
+where one window of it gives way to the next. Then, once for every frame of every such hand-over, from a few frames
+before the window goes to a few after the next has come, it starts the chain again and taps once over the button
+beneath that started it: nothing beneath is pressed, as the button's price paid once for each chain shows, or the
+question it asks not asked again. And Feed is pressed twice as its result goes, at each of a few frames after the
+closing tap: each meal given shows its result. The scripts play side by side.
+
+usage: hand_over_presses_test.py PLAYTEST
+"""
+import os
+import re
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+PLAYTEST = sys.argv[1]
+
+HEADER = """# Generated: the chain "{name}", and a tap over what lies beneath it at each frame of its hand-overs.
+veteran
+wait 1
+"""
+FRAME = 1 / 60
+
+# A box bought in the shop with diamonds: its reveal, then a page for each of its gains. Its Buy lies beneath all of
+# them.
+BOX = {
+    "open": "click MainUI/tabs/shop\nclick MainUI/bottom/shop/tab_diamond\nwait 0.5\n"
+            "click MainUI/bottom/shop/boxes/n2\nwait 0.5",
+    "start": "click DiamondBoxDetailPop/btn_buy",
+    "windows": ("CommonRewardPop", "EquipPop", "CommonPop", "PetPop"),
+    "beneath": "375 1045",
+    "purse": "MainUI/bottom/shop/label_diamond/title",
+    "price": "DiamondBoxDetailPop/btn_buy/title",
+}
+# Weekly Supplies bought in the shop: the offer of a set's rest, closed, hands over to the pages of its gifts, and they
+# to the page of the eggs that hatched. Its Buy lies beneath them, and a press on it asks again whether to buy.
+WEEKLY = {
+    "open": "click MainUI/tabs/shop\nclick MainUI/bottom/shop/tab_money\nwait 0.5\n"
+            "click MainUI/bottom/shop/list_pay/2/btn_buy\nclick CommonDialog/btn_ok",
+    "start": "click SuitPackPop/frame/btn_close",
+    "windows": ("SuitPackPop", "EquipPop", "CommonPop", "PetPop"),
+    "beneath": "640 1086",
+    "untouched": "expect CommonDialog visible false",
+    # It is bought once a week: each tap plays in a game of its own.
+    "taps": 1,
+}
+CHAINS = {"box": BOX, "weekly": WEEKLY}
+
+# A meal given from the larder, its result closed far from Feed, and Feed pressed twice two frames apart as the result
+# plays its way out, a few frames after the closing tap: each meal given shows its result, one after another. The food
+# is counted on every cell of the larder before and just after, before the larder may fill again; each result is
+# closed, once its bars have filled, on a spot of the larder that is no button.
+FEED = """click MainUI/tabs/role
+wait 0.5
+click MainUI/bottom/role_node/list_type/party
+click MainUI/bottom/role_node/friend_node/handbook/btn_handbook
+wait 0.5
+click HandbookPop/list_head/1
+wait 0.6
+click HandbookPop/list_info/1/icon_hero
+wait 0.5
+click FoodPop/btn_presented
+wait 2.5
+tree FoodPop/list_gift
+tap 375 200
+wait {delay:.5f}
+tap 375 1046
+wait 0.03333
+tap 375 1046
+wait 0.5
+tree FoodPop/list_gift
+""" + "wait 3\ntree\ntap 600 320\n" * 3
+FEED_FRAMES = range(1, 16)
+# Frames before a hand-over and after it that are swept too: the window going, and the next one coming.
+AROUND = 3
+# A script plays this many taps, so that it stays short.
+TAPS_A_SCRIPT = 10
+
+
+def run(folder, name, text):
+    place = folder / name
+    (place / "data").mkdir(parents=True, exist_ok=True)
+    (place / "case.play").write_text(text)
+    return subprocess.Popen([PLAYTEST, "--data", str(place / "data"), "run", "case.play"], cwd=place,
+                            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+
+
+def amount(text):
+    return int(text.replace(" ", "").replace(",", ""))
+
+
+def spaced(number):
+    return f"{number:,}".replace(",", " ")
+
+
+def amounts(output):
+    return [amount(found) for found in re.findall(r'^title \[[^\]]*\] "([\d ,]+)"', output, re.M)]
+
+
+def follow(folder, name, chain, seconds=30):
+    """The frames, counted from the one that starts the chain, at which none of its windows is on the screen, until the
+    chain has ended; what the purse holds before it, and the price of what starts it."""
+    text = HEADER.format(name=name) + chain["open"] + "\n"
+    if "purse" in chain:
+        text += f"tree {chain['purse']}\ntree {chain['price']}\n"
+    text += chain["start"] + "\n" + "".join(f"wait {FRAME:.5f}\ntree\n" for _ in range(round(seconds / FRAME)))
+    output = run(folder, f"{name}_follow", text).communicate(timeout=300)[0]
+    purse, price = amounts(output)[:2] if "purse" in chain else (None, None)
+    frames = re.split(r"^map_effect_ui ", output, flags=re.M)[1:]
+    shown = [any(re.search(rf"^{window} \[", frame, re.M) for window in chain["windows"]) for frame in frames]
+    last = max(i for i, on in enumerate(shown) if on)
+    gaps = [i + 1 for i in range(last) if not shown[i]]
+    return gaps, purse, price
+
+
+def feeds(folder):
+    """Each timing of the double press, with what failed: a meal that showed no result."""
+    failures = []
+    running = [(frame, run(folder, f"feed_{frame}", HEADER.format(name="feed") + FEED.format(delay=frame * FRAME)))
+               for frame in FEED_FRAMES]
+    for frame, process in running:
+        output = process.communicate(timeout=300)[0]
+        larders = [sum(int(n) for n in re.findall(r'"x(\d+)"', cells))
+                   for cells in re.findall(r"^list_gift \[.*\n((?: .*\n)*)", output, re.M)]
+        screens = re.split(r"^map_effect_ui ", output, flags=re.M)[1:]
+        results = sum(1 for screen in screens if re.search(r"^FeedSuccPop \[", screen, re.M))
+        if process.returncode != 0 or len(larders) != 2:
+            failures.append((f"feed {frame} frames after the close", [line for line in output.splitlines()
+                                                                      if "case.play:" in line][-1:]))
+        elif larders[0] - larders[1] != results:
+            failures.append((f"feed {frame} frames after the close",
+                             [f"{larders[0] - larders[1]} meals given, {results} results shown"]))
+    return failures
+
+
+def main():
+    failures, cases, pressed = [], 0, 0
+    with tempfile.TemporaryDirectory() as temporary:
+        folder = Path(temporary)
+        for name, chain in CHAINS.items():
+            gaps, purse, price = follow(folder, name, chain)
+            if not gaps:
+                failures.append((name, ["no hand-over was found"]))
+                continue
+            frames = sorted({frame + d for frame in gaps for d in range(-AROUND, AROUND + 1) if frame + d >= 1})
+            scripts = []
+            taps = chain.get("taps", TAPS_A_SCRIPT)
+            for part in range(0, len(frames), taps):
+                # A purse is opened once, to pay for each chain; anything else is opened for each.
+                blocks = [HEADER.format(name=name), chain["open"] if "purse" in chain else "", "\n"]
+                for i, frame in enumerate(frames[part:part + taps]):
+                    after = f"tree {chain['purse']}" if "purse" in chain else chain["untouched"]
+                    blocks.append(f"\n# a tap over what lies beneath, {frame} frames after the chain began\n"
+                                  f"{'' if 'purse' in chain else chain['open']}\n{chain['start']}\n"
+                                  f"wait {frame * FRAME:.5f}\ntap {chain['beneath']}\nwait 30\n{after}\n")
+                scripts.append(("".join(blocks), frames[part:part + taps]))
+            side_by_side = max(2, min(6, os.cpu_count() or 2))
+            for first in range(0, len(scripts), side_by_side):
+                running = [(run(folder, f"{name}_{first + i}", text), swept)
+                           for i, (text, swept) in enumerate(scripts[first:first + side_by_side])]
+                for process, swept in running:
+                    output = process.communicate(timeout=300)[0]
+                    cases += len(swept)
+                    purses = amounts(output) if "purse" in chain else []
+                    if process.returncode != 0 or (purse is not None and len(purses) != len(swept)):
+                        pressed += len(swept)
+                        failures.append((f"{name} at {swept}", [line for line in output.splitlines()
+                                                                if "case.play:" in line][-1:]))
+                        continue
+                    before = purse
+                    for frame, after in zip(swept, purses):
+                        # What the chain gives may bring a little back, as a task done; a second purchase pays again.
+                        if before - after > price:
+                            pressed += 1
+                            failures.append((f"{name} at frame {frame}", [f"paid {spaced(before - after)}, "
+                                                                          f"not {spaced(price)}"]))
+                        before = after
+            print(f"{name}: hand-overs at frames {gaps}, {len(frames)} frames swept")
+        meals = feeds(folder)
+        print(f"{len(FEED_FRAMES) - len(meals)} of {len(FEED_FRAMES)} double presses of Feed show a result "
+              "for each meal")
+        failures += meals
+    for case, why in failures:
+        print(f"{case:36}  {' '.join(why)}")
+    print(f"{cases - pressed} of {cases} taps press nothing beneath")
+    sys.exit(1 if failures else 0)
+
+
+main()
