@@ -46,7 +46,49 @@ WEEKLY = {
     # It is bought once a week: each tap plays in a game of its own.
     "taps": 1,
 }
-CHAINS = {"box": BOX, "weekly": WEEKLY}
+# The free egg of the shop's Diamonds tab, earned by a video: the reveal of its egg hands over to the page of the pet
+# that hatched. The clock is put on past the egg's wait, so that its video button beneath plays again if pressed.
+EGG = {
+    "once": "click MainUI/tabs/shop\nclick MainUI/bottom/shop/tab_diamond\nwait 0.5\n"
+            "click MainUI/bottom/shop/boxes/n1\nwait 0.5",
+    "open": "click DiamondBoxDetailPop/btn_video\nwait 16",
+    "start": "click InternalAdUI/end/btn_close\nclock 3700",
+    "windows": ("CommonRewardPop", "PetPop"),
+    "beneath": "375 895",
+    "untouched": "expect InternalAdUI visible false",
+    # A few videos a day: each script keeps one over for a press beneath to start.
+    "taps": 2,
+}
+# Two artifacts smelted, and one of them opened again: the smelter's animation, and the notice of the artifact over it
+# before it has gone. The other's button to open it again lies beneath them both.
+SMELTER = {
+    "open": "click MainUI/tabs/artifact\nwait 0.5\n" + "".join(
+        f"click MainUI/bottom/artifact_node/list/{cell}\nwait 0.6\nclick MainUI/bottom/artifact_node/list/detail/btn_recover\n"
+        "click ArtifactRecoverPop/btn_recover\nwait 4\n" for cell in (3, 4)) +
+        "click MainUI/bottom/artifact_node/list/1\nwait 0.6",
+    "start": "click ArtifactSmelterPop/list/detail/btn_reopen",
+    "windows": ("ArtifactSmelterAniPop", "CommonPop"),
+    # One opens over the other: each frame where one comes or goes is a hand-over.
+    "overlaps": True,
+    "beneath": "562 880",
+    "untouched": "expect ArtifactSmelterPop/txt_empty visible false",
+    "taps": 1,
+}
+# A fresh game whose pet page is shown as a fight opens functions: the unlocks wait behind the page, which a tap far from
+# the settings closes. The unlock takes no tap, so that the fight goes on under it: once it is in sight the settings
+# beneath it are the player's; until then, nothing beneath the page is pressed.
+UNLOCK = {
+    "header": "ready\ntapuntil 375 600 60 CarToonUI ended 1\nclick CarToonUI/btn_start\n"
+              "tapuntil 375 600 60 MainUI visible true\ntap 375 600\n",
+    "open": "gm PlayerUpgrade 300\ngm AddMuiltPetEggs 1\nwait 0.5\ngm SkipStage 31\nwait 0.5",
+    "start": "tap 375 700",
+    "windows": ("PetPop", "CommonPop"),
+    "through": "CommonPop",
+    "beneath": "55 50",
+    "untouched": "expect SettingUI visible false",
+    "taps": 1,
+}
+CHAINS = {"box": BOX, "weekly": WEEKLY, "egg": EGG, "smelter": SMELTER, "unlock": UNLOCK}
 
 # A meal given from the larder, its result closed far from Feed, and Feed pressed twice two frames apart as the result
 # plays its way out, a few frames after the closing tap: each meal given shows its result, one after another. The food
@@ -99,10 +141,17 @@ def amounts(output):
     return [amount(found) for found in re.findall(r'^title \[[^\]]*\] "([\d ,]+)"', output, re.M)]
 
 
+def header(name, chain):
+    """The start of a script of the chain: a veteran's game, or the chain's own."""
+    if "header" not in chain:
+        return HEADER.format(name=name)
+    return HEADER.splitlines()[0].format(name=name) + "\n" + chain["header"]
+
+
 def follow(folder, name, chain, seconds=30):
     """The frames, counted from the one that starts the chain, at which none of its windows is on the screen, until the
     chain has ended; what the purse holds before it, and the price of what starts it."""
-    text = HEADER.format(name=name) + chain["open"] + "\n"
+    text = header(name, chain) + chain.get("once", "") + "\n" + chain["open"] + "\n"
     if "purse" in chain:
         text += f"tree {chain['purse']}\ntree {chain['price']}\n"
     text += chain["start"] + "\n" + "".join(f"wait {FRAME:.5f}\ntree\n" for _ in range(round(seconds / FRAME)))
@@ -112,7 +161,15 @@ def follow(folder, name, chain, seconds=30):
     shown = [any(re.search(rf"^{window} \[", frame, re.M) for window in chain["windows"]) for frame in frames]
     last = max(i for i, on in enumerate(shown) if on)
     gaps = [i + 1 for i in range(last) if not shown[i]]
-    return gaps, purse, price
+    if chain.get("overlaps"):
+        sets = [{window for window in chain["windows"] if re.search(rf"^{window} \[", frame, re.M)} for frame in frames]
+        gaps += [i + 1 for i in range(1, last + 1) if sets[i] != sets[i - 1]]
+    # The first frame, after the chain has begun to hand over, in which a window that lets presses through is in sight.
+    through = None
+    if "through" in chain and gaps:
+        through = next((i + 1 for i in range(min(gaps) - 1, len(frames))
+                        if re.search(rf"^{chain['through']} \[", frames[i], re.M)), None)
+    return sorted(set(gaps)), purse, price, through
 
 
 def feeds(folder):
@@ -140,16 +197,18 @@ def main():
     with tempfile.TemporaryDirectory() as temporary:
         folder = Path(temporary)
         for name, chain in CHAINS.items():
-            gaps, purse, price = follow(folder, name, chain)
+            gaps, purse, price, through = follow(folder, name, chain)
             if not gaps:
                 failures.append((name, ["no hand-over was found"]))
                 continue
-            frames = sorted({frame + d for frame in gaps for d in range(-AROUND, AROUND + 1) if frame + d >= 1})
+            frames = sorted({frame + d for frame in gaps for d in range(-AROUND, AROUND + 1)
+                             if frame + d >= 1 and (through is None or frame + d < through)})
             scripts = []
             taps = chain.get("taps", TAPS_A_SCRIPT)
             for part in range(0, len(frames), taps):
                 # A purse is opened once, to pay for each chain; anything else is opened for each.
-                blocks = [HEADER.format(name=name), chain["open"] if "purse" in chain else "", "\n"]
+                blocks = [header(name, chain), chain.get("once", ""), "\n", chain["open"] if "purse" in chain else "",
+                          "\n"]
                 for i, frame in enumerate(frames[part:part + taps]):
                     after = f"tree {chain['purse']}" if "purse" in chain else chain["untouched"]
                     blocks.append(f"\n# a tap over what lies beneath, {frame} frames after the chain began\n"
@@ -177,7 +236,8 @@ def main():
                             failures.append((f"{name} at frame {frame}", [f"paid {spaced(before - after)}, "
                                                                           f"not {spaced(price)}"]))
                         before = after
-            print(f"{name}: hand-overs at frames {gaps}, {len(frames)} frames swept")
+            print(f"{name}: hand-overs at frames {gaps}, {len(frames)} frames swept"
+                  + (f", presses the player's from frame {through}" if through else ""))
         meals = feeds(folder)
         print(f"{len(FEED_FRAMES) - len(meals)} of {len(FEED_FRAMES)} double presses of Feed show a result "
               "for each meal")
