@@ -1,10 +1,13 @@
 """Plays each chain of windows that hand over to one another, a reveal to its pages, a page to the next gain, an offer
-closed to the gifts that came with it and they to the eggs that hatched, and first follows it frame by frame to find
-where one window of it gives way to the next. Then, once for every frame of every such hand-over, from a few frames
-before the window goes to a few after the next has come, it starts the chain again and taps once over the button
-beneath that started it: nothing beneath is pressed, as the button's price paid once for each chain shows, or the
-question it asks not asked again. And Feed is pressed twice as its result goes, at each of a few frames after the
-closing tap: each meal given shows its result. The scripts play side by side.
+closed to the gifts that came with it and they to the eggs that hatched, a free egg's reveal to its pet, the smelter's
+animation to the notice of its artifact, a page to the unlocks waiting behind it, and first follows it frame by frame
+to find where one window of it gives way to the next. Then, once for every frame of every such hand-over, from a few
+frames before the window goes to a few after the next has come, it starts the chain again and taps once over the
+button beneath that started it: nothing beneath is pressed, as the button's price paid once for each chain shows, or
+what it opens not opened. The frames from which a window in sight lets presses through by its rule are not swept; a
+tap there, or after the chain, presses the button, so the spot swept is the button's. And Feed is pressed twice as
+its result goes, at each of a few frames after the closing tap: each meal given shows its result. The scripts play
+side by side.
 
 usage: hand_over_presses_test.py PLAYTEST
 """
@@ -63,9 +66,9 @@ EGG = {
 # before it has gone. The other's button to open it again lies beneath them both.
 SMELTER = {
     "open": "click MainUI/tabs/artifact\nwait 0.5\n" + "".join(
-        f"click MainUI/bottom/artifact_node/list/{cell}\nwait 0.6\nclick MainUI/bottom/artifact_node/list/detail/btn_recover\n"
-        "click ArtifactRecoverPop/btn_recover\nwait 4\n" for cell in (3, 4)) +
-        "click MainUI/bottom/artifact_node/list/1\nwait 0.6",
+        f"click MainUI/bottom/artifact_node/list/{cell}\nwait 0.6\n"
+        "click MainUI/bottom/artifact_node/list/detail/btn_recover\nclick ArtifactRecoverPop/btn_recover\nwait 4\n"
+        for cell in (3, 4)) + "click MainUI/bottom/artifact_node/list/1\nwait 0.6",
     "start": "click ArtifactSmelterPop/list/detail/btn_reopen",
     "windows": ("ArtifactSmelterAniPop", "CommonPop"),
     # One opens over the other: each frame where one comes or goes is a hand-over.
@@ -74,9 +77,9 @@ SMELTER = {
     "untouched": "expect ArtifactSmelterPop/txt_empty visible false",
     "taps": 1,
 }
-# A fresh game whose pet page is shown as a fight opens functions: the unlocks wait behind the page, which a tap far from
-# the settings closes. The unlock takes no tap, so that the fight goes on under it: once it is in sight the settings
-# beneath it are the player's; until then, nothing beneath the page is pressed.
+# A fresh game whose pet page is shown as a fight opens functions: the unlocks wait behind the page, which a tap far
+# from the settings closes. The unlock takes no tap, so that the fight goes on under it: once it is in sight the
+# settings beneath it are the player's; until then, nothing beneath the page is pressed.
 UNLOCK = {
     "header": "ready\ntapuntil 375 600 60 CarToonUI ended 1\nclick CarToonUI/btn_start\n"
               "tapuntil 375 600 60 MainUI visible true\ntap 375 600\n",
@@ -149,8 +152,9 @@ def header(name, chain):
 
 
 def follow(folder, name, chain, seconds=30):
-    """The frames, counted from the one that starts the chain, at which none of its windows is on the screen, until the
-    chain has ended; what the purse holds before it, and the price of what starts it."""
+    """The frames, counted from the one that starts the chain, at which one of its windows gives way to the next, until
+    the chain has ended; what the purse holds before it, and the price of what starts it; the first frame in which a
+    window that lets presses through is in sight, if any; and the first frame after the chain."""
     text = header(name, chain) + chain.get("once", "") + "\n" + chain["open"] + "\n"
     if "purse" in chain:
         text += f"tree {chain['purse']}\ntree {chain['price']}\n"
@@ -169,7 +173,16 @@ def follow(folder, name, chain, seconds=30):
     if "through" in chain and gaps:
         through = next((i + 1 for i in range(min(gaps) - 1, len(frames))
                         if re.search(rf"^{chain['through']} \[", frames[i], re.M)), None)
-    return sorted(set(gaps)), purse, price, through
+    return sorted(set(gaps)), purse, price, through, last + 2
+
+
+def tap_block(chain, frame, opened):
+    """The chain started, a tap over what lies beneath it at that frame, and what shows whether it was pressed; the
+    chain's screen opened first unless it already is."""
+    after = f"tree {chain['purse']}" if "purse" in chain else chain["untouched"]
+    return (f"\n# a tap over what lies beneath, {frame} frames after the chain began\n"
+            f"{'' if opened else chain['open']}\n{chain['start']}\n"
+            f"wait {frame * FRAME:.5f}\ntap {chain['beneath']}\nwait 30\n{after}\n")
 
 
 def feeds(folder):
@@ -197,7 +210,7 @@ def main():
     with tempfile.TemporaryDirectory() as temporary:
         folder = Path(temporary)
         for name, chain in CHAINS.items():
-            gaps, purse, price, through = follow(folder, name, chain)
+            gaps, purse, price, through, end = follow(folder, name, chain)
             if not gaps:
                 failures.append((name, ["no hand-over was found"]))
                 continue
@@ -209,20 +222,26 @@ def main():
                 # A purse is opened once, to pay for each chain; anything else is opened for each.
                 blocks = [header(name, chain), chain.get("once", ""), "\n", chain["open"] if "purse" in chain else "",
                           "\n"]
-                for i, frame in enumerate(frames[part:part + taps]):
-                    after = f"tree {chain['purse']}" if "purse" in chain else chain["untouched"]
-                    blocks.append(f"\n# a tap over what lies beneath, {frame} frames after the chain began\n"
-                                  f"{'' if 'purse' in chain else chain['open']}\n{chain['start']}\n"
-                                  f"wait {frame * FRAME:.5f}\ntap {chain['beneath']}\nwait 30\n{after}\n")
-                scripts.append(("".join(blocks), frames[part:part + taps]))
+                blocks += [tap_block(chain, frame, opened="purse" in chain) for frame in frames[part:part + taps]]
+                scripts.append(("".join(blocks), frames[part:part + taps], False))
+            # And once where the player's press is meant to reach beneath, once the chain is over or the window in sight
+            # lets it through: it does, so the spot swept is the button's.
+            control = through or end + 30
+            scripts.append(("".join([header(name, chain), chain.get("once", ""), "\n", chain["open"], "\n",
+                                     tap_block(chain, control, opened=True)]), [control], True))
             side_by_side = max(2, min(6, os.cpu_count() or 2))
             for first in range(0, len(scripts), side_by_side):
-                running = [(run(folder, f"{name}_{first + i}", text), swept)
-                           for i, (text, swept) in enumerate(scripts[first:first + side_by_side])]
-                for process, swept in running:
+                running = [(run(folder, f"{name}_{first + i}", text), swept, control)
+                           for i, (text, swept, control) in enumerate(scripts[first:first + side_by_side])]
+                for process, swept, control in running:
                     output = process.communicate(timeout=300)[0]
-                    cases += len(swept)
                     purses = amounts(output) if "purse" in chain else []
+                    if control:
+                        if process.returncode == 0 and (purse is None or not purses or purse - purses[-1] <= price):
+                            failures.append((f"{name} at frame {swept[0]}", ["a tap meant for what lies beneath, "
+                                                                             "after the chain, pressed nothing"]))
+                        continue
+                    cases += len(swept)
                     if process.returncode != 0 or (purse is not None and len(purses) != len(swept)):
                         pressed += len(swept)
                         failures.append((f"{name} at {swept}", [line for line in output.splitlines()
