@@ -2,6 +2,7 @@
 
 #include <fmt/ranges.h>
 
+#include "app/ui/UIWindowBase.h"
 #include "app/widgets/GuideArrow.h"
 
 #include "engine/gui/Button.h"
@@ -52,6 +53,14 @@ const gui::Widget* ControlOf(const gui::Widget* widget) {
         if (control || !widget->clicked.Empty()) return widget;
     }
     return nullptr;
+}
+
+// A window on its way out works none of its controls: a press on one is taken by the window, or passes beneath.
+bool OnItsWayOut(const gui::Widget* widget) {
+    for (; widget; widget = widget->Parent()) {
+        if (const auto* window = dynamic_cast<const UIWindowBase*>(widget)) return window->IsClosing();
+    }
+    return false;
 }
 
 bool Matches(gui::Widget& widget, const std::string& property, const std::string& actual, std::string_view wanted) {
@@ -194,6 +203,7 @@ std::string Obstacle(gui::Widget* widget) {
     // A text or an icon lets the press through to whatever it is part of, and a press anywhere on a control works it,
     // whichever of its parts it lands on: a spot marked on a tab is reached by a press on the tab's picture.
     const gui::Widget* control = ControlOf(aimed);
+    if (OnItsWayOut(aimed)) return "its window is on its way out";
     const bool reached =
         hit->IsInside(aimed) || (hit->Parent() && aimed->IsInside(hit)) || (control && ControlOf(hit) == control);
     return reached ? "" : fmt::format("the press would reach \"{}\"", hit->Path());
