@@ -13,14 +13,7 @@ namespace GuildText {
 
 namespace {
 
-struct Range {
-    char32_t first, last;
-};
-
-bool In(char32_t c, std::initializer_list<Range> ranges) {
-    return std::ranges::any_of(ranges, [c](Range range) { return c >= range.first && c <= range.last; });
-}
-
+using engine::InRanges;
 using engine::IsRefused;
 using engine::IsSpace;
 using engine::IsTag;
@@ -28,21 +21,21 @@ using engine::IsTag;
 // Spaces, fillers, joiners, selectors and marks that only change the character before them.
 bool IsInvisible(char32_t c) {
     return IsSpace(c) || IsTag(c) ||
-           In(c, {{0x300, 0x36F},
-                  {0x34F, 0x34F},
-                  {0x115F, 0x1160},
-                  {0x17B4, 0x17B5},
-                  {0x180B, 0x180F},
-                  {0x1AB0, 0x1AFF},
-                  {0x1DC0, 0x1DFF},
-                  {0x200C, 0x200D},
-                  {0x20D0, 0x20FF},
-                  {0x2800, 0x2800},
-                  {0x3164, 0x3164},
-                  {0xFE00, 0xFE0F},
-                  {0xFE20, 0xFE2F},
-                  {0xFFA0, 0xFFA0},
-                  {0xE0100, 0xE01EF}});
+           InRanges(c, {{0x300, 0x36F},
+                        {0x34F, 0x34F},
+                        {0x115F, 0x1160},
+                        {0x17B4, 0x17B5},
+                        {0x180B, 0x180F},
+                        {0x1AB0, 0x1AFF},
+                        {0x1DC0, 0x1DFF},
+                        {0x200C, 0x200D},
+                        {0x20D0, 0x20FF},
+                        {0x2800, 0x2800},
+                        {0x3164, 0x3164},
+                        {0xFE00, 0xFE0F},
+                        {0xFE20, 0xFE2F},
+                        {0xFFA0, 0xFFA0},
+                        {0xE0100, 0xE01EF}});
 }
 
 std::optional<std::u32string> Decode(std::string_view text) {

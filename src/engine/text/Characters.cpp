@@ -10,14 +10,6 @@ namespace engine {
 
 namespace {
 
-struct Range {
-    char32_t first, last;
-};
-
-bool In(char32_t c, std::initializer_list<Range> ranges) {
-    return std::ranges::any_of(ranges, [c](Range range) { return c >= range.first && c <= range.last; });
-}
-
 bool IsWrapping(char32_t c) {
     return IsSpace(c) || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r' || c == 0x85 || c == 0x2028 ||
            c == 0x2029 || c == 0xFEFF;
@@ -26,24 +18,24 @@ bool IsWrapping(char32_t c) {
 }  // namespace
 
 bool IsSpace(char32_t c) {
-    return In(c, {{0x20, 0x20},
-                  {0xA0, 0xA0},
-                  {0x1680, 0x1680},
-                  {0x2000, 0x200A},
-                  {0x202F, 0x202F},
-                  {0x205F, 0x205F},
-                  {0x3000, 0x3000}});
+    return InRanges(c, {{0x20, 0x20},
+                        {0xA0, 0xA0},
+                        {0x1680, 0x1680},
+                        {0x2000, 0x200A},
+                        {0x202F, 0x202F},
+                        {0x205F, 0x205F},
+                        {0x3000, 0x3000}});
 }
 
 bool IsRefused(char32_t c, char32_t previous) {
     if (c == 0x200C || c == 0x200D) return false;
     if (IsTag(c)) return previous != 0x1F3F4 && !IsTag(previous);
-    return c < 0x20 ||
-           In(c, {{0x7F, 0x9F},       {0xAD, 0xAD},       {0x600, 0x605},     {0x61C, 0x61C},     {0x6DD, 0x6DD},
-                  {0x70F, 0x70F},     {0x890, 0x891},     {0x8E2, 0x8E2},     {0x180E, 0x180E},   {0x200B, 0x200F},
-                  {0x2028, 0x202E},   {0x2060, 0x2064},   {0x2066, 0x206F},   {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},
-                  {0x110BD, 0x110BD}, {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A},
-                  {0xE0001, 0xE0001}});
+    return c < 0x20 || InRanges(c, {{0x7F, 0x9F},       {0xAD, 0xAD},       {0x600, 0x605},     {0x61C, 0x61C},
+                                    {0x6DD, 0x6DD},     {0x70F, 0x70F},     {0x890, 0x891},     {0x8E2, 0x8E2},
+                                    {0x180E, 0x180E},   {0x200B, 0x200F},   {0x2028, 0x202E},   {0x2060, 0x2064},
+                                    {0x2066, 0x206F},   {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD},
+                                    {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A},
+                                    {0xE0001, 0xE0001}});
 }
 
 std::string_view Unwrapped(std::string_view text) {

@@ -1,10 +1,21 @@
 #pragma once
 
+#include <algorithm>
+#include <initializer_list>
 #include <string_view>
 
 // What the game's text rules make of single characters. A field drops at entry what they refuse, and a text the player
 // writes for others is checked by them again before it is sent, so the two can never tell a character apart.
 namespace engine {
+
+// A run of code points, both ends included.
+struct CharRange {
+    char32_t first, last;
+};
+
+inline bool InRanges(char32_t c, std::initializer_list<CharRange> ranges) {
+    return std::ranges::any_of(ranges, [c](CharRange range) { return c >= range.first && c <= range.last; });
+}
 
 // A space of any script: what a text is read without at its ends.
 bool IsSpace(char32_t c);
