@@ -37,9 +37,9 @@ void List::Watch::Look(const List& list) {
     // Items that the player's own scroll brings into view come from nowhere that was seen, as do those that a press
     // of the player's has just made (a tab's rows, a row's details). Rows already seen that moved still count.
     const bool playersDoing = (looked && Travel(list) != travel) || AnsweringPlayer();
-    // Under a window, nothing can be aimed at; when it goes, the player sees the rows anew.
+    // Under a window the player sees nothing move: the rows are compared, when it goes, with where they stood before.
     const Widget* atMiddle = Root::I().WidgetAt(view.Center());
-    const bool covered = !atMiddle || !atMiddle->IsInside(&list);
+    if (looked && (!atMiddle || !atMiddle->IsInside(&list))) return;
 
     std::unordered_map<ItemKey, Place> seenNow;
     for (const Widget* item : list.Children()) {
@@ -48,7 +48,7 @@ void List::Watch::Look(const List& list) {
         const Rect shown = whole.Intersection(view);
         if (!shown.Empty()) seenNow.emplace(list.KeyOf(*item), Place{whole.Moved(-origin), shown.Moved(-origin)});
     }
-    if (looked && !covered) {
+    if (looked) {
         for (const auto& [key, place] : seenNow) {
             const auto before = seen.find(key);
             if (before == seen.end() ? playersDoing : SamePlace(before->second.whole, place.whole)) continue;

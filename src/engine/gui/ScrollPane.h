@@ -28,6 +28,9 @@ public:
     Vec2 PlayersTravel() const { return playersTravel; }
     // The animated scroll under way is the player's: a press of theirs asked for it, to bring what they wanted.
     void CountAsPlayers() { playersMotion = motion != Motion::Still; }
+    // The animated scroll under way is the game's own, at a moment of its choosing, though a press may have come in
+    // the same frame.
+    void CountAsUnasked() { playersMotion = false; }
     // Scrolls as the player's hand would, at once or animated: whatever it brings, the player brought.
     void AsPlayers(const std::function<void()>& scroll) {
         const Answering answering;

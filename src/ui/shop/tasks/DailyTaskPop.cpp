@@ -161,6 +161,7 @@ void MainTaskNode::UpdateList(bool needScroll) {
         if (seenFrames < 2) return;
         scrolling.Stop();
         ScrollToOpenTask();
+        list->CountAsUnasked();
     });
 }
 
