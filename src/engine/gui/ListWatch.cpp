@@ -57,6 +57,10 @@ void List::Watch::Look(const List& list) {
             // A move that goes on over several frames counts from where it began.
             if (first || now - arrival.at >= settling) {
                 arrival.from = before == seen.end() ? std::nullopt : std::optional(before->second.shown);
+                arrival.others.clear();
+                for (const auto& [otherKey, other] : seen) {
+                    if (otherKey != key && other.shown.Overlaps(place.shown)) arrival.others.push_back(other.shown);
+                }
             }
             arrival.at = now;
         }
