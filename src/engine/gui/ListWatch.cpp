@@ -1,5 +1,7 @@
 #include "engine/gui/ListWatch.h"
 
+#include <algorithm>
+
 #include "engine/gui/Root.h"
 #include "engine/time/Time.h"
 
@@ -75,12 +77,16 @@ bool List::Watch::Takes(const List& list, ItemKey key, Vec2 at) const {
     const auto arrival = arrivals.find(key);
     if (arrival == arrivals.end()) return true;
     if (engine::Time::I().UnscaledNow() - arrival->second.at >= settling) return true;
-    if (!arrival->second.from) return false;
+    const Vec2 seenAt = at - Origin(list);
+    // A row that came into sight where no other stood, as the rows of a list that the server has just filled, brings
+    // nothing under the finger that it was not aimed at.
+    if (!arrival->second.from) {
+        return std::ranges::none_of(arrival->second.others, [&](const Rect& other) { return other.Contains(seenAt); });
+    }
     // A few pixels of a row settling bring no other button under a finger.
     const Rect& from = *arrival->second.from;
     constexpr float slack = 6;
-    return Rect{from.x - slack, from.y - slack, from.width + 2 * slack, from.height + 2 * slack}.Contains(at -
-                                                                                                          Origin(list));
+    return Rect{from.x - slack, from.y - slack, from.width + 2 * slack, from.height + 2 * slack}.Contains(seenAt);
 }
 
 }  // namespace gui
