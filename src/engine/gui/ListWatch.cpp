@@ -60,8 +60,11 @@ void List::Watch::Look(const List& list) {
             if (first || now - arrival.at >= settling) {
                 arrival.from = before == seen.end() ? std::nullopt : std::optional(before->second.shown);
                 arrival.others.clear();
-                for (const auto& [otherKey, other] : seen) {
-                    if (otherKey != key && other.shown.Overlaps(place.shown)) arrival.others.push_back(other.shown);
+                // A row that comes into sight may glide on over the rows that stood in view when it came.
+                if (!arrival.from) {
+                    for (const auto& [otherKey, other] : seen) {
+                        if (otherKey != key) arrival.others.push_back(other.shown);
+                    }
                 }
             }
             arrival.at = now;

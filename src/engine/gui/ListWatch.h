@@ -30,7 +30,7 @@ private:
     struct Arrival {
         double at = 0;
         std::optional<Rect> from;  // where it was seen before it began to move; nothing if it was out of sight
-        std::vector<Rect> others;  // where the other items stood, then, that it came over
+        std::vector<Rect> others;  // for one out of sight, where the items in view stood then
     };
     // Places are seen from the list's parent, so that a panel or a window that moves with the list in it moves
     // nothing, and as though the player had not scrolled the list (nor the parent, if it scrolls too).
