@@ -25,6 +25,7 @@ protected:
     }
 
     gui::List* list = nullptr;
+    std::vector<std::string> names, pressedNames;
     int renders = 0;
     bool uneven = false;
     std::vector<int> clicked;
@@ -163,6 +164,7 @@ TEST_F(Lists, RowsThatComeInAboveTheViewMoveNothingInIt) {
         // At the very top, too, a row that comes in waits above the view. Threes keep the rows' uneven lengths.
         for (float scrolled : {0.f, 555.f}) {
             list->ScrollTo(scrolled);
+            StepFrames(1);  // the rows the scroll brought stand still long enough to be aimed at
             gui::Widget* row = gui::Root::I().WidgetAt({150, 250});
             const int index = list->IndexOf(row);
             const engine::Rect before = row->RootBounds();
@@ -219,5 +221,73 @@ TEST_F(Lists, AShortListKeepsItsRowsInPlaceWhileThePointerIsOverThem) {
         StepFrames(120);
         EXPECT_EQ(TitleAt({150, 50}), "0");
         EXPECT_EQ(list->MaxScroll(), 0);
+    }
+}
+
+// Every way a list moves its rows by itself, and a quick press at each frame after the move where a row stood before
+// it: the press reaches nothing or that row, never the one that came under the finger, and a second later it reaches
+// what is there.
+TEST_F(Lists, ARowThatAMoveBroughtUnderTheFingerTakesNoPressForHalfASecond) {
+    struct Move {
+        const char* name;
+        bool isVirtual;
+        std::function<void()> apply;
+    };
+    const auto reversed = [this] {
+        std::ranges::reverse(names);
+        list->Refresh();
+    };
+    const auto newcomerOnTop = [this] {
+        names.insert(names.begin(), "new");
+        list->SetItemCount(static_cast<int>(names.size()));
+    };
+    const std::vector<Move> moves{
+        {"reordered", false, reversed},
+        {"reordered, virtual", true, reversed},
+        {"a newcomer put on top", false, newcomerOnTop},
+        {"a newcomer put on top, virtual", true, newcomerOnTop},
+        {"scrolled by the game", false, [this] { list->ScrollTo(150); }},
+        {"scrolled by the game, animated", true, [this] { list->ScrollTo(350, true); }},
+        {"a strip shown above it", false, [this] { The("strip")->SetVisible(true); }},
+        {"a strip shown above it, virtual", true, [this] { The("strip")->SetVisible(true); }},
+    };
+    Define("<button name='Tall' size='300,100'><text name='title' size='90,30'/></button>");
+    for (const Move& move : moves) {
+        for (int frame = 0; frame <= 36; ++frame) {
+            SCOPED_TRACE(std::string(move.name) + ", pressed " + std::to_string(frame) + " frames after");
+            if (screen) screen->Dispose();
+            Show("<rect name='strip' size='300,72' visible='false'/><list name='l' size='300,500' item='Tall'/>",
+                 "layout='column'");
+            list = The<gui::List>("l");
+            const Vec2 aim{list->RootBounds().Center().x, 72 + 250};  // the middle of the fourth row, once pushed
+            if (move.isVirtual) list->SetVirtual();
+            names.clear();
+            for (char c = 'a'; c <= 't'; ++c) names.emplace_back(1, c);
+            list->SetItemRenderer<gui::Button>([this](gui::Button& row, int i) { row.SetTitle(names[i]); });
+            list->SetItemKey([this](int i) { return static_cast<gui::List::ItemKey>(names[i][0]); });
+            list->OnItemClick(this, [this](int i) { pressedNames.push_back(names[i]); });
+            list->SetItemCount(static_cast<int>(names.size()));
+            DrawnFrame();
+            // Where the list stood still for long, a press is taken at once.
+            Hold(aim, 0);
+            ASSERT_EQ(pressedNames, std::vector{TitleAt(aim)});
+            pressedNames.clear();
+            StepFrames(1);
+
+            const std::string before = TitleAt(aim);
+            engine::After(this, 0, move.apply);
+            DrawnFrame();
+            StepFrames(static_cast<float>(frame) / 60);
+            Hold(aim, 0);
+            for (const std::string& pressed : pressedNames) EXPECT_EQ(pressed, before) << "now there: " << TitleAt(aim);
+            pressedNames.clear();
+
+            // A second after the move has ended.
+            while (list->Scrolling()) DrawnFrame();
+            StepFrames(1);
+            Hold(aim, 0);
+            EXPECT_EQ(pressedNames, std::vector{TitleAt(aim)});
+            pressedNames.clear();
+        }
     }
 }

@@ -32,17 +32,19 @@ bool IsClosedWindow(std::string_view name) {
     return !Find(name) && std::ranges::any_of(packages.Names(), hasIt);
 }
 
-// An item of a virtual list exists only once it is in view.
+// An item of a virtual list exists only once it is in view. The player would scroll there by hand.
 void ScrollIntoView(std::string_view path) {
     for (size_t slash = path.find('/'); slash != path.npos; slash = path.find('/', slash + 1)) {
         auto* list = dynamic_cast<gui::List*>(Find(path.substr(0, slash)));
         const auto index = gui::ParseNumber(gui::Cut(path.substr(slash + 1), '/').first);
-        if (list && index && !list->ItemAt(static_cast<int>(*index))) list->ScrollToItem(static_cast<int>(*index));
+        if (list && index && !list->ItemAt(static_cast<int>(*index)))
+            list->AsPlayers([&] { list->ScrollToItem(static_cast<int>(*index)); });
     }
     gui::Widget* widget = Find(path);
     for (gui::Widget* outer = widget ? widget->Parent() : nullptr; outer; outer = outer->Parent()) {
         auto* pane = dynamic_cast<gui::ScrollPane*>(outer);
-        if (pane && !pane->RootBounds().Contains(widget->RootBounds().Center())) pane->ScrollToView(widget);
+        if (pane && !pane->RootBounds().Contains(widget->RootBounds().Center()))
+            pane->AsPlayers([&] { pane->ScrollToView(widget); });
     }
 }
 

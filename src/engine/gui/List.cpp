@@ -1,16 +1,18 @@
 #include "engine/gui/List.h"
 
 #include "engine/base/Log.h"
+#include "engine/frame/Frame.h"
 #include "engine/gui/Button.h"
 #include "engine/gui/Controller.h"
 #include "engine/gui/ListLines.h"
+#include "engine/gui/ListWatch.h"
 #include "engine/gui/Packages.h"
 #include "engine/gui/Transition.h"
 #include "engine/gui/package/Value.h"
 
 namespace gui {
 
-List::List() { stacking.kind = Stacking::Kind::Column; }
+List::List() : watch(std::make_unique<Watch>()) { stacking.kind = Stacking::Kind::Column; }
 
 List::~List() = default;
 
@@ -21,6 +23,41 @@ void List::OnDispose() {
             if (spare && !spare->Parent()) spare->Dispose();
         }
     }
+}
+
+void List::OnAddedToStage() {
+    ScrollPane::OnAddedToStage();
+    engine::Frame::I().ended.Connect(this, [this] { watch->Look(*this); });
+}
+
+void List::OnRemovedFromStage() {
+    ScrollPane::OnRemovedFromStage();
+    engine::Frame::I().ended.Disconnect(this);
+    watch->Forget();
+}
+
+// A strip that comes or goes before a list in its stack moves the list, not what it shows: the rows keep their places
+// on the screen, and only those under the strip go out of sight.
+void List::Relocated(Vec2 from) {
+    if (Floats() || !watch->Watching() || !CanShrink(ScrollAxis())) return;
+    const float by = Along(corner - from, ScrollAxis());
+    if (by == 0) return;
+    Shift(by);
+    // The renderer is the game's code, which must not run in the middle of a layout.
+    if (lines) engine::After(this, 0, [this] { UpdateSlots(); });
+}
+
+// Without a key, an item of a plain list is its widget, which keeps its row when others come or go around it; an item
+// of a virtual list, whose widgets go from row to row, is its index.
+List::ItemKey List::KeyOf(const Widget& item) const {
+    const int index = IndexOf(&item);
+    if (keys && index >= 0 && index < ItemCount()) return keys(index);
+    return lines ? index : static_cast<ItemKey>(reinterpret_cast<std::uintptr_t>(&item));
+}
+
+bool List::TakesPressAt(const Widget& item, Vec2 at) const {
+    if (item.Parent() != this) return true;
+    return watch->Takes(*this, KeyOf(item), at);
 }
 
 void List::ReportWrongClass(const Widget& item) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <set>
 
@@ -11,6 +12,7 @@ namespace gui {
 class List : public ScrollPane {
 public:
     enum class Selection { Single, Multiple, None };
+    using ItemKey = std::int64_t;
 
     List();
     ~List() override;
@@ -60,6 +62,15 @@ public:
     // filled anew.
     void InsertItems(int index, int count);
 
+    // Who the item at an index shows, for a list whose rows change places or are refilled in another order: an item
+    // that a move the player did not make has just brought under the pointer takes no press for a moment, and without
+    // a key an item is known by its widget, or in a virtual list by its index. It is asked only of indices below the
+    // item count.
+    void SetItemKey(std::function<ItemKey(int index)> keyOf) { keys = std::move(keyOf); }
+    // A press at `at` (on the screen) on that item or inside it counts: the item stood there before it last moved, or
+    // it has stood still for a moment.
+    bool TakesPressAt(const Widget& item, Vec2 at) const;
+
     // Null for an item of a virtual list that is out of view.
     template <class T = Widget>
     T* ItemAt(int index) const {
@@ -86,13 +97,17 @@ protected:
     Vec2 Measure(const Room& room) override;
     void Arrange() override;
     void ChildMoved(int from, int to) override;
+    void Relocated(Vec2 from) override;
     void ViewChanged() override;
+    void OnAddedToStage() override;
+    void OnRemovedFromStage() override;
     void OnDispose() override;
 
 private:
     friend class Builder;
     friend class Pointer;
     class Lines;
+    class Watch;
 
     template <class T>
     T* Checked(Widget* item) const {
@@ -108,6 +123,7 @@ private:
     void Click(int index);
     void Link(Controller& controller);
     void ShowSelection();
+    ItemKey KeyOf(const Widget& item) const;
 
     // The virtual list. A slot is a place in the content; in a looping list many slots show the same index.
     int IndexInSlot(int slot) const;
@@ -124,6 +140,8 @@ private:
     std::map<std::string, std::vector<Weak<Widget>>, std::less<>> pool;
     std::function<void(Widget*, int)> renderer;
     std::function<std::string(int)> provider;
+    std::function<ItemKey(int)> keys;
+    std::unique_ptr<Watch> watch;
 
     Selection selection = Selection::Single;
     std::set<int> selected;

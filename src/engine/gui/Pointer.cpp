@@ -46,6 +46,12 @@ void Pointer::Down(Vec2 at) {
     mayClick = true;
     pressed = ChainOf(*Root::I().WidgetAt(at));
 
+    // What a list has just moved under the pointer, the player did not aim at.
+    for (const auto& link : pressed) {
+        const auto* list = link ? dynamic_cast<const List*>(link->parent) : nullptr;
+        if (list && !list->TakesPressAt(*link.Get(), at)) mayClick = false;
+    }
+
     for (const auto& link : pressed) {
         auto* pane = dynamic_cast<ScrollPane*>(link.Get());
         if (pane && pane->motion == ScrollPane::Motion::Flung && std::abs(pane->velocity) > catchSpeed) {
@@ -61,6 +67,7 @@ void Pointer::Down(Vec2 at) {
             untilLongPress = link->longPress.delay;
         }
     }
+    const ScrollPane::Answering answering;
     Bubble(pressed, &Widget::touchBegan, EventNow());
 }
 
@@ -105,6 +112,7 @@ void Pointer::Up(Vec2 at) {
     if (ScrollPane* pane = std::exchange(dragged, {}).Get()) pane->EndDrag(velocity);
 
     // A listener of the end may still cancel the click.
+    const ScrollPane::Answering answering;
     mayClick = wasClick;
     Bubble(pressed, &Widget::touchEnded, EventNow());
     if (mayClick && StillPressable(Target())) Click(*Target(), position);
@@ -140,6 +148,7 @@ void Pointer::Advance(float dt) {
     untilLongPress = timing.repeat;
     if (timing.repeat <= 0) longPressed = {};
     if (timing.cancelsClick) CancelClick();
+    const ScrollPane::Answering answering;
     Bubble({held}, &Widget::longPressed, EventNow());
 }
 

@@ -25,6 +25,13 @@ float Decay(float rate, float dt) { return std::exp(-rate * dt); }
 
 ScrollPane::ScrollPane() { clips = true; }
 
+ScrollPane::Answering::Answering() {
+    ++answeringPlayer;
+    answeredAt = engine::Time::I().UnscaledNow();
+}
+
+bool ScrollPane::AnsweringPlayer() { return answeringPlayer > 0 || answeredAt == engine::Time::I().UnscaledNow(); }
+
 Axis ScrollPane::ScrollAxis() const {
     return chosenAxis.value_or(stacking.kind == Stacking::Kind::Row ? Horizontal : Vertical);
 }
@@ -91,7 +98,10 @@ float ScrollPane::ScrollPercent() const {
 
 void ScrollPane::SetScrolled(float position) {
     heldEnd = std::clamp(position, 0.f, heldEnd);
-    if (std::exchange(Along(scrolled, ScrollAxis()), position) == position) return;
+    const float from = std::exchange(Along(scrolled, ScrollAxis()), position);
+    if (from == position) return;
+    if (AnsweringPlayer() || (playersMotion && motion != Motion::Still))
+        Along(playersTravel, ScrollAxis()) += position - from;
     ViewChanged();
     moved.Emit();
 }
@@ -118,6 +128,7 @@ void ScrollPane::HoldPastEnd(float position) {
 
 void ScrollPane::ScrollTo(float position, bool animated) {
     EnsureLayout();
+    if (motion != Motion::Dragged) playersMotion = AnsweringPlayer();
     goal = position;
     if (animated) return Start(Motion::Gliding);
     if (motion != Motion::Dragged) Start(Motion::Still);
@@ -161,7 +172,10 @@ bool ScrollPane::AcceptsDrag(Vec2 travel) const {
     return scrolls && touchScroll && alongAxis && (MaxScroll() > 0 || header);
 }
 
-void ScrollPane::BeginDrag() { Start(Motion::Dragged); }
+void ScrollPane::BeginDrag() {
+    Start(Motion::Dragged);
+    playersMotion = true;
+}
 
 void ScrollPane::DragBy(Vec2 delta) {
     const float from = ScrollPosition(), to = from - Along(delta, ScrollAxis());
@@ -182,6 +196,7 @@ bool ScrollPane::Wheel(float notches) {
     if (!scrolls || !touchScroll || MaxScroll() <= 0 || motion == Motion::Dragged) return false;
     const float from = motion == Motion::Gliding ? Clamped(goal) : ScrollPosition();
     ScrollTo(Clamped(from - notches * wheelStep), true);
+    playersMotion = true;
     return true;
 }
 

@@ -24,6 +24,27 @@ public:
     void ScrollToView(const Widget* widget, bool animated = false, bool first = false);
     // Being dragged, or still moving.
     bool Scrolling() const { return motion != Motion::Still; }
+    // How far, in all, the player's drags, flings and wheel have moved the view since it was made.
+    Vec2 PlayersTravel() const { return playersTravel; }
+    // The animated scroll under way is the player's: a press of theirs asked for it, to bring what they wanted.
+    void CountAsPlayers() { playersMotion = motion != Motion::Still; }
+    // The animated scroll under way is the game's own, at a moment of its choosing, though a press may have come in
+    // the same frame.
+    void CountAsUnasked() { playersMotion = false; }
+    // Scrolls as the player's hand would, at once or animated: whatever it brings, the player brought.
+    void AsPlayers(const std::function<void()>& scroll) {
+        const Answering answering;
+        scroll();
+    }
+    // While it lasts, a press of the player's is being answered: every scroll begun then, or later in the same frame
+    // by what the press set going, is the player's move.
+    struct Answering {
+        Answering();
+        ~Answering() { --answeringPlayer; }
+        Answering(const Answering&) = delete;
+    };
+    // In this frame, a press of the player's has been answered.
+    static bool AnsweringPlayer();
 
     void SetTouchScroll(bool value) { touchScroll = value; }
     void SetBounce(bool value) { bounce = value; }
@@ -94,6 +115,10 @@ private:
     Vec2 contentSize;
 
     Motion motion = Motion::Still;
+    bool playersMotion = false;  // the motion under way was begun by the player
+    static inline int answeringPlayer = 0;
+    static inline double answeredAt = -1;  // the time of the frame
+    Vec2 playersTravel;
     float velocity = 0, goal = 0;
     engine::Timer remembering;
 

@@ -145,6 +145,8 @@ protected:
     virtual bool CanShrink(Axis) const { return false; }
     // Its size or its content has changed.
     virtual void Arrange() {}
+    // Its layout has put it elsewhere in its parent.
+    virtual void Relocated(Vec2 from) {}
     virtual void Paint(DrawList& list) {}
     virtual bool CatchesPress() const;
     virtual Widget* HitTest(Vec2 local);

@@ -152,7 +152,7 @@ void Widget::Float(Vec2 parentSize) {
 }
 
 void Widget::Place(Vec2 topLeft, Vec2 newSize) {
-    corner = topLeft;
+    if (const Vec2 from = std::exchange(corner, topLeft); from != topLeft) Relocated(from);
     if (!needsLayout && size == newSize) return;
     size = newSize;
     needsLayout = false;

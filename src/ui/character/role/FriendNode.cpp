@@ -29,6 +29,7 @@ void FriendNode::OnConstruct() {
     _list->SetDeceleration(0.9f);
     _list->SetVirtual();
     _list->SetItemRenderer<FriendCell2>([this](FriendCell2& row, int i) { row.SetHero(*_calcHeroes[i]); });
+    _list->SetItemKey([this](int i) { return _calcHeroes[i]->intId; });
     _list->OnScroll(this, &FriendNode::OnMoveHandbookList);
     _list->OnScrollEnd(this, [this] {
         OnMoveHandbookList();
@@ -74,6 +75,11 @@ void FriendNode::AddNewcomers() {
         _newcomersWaiting = true;
         return;
     }
+    InsertNewcomers();
+}
+
+void FriendNode::InsertNewcomers() {
+    _newcomersWaiting = false;
     std::vector<CalcHero*> heroes = GetCanShowFriendList();
     // Where the heroes new here come in: runs of (index, count) in the new order. The rows stay only if the heroes
     // listed already keep their order.
@@ -96,8 +102,10 @@ void FriendNode::AddNewcomers() {
     OnMoveHandbookList();
 }
 
+// The rows in view stay where they were while the pointer is over them; away from it, the list glides down to show
+// the newcomers above, where the player sees it move.
 void FriendNode::LetNewcomersIn() {
-    if (_newcomersWaiting) SetDefaultFriendList();
+    if (_newcomersWaiting) InsertNewcomers();
 }
 
 void FriendNode::OnChangeTabSortCalcHero() {
@@ -165,6 +173,7 @@ void FriendNode::ScrollItemToView(int heroId) {
     const int index = IndexOf(heroId);
     if (index < 0) return;
     _list->ScrollToItem(index, true, true);
+    _list->CountAsPlayers();
     _isChangeList = _list->Scrolling();
     _friendHandbookCell->ScrollItem(heroId);
 }

@@ -28,7 +28,7 @@ public:
     void SetDefaultFriendList();
     // Companions who have come into sight join the rows where their order puts them, above the rows in view. A list
     // shorter than its view has no room above them: there they wait until the page is looked at anew, or their head is
-    // pressed, so that no row moves under a pointer aimed at it.
+    // pressed, so that no row moves under a pointer aimed at it while the player is busy with the list.
     void AddNewcomers();
     void OnHeroUnlock(int heroId);
     void OnHeroEvolve(int heroId);
@@ -40,7 +40,8 @@ public:
 private:
     void OnConstruct() override;
     void ClearList();
-    // Shows the newcomers that wait, from the top of the list.
+    void InsertNewcomers();
+    // Shows the newcomers that wait, above the rows.
     void LetNewcomersIn();
     // Records which of the companions listed last time can pay for their rebirth.
     void OnChangeTabSortCalcHero();

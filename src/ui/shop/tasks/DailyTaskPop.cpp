@@ -135,6 +135,7 @@ void MainTaskNode::OnConstruct() {
     list = Child<gui::List>("list");
     list->SetVirtual();
     list->SetItemRenderer<MainTaskCell>([this](MainTaskCell& cell, int index) { cell.SetInfo(*datas[index]); });
+    list->SetItemKey([this](int index) { return datas[index]->taskId; });
 }
 
 void MainTaskNode::OnShown() {
@@ -149,12 +150,31 @@ void MainTaskNode::UpdateList(bool needScroll) {
     const int count = static_cast<int>(datas.size());
     list->SetItemCount(count);
     if (!needScroll || count == 0) return;
+    // A page over the list, such as the reward of the task just collected, would hide the scroll, and the player
+    // would press where the next task stood: it waits until nothing stands over the window.
+    seenFrames = 0;
+    scrolling = engine::Every(this, 0, [this] {
+        const UIWindow* top = UIManager::I().GetTopShownUI();
+        const bool seen = IsShown() && top && IsInside(top);
+        // A page asked for in this frame opens in the next.
+        seenFrames = seen ? seenFrames + 1 : 0;
+        if (seenFrames < 2) return;
+        scrolling.Stop();
+        ScrollToOpenTask();
+        list->CountAsUnasked();
+    });
+}
+
+void MainTaskNode::ScrollToOpenTask() {
+    const int count = list->ItemCount();
+    if (count == 0) return;
     const int open = static_cast<int>(std::ranges::find_if_not(datas, &CalcMainTask::IsReceive) - datas.begin());
     list->ScrollToItem(std::min(open, count - 1), true, true);
 }
 
 void DailyTaskPop::OnInit() {
     list = Child<gui::List>("list");
+    list->SetItemKey([this](int index) { return shownTasks[index]; });
     mainTask = RegisterComp<MainTaskNode>("mainTask");
     ctr_show = GetController("show_ctr");
     ctr_show->OnChanged(this, &DailyTaskPop::OnTabChange);
@@ -173,6 +193,8 @@ void DailyTaskPop::OnShown() {
 void DailyTaskPop::UpdateList() {
     std::vector<CalcDailyTask*> tasks = Calculation::I().DailyTask.GetTaskList();
     std::ranges::sort(tasks, {}, PlaceOf);
+    shownTasks.clear();
+    for (const CalcDailyTask* task : tasks) shownTasks.push_back(task->taskId);
     list->Fill<DailyTaskCell>(tasks.size(), [&](DailyTaskCell& cell, int i) { cell.RefreshInfo(*tasks[i]); });
     list->SetBounce(list->MaxScroll() > 0);
 }

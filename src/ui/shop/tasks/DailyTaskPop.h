@@ -5,6 +5,7 @@
 #include "app/ui/PopWindow.h"
 #include "engine/gui/Button.h"
 #include "engine/gui/List.h"
+#include "engine/time/Timer.h"
 
 class CalcDailyTask;
 class CalcMainTask;
@@ -42,9 +43,12 @@ public:
 
 private:
     void OnConstruct() override;
+    void ScrollToOpenTask();
 
     gui::List* list = nullptr;
     std::vector<CalcMainTask*> datas;
+    engine::Timer scrolling;  // waits to scroll to the open task until the window is seen
+    int seenFrames = 0;
 };
 
 class DailyTaskPop : public PopWindow {
@@ -56,6 +60,7 @@ class DailyTaskPop : public PopWindow {
     void OnTaskChange(int taskId);
 
     gui::List* list = nullptr;
+    std::vector<int> shownTasks;  // the ids of the rows, in their order
     MainTaskNode* mainTask = nullptr;
     gui::Controller* ctr_show = nullptr;
 };

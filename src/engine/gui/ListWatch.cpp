@@ -1,0 +1,95 @@
+#include "engine/gui/ListWatch.h"
+
+#include <algorithm>
+
+#include "engine/gui/Root.h"
+#include "engine/time/Time.h"
+
+namespace gui {
+
+namespace {
+
+// An item that only grows or shrinks, as a row opening its details, stays in place; those it pushes move. Layout in
+// fractions of a pixel is no move.
+bool SamePlace(const Rect& a, const Rect& b) { return std::abs(a.x - b.x) < 0.5f && std::abs(a.y - b.y) < 0.5f; }
+
+}  // namespace
+
+Vec2 List::Watch::Travel(const List& list) {
+    const auto* pane = dynamic_cast<const ScrollPane*>(list.Parent());
+    return list.PlayersTravel() + (pane ? pane->PlayersTravel() : Vec2());
+}
+
+Vec2 List::Watch::Origin(const List& list) {
+    const Widget* frame = list.Parent() ? static_cast<const Widget*>(list.Parent()) : &list;
+    return frame->RestingBounds().Min() - Travel(list);
+}
+
+void List::Watch::Forget() {
+    seen.clear();
+    arrivals.clear();
+    looked = false;
+}
+
+void List::Watch::Look(const List& list) {
+    if (!list.IsShown()) return Forget();
+    const double now = engine::Time::I().UnscaledNow();
+    const Vec2 origin = Origin(list);
+    const Rect view = list.RestingBounds();
+    // Items that the player's own scroll brings into view come from nowhere that was seen, as do those that a press
+    // of the player's has just made (a tab's rows, a row's details). Rows already seen that moved still count.
+    const bool playersDoing = (looked && Travel(list) != travel) || AnsweringPlayer();
+    // Under a window the player sees nothing move: the rows are compared, when it goes, with where they stood before.
+    const Widget* atMiddle = Root::I().WidgetAt(view.Center());
+    if (looked && (!atMiddle || !atMiddle->IsInside(&list))) return;
+
+    std::unordered_map<ItemKey, Place> seenNow;
+    for (const Widget* item : list.Children()) {
+        if (!item->Displayed()) continue;
+        const Rect whole = item->RestingBounds();
+        const Rect shown = whole.Intersection(view);
+        if (!shown.Empty()) seenNow.emplace(list.KeyOf(*item), Place{whole.Moved(-origin), shown.Moved(-origin)});
+    }
+    if (looked) {
+        for (const auto& [key, place] : seenNow) {
+            const auto before = seen.find(key);
+            if (before == seen.end() ? playersDoing : SamePlace(before->second.whole, place.whole)) continue;
+            const auto [entry, first] = arrivals.try_emplace(key);
+            Arrival& arrival = entry->second;
+            // A move that goes on over several frames counts from where it began.
+            if (first || now - arrival.at >= settling) {
+                arrival.from = before == seen.end() ? std::nullopt : std::optional(before->second.shown);
+                arrival.others.clear();
+                // A row that comes into sight may glide on over the rows that stood in view when it came.
+                if (!arrival.from) {
+                    for (const auto& [otherKey, other] : seen) {
+                        if (otherKey != key) arrival.others.push_back(other.shown);
+                    }
+                }
+            }
+            arrival.at = now;
+        }
+        std::erase_if(arrivals, [&](const auto& each) { return now - each.second.at >= settling; });
+    }
+    seen = std::move(seenNow);
+    travel = Travel(list);
+    looked = true;
+}
+
+bool List::Watch::Takes(const List& list, ItemKey key, Vec2 at) const {
+    const auto arrival = arrivals.find(key);
+    if (arrival == arrivals.end()) return true;
+    if (engine::Time::I().UnscaledNow() - arrival->second.at >= settling) return true;
+    const Vec2 seenAt = at - Origin(list);
+    // A row that came into sight where no other stood, as the rows of a list that the server has just filled, brings
+    // nothing under the finger that it was not aimed at.
+    if (!arrival->second.from) {
+        return std::ranges::none_of(arrival->second.others, [&](const Rect& other) { return other.Contains(seenAt); });
+    }
+    // A few pixels of a row settling bring no other button under a finger.
+    const Rect& from = *arrival->second.from;
+    constexpr float slack = 6;
+    return Rect{from.x - slack, from.y - slack, from.width + 2 * slack, from.height + 2 * slack}.Contains(seenAt);
+}
+
+}  // namespace gui
