@@ -291,3 +291,35 @@ TEST_F(Lists, ARowThatAMoveBroughtUnderTheFingerTakesNoPressForHalfASecond) {
         }
     }
 }
+
+// The look at where the rows stand runs in a frame that may have moved them, and in no other, however long the list:
+// a game left open costs nothing for its lists.
+TEST_F(Lists, TheRowsAreLookedAtOnlyInAFrameThatMayHaveMovedThem) {
+    const auto looks = [] { return gui::Root::I().counters.listLooks; };
+    const std::vector<std::pair<const char*, std::function<void()>>> moves{
+        {"refilled", [this] { list->SetItemCount(999); }},
+        {"a row taken out", [this] { list->RemoveChildToPool(list->ChildAt(3)); }},
+        {"keyed anew", [this] { list->SetItemKey([](int i) { return gui::List::ItemKey{-i}; }); }},
+        {"scrolled by the game", [this] { list->ScrollTo(150); }},
+        {"a row grown", [this] { list->ChildAt(1)->SetHeight(180); }},
+        {"a row hidden", [this] { list->ChildAt(2)->SetVisible(false); }},
+        {"moved in its parent", [this] { list->SetY(40); }},
+        {"shortened", [this] { list->SetHeight(300); }},
+    };
+    for (const auto& [name, move] : moves) {
+        SCOPED_TRACE(name);
+        if (screen) screen->Dispose();
+        ShowList()->SetItemCount(1000);
+        DrawnFrame();
+        const size_t before = looks();
+        for (int frame = 0; frame < 120; ++frame) DrawnFrame();
+        EXPECT_EQ(looks(), before) << "looked with nothing moved";
+
+        move();
+        DrawnFrame();
+        EXPECT_GE(looks(), before + 1) << "not looked after the move";
+        const size_t after = looks();
+        for (int frame = 0; frame < 120; ++frame) DrawnFrame();
+        EXPECT_EQ(looks(), after) << "looked on after the move";
+    }
+}

@@ -39,6 +39,7 @@ void List::OnRemovedFromStage() {
 // A strip that comes or goes before a list in its stack moves the list, not what it shows: the rows keep their places
 // on the screen, and only those under the strip go out of sight.
 void List::Relocated(Vec2 from) {
+    watch->Mark();
     if (Floats() || !watch->Watching() || !CanShrink(ScrollAxis())) return;
     const float by = Along(corner - from, ScrollAxis());
     if (by == 0) return;
@@ -53,6 +54,13 @@ List::ItemKey List::KeyOf(const Widget& item) const {
     const int index = IndexOf(&item);
     if (keys && index >= 0 && index < ItemCount()) return keys(index);
     return lines ? index : static_cast<ItemKey>(reinterpret_cast<std::uintptr_t>(&item));
+}
+
+void List::ChildPlaced() { watch->Mark(); }
+
+void List::SetItemKey(std::function<ItemKey(int index)> keyOf) {
+    keys = std::move(keyOf);
+    watch->Mark();
 }
 
 bool List::TakesPressAt(const Widget& item, Vec2 at) const {
@@ -103,6 +111,7 @@ void List::RemoveChildrenToPool(int first, int last) {
 int List::ItemCount() const { return lines ? virtualCount : ChildCount(); }
 
 void List::SetItemCount(int count) {
+    watch->Mark();
     count = std::max(count, 0);
     if (lines) {
         selected.erase(selected.lower_bound(count), selected.end());
@@ -121,6 +130,7 @@ void List::Refresh() { SetItemCount(ItemCount()); }
 void List::InsertItems(int index, int count) {
     index = std::clamp(index, 0, ItemCount());
     if (count <= 0) return;
+    watch->Mark();
     EnsureLayout();
     // Lines of several items, or a list without ends, have no place of their own for new ones: they are filled anew.
     if (lines && (endless || lines->perLine != 1)) return SetItemCount(ItemCount() + count);
@@ -221,6 +231,7 @@ void List::Link(Controller& controller) {
 }
 
 void List::ChildMoved(int from, int to) {
+    watch->Mark();
     // An item takes presses all over, even where it draws nothing.
     if (Widget* item = ChildAt(to)) item->solid = item->solid.value_or(true);
     // An item may dispose of itself; its slot is filled anew.

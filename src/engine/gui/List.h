@@ -66,7 +66,7 @@ public:
     // that a move the player did not make has just brought under the pointer takes no press for a moment, and without
     // a key an item is known by its widget, or in a virtual list by its index. It is asked only of indices below the
     // item count.
-    void SetItemKey(std::function<ItemKey(int index)> keyOf) { keys = std::move(keyOf); }
+    void SetItemKey(std::function<ItemKey(int index)> keyOf);
     // A press at `at` (on the screen) on that item or inside it counts: the item stood there before it last moved, or
     // it has stood still for a moment.
     bool TakesPressAt(const Widget& item, Vec2 at) const;
@@ -98,6 +98,7 @@ protected:
     void Arrange() override;
     void ChildMoved(int from, int to) override;
     void Relocated(Vec2 from) override;
+    void ChildPlaced() override;
     void ViewChanged() override;
     void OnAddedToStage() override;
     void OnRemovedFromStage() override;

@@ -29,24 +29,43 @@ void List::Watch::Forget() {
     seen.clear();
     arrivals.clear();
     looked = false;
+    marked = true;
 }
 
 void List::Watch::Look(const List& list) {
-    if (!list.IsShown()) return Forget();
-    const double now = engine::Time::I().UnscaledNow();
+    if (!list.IsShown()) {
+        if (looked || !arrivals.empty()) Forget();
+        return;
+    }
+    // Bringing the layout up to date marks the list if it moves a row.
     const Vec2 origin = Origin(list);
     const Rect view = list.RestingBounds();
+    const Vec2 at = view.Min() - origin;
+    if (looked && !marked && at == viewAt && view.Size() == viewSize && list.scrolled == scrolled) return;
+    LookAtRows(list, origin, view);
+}
+
+void List::Watch::LookAtRows(const List& list, Vec2 origin, Rect view) {
+    const double now = engine::Time::I().UnscaledNow();
     // Items that the player's own scroll brings into view come from nowhere that was seen, as do those that a press
     // of the player's has just made (a tab's rows, a row's details). Rows already seen that moved still count.
     const bool playersDoing = (looked && Travel(list) != travel) || AnsweringPlayer();
     // Under a window the player sees nothing move: the rows are compared, when it goes, with where they stood before.
+    // Until then the list stays marked.
     const Widget* atMiddle = Root::I().WidgetAt(view.Center());
     if (looked && (!atMiddle || !atMiddle->IsInside(&list))) return;
+    ++Root::I().counters.listLooks;
 
-    std::unordered_map<ItemKey, Place> seenNow;
+    // In a row or a column the items stand in order: those past the end of the view are out of sight.
+    const Axis axis = list.ScrollAxis();
+    const Stacking::Kind along = axis == Vertical ? Stacking::Kind::Column : Stacking::Kind::Row;
+    const bool stacked = list.stacking.kind == along && !list.lines;
+    const float viewEnd = Along(view.Max(), axis);
+    seenNow.clear();
     for (const Widget* item : list.Children()) {
         if (!item->Displayed()) continue;
         const Rect whole = item->RestingBounds();
+        if (stacked && Along(whole.Min(), axis) >= viewEnd) break;
         const Rect shown = whole.Intersection(view);
         if (!shown.Empty()) seenNow.emplace(list.KeyOf(*item), Place{whole.Moved(-origin), shown.Moved(-origin)});
     }
@@ -71,9 +90,13 @@ void List::Watch::Look(const List& list) {
         }
         std::erase_if(arrivals, [&](const auto& each) { return now - each.second.at >= settling; });
     }
-    seen = std::move(seenNow);
+    std::swap(seen, seenNow);
     travel = Travel(list);
+    viewAt = view.Min() - origin;
+    viewSize = view.Size();
+    scrolled = list.scrolled;
     looked = true;
+    marked = false;
 }
 
 bool List::Watch::Takes(const List& list, ItemKey key, Vec2 at) const {

@@ -18,9 +18,12 @@ public:
     // takes to press what it aimed at before it has seen the move.
     static constexpr double settling = 0.65;
 
-    // At the end of every frame while the list is on the stage.
+    // At the end of every frame while the list is on the stage. It looks at the rows only when something may have
+    // moved them: the list was marked, or it stands elsewhere, in another size or scrolled.
     void Look(const List& list);
     void Forget();
+    // Its content, its order or the places of its rows have changed.
+    void Mark() { marked = true; }
     // The list was on the screen at the end of the last frame.
     bool Watching() const { return looked; }
     // Whether the item `key`, pressed at `at` on the screen, stood there before it last moved, or has long stood still.
@@ -40,8 +43,12 @@ private:
     struct Place {
         Rect whole, shown;
     };
-    std::unordered_map<ItemKey, Place> seen;
-    Vec2 travel;  // the player's, when it was seen
+    void LookAtRows(const List& list, Vec2 origin, Rect view);
+
+    std::unordered_map<ItemKey, Place> seen, seenNow;  // the second is kept for its room
+    Vec2 travel;                                       // the player's, when it was seen
+    Vec2 viewAt, viewSize, scrolled;                   // the list's, when it was seen
+    bool marked = true;
     std::unordered_map<ItemKey, Arrival> arrivals;
     bool looked = false;  // `seen` is last frame's
 };

@@ -52,7 +52,7 @@ public:
 
     // How much work has been done so far; a screen that does not change adds none.
     struct Counters {
-        size_t arrangements = 0, textLayouts = 0;
+        size_t arrangements = 0, textLayouts = 0, listLooks = 0;
     } counters;
     size_t WidgetCount() const { return widgets.size(); }
 

@@ -2,6 +2,7 @@
 
 #include "engine/gui/List.h"
 #include "engine/gui/ListLines.h"
+#include "engine/gui/ListWatch.h"
 #include "engine/time/Timer.h"
 
 namespace gui {
@@ -80,6 +81,7 @@ Widget* List::Occupy(int slot) {
 }
 
 void List::Render(Widget* item, int slot) {
+    watch->Mark();
     if (renderer) renderer(item, IndexInSlot(slot));
     if (!selected.empty()) ShowSelection();
 }
@@ -135,6 +137,7 @@ Vec2 List::Measure(const Room& room) {
 }
 
 void List::Arrange() {
+    watch->Mark();
     if (!lines) return ScrollPane::Arrange();
     PlaceSlots();
     Vec2 content = size;

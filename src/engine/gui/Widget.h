@@ -147,6 +147,8 @@ protected:
     virtual void Arrange() {}
     // Its layout has put it elsewhere in its parent.
     virtual void Relocated(Vec2 from) {}
+    // A child has been placed elsewhere or in another size.
+    virtual void ChildPlaced() {}
     virtual void Paint(DrawList& list) {}
     virtual bool CatchesPress() const;
     virtual Widget* HitTest(Vec2 local);

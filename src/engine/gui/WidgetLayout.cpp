@@ -152,7 +152,9 @@ void Widget::Float(Vec2 parentSize) {
 }
 
 void Widget::Place(Vec2 topLeft, Vec2 newSize) {
-    if (const Vec2 from = std::exchange(corner, topLeft); from != topLeft) Relocated(from);
+    const Vec2 from = std::exchange(corner, topLeft);
+    if (from != topLeft) Relocated(from);
+    if (parent && (from != topLeft || size != newSize)) parent->ChildPlaced();
     if (!needsLayout && size == newSize) return;
     size = newSize;
     needsLayout = false;
