@@ -61,10 +61,12 @@ void List::Watch::LookAtRows(const List& list, Vec2 origin, Rect view) {
     const Stacking::Kind along = axis == Vertical ? Stacking::Kind::Column : Stacking::Kind::Row;
     const bool stacked = list.stacking.kind == along && !list.lines;
     const float viewEnd = Along(view.Max(), axis);
+    // The layout is up to date: an item stands where its corner says in the list's scrolled content.
+    const Vec2 content = view.Min() - list.scrolled;
     seenNow.clear();
     for (const Widget* item : list.Children()) {
         if (!item->Displayed()) continue;
-        const Rect whole = item->RestingBounds();
+        const Rect whole{content.x + item->corner.x, content.y + item->corner.y, item->size.x, item->size.y};
         if (stacked && Along(whole.Min(), axis) >= viewEnd) break;
         const Rect shown = whole.Intersection(view);
         if (!shown.Empty()) seenNow.emplace(list.KeyOf(*item), Place{whole.Moved(-origin), shown.Moved(-origin)});
