@@ -53,6 +53,8 @@ public:
     // The direct children, back to front. Copy the vector before a loop that adds or removes any.
     const std::vector<Widget*>& Children() const { return children; }
     int ChildCount() const { return static_cast<int>(children.size()); }
+    // How far the children are shifted up and left.
+    Vec2 ChildrenShift() const { return scrolled; }
     // Null outside the range.
     template <class T = Widget>
     T* ChildAt(int index) const {

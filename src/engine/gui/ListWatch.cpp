@@ -37,12 +37,11 @@ void List::Watch::Look(const List& list) {
         if (looked || !arrivals.empty()) Forget();
         return;
     }
-    // Bringing the layout up to date marks the list if it moves a row.
-    const Vec2 origin = Origin(list);
-    const Rect view = list.RestingBounds();
-    const Vec2 at = view.Min() - origin;
-    if (looked && !marked && at == viewAt && view.Size() == viewSize && list.scrolled == scrolled) return;
-    LookAtRows(list, origin, view);
+    // Bringing the layout up to date marks the list if it moves a row, or the list in its parent, or resizes it.
+    list.EnsureLayout();
+    const Vec2 parentScrolled = list.Parent() ? list.Parent()->ChildrenShift() : Vec2();
+    if (looked && !marked && list.scrolled == scrolled && parentScrolled == parentsScrolled) return;
+    LookAtRows(list, Origin(list), list.RestingBounds());
 }
 
 void List::Watch::LookAtRows(const List& list, Vec2 origin, Rect view) {
@@ -94,9 +93,8 @@ void List::Watch::LookAtRows(const List& list, Vec2 origin, Rect view) {
     }
     std::swap(seen, seenNow);
     travel = Travel(list);
-    viewAt = view.Min() - origin;
-    viewSize = view.Size();
     scrolled = list.scrolled;
+    parentsScrolled = list.Parent() ? list.Parent()->ChildrenShift() : Vec2();
     looked = true;
     marked = false;
 }

@@ -19,7 +19,8 @@ public:
     static constexpr double settling = 0.65;
 
     // At the end of every frame while the list is on the stage. It looks at the rows only when something may have
-    // moved them: the list was marked, or it stands elsewhere, in another size or scrolled.
+    // moved them: the list was marked (its content, its order, its place or its size changed), or it or its parent
+    // scrolled.
     void Look(const List& list);
     void Forget();
     // Its content, its order or the places of its rows have changed.
@@ -47,7 +48,7 @@ private:
 
     std::unordered_map<ItemKey, Place> seen, seenNow;  // the second is kept for its room
     Vec2 travel;                                       // the player's, when it was seen
-    Vec2 viewAt, viewSize, scrolled;                   // the list's, when it was seen
+    Vec2 scrolled, parentsScrolled;                    // when it was seen
     bool marked = true;
     std::unordered_map<ItemKey, Arrival> arrivals;
     bool looked = false;  // `seen` is last frame's
