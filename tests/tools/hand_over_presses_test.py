@@ -26,11 +26,21 @@ wait 1
 """
 FRAME = 1 / 60
 
+
+def shop_tab(tab, then):
+    """The shop's tab, then what is pressed on it."""
+    return f"click MainUI/tabs/shop\nclick MainUI/bottom/shop/{tab}\nwait 0.5\n{then}"
+
+
+def diamond_box(cell):
+    """A box of the shop's Diamonds tab, its details opened."""
+    return shop_tab("tab_diamond", f"click MainUI/bottom/shop/boxes/{cell}\nwait 0.5")
+
+
 # A box bought in the shop with diamonds: its reveal, then a page for each of its gains. Its Buy lies beneath all of
 # them.
 BOX = {
-    "open": "click MainUI/tabs/shop\nclick MainUI/bottom/shop/tab_diamond\nwait 0.5\n"
-            "click MainUI/bottom/shop/boxes/n2\nwait 0.5",
+    "open": diamond_box("n2"),
     "start": "click DiamondBoxDetailPop/btn_buy",
     "windows": ("CommonRewardPop", "EquipPop", "CommonPop", "PetPop"),
     "beneath": "375 1045",
@@ -40,8 +50,7 @@ BOX = {
 # Weekly Supplies bought in the shop: the offer of a set's rest, closed, hands over to the pages of its gifts, and they
 # to the page of the eggs that hatched. Its Buy lies beneath them, and a press on it asks again whether to buy.
 WEEKLY = {
-    "open": "click MainUI/tabs/shop\nclick MainUI/bottom/shop/tab_money\nwait 0.5\n"
-            "click MainUI/bottom/shop/list_pay/2/btn_buy\nclick CommonDialog/btn_ok",
+    "open": shop_tab("tab_money", "click MainUI/bottom/shop/list_pay/2/btn_buy\nclick CommonDialog/btn_ok"),
     "start": "click SuitPackPop/frame/btn_close",
     "windows": ("SuitPackPop", "EquipPop", "CommonPop", "PetPop"),
     "beneath": "640 1086",
@@ -52,8 +61,7 @@ WEEKLY = {
 # The free egg of the shop's Diamonds tab, earned by a video: the reveal of its egg hands over to the page of the pet
 # that hatched. The clock is put on past the egg's wait, so that its video button beneath plays again if pressed.
 EGG = {
-    "once": "click MainUI/tabs/shop\nclick MainUI/bottom/shop/tab_diamond\nwait 0.5\n"
-            "click MainUI/bottom/shop/boxes/n1\nwait 0.5",
+    "once": diamond_box("n1"),
     "open": "click DiamondBoxDetailPop/btn_video\nwait 16",
     "start": "click InternalAdUI/end/btn_close\nclock 3700",
     "windows": ("CommonRewardPop", "PetPop"),
