@@ -35,7 +35,7 @@ TEST_F(FieldLines, APastedOrTypedTextKeepsItsWordsApartAsTheFieldHoldsThem) {
     } cases[] = {
         {"dragons\ttab\nsecond", "dragons tab second", "dragons tab\nsecond", ""},
         {"one\r\ntwo\rthree\n\rfour", "one two three  four", "one\ntwo\nthree\n\nfour", ""},
-        {"a\r\n\r\nb\r", "a  b ", "a\n\nb\n", ""},
+        {"a\r\n\r\nb\rc", "a  b c", "a\n\nb\nc", ""},
         {"a\u2028b\u2029c\u0085d", "a b c d", "a\nb\nc\nd", ""},
         {"\x01x\x7f\u009by\x1b", "xy", "xy", ""},
         {"12\t34\r\n5", "12 34 5", "12 34\n5", "12345"},
@@ -70,6 +70,35 @@ TEST_F(FieldLines, APastedOrTypedTextKeepsItsWordsApartAsTheFieldHoldsThem) {
     Type("c\r");
     Paste("\nd");
     EXPECT_EQ(some->GetText(), "a\nb\n\nc\n\nd");
+}
+
+// A line copied from a message or a page comes with the line break that ended it, of any system, and sometimes with
+// one before: pasted into a field of one line it shows without them, while the breaks inside keep the words apart as
+// spaces; a field of several lines keeps every break.
+TEST_F(FieldLines, ALinePastedIntoAFieldOfOneLineComesWithoutTheBreaksAroundIt) {
+    Show("<Field name='one' pos='0,0' limit='40'/><Field name='some' pos='0,100' size='400,300' lines='0'/>");
+    const struct {
+        std::string pasted, inOne, inSome;
+    } cases[] = {
+        {"DOWNSPIRE\r\n", "DOWNSPIRE", "DOWNSPIRE\n"},
+        {"DOWNSPIRE\n", "DOWNSPIRE", "DOWNSPIRE\n"},
+        {"DOWNSPIRE\r", "DOWNSPIRE", "DOWNSPIRE\n"},
+        {"\r\nDOWNSPIRE\r\n\r\n", "DOWNSPIRE", "\nDOWNSPIRE\n\n"},
+        {"\u2028DOWNSPIRE\u0085\u2029", "DOWNSPIRE", "\nDOWNSPIRE\n\n"},
+        {" DOWNSPIRE \r\n", " DOWNSPIRE ", " DOWNSPIRE \n"},
+        {"a\r\n\r\nb\r", "a  b", "a\n\nb\n"},
+        {"\r\n", "", "\n"},
+        {"\xff\n", "\ufffd", "\ufffd\n"},
+    };
+    for (const char* path : {"one", "some"}) {
+        auto* field = The<gui::TextInput>(path);
+        Click(field);
+        for (const auto& [pasted, inOne, inSome] : cases) {
+            Refill(field, "");
+            Paste(pasted);
+            EXPECT_EQ(field->GetText(), path == std::string_view("one") ? inOne : inSome) << path << ": " << pasted;
+        }
+    }
 }
 
 // A field that holds at most so many lines refuses the line break past them, typed or pasted, and what a paste

@@ -15,6 +15,27 @@ namespace gui {
 
 namespace {
 
+// A text copied as a line comes with the line break that ended it, and sometimes one before: a field of one line,
+// which would show each as a space the player never meant, leaves them out. Those inside stay, as spaces.
+std::string_view WithoutEndBreaks(std::string_view pasted) {
+    // CR, LF, the next-line control and the line and paragraph separators, as UTF-8.
+    static constexpr std::string_view breaks[] = {"\r", "\n", "\u0085", "\u2028", "\u2029"};
+    for (bool cut = true; cut;) {
+        cut = false;
+        for (const std::string_view mark : breaks) {
+            if (pasted.starts_with(mark)) {
+                pasted.remove_prefix(mark.size());
+                cut = true;
+            }
+            if (pasted.ends_with(mark)) {
+                pasted.remove_suffix(mark.size());
+                cut = true;
+            }
+        }
+    }
+    return pasted;
+}
+
 constexpr float caretWidth = 2.5f, promptAlpha = 0.45f;
 constexpr double blinkSeconds = 1.06;
 constexpr Color selectionColor = Color::Rgb(0x62c6ff, 0.55f);
@@ -246,7 +267,10 @@ void TextInput::HandleKey(const engine::InputEvent& event) {
     if (!event.control) return;
     auto& input = engine::Input::I();
     if (event.key == Key::A) allSelected = true;
-    if (event.key == Key::V) Type(input.Clipboard());
+    if (event.key == Key::V) {
+        const std::string pasted = input.Clipboard();
+        Type(maxLines == 1 ? WithoutEndBreaks(pasted) : std::string_view(pasted));
+    }
     if (allSelected && (event.key == Key::C || event.key == Key::X)) input.SetClipboard(text);
     if (allSelected && event.key == Key::X) Type({});
 }
