@@ -17,7 +17,6 @@ public:
     // frame opens in the next. A move asked for while another waits takes its place.
     void Play(gui::Widget& widget, std::function<void()> move);
     void Stop() { waiting.Stop(); }
-    bool Waiting() const { return waiting.Running(); }
 
 private:
     engine::Timer waiting;
