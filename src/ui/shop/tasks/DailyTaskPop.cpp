@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <tuple>
+#include <unordered_map>
+#include <utility>
 
 #include "actions/ActionUtil.h"
 #include "app/Screen.h"
@@ -150,16 +152,7 @@ void MainTaskNode::UpdateList(bool needScroll) {
     const int count = static_cast<int>(datas.size());
     list->SetItemCount(count);
     if (!needScroll || count == 0) return;
-    // A page over the list, such as the reward of the task just collected, would hide the scroll, and the player
-    // would press where the next task stood: it waits until nothing stands over the window.
-    seenFrames = 0;
-    scrolling = engine::Every(this, 0, [this] {
-        const UIWindow* top = UIManager::I().GetTopShownUI();
-        const bool seen = IsShown() && top && IsInside(top);
-        // A page asked for in this frame opens in the next.
-        seenFrames = seen ? seenFrames + 1 : 0;
-        if (seenFrames < 2) return;
-        scrolling.Stop();
+    scrolling.Play(*this, [this] {
         ScrollToOpenTask();
         list->CountAsUnasked();
     });
@@ -184,19 +177,88 @@ void DailyTaskPop::OnShown() {
     Listen(UIEvent::DailyTaskChange, &DailyTaskPop::OnTaskChange);
     Listen(UserEvent::DailyTaskReward, &DailyTaskPop::UpdateList);
     Listen(UserEvent::DayChange, &DailyTaskPop::UpdateList);
-    UpdateList();
+    // Rows coming into sight stand in their order at once.
+    sorting.Stop();
+    StopGlides();
+    toTopWhenSorted = false;
+    std::vector<CalcDailyTask*> tasks = Calculation::I().DailyTask.GetTaskList();
+    std::ranges::sort(tasks, {}, PlaceOf);
+    ShowRows(tasks);
     list->ScrollToStart();
     ctr_show->SetPage("main");
     SetReddot("tab_daily", Calculation::I().HasDailyTaskReward());
 }
 
 void DailyTaskPop::UpdateList() {
+    ShowRows(TasksAsShown());
+    if (list->IsShown()) return sorting.Play(*list, [this] { SortRows(); });
+    // Behind the other tab the rows take their order at once: coming into sight is no move.
+    sorting.Stop();
+    SortRows();
+}
+
+std::vector<CalcDailyTask*> DailyTaskPop::TasksAsShown() const {
     std::vector<CalcDailyTask*> tasks = Calculation::I().DailyTask.GetTaskList();
-    std::ranges::sort(tasks, {}, PlaceOf);
+    // A task that has no row yet comes last.
+    std::ranges::stable_sort(tasks, {}, [this](const CalcDailyTask* task) {
+        return std::ranges::find(shownTasks, task->taskId) - shownTasks.begin();
+    });
+    return tasks;
+}
+
+void DailyTaskPop::ShowRows(const std::vector<CalcDailyTask*>& tasks) {
     shownTasks.clear();
     for (const CalcDailyTask* task : tasks) shownTasks.push_back(task->taskId);
     list->Fill<DailyTaskCell>(tasks.size(), [&](DailyTaskCell& cell, int i) { cell.RefreshInfo(*tasks[i]); });
     list->SetBounce(list->MaxScroll() > 0);
+}
+
+void DailyTaskPop::SortRows() {
+    const bool seen = list->IsShown();
+    std::vector<CalcDailyTask*> tasks = TasksAsShown();
+    std::ranges::sort(tasks, {}, PlaceOf);
+    if (!std::ranges::equal(tasks, shownTasks, {}, &CalcDailyTask::taskId)) {
+        if (seen) {
+            Glide(tasks);
+        } else {
+            StopGlides();
+            ShowRows(tasks);
+        }
+    }
+    if (std::exchange(toTopWhenSorted, false)) {
+        list->ScrollToStart(seen);
+        list->CountAsUnasked();
+    }
+}
+
+// Each task glides from its old row to its new one, so that the player sees where it went.
+void DailyTaskPop::Glide(const std::vector<CalcDailyTask*>& tasks) {
+    std::unordered_map<int, gui::Vec2> stood;  // where each task's row is seen, part way through a glide or not
+    for (int i = 0; i < static_cast<int>(shownTasks.size()); ++i) {
+        if (const gui::Widget* row = list->ItemAt(i)) stood[shownTasks[i]] = row->Position() + row->Offset();
+    }
+    StopGlides();
+    ShowRows(tasks);
+    constexpr float glideSeconds = 0.15f;
+    for (int i = 0; i < static_cast<int>(shownTasks.size()); ++i) {
+        gui::Widget* row = list->ItemAt(i);
+        if (!row) continue;
+        const auto from = stood.find(shownTasks[i]);
+        const gui::Vec2 way = from == stood.end() ? gui::Vec2() : from->second - row->Position();
+        if (way == gui::Vec2()) continue;
+        row->SetOffset(way);
+        const auto move = [row](gui::Vec2 at) { row->SetOffset(at); };
+        engine::Tween glide = engine::TweenValue(row, way, gui::Vec2(), glideSeconds, move);
+        glides.push_back(glide.SetEase(engine::Ease::OutQuad).SetUnscaled());
+    }
+}
+
+void DailyTaskPop::StopGlides() {
+    for (engine::Tween& glide : glides) glide.Kill();
+    glides.clear();
+    for (int i = 0; i < list->ItemCount(); ++i) {
+        if (gui::Widget* row = list->ItemAt(i)) row->SetOffset({});
+    }
 }
 
 void DailyTaskPop::SetReddot(std::string_view tab, bool shown) {
@@ -212,7 +274,7 @@ void DailyTaskPop::OnTabChange() {
 }
 
 void DailyTaskPop::OnTaskChange(int taskId) {
-    UpdateList();
     const CalcDailyTask* task = Calculation::I().GetDailyTask(taskId);
-    if (task && task->IsFinished()) list->ScrollToStart();
+    if (task && task->IsFinished()) toTopWhenSorted = true;
+    UpdateList();
 }

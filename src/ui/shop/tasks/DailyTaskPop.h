@@ -5,7 +5,8 @@
 #include "app/ui/PopWindow.h"
 #include "engine/gui/Button.h"
 #include "engine/gui/List.h"
-#include "engine/time/Timer.h"
+#include "engine/time/Tween.h"
+#include "ui/shop/tasks/InSight.h"
 
 class CalcDailyTask;
 class CalcMainTask;
@@ -47,20 +48,29 @@ private:
 
     gui::List* list = nullptr;
     std::vector<CalcMainTask*> datas;
-    engine::Timer scrolling;  // waits to scroll to the open task until the window is seen
-    int seenFrames = 0;
+    InSight scrolling;  // to the open task
 };
 
 class DailyTaskPop : public PopWindow {
     void OnInit() override;
     void OnShown() override;
+    // The rows show their tasks as they are now, in the order in which they stand, and take their new order once the
+    // player can see them move.
     void UpdateList();
+    std::vector<CalcDailyTask*> TasksAsShown() const;
+    void ShowRows(const std::vector<CalcDailyTask*>& tasks);
+    void SortRows();
+    void Glide(const std::vector<CalcDailyTask*>& tasks);
+    void StopGlides();
     void SetReddot(std::string_view tab, bool shown);
     void OnTabChange();
     void OnTaskChange(int taskId);
 
     gui::List* list = nullptr;
     std::vector<int> shownTasks;  // the ids of the rows, in their order
+    InSight sorting;
+    bool toTopWhenSorted = false;  // a task has just been finished: the list shows it at the top
+    std::vector<engine::Tween> glides;
     MainTaskNode* mainTask = nullptr;
     gui::Controller* ctr_show = nullptr;
 };

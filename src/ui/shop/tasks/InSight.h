@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/time/Timer.h"
+
+namespace gui {
+class Widget;
+}
+
+// Holds back a move that a window makes by itself, a scroll or a new order of its rows, until the player can see it.
+// Under a page, such as the reward of a task just collected, the rows would move unseen and the player would press
+// where a row stood before.
+class InSight {
+public:
+    // Plays `move` once `widget` has been shown in the window on top for two frames running: a page asked for in one
+    // frame opens in the next. A move asked for while another waits takes its place.
+    void Play(gui::Widget& widget, std::function<void()> move);
+    void Stop() { waiting.Stop(); }
+
+private:
+    engine::Timer waiting;
+    int seenFrames = 0;
+};
