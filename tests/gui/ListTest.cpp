@@ -4,12 +4,15 @@ using engine::StepFrames;
 
 class Lists : public Stage {
 protected:
-    gui::List* ShowList(const std::string& attributes = "") {
+    // In a pane, the list stands 100 pixels down its content, which the pane scrolls.
+    gui::List* ShowList(const std::string& attributes = "", bool inPane = false) {
         if (!list)
             Define(
                 "<button name='Row' mode='radio' size='100'><text name='title' size='90,30'/></button>"
                 "<rect name='Header' h='60'/>");
-        Show("<list name='l' size='300,500' item='Row' " + attributes + "/>");
+        const std::string shown = "<list name='l' size='300,500' item='Row' " + attributes + "/>";
+        Show(inPane ? "<scroll name='pane' size='300,500' layout='column'><rect size='300,100'/>" + shown + "</scroll>"
+                    : shown);
         list = The<gui::List>("l");
         list->SetItemRenderer<gui::Button>([this](gui::Button& row, int index) {
             ++renders;
@@ -305,11 +308,19 @@ TEST_F(Lists, TheRowsAreLookedAtOnlyInAFrameThatMayHaveMovedThem) {
         {"a row hidden", [this] { list->ChildAt(2)->SetVisible(false); }},
         {"moved in its parent", [this] { list->SetY(40); }},
         {"shortened", [this] { list->SetHeight(300); }},
+        // Neither tells the list anything of itself.
+        {"scrolled with the pane that holds it", [this] { The<gui::ScrollPane>("pane")->ScrollTo(60); }},
+        {"shown again with the pane that holds it",
+         [this] {
+             The("pane")->SetVisible(false);
+             DrawnFrame();
+             The("pane")->SetVisible(true);
+         }},
     };
     for (const auto& [name, move] : moves) {
         SCOPED_TRACE(name);
         if (screen) screen->Dispose();
-        ShowList()->SetItemCount(1000);
+        ShowList("", true)->SetItemCount(1000);
         DrawnFrame();
         const size_t before = looks();
         for (int frame = 0; frame < 120; ++frame) DrawnFrame();
