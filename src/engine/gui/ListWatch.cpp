@@ -127,9 +127,10 @@ void List::Watch::LookAtRows(Vec2 origin, Rect view) {
     // of the player's has just made (a tab's rows, a row's details). Rows already seen that moved still count.
     const bool playersDoing = (looked && Travel(list) != travel) || AnsweringPlayer();
     // Under a window the player sees nothing move: the rows are compared, when it goes, with where they stood before.
-    // Until then the list stays marked, and is looked at again in every frame.
+    // Until then the list stays marked, and is looked at again in every frame. A list that takes no press at its
+    // middle, as one that does not scroll and has no row there, is under nothing if what is found there holds it.
     const Widget* atMiddle = Root::I().WidgetAt(view.Center());
-    if (looked && (!atMiddle || !atMiddle->IsInside(&list))) return Due();
+    if (looked && !atMiddle->IsInside(&list) && !list.IsInside(atMiddle)) return Due();
     ++Root::I().counters.listLooks;
 
     // In a row or a column the items stand in order: those past the end of the view are out of sight.
