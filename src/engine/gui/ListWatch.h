@@ -24,6 +24,7 @@ public:
     // last look: the list was marked (its content, its order, its place or its size changed), it or the pane that
     // holds it scrolled, or it or what holds it was shown or hidden. One that nothing touched costs nothing.
     void Join();
+    // Off the stage, it forgets what it saw.
     void Leave();
     // Its content, its order or the places of its rows have changed.
     void Mark() {
