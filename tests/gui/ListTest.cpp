@@ -4,12 +4,15 @@ using engine::StepFrames;
 
 class Lists : public Stage {
 protected:
-    gui::List* ShowList(const std::string& attributes = "") {
+    // In a pane, the list stands 100 pixels down its content, which the pane scrolls.
+    gui::List* ShowList(const std::string& attributes = "", bool inPane = false) {
         if (!list)
             Define(
                 "<button name='Row' mode='radio' size='100'><text name='title' size='90,30'/></button>"
                 "<rect name='Header' h='60'/>");
-        Show("<list name='l' size='300,500' item='Row' " + attributes + "/>");
+        const std::string shown = "<list name='l' size='300,500' item='Row' " + attributes + "/>";
+        Show(inPane ? "<scroll name='pane' size='300,500' layout='column'><rect size='300,100'/>" + shown + "</scroll>"
+                    : shown);
         list = The<gui::List>("l");
         list->SetItemRenderer<gui::Button>([this](gui::Button& row, int index) {
             ++renders;
@@ -292,6 +295,33 @@ TEST_F(Lists, ARowThatAMoveBroughtUnderTheFingerTakesNoPressForHalfASecond) {
     }
 }
 
+// A list that does not scroll and has no row at its middle takes no press there: what holds it is found in its place,
+// which covers nothing.
+TEST_F(Lists, AListWithNothingAtItsMiddleGuardsItsRowsToo) {
+    Define("<button name='Tall' size='300,100'><text name='title' size='90,30'/></button>");
+    Show("<list name='l' size='300,500' item='Tall' scroll='none'/>");
+    list = The<gui::List>("l");
+    names = {"a", "b"};
+    list->SetItemRenderer<gui::Button>([this](gui::Button& row, int i) { row.SetTitle(names[i]); });
+    list->SetItemKey([this](int i) { return static_cast<gui::List::ItemKey>(names[i][0]); });
+    list->OnItemClick(this, [this](int i) { pressedNames.push_back(names[i]); });
+    list->SetItemCount(2);
+    StepFrames(1);
+
+    const Vec2 aim{150, 50};
+    for (int move = 1; move <= 2; ++move) {
+        SCOPED_TRACE("reordered " + std::to_string(move) + " times");
+        std::ranges::reverse(names);
+        list->Refresh();
+        DrawnFrame();
+        Hold(aim, 0);
+        EXPECT_THAT(pressedNames, testing::IsEmpty()) << "now there: " << TitleAt(aim);
+        StepFrames(1);
+        Hold(aim, 0);
+        EXPECT_EQ(std::exchange(pressedNames, {}), std::vector{names[0]});
+    }
+}
+
 // The look at where the rows stand runs in a frame that may have moved them, and in no other, however long the list:
 // a game left open costs nothing for its lists.
 TEST_F(Lists, TheRowsAreLookedAtOnlyInAFrameThatMayHaveMovedThem) {
@@ -305,11 +335,19 @@ TEST_F(Lists, TheRowsAreLookedAtOnlyInAFrameThatMayHaveMovedThem) {
         {"a row hidden", [this] { list->ChildAt(2)->SetVisible(false); }},
         {"moved in its parent", [this] { list->SetY(40); }},
         {"shortened", [this] { list->SetHeight(300); }},
+        // Neither tells the list anything of itself.
+        {"scrolled with the pane that holds it", [this] { The<gui::ScrollPane>("pane")->ScrollTo(60); }},
+        {"shown again with the pane that holds it",
+         [this] {
+             The("pane")->SetVisible(false);
+             DrawnFrame();
+             The("pane")->SetVisible(true);
+         }},
     };
     for (const auto& [name, move] : moves) {
         SCOPED_TRACE(name);
         if (screen) screen->Dispose();
-        ShowList()->SetItemCount(1000);
+        ShowList("", true)->SetItemCount(1000);
         DrawnFrame();
         const size_t before = looks();
         for (int frame = 0; frame < 120; ++frame) DrawnFrame();

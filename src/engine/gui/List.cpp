@@ -1,7 +1,6 @@
 #include "engine/gui/List.h"
 
 #include "engine/base/Log.h"
-#include "engine/frame/Frame.h"
 #include "engine/gui/Button.h"
 #include "engine/gui/Controller.h"
 #include "engine/gui/ListLines.h"
@@ -12,7 +11,7 @@
 
 namespace gui {
 
-List::List() : watch(std::make_unique<Watch>()) { stacking.kind = Stacking::Kind::Column; }
+List::List() : watch(std::make_unique<Watch>(*this)) { stacking.kind = Stacking::Kind::Column; }
 
 List::~List() = default;
 
@@ -27,13 +26,12 @@ void List::OnDispose() {
 
 void List::OnAddedToStage() {
     ScrollPane::OnAddedToStage();
-    engine::Frame::I().ended.Connect(this, [this] { watch->Look(*this); });
+    watch->Join();
 }
 
 void List::OnRemovedFromStage() {
     ScrollPane::OnRemovedFromStage();
-    engine::Frame::I().ended.Disconnect(this);
-    watch->Forget();
+    watch->Leave();
 }
 
 // A strip that comes or goes before a list in its stack moves the list, not what it shows: the rows keep their places
@@ -65,7 +63,7 @@ void List::SetItemKey(std::function<ItemKey(int index)> keyOf) {
 
 bool List::TakesPressAt(const Widget& item, Vec2 at) const {
     if (item.Parent() != this) return true;
-    return watch->Takes(*this, KeyOf(item), at);
+    return watch->Takes(KeyOf(item), at);
 }
 
 void List::ReportWrongClass(const Widget& item) const {

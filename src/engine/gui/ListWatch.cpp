@@ -2,10 +2,87 @@
 
 #include <algorithm>
 
+#include "engine/base/Global.h"
+#include "engine/frame/Frame.h"
 #include "engine/gui/Root.h"
 #include "engine/time/Time.h"
 
 namespace gui {
+
+// One listener at the end of the frame for all the lists on the stage, which looks only at those that are due: a still
+// screen costs its lists next to nothing, however many they are.
+class List::Watch::Lookout : public engine::Owner {
+public:
+    static Lookout& I() { return engine::Global<Lookout>(); }
+    Lookout() {
+        engine::Frame::I().ended.Connect(this, [this] { LookAtDue(); });
+    }
+
+    std::vector<Watch*> onStage;
+    std::vector<Watch*> apart;  // those whose stage is not the root's, as in a pane's header
+    std::vector<Watch*> due, looking;
+    size_t shownOrHidden = Widget::componentsShownOrHidden;
+
+private:
+    void LookAtDue() {
+        if (onStage.empty()) return;
+        // Bringing the layout up to date marks a list if it moves a row, or the list in its parent, or resizes it.
+        Root::I().EnsureLayout();
+        for (const Watch* watch : apart) watch->list.EnsureLayout();
+        // A list is not told when what holds it is shown or hidden; it is asked, but only after a frame in which some
+        // component was.
+        if (std::exchange(shownOrHidden, Widget::componentsShownOrHidden) != Widget::componentsShownOrHidden) {
+            for (Watch* watch : onStage) {
+                if (watch->list.IsShown() != watch->looked) watch->Due();
+            }
+        }
+        // Those that become due while these are looked at are looked at in the next frame.
+        looking.swap(due);
+        for (size_t i = 0; i < looking.size(); ++i) {
+            if (Watch* watch = looking[i]) {
+                watch->due = false;
+                watch->Look();
+            }
+        }
+        looking.clear();
+    }
+};
+
+void List::Watch::Join() {
+    Lookout& lookout = Lookout::I();
+    joined = true;
+    lookout.onStage.push_back(this);
+    const Widget* top = &list;
+    while (top->Parent()) top = top->Parent();
+    if (top != &Root::I()) lookout.apart.push_back(this);
+    list.shifted.Connect(&list, [this] { Due(); });
+    if (auto* holder = dynamic_cast<ScrollPane*>(list.Parent())) {
+        pane = holder;
+        holder->shifted.Connect(&list, [this] { Due(); });
+    }
+    Due();
+}
+
+void List::Watch::Leave() {
+    Forget();
+    if (!std::exchange(joined, false)) return;
+    due = false;
+    list.shifted.Disconnect(&list);
+    if (ScrollPane* holder = std::exchange(pane, {}).Get()) holder->shifted.Disconnect(&list);
+    Lookout* lookout = engine::ExistingGlobal<Lookout>();
+    if (!lookout) return;
+    std::erase(lookout->onStage, this);
+    std::erase(lookout->apart, this);
+    std::erase(lookout->due, this);
+    std::ranges::replace(lookout->looking, this, nullptr);
+}
+
+void List::Watch::Queue() {
+    Lookout* lookout = engine::ExistingGlobal<Lookout>();
+    if (!lookout) return;
+    due = true;
+    lookout->due.push_back(this);
+}
 
 namespace {
 
@@ -32,7 +109,7 @@ void List::Watch::Forget() {
     marked = true;
 }
 
-void List::Watch::Look(const List& list) {
+void List::Watch::Look() {
     if (!list.IsShown()) {
         if (looked || !arrivals.empty()) Forget();
         return;
@@ -41,18 +118,19 @@ void List::Watch::Look(const List& list) {
     list.EnsureLayout();
     const Vec2 parentScrolled = list.Parent() ? list.Parent()->ChildrenShift() : Vec2();
     if (looked && !marked && list.scrolled == scrolled && parentScrolled == parentsScrolled) return;
-    LookAtRows(list, Origin(list), list.RestingBounds());
+    LookAtRows(Origin(list), list.RestingBounds());
 }
 
-void List::Watch::LookAtRows(const List& list, Vec2 origin, Rect view) {
+void List::Watch::LookAtRows(Vec2 origin, Rect view) {
     const double now = engine::Time::I().UnscaledNow();
     // Items that the player's own scroll brings into view come from nowhere that was seen, as do those that a press
     // of the player's has just made (a tab's rows, a row's details). Rows already seen that moved still count.
     const bool playersDoing = (looked && Travel(list) != travel) || AnsweringPlayer();
     // Under a window the player sees nothing move: the rows are compared, when it goes, with where they stood before.
-    // Until then the list stays marked.
+    // Until then the list stays marked, and is looked at again in every frame. A list that takes no press at its
+    // middle, as one that does not scroll and has no row there, is under nothing if what is found there holds it.
     const Widget* atMiddle = Root::I().WidgetAt(view.Center());
-    if (looked && (!atMiddle || !atMiddle->IsInside(&list))) return;
+    if (looked && !atMiddle->IsInside(&list) && !list.IsInside(atMiddle)) return Due();
     ++Root::I().counters.listLooks;
 
     // In a row or a column the items stand in order: those past the end of the view are out of sight.
@@ -99,7 +177,7 @@ void List::Watch::LookAtRows(const List& list, Vec2 origin, Rect view) {
     marked = false;
 }
 
-bool List::Watch::Takes(const List& list, ItemKey key, Vec2 at) const {
+bool List::Watch::Takes(ItemKey key, Vec2 at) const {
     const auto arrival = arrivals.find(key);
     if (arrival == arrivals.end()) return true;
     if (engine::Time::I().UnscaledNow() - arrival->second.at >= settling) return true;

@@ -18,19 +18,36 @@ public:
     // takes to press what it aimed at before it has seen the move.
     static constexpr double settling = 0.65;
 
-    // At the end of every frame while the list is on the stage. It looks at the rows only when something may have
-    // moved them: the list was marked (its content, its order, its place or its size changed), or it or its parent
-    // scrolled.
-    void Look(const List& list);
-    void Forget();
+    explicit Watch(List& list) : list(list) {}
+
+    // While the list is on the stage, the end of a frame looks at its rows if something may have moved them since the
+    // last look: the list was marked (its content, its order, its place or its size changed), it or the pane that
+    // holds it scrolled, or it or what holds it was shown or hidden. One that nothing touched costs nothing.
+    void Join();
+    // Off the stage, it forgets what it saw.
+    void Leave();
     // Its content, its order or the places of its rows have changed.
-    void Mark() { marked = true; }
+    void Mark() {
+        marked = true;
+        Due();
+    }
     // The list was on the screen at the end of the last frame.
     bool Watching() const { return looked; }
     // Whether the item `key`, pressed at `at` on the screen, stood there before it last moved, or has long stood still.
-    bool Takes(const List& list, ItemKey key, Vec2 at) const;
+    bool Takes(ItemKey key, Vec2 at) const;
 
 private:
+    // Looks, at the end of each frame, at the lists that are due.
+    class Lookout;
+
+    // To be looked at at the end of this frame.
+    void Due() {
+        if (joined && !due) Queue();
+    }
+    void Queue();
+    void Look();
+    void Forget();
+
     struct Arrival {
         double at = 0;
         std::optional<Rect> from;  // where it was seen before it began to move; nothing if it was out of sight
@@ -44,7 +61,7 @@ private:
     struct Place {
         Rect whole, shown;
     };
-    void LookAtRows(const List& list, Vec2 origin, Rect view);
+    void LookAtRows(Vec2 origin, Rect view);
 
     std::unordered_map<ItemKey, Place> seen, seenNow;  // the second is kept for its room
     Vec2 travel;                                       // the player's, when it was seen
@@ -52,6 +69,10 @@ private:
     bool marked = true;
     std::unordered_map<ItemKey, Arrival> arrivals;
     bool looked = false;  // `seen` is last frame's
+
+    List& list;
+    Weak<ScrollPane> pane;  // the parent, if it scrolls
+    bool joined = false, due = false;
 };
 
 }  // namespace gui

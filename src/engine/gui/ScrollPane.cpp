@@ -65,10 +65,9 @@ void ScrollPane::SetContentSize(Vec2 to) {
 
 // A list that is being refilled is short for a moment, so until the frame is over it remembers where it was.
 void ScrollPane::KeepWithinEnds() {
-    float& position = Along(scrolled, ScrollAxis());
-    if (!remembering.Running()) goal = position;
-    position = Clamped(goal);
-    if (position == goal || remembering.Running()) return;
+    if (!remembering.Running()) goal = Along(scrolled, ScrollAxis());
+    MoveView(Clamped(goal));
+    if (Along(scrolled, ScrollAxis()) == goal || remembering.Running()) return;
     remembering = engine::Every(this, 0, [this] {
         EnsureLayout();
         remembering.Stop();
@@ -98,17 +97,22 @@ float ScrollPane::ScrollPercent() const {
 
 void ScrollPane::SetScrolled(float position) {
     heldEnd = std::clamp(position, 0.f, heldEnd);
-    const float from = std::exchange(Along(scrolled, ScrollAxis()), position);
+    const float from = Along(scrolled, ScrollAxis());
     if (from == position) return;
+    MoveView(position);
     if (AnsweringPlayer() || (playersMotion && motion != Motion::Still))
         Along(playersTravel, ScrollAxis()) += position - from;
     ViewChanged();
     moved.Emit();
 }
 
+void ScrollPane::MoveView(float position) {
+    if (std::exchange(Along(scrolled, ScrollAxis()), position) != position) shifted.Emit();
+}
+
 void ScrollPane::Shift(float distance) {
-    float& position = Along(scrolled, ScrollAxis());
-    position += distance;
+    const float position = Along(scrolled, ScrollAxis()) + distance;
+    MoveView(position);
     goal += distance;
     if (distance > 0) HoldPastEnd(position);
 }

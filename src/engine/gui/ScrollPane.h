@@ -55,6 +55,9 @@ public:
     // It has come to rest after a drag or an animated scroll.
     void OnScrollEnd(auto* owner, auto callback) { rested.Connect(owner, callback); }
     Signal<> moved, rested;
+    // The view has moved by whatever means, a shift of the content or a stop at an end included: for what keeps track
+    // of where the children stand, not for the game.
+    Signal<> shifted;
 
     // The `header` item, seen above the content while the pane is pulled past its start.
     Widget* Header() const { return header; }
@@ -105,6 +108,8 @@ private:
     void HoldPastEnd(float position);
     void KeepWithinEnds();
     void SetScrolled(float position);
+    // Every change of `scrolled` goes through here.
+    void MoveView(float position);
     void Start(Motion kind);
     void Advance(float dt);
     void Rest();

@@ -88,13 +88,20 @@ void Widget::SetSortingOrder(int order) {
 }
 
 void Widget::SetVisible(bool value) {
-    if (std::exchange(visible, value) != value && !Floats()) Invalidate();
+    if (std::exchange(visible, value) == value) return;
+    if (!Floats()) Invalidate();
+    ShownOrHidden();
 }
 
 void Widget::HideFor(bool& held, bool hide) {
     if (std::exchange(held, hide) == hide) return;
     reasonsToHide += hide ? 1 : -1;
     if (!Floats()) Invalidate();
+    ShownOrHidden();
+}
+
+void Widget::ShownOrHidden() {
+    if (onStage && AsComponent()) ++componentsShownOrHidden;
 }
 
 void Widget::SetEnabled(bool value) {

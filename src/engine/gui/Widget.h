@@ -211,9 +211,14 @@ private:
     void Drag(Event& event);
     Transition* AddTransition(std::unique_ptr<Transition> transition);
     void SetOnStage(bool value);
+    void ShownOrHidden();
     // Calls `visit` for it and then for all below it.
     void Walk(const std::function<void(Widget&)>& visit);
     virtual Component* AsComponent() { return nullptr; }
+
+    // How many times a component on the stage has been hidden or shown, for any reason: what only a component can
+    // hold needs to ask again whether it is shown only after one.
+    static inline size_t componentsShownOrHidden = 0;
 
     Component* parent = nullptr;
     const Widget* declaredBy = nullptr;  // the item whose XML holds it; only ever compared
