@@ -1,8 +1,9 @@
 #include "contracts/GuildText.h"
 
-#include <locale.h>
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
 #include <utf8.h>
-#include <wctype.h>
 
 #include <algorithm>
 #include <iterator>
@@ -71,14 +72,6 @@ std::optional<std::u32string> Allowed(std::string_view text, bool lineBreaks) {
     return points;
 }
 
-char32_t Fold(char32_t c) {
-    // The locale object only answers questions; the process's own locale is never touched.
-    static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t(nullptr));
-    if (!unicode) return c < 0x80 ? char32_t(std::tolower(int(c))) : c;
-    // Through the capital, so that the forms of one letter meet: final and middle sigma, the long s.
-    return char32_t(towlower_l(towupper_l(wint_t(c), unicode), unicode));
-}
-
 }  // namespace
 
 std::optional<std::string> Trimmed(std::string_view text) {
@@ -113,11 +106,22 @@ std::optional<std::string> CleanDescription(std::string_view text) {
 }
 
 std::string NameKey(std::string_view name) {
-    auto points = Decode(name);
-    if (!points) return std::string(name);
-    std::u32string key = Trim(std::move(*points));
-    std::ranges::transform(key, key.begin(), Fold);
-    return Encode(key);
+    if (!Decode(name)) return std::string(name);
+    // Compatibility forms are the letters they are drawn as (a no-break space a space, a full-width letter the
+    // letter), cases and the forms of one letter meet (final and middle sigma, the long s), and what shows nothing
+    // goes: joiners, selectors, the grapheme joiner.
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* fold = icu::Normalizer2::getNFKCCasefoldInstance(status);
+    const icu::UnicodeString typed = icu::UnicodeString::fromUTF8({name.data(), int32_t(name.size())});
+    icu::UnicodeString folded = U_SUCCESS(status) ? fold->normalize(typed, status) : typed;
+    if (U_FAILURE(status)) folded = typed;
+    std::string utf8;
+    folded.toUTF8String(utf8);
+    std::u32string key;
+    const std::u32string points = Decode(utf8).value_or(std::u32string());
+    for (char32_t c : points)
+        if (!u_hasBinaryProperty(UChar32(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) key.push_back(c);
+    return Encode(Trim(std::move(key)));
 }
 
 }  // namespace GuildText

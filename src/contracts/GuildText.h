@@ -27,7 +27,8 @@ std::optional<std::string> Clean(std::string_view text);
 // them, and it may be empty. Nothing when it has characters and none of them would show.
 std::optional<std::string> CleanDescription(std::string_view text);
 
-// Two guild names are the same name when these are equal: trimmed and without case.
+// Two guild names are the same name when these are equal: as a reader sees them, trimmed, without case, with each
+// compatibility form as the character it is drawn as, and without the characters that show nothing.
 std::string NameKey(std::string_view name);
 
 }  // namespace GuildText

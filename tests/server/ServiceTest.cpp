@@ -513,6 +513,33 @@ TEST_F(Server, GuildNamesAndChatLinesMustShowAndHideNothing) {
     EXPECT_EQ(say("  你好 👍🏽 ").Read<NetUnionMsgRep>().chatMsg.back().msg, "你好 👍🏽");
 }
 
+// A name drawn like one that is taken is taken: whatever it holds that shows nothing, whatever case or compatibility
+// form of a letter or a space it is written in. Names that a reader tells apart are each a name of their own.
+TEST_F(Server, AGuildNameDrawnLikeATakenOneIsTaken) {
+    Ask("ann", SetUserInfo, SetUserInfoParam{"ann", "ann"});
+    ASSERT_EQ(Ask("ann", CreateUnion, CreateUnionParam{"Moss & Mortar", "", 1, 0, 0, "ann"}).errorCode, Code::Success);
+    const struct {
+        const char* name;
+        bool taken;
+    } cases[] = {
+        {"Moss\u200c & Mortar", true},     {"Moss\u200d & Mortar", true},
+        {"Moss\u034f & Mortar", true},     {"Moss\ufe0f & Mortar", true},
+        {"Moss\ufe00 & Mortar", true},     {"Moss\u00a0&\u00a0Mortar", true},
+        {"Moss\u202f&\u2009Mortar", true}, {"MOSS & MORTAR", true},
+        {"\uff2doss & \uff2dortar", true}, {"M\u200co\u200ds\u034fs & Mortar", true},
+        {"Moss  & Mortar", false},         {"Moss & Mortars", false},
+        {"Moss & Mórtar", false},
+    };
+    int founders = 0;
+    for (const auto& [name, taken] : cases) {
+        const std::string founder = fmt::format("f{}", ++founders);
+        Ask(founder, SetUserInfo, SetUserInfoParam{founder, founder});
+        EXPECT_EQ(Ask(founder, CreateUnion, CreateUnionParam{name, "", 1, 0, 0, founder}).errorCode,
+                  taken ? Code::UnionExist : Code::Success)
+            << name;
+    }
+}
+
 TEST_F(Server, PlayerNamesAndGuildDescriptionsMustShowAndHideNothing) {
     Found({"ann", "bob"});
     const auto rename = [&](const std::string& name) {
@@ -657,6 +684,40 @@ TEST(ServerDatabase, GuildsOfAnOlderFileAreComparedWithoutCase) {
     ask(SetUserInfo, SetUserInfoParam{"ann", "ann"});
     EXPECT_EQ(ask(CreateUnion, CreateUnionParam{"IRON KEEP", "", 1, 0, 0, "ann"}).errorCode, Code::UnionExist);
     EXPECT_EQ(ask(CreateUnion, CreateUnionParam{"Iron Hold", "", 1, 0, 0, "ann"}).errorCode, Code::Success);
+}
+
+// A file whose keys were made by the rule before gets them again at start. Two of its names that are now one both
+// stay, found and shown as they were, and each keeps out a new name drawn like them.
+TEST(ServerDatabase, NamesOfAnOlderFileThatNowClashBothStayAndKeepOutANewOne) {
+    server::Settings settings = TestSettings();
+    settings.database = platform::Device::I().DataFolder() / "clashing.db";
+    {
+        server::Database older(settings.database);
+        older.Script(R"(
+            CREATE TABLE guilds(id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT UNIQUE, description TEXT, icon INTEGER,
+                                stage INTEGER, kick INTEGER, exp INTEGER DEFAULT 0, activity INTEGER DEFAULT 0,
+                                nameKey TEXT))");
+        older.Run(R"(
+            INSERT INTO guilds(id, name, nameKey, description, icon, stage, kick)
+                VALUES(100001, 'Moss & Mortar', 'moss & mortar', '', 1, 0, 0), (100002, ?1, ?1, '', 1, 0, 0),
+                      (100003, 'Iron Keep', 'iron keep', '', 1, 0, 0))",
+                  "moss\u200c & mortar");
+    }
+    server::Service service(settings);
+    const auto ask = [&](NetMsgType kind, const auto& param) {
+        return engine::FromJson<NetResponseData>(
+            service.Answer(NetPath::Union, Request(kind, ToExtra(param)).Encode(), "ann"));
+    };
+    EXPECT_EQ(ask(SearchUnion, FindUnionParam{"100001", "ann"}).Read<NetGameUnionRep>().name, "Moss & Mortar");
+    EXPECT_EQ(ask(SearchUnion, FindUnionParam{"100002", "ann"}).Read<NetGameUnionRep>().name, "moss\u200c & mortar");
+    ask(SetUserInfo, SetUserInfoParam{"ann", "ann"});
+    for (const char* name : {"Moss\u00a0&\u00a0Mortar", "MOSS & MORTAR", "Moss\u034f & Mortar", "IRON\u200dKEEP"}) {
+        EXPECT_EQ(ask(CreateUnion, CreateUnionParam{name, "", 1, 0, 0, "ann"}).errorCode,
+                  std::string_view(name).starts_with("IRON") ? Code::Success : Code::UnionExist)
+            << name;
+    }
+    server::Database file(settings.database);
+    EXPECT_EQ(file.First<int>("SELECT count(*) FROM guilds WHERE nameKey = 'moss & mortar'"), 2);
 }
 
 TEST(ServerDatabase, AnOlderFileGainsMemberCountsAndDeadlinesAtStart) {
