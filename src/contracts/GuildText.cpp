@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "engine/text/Characters.h"
+#include "engine/text/LineBreaks.h"
 
 namespace GuildText {
 
@@ -103,6 +104,13 @@ std::optional<std::string> CleanDescription(std::string_view text) {
     const bool blank = std::ranges::all_of(trimmed, [](char32_t c) { return c == '\n' || IsInvisible(c); });
     if (!trimmed.empty() && blank) return std::nullopt;
     return Encode(trimmed);
+}
+
+int NameWidth(std::string_view name) {
+    int width = 0;
+    const std::vector<size_t> starts = engine::CharacterStarts(name);
+    for (size_t i = 0; i + 1 < starts.size(); ++i) width += static_cast<unsigned char>(name[starts[i]]) < 0xC4 ? 1 : 2;
+    return width;
 }
 
 std::string NameKey(std::string_view name) {

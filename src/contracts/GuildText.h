@@ -27,6 +27,11 @@ std::optional<std::string> Clean(std::string_view text);
 // them, and it may be empty. Nothing when it has characters and none of them would show.
 std::optional<std::string> CleanDescription(std::string_view text);
 
+// How wide a name is drawn, as its limit counts it: 1 for each character that begins below U+0100, 2 for every other
+// (Chinese, a flag, an emoji and its joined family). A character is what a reader sees, however many code points it
+// is made of.
+int NameWidth(std::string_view name);
+
 // Two guild names are the same name when these are equal: as a reader sees them, trimmed, without case, with each
 // compatibility form as the character it is drawn as, and without the characters that show nothing.
 std::string NameKey(std::string_view name);

@@ -554,8 +554,8 @@ TEST_F(Server, PlayerNamesAndGuildDescriptionsMustShowAndHideNothing) {
         std::optional<std::string> name, desc;
     } cases[] = {
         {"  Brann 🐉 ", "Brann 🐉", "Brann 🐉"},
-        {"Ωμέγα 公会 دار\u200cमित्र 👨\u200d👩\u200d👧", "Ωμέγα 公会 دار\u200cमित्र 👨\u200d👩\u200d👧",
-         "Ωμέγα 公会 دار\u200cमित्र 👨\u200d👩\u200d👧"},
+        {"Ωμέ公 د\u200cमि👨\u200d👩\u200d👧", "Ωμέ公 د\u200cमि👨\u200d👩\u200d👧", "Ωμέ公 د\u200cमि👨\u200d👩\u200d👧"},
+        {"Ωμέγα 公会 دار\u200cमित्र 👨\u200d👩\u200d👧", std::nullopt, "Ωμέγα 公会 دار\u200cमित्र 👨\u200d👩\u200d👧"},
         {"Friendly.\nBoss at 8", std::nullopt, "Friendly.\nBoss at 8"},
         {"1\n2\n\n4\n\n", std::nullopt, "1\n2\n\n4"},
         {"1\n2\n3\n4\n5", std::nullopt, std::nullopt},
@@ -588,6 +588,40 @@ TEST_F(Server, PlayerNamesAndGuildDescriptionsMustShowAndHideNothing) {
     EXPECT_EQ(
         Ask("cy", CreateUnion, CreateUnionParam{"Iron Keep", " a\nb ", 1, 0, 0, "cy"}).Read<NetGameUnionRep>().desc,
         "a\nb");
+}
+
+// A player's name is as long as it is drawn, by the rule that the game's window holds it to: a flag is one character,
+// however many code points spell it, and as wide as one of Chinese.
+TEST_F(Server, APlayersNameIsAsLongAsItIsDrawn) {
+    const auto times = [](int count, const std::string& text) {
+        std::string repeated;
+        for (int i = 0; i < count; ++i) repeated += text;
+        return repeated;
+    };
+    const std::string england = "🏴\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F";
+    const struct {
+        std::string name;
+        bool taken;
+    } cases[] = {
+        {england, true},
+        {times(8, england), true},
+        {times(9, england), false},
+        {"Zoë 🇫🇷👩‍🚀中文", true},
+        {times(16, "e\u0301"), true},
+        {times(17, "e\u0301"), false},
+        {std::string(16, 'a'), true},
+        {std::string(17, 'a'), false},
+        {"一二三四五六七八", true},
+        {"一二三四五六七八九", false},
+    };
+    for (const auto& [name, taken] : cases) {
+        EXPECT_EQ(Ask("bob", SetUserInfo, SetUserInfoParam{"bob", name}).errorCode,
+                  taken ? Code::Success : Code::Invalid)
+            << name;
+        if (taken) {
+            EXPECT_EQ(User("bob").name, name);
+        }
+    }
 }
 
 // A game that cut a text at its limit in the middle of a flag, a family or a tag sequence would leave half of it for

@@ -58,12 +58,6 @@ char32_t LastPoint(std::string_view text) {
 
 }  // namespace
 
-int Utf16Length(std::string_view utf8) {
-    int units = 0;
-    for (char byte : utf8) units += ContinuesCharacter(byte) ? 0 : (byte & 0xf8) == 0xf0 ? 2 : 1;
-    return units;
-}
-
 TextInput::TextInput() {
     alwaysLiteral = true;
     shrinks = false;
@@ -76,7 +70,7 @@ void TextInput::SetPrompt(std::string_view value) {
     ContentChanged();
 }
 
-int TextInput::Length() const { return Utf16Length(text); }
+int TextInput::Length() const { return engine::CharacterCount(text); }
 
 bool TextInput::Focused() const { return Root::I().FocusedInput() == this; }
 
@@ -201,18 +195,13 @@ void TextInput::Replace(size_t from, size_t to, std::string_view with) {
     // skin tone, a mark, a flag's second letter) is let in or not on its own, as a keyboard may send it alone. What
     // was in the field stays, but for a half that can never be whole once what would have ended it is refused.
     if (maxLength > 0) {
-        const int room = maxLength - Utf16Length(tail);
-        int units = Utf16Length(std::string_view(head).substr(0, from));
+        const int room = maxLength - engine::CharacterCount(tail);
         size_t kept = from;
         const std::vector<size_t> starts = engine::CharacterStarts(head);
         for (size_t i = 0; i + 1 < starts.size(); ++i) {
-            const size_t start = starts[i], end = starts[i + 1];
-            if (end > from) {
-                const size_t first = std::max(start, from);
-                units += Utf16Length(std::string_view(head).substr(first, end - first));
-                if (units > room) break;
-                kept = end;
-            }
+            if (starts[i + 1] <= from) continue;
+            if (static_cast<int>(i) + 1 > room) break;
+            kept = starts[i + 1];
         }
         if (kept < head.size()) {
             head.resize(kept);

@@ -33,6 +33,8 @@ size_t CharacterEnd(std::string_view text, size_t offset) {
     return *std::ranges::upper_bound(starts, offset);
 }
 
+int CharacterCount(std::string_view text) { return static_cast<int>(CharacterStarts(text).size()) - 1; }
+
 bool EndsInCutCharacter(std::string_view text) {
     constexpr char32_t joiner = 0x200d, firstTag = 0xe0020, cancelTag = 0xe007f;
     char32_t last = 0;

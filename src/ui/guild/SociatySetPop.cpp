@@ -104,7 +104,7 @@ void SociatySetPop::Submit() {
     const std::string& typed = nameInput->GetText();
     const auto name = founding ? GuildText::Trimmed(typed) : std::optional(typed);
     if (!name) return UIManager::I().ShowTip(BLocalization::Local("UITips_TextHidden"));
-    if (gui::Utf16Length(*name) < GuildTextLimit::NameMin || !GuildText::HasVisible(*name))
+    if (engine::CharacterCount(*name) < GuildTextLimit::NameMin || !GuildText::HasVisible(*name))
         return UIManager::I().ShowTip(BLocalization::Local("UITips_UnionName"));
     // Half a flag or a joiner left at the end is refused by the server for everyone's sake; the player is told so
     // beside the field, where the half can be seen.
