@@ -92,8 +92,8 @@ void RequireText(std::string_view text, int minLength, int maxLength) {
     // Counted as the game's fields count it: by the characters that a reader sees.
     const int length = engine::CharacterCount(text);
     Require(length >= minLength && length <= maxLength, NetErrorCode::Invalid);
-    // A game that cut the text at its limit in the middle of a flag or a family would leave half of it for all to read.
-    Require(!engine::EndsInCutCharacter(text), NetErrorCode::Invalid);
+    // Half a flag or a family would be left for all to read, at the end or inside: a tag sequence cut anywhere.
+    Require(!engine::HoldsCutCharacter(text), NetErrorCode::Invalid);
 }
 
 }  // namespace server::players

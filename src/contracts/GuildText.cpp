@@ -61,13 +61,17 @@ std::u32string Trim(std::u32string points, Predicate blank = IsSpace) {
     return points;
 }
 
-// The characters of the text, unless one of them is refused. A line break is refused unless it is allowed.
+// The characters of the text, unless one of them is refused, or a character bears more marks than a field keeps. A line
+// break is refused unless it is allowed.
 std::optional<std::u32string> Allowed(std::string_view text, bool lineBreaks) {
     auto points = Decode(text);
     if (!points) return std::nullopt;
     char32_t previous = 0;
+    int marks = 0;
     for (char32_t c : *points) {
         if (IsRefused(c, previous) && !(lineBreaks && c == '\n')) return std::nullopt;
+        marks = engine::IsMark(c) ? marks + 1 : 0;
+        if (marks > engine::maxMarks) return std::nullopt;
         previous = c;
     }
     return points;

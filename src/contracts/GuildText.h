@@ -9,8 +9,9 @@
 namespace GuildText {
 
 // The text without the spaces around it. Nothing when it is not UTF-8, or holds a control or format character: those
-// could turn the text around, hide it, or break the lines of whoever reads it. The joiners that emoji and some
-// scripts are made of are kept.
+// could turn the text around, hide it, or break the lines of whoever reads it; nor when a character bears more marks
+// than a field keeps, which would be drawn over the lines around it. The joiners that emoji and some scripts are made
+// of are kept.
 std::optional<std::string> Trimmed(std::string_view text);
 
 // Whether any character of the text would show.

@@ -149,7 +149,7 @@ void TextInput::Step(int step) {
 // every field: the words of a pasted text stay apart. Other controls, and the format characters that no text may hold
 // (a zero-width space, a byte-order mark, a soft hyphen, a turn of the writing's direction), show nothing, and go. The
 // joiners of an emoji family and the tags of a flag after the character before them stay.
-std::string TextInput::Entered(std::string_view with, char32_t previous) const {
+std::string TextInput::Entered(std::string_view with, char32_t previous, int marks) const {
     std::string kept;
     const std::u32string points = utf8::utf8to32(utf8::replace_invalid(std::string(with)));
     for (size_t at = 0; at < points.size(); ++at) {
@@ -159,6 +159,9 @@ std::string TextInput::Entered(std::string_view with, char32_t previous) const {
             code = maxLines == 1 ? ' ' : '\n';
         if (code == '\t') code = ' ';
         if ((code != '\n' && engine::IsRefused(code, previous)) || (digitsOnly && (code < '0' || code > '9'))) continue;
+        // A character keeps its first few marks: more would be drawn over the lines around it.
+        marks = engine::IsMark(code) ? marks + 1 : 0;
+        if (marks > engine::maxMarks) continue;
         utf8::append(code, std::back_inserter(kept));
         previous = code;
     }
@@ -188,7 +191,7 @@ void TextInput::Replace(size_t from, size_t to, std::string_view with) {
     if (afterReturn && with.starts_with('\n')) with.remove_prefix(1);
     const bool endsInReturn = with.ends_with('\r');
     std::string head = text.substr(0, from);
-    head += Entered(with, LastPoint(head));
+    head += Entered(with, LastPoint(head), engine::MarksAtEnd(head));
     const std::string tail = text.substr(to);
     const bool linesCut = KeepWithinLines(head, from, tail);
     // New characters are let in whole or not at all, as they are drawn; one that ends what was before the caret (a

@@ -52,7 +52,7 @@ private:
     void Replace(size_t from, size_t to, std::string_view with);
     void Type(std::string_view typed);
     // What the player puts in, however it comes, as this field holds it, after the character `previous`.
-    std::string Entered(std::string_view with, char32_t previous) const;
+    std::string Entered(std::string_view with, char32_t previous, int marks) const;
     // Cuts what was put in at `from` before the line break past the limit; true if it had one.
     bool KeepWithinLines(std::string& head, size_t from, std::string_view tail) const;
     // The start and the end of the line that holds the caret, between line breaks.

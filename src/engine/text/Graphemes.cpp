@@ -46,4 +46,16 @@ bool EndsInCutCharacter(std::string_view text) {
     return last == joiner || halfFlag || (last >= firstTag && last < cancelTag);
 }
 
+bool HoldsCutCharacter(std::string_view text) {
+    constexpr char32_t firstTag = 0xe0020, cancelTag = 0xe007f;
+    bool inTags = false;
+    for (size_t at = 0; at < text.size();) {
+        const char32_t code = Decode(text, at);
+        const bool tag = code >= firstTag && code < cancelTag;
+        if (inTags && !tag && code != cancelTag) return true;
+        inTags = tag;
+    }
+    return inTags || EndsInCutCharacter(text);
+}
+
 }  // namespace engine

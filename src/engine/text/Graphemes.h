@@ -18,4 +18,8 @@ int CharacterCount(std::string_view text);
 // tag sequence without its end. What a limit that counts code units does to a text.
 bool EndsInCutCharacter(std::string_view text);
 
+// True when the text ends in a cut character, or holds, wherever it stands, a tag sequence without its end: that
+// shows as a black flag and, to some readers, as the tags' letters. What a text that others read may not hold.
+bool HoldsCutCharacter(std::string_view text);
+
 }  // namespace engine

@@ -109,7 +109,7 @@ void ChangeHeadPortraitPop::OnChangeIcon() {
     // Half a flag or a joiner left at the end is refused by the server for everyone's sake. It is only told at the
     // press, since a flag typed a letter at a time is half a flag for a moment, and beside the field, where the half
     // can be seen.
-    if (name != Account().Name && engine::EndsInCutCharacter(name)) return _nameRefused->SetKey("UITips_TextCut");
+    if (name != Account().Name && engine::HoldsCutCharacter(name)) return _nameRefused->SetKey("UITips_TextCut");
     if (name != Account().Name) ActionUtil::ChangePlayerName(name);
     if (_curChooseHeadId != Account().HeadPortraitId) ActionUtil::ChangeHeadPortrait(_curChooseHeadId);
     CloseSelf();
