@@ -657,10 +657,23 @@ TEST_F(Server, ATextEndingInACutCharacterIsRefusedWhereverItGoes) {
         {Chat, a(112) + "👨‍👩‍👧", true},
         {Chat, a(110) + "🏴󠁧󠁢󠁳󠁣", false},
         {GuildName, "Iron Keep 🇫🇷🇩", false},
+        {GuildName, "A🏴\U000E0067\U000E0062Bcd", false},
+        {GuildName, "Moss\u0301\u0301\u0301\u0301\u0301", false},
         {GuildName, "Iron Keep 🇫🇷🇩🇪", true},
         {Description, "Boss at 8 👩‍🚀‍", false},
         {Description, "Boss at 8 👩‍🚀", true},
         {PlayerName, "Zoë 🇫", false},
+        // A tag sequence cut inside a text is refused as one cut at its end; a finished one passes.
+        {Chat, "A🏴\U000E0067\U000E0062Bcd", false},
+        {Description, "A🏴\U000E0067\U000E0062\nBcd", false},
+        {PlayerName, "A🏴\U000E0067\U000E0062Bcd", false},
+        {PlayerName, "A🏴\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007FBcd", true},
+        // A letter keeps at most a few marks: more are drawn over the lines around it.
+        {Chat, "Hi Ze" + std::string(20, 'x'), true},
+        {Chat, "Hi Ze\u0301\u0323\u0301\u0323", true},
+        {Chat, "Hi Ze\u0301\u0323\u0301\u0323\u0301", false},
+        {Description, "A\u0e49\u0e49\u0e49\u0e49\u0e49 x", false},
+        {PlayerName, "A\u0e49\u0e49\u0301\u0301", true},
         {PlayerName, "Zoë 🇫🇷👩‍🚀中文", true},
     };
     for (const auto& [field, text, taken] : cases)

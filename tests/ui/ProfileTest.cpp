@@ -54,6 +54,7 @@ TEST_F(Profile, ANameOthersWouldSeeTurnedOrBrokenGivesWayToTheOldOne) {
         {"Ringer🇫 ", "UITips_TextCut"},
         {"Ringer\u200d", "UITips_TextCut"},
         {"Bo🏴\U000e0067\U000e0062", "UITips_TextCut"},
+        {"A🏴\U000e0067\U000e0062Bcd", "UITips_TextCut"},
     };
     for (const auto& [typed, tip] : refused) {
         UIWindow* window = Open(UIId::ChangeHeadPortraitPop);
