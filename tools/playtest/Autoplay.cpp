@@ -17,10 +17,6 @@ namespace playtest {
 
 namespace {
 
-// Even against a wall the party keeps clearing the floor before the boss, and beats the boss, or revives, within the
-// hour.
-constexpr double stallSeconds = 600, stageStallSeconds = 3600;
-
 double ResidentMegabytes() {
     long size = 0, pages = 0;
     std::ifstream("/proc/self/statm") >> size >> pages;
@@ -171,10 +167,11 @@ void Autoplay(const Arguments& arguments) {
             since = now;
         };
         if (std::exchange(floor, game.Stage.currentFloorFlag) != game.Stage.currentFloorFlag) floorSeconds = now;
-        if (now - floorSeconds > stallSeconds) stall(fmt::format(", floor {}", game.CurrentFloor()), floorSeconds);
+        if (now - floorSeconds > Patience::floorStallSeconds)
+            stall(fmt::format(", floor {}", game.CurrentFloor()), floorSeconds);
         // The floors of a stage whose boss got away go round and round.
         if (std::exchange(stage, game.CurrentStage()) != game.CurrentStage()) stageSeconds = now;
-        if (now - stageSeconds > stageStallSeconds) stall("", stageSeconds);
+        if (now - stageSeconds > Patience::stageStallSeconds) stall("", stageSeconds);
         if (const double every = arguments.Number("--every") * 60; every > 0 && now >= nextReport) {
             fmt::print("minute={:.0f} stage={} party={} dps={} tap={} artifacts={} megabytes={:.1f}\n", now / 60,
                        game.CurrentStage(), game.GetUnlockedHeroCount(), game.CurrentHeroTotalDps().MinifyFormat(),
