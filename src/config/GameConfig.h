@@ -38,10 +38,11 @@ struct GameConfig : Constants<GameConfig> {
     std::vector<int> ShowScoreStage1 = {5, 1};  // stage and floor
     std::vector<int> ShowScoreStage2 = {10, 1};
     std::vector<int> ShowGpLogin = {6, 1};
-    int FastUpgrade = 2000;  // unused
-    std::string GP_URL;      // our store page
-    std::string IOS_URL;     // unused
-    std::string CLAUSE_URL;  // the terms of service
+    int FastUpgrade = 2000;         // unused
+    int PlayerNameUpperLimit = 16;  // as measured by GuildText::NameWidth; the server holds names to the same 16
+    std::string GP_URL;             // our store page
+    std::string IOS_URL;            // unused
+    std::string CLAUSE_URL;         // the terms of service
     std::string PRIVACY_URL;
     std::string MUSIC_APP_URL;  // where our own advert leads
     std::string MUSIC_APP_VIDEO = "video/house_ad";
@@ -61,6 +62,6 @@ struct GameConfig : Constants<GameConfig> {
                   TimeEventInterval, BackgroundIdleTimeLimit, GoldMaxLength, LoadingTipInterval, LoadingTips,
                   ScoreRewardDiamondCount, LoginGPRewardDiamond, AppStoreTime, TipShowHeight, TipRightHeight,
                   FirstTipInterval, BoardClickCount, AdNeedTime, IceWatchAdCd, ExitClickTime, BgmVolume, SoundVolume,
-                  ShowScoreStage1, ShowScoreStage2, ShowGpLogin, FastUpgrade, GP_URL, IOS_URL, CLAUSE_URL, PRIVACY_URL,
-                  MUSIC_APP_URL, MUSIC_APP_VIDEO, CACHE_FILE, EMAIL, CipherKey)
+                  ShowScoreStage1, ShowScoreStage2, ShowGpLogin, FastUpgrade, PlayerNameUpperLimit, GP_URL, IOS_URL,
+                  CLAUSE_URL, PRIVACY_URL, MUSIC_APP_URL, MUSIC_APP_VIDEO, CACHE_FILE, EMAIL, CipherKey)
 };

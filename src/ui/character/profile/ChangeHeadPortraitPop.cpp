@@ -2,7 +2,7 @@
 
 #include "actions/ActionUtil.h"
 #include "app/Screen.h"
-#include "contracts/GuildRecords.h"
+#include "config/GameConfig.h"
 #include "contracts/GuildText.h"
 #include "core/NumberFormatter.h"
 #include "core/TimeUtil.h"
@@ -26,7 +26,8 @@ const char* NameRefusal(std::string_view typed) {
     const auto name = GuildText::Trimmed(typed);
     if (!name) return "UITips_TextHidden";
     if (!GuildText::HasVisible(*name)) return "03_main_ChangeHeadPortraitPop_null";
-    if (GuildText::NameWidth(*name) > GuildTextLimit::PlayerName) return "03_main_ChangeHeadPortraitPop_nameUpperLimit";
+    if (GuildText::NameWidth(*name) > GameConfig::I().PlayerNameUpperLimit)
+        return "03_main_ChangeHeadPortraitPop_nameUpperLimit";
     return nullptr;
 }
 
