@@ -41,11 +41,14 @@ bool ApplySection(const engine::JsonMember& section) {
         Refuse("Settings: {}: expected an object, found {}", section.name, engine::Quoted(section.value));
         return true;
     }
-    std::set<std::string_view> seen;
+    // A setting named twice is taken neither way, and said once.
+    std::set<std::string_view> seen, twice, said;
+    for (const engine::JsonMember& setting : section.value.Members())
+        if (!seen.insert(setting.name).second) twice.insert(setting.name);
     for (const engine::JsonMember& setting : section.value.Members()) {
         const std::string name = engine::NameInLine(setting.name);
-        if (!seen.insert(setting.name).second) {
-            Refuse("Settings: {}.{}: the section names it twice", section.name, name);
+        if (twice.contains(setting.name)) {
+            if (said.insert(setting.name).second) Refuse("Settings: {}.{}: the section names it twice", section.name, name);
             continue;
         }
         bool known = false;
