@@ -48,7 +48,8 @@ bool ApplySection(const engine::JsonMember& section) {
     for (const engine::JsonMember& setting : section.value.Members()) {
         const std::string name = engine::NameInLine(setting.name);
         if (twice.contains(setting.name)) {
-            if (said.insert(setting.name).second) Refuse("Settings: {}.{}: the section names it twice", section.name, name);
+            if (said.insert(setting.name).second)
+                Refuse("Settings: {}.{}: the section names it twice", section.name, name);
             continue;
         }
         bool known = false;

@@ -95,8 +95,8 @@ struct TableWorldActivity {
                  (StartTime, rule::Date()), (PreDuration, rule::NotNegative()), (CloseDuration, rule::NotNegative()),
                  (Duration, rule::Positive()), (BossTime, rule::Positive()),
                  (DailyLimit, rule::Optional(rule::NotNegative())),
-                 (RewardType, rule::Optional(rule::NameOrEmpty<::RewardType>())),
-                 (SuccessData, rule::NotNegative()), (FailedData, rule::NotNegative()), (ActivityIcon, rule::Icon()))
+                 (RewardType, rule::Optional(rule::NameOrEmpty<::RewardType>())), (SuccessData, rule::NotNegative()),
+                 (FailedData, rule::NotNegative()), (ActivityIcon, rule::Icon()))
 };
 
 // A reward for the shared kill count.

@@ -111,7 +111,10 @@ std::optional<std::string> FieldRule::Complaint(const V& value) const {
         return TextComplaint(value);
     } else if constexpr (requires { value.key; }) {
         return TextComplaint(value.key);
-    } else if constexpr (requires { value.begin(); value.empty(); }) {
+    } else if constexpr (requires {
+                             value.begin();
+                             value.empty();
+                         }) {
         if (value.empty()) return "the list is empty";
         for (const auto& element : value)
             if (auto complaint = Complaint(element)) return complaint;

@@ -40,7 +40,8 @@ public:
         }
         const engine::JsonValue* list = json.Find("list");
         if (!list) throw engine::JsonError("list: the table holds no list of rows");
-        if (!list->IsArray()) throw engine::JsonError("list: expected the list of rows, found " + engine::Quoted(*list));
+        if (!list->IsArray())
+            throw engine::JsonError("list: expected the list of rows, found " + engine::Quoted(*list));
         const auto& items = list->Items();
         parsed.reserve(items.size());
         std::set<int64_t> ids;
@@ -77,8 +78,8 @@ private:
         const auto refuse = [row](std::string_view field, std::string_view why) {
             throw engine::JsonError(fmt::format("row {}, {}: {}", row, field, why));
         };
-        if (!item.IsObject()) throw engine::JsonError(fmt::format("row {}: expected an object, found {}", row,
-                                                                  engine::Quoted(item)));
+        if (!item.IsObject())
+            throw engine::JsonError(fmt::format("row {}: expected an object, found {}", row, engine::Quoted(item)));
         T read{};
         std::set<std::string_view> fields;
         read.VisitFields([&](std::string_view name, const auto&) { fields.insert(name); });

@@ -62,8 +62,8 @@ std::optional<Meaningless> FirstMeaningless(const std::vector<TableWorldActivity
         if (previous) {
             const int64_t over = Seconds(previous->StartTime) + previous->Duration + previous->CloseDuration;
             reading.Require(Seconds(event.StartTime) - event.PreDuration >= over, "StartTime", [&] {
-                return fmt::format("{} is announced before the event of row {} is over", engine::Quoted(event.StartTime),
-                                   reading.Row() - 1);
+                return fmt::format("{} is announced before the event of row {} is over",
+                                   engine::Quoted(event.StartTime), reading.Row() - 1);
             });
         }
         previous = &event;
@@ -87,12 +87,11 @@ std::optional<Meaningless> FirstMeaningless(const std::vector<TableDailyTask>& r
                             [&] { return fmt::format("{} is no item that lasts", engine::Quoted(task.RewardValue1)); });
             reading.Holds("RewardValue2", rule::Amount(), task.RewardValue2);
         } else {
-            reading.Require(task.RewardType == "Diamond" || task.RewardType == "Equip" || task.RewardType == "Pet" ||
-                                task.RewardType == "PetEgg",
-                            "RewardType", [&] {
-                                return fmt::format("{} is no reward that a task can give",
-                                                   engine::Quoted(task.RewardType));
-                            });
+            reading.Require(
+                task.RewardType == "Diamond" || task.RewardType == "Equip" || task.RewardType == "Pet" ||
+                    task.RewardType == "PetEgg",
+                "RewardType",
+                [&] { return fmt::format("{} is no reward that a task can give", engine::Quoted(task.RewardType)); });
             reading.Holds("RewardValue1", rule::Amount(), task.RewardValue1);
             reading.Empty("RewardValue2", task.RewardValue2, "to a reward of this kind");
         }
@@ -105,8 +104,7 @@ std::optional<Meaningless> FirstMeaningless(const std::vector<TableDailyTask>& r
     // Each kind has its task, which the daily window shows.
     for (const auto& kind : engine::EnumEntries<DailyTaskType>()) {
         if (kind.name != "None" && !kinds.contains(std::string(kind.name)))
-            return Meaningless{0, "Type",
-                               fmt::format("no row is a task of the kind \"{}\"", kind.name)};
+            return Meaningless{0, "Type", fmt::format("no row is a task of the kind \"{}\"", kind.name)};
     }
     return std::nullopt;
 }
@@ -128,7 +126,8 @@ std::optional<Meaningless> FirstMeaningless(const std::vector<TableSociatyLevel>
                         [&] { return fmt::format("{} is no gain of {}", row.Magnitude, row.Type); });
         // Intervals would add up, and make the attack slower.
         automatic += type == BonusType::PlayerAutoAttack;
-        reading.Require(automatic <= 1, "Type", [] { return std::string("a second level gives the automatic attack"); });
+        reading.Require(automatic <= 1, "Type",
+                        [] { return std::string("a second level gives the automatic attack"); });
     });
     if (found) return found;
     if (automatic == 0) return Meaningless{0, "Type", "no level gives the automatic attack"};

@@ -29,12 +29,13 @@ struct TableDailyTask {
 
     int Key() const { return TaskId; }
     // The server takes the ids that a task report may name from these. Across fields and rows
-    // (tables/TableMeaning.cpp): only a kill names a condition, the kind of monster or none; a reward is one that a task
-    // can give, an item lent by its name for so many seconds or any other by its amount; and each kind has one task.
+    // (tables/TableMeaning.cpp): only a kill names a condition, the kind of monster or none; a reward is one that a
+    // task can give, an item lent by its name for so many seconds or any other by its amount; and each kind has one
+    // task.
     RULED_FIELDS((TaskId, rule::Id()), (Type, rule::Name<DailyTaskType>()), (ConditionType, rule::Any()),
                  (ConditionValue, rule::Positive()), (RewardType, rule::Name<::RewardType>()),
-                 (RewardValue1, rule::Any()), (RewardValue2, rule::Any()), (Name, rule::Text()), (Icon, rule::Icon()), (Desc, rule::Text()),
-                 (Etc, rule::Optional()))  // the authors' note
+                 (RewardValue1, rule::Any()), (RewardValue2, rule::Any()), (Name, rule::Text()), (Icon, rule::Icon()),
+                 (Desc, rule::Text()), (Etc, rule::Optional()))  // the authors' note
 };
 
 // A link of the main task chain; counts are cumulative along the chain.

@@ -39,14 +39,14 @@ using namespace std::chrono_literals;
 
 // Where a case puts its value: a table's row and field, or a section's setting.
 struct Case {
-    std::string file;               // "TableDailyTask", or "Settings"
-    std::vector<std::string> path;  // {"list", "0", "TaskId"} or {"CalcUtil", "UnionChatCD"}
-    std::optional<std::string> raw; // the JSON text put there; none to leave the field out
-    bool twice = false;             // the value is added beside the one there
-    bool everyRow = false;          // the field is renamed to the last step of `path` in every row
+    std::string file;                // "TableDailyTask", or "Settings"
+    std::vector<std::string> path;   // {"list", "0", "TaskId"} or {"CalcUtil", "UnionChatCD"}
+    std::optional<std::string> raw;  // the JSON text put there; none to leave the field out
+    bool twice = false;              // the value is added beside the one there
+    bool everyRow = false;           // the field is renamed to the last step of `path` in every row
     std::string renamed;
-    bool starts = false;            // a value that means something: the start goes on
-    std::vector<std::string> named; // what the refusal names
+    bool starts = false;             // a value that means something: the start goes on
+    std::vector<std::string> named;  // what the refusal names
 
     std::string Name() const {
         std::string at;
@@ -59,7 +59,10 @@ struct Case {
 std::string Json(std::string_view text) { return engine::Quoted(text, text.size()); }
 
 template <class V>
-constexpr bool IsList = requires(V list) { list.push_back(typename V::value_type()); } && !std::is_same_v<V, std::string>;
+constexpr bool IsList = requires(V list) {
+    list.push_back(typename V::value_type());
+}
+&&!std::is_same_v<V, std::string>;
 
 // JSON texts of the kinds that the field is not.
 template <class V>
@@ -152,7 +155,9 @@ void SettingCases(std::vector<Case>& cases) {
     S::I().VisitFields([&]<class V>(std::string_view name, V&, const auto& rule) {
         const std::string field(name);
         const auto at = [&](std::string raw) {
-            return Case{.file = "Settings", .path = {section, field}, .raw = std::move(raw),
+            return Case{.file = "Settings",
+                        .path = {section, field},
+                        .raw = std::move(raw),
                         .named = {"Settings: " + section + "." + field}};
         };
         cases.push_back(at("null"));
@@ -324,7 +329,8 @@ fs::path Program(const char* variable, const char* name) {
 void Furnish(const fs::path& folder) {
     fs::create_directories(folder / "content" / "data");
     for (const auto& entry : fs::directory_iterator(engine::ContentPath())) {
-        if (entry.path().filename() != "data") fs::create_symlink(entry.path(), folder / "content" / entry.path().filename());
+        if (entry.path().filename() != "data")
+            fs::create_symlink(entry.path(), folder / "content" / entry.path().filename());
     }
     fs::copy(engine::ContentPath("data"), folder / "content" / "data");
 }
@@ -358,7 +364,8 @@ TEST(MeaninglessValues, EachEndsTheServersStartInOneLineNamingItAndIsTheContentC
             const std::string shipped = engine::ReadFile(file).value();
             std::ofstream(file, std::ios::trunc) << Damaged(shipped, value);
             fs::remove(place / "server.db");
-            const Outcome start = RunProgram(server, place, {"--listen", "127.0.0.1:0", "--db", (place / "server.db").string()});
+            const Outcome start =
+                RunProgram(server, place, {"--listen", "127.0.0.1:0", "--db", (place / "server.db").string()});
             const Outcome lint = RunProgram(playtest, place, {"lint"});
             std::ofstream(file, std::ios::trunc) << shipped;
 
@@ -396,7 +403,8 @@ TEST(MeaninglessValues, EachEndsTheServersStartInOneLineNamingItAndIsTheContentC
             }
             if (!faults.empty()) {
                 const std::lock_guard held(lock);
-                failures.push_back(fmt::format("{}: {} | {}", value.Name(), fmt::join(faults, "; "), line.substr(0, 300)));
+                failures.push_back(
+                    fmt::format("{}: {} | {}", value.Name(), fmt::join(faults, "; "), line.substr(0, 300)));
             }
         }
     };
@@ -408,4 +416,31 @@ TEST(MeaninglessValues, EachEndsTheServersStartInOneLineNamingItAndIsTheContentC
     for (const auto& failure : failures) ADD_FAILURE() << failure;
     fmt::print("cases={} failed={} served={} refused_unnamed={} lint_disagreed={}\n", cases.size(), failures.size(),
                int(served), int(unnamed), int(disagreed));
+}
+
+// Both programs read the content folder that --content names, wherever they start.
+TEST(MeaninglessValues, TheServerAndTheContentCheckReadTheContentThatTheyAreGiven) {
+    const fs::path folder = platform::Device::I().DataFolder() / "content-option";
+    fs::remove_all(folder);
+    Furnish(folder / "given");
+    fs::create_directories(folder / "elsewhere");
+    setenv("DOWNSPIRE_TOKEN", "meaningless", 1);
+    const std::string content = (folder / "given" / "content").string();
+    const auto serve = [&] {
+        return RunProgram(Program("DOWNSPIRE_SERVER", "downspire-server"), folder / "elsewhere",
+                          {"--content", content, "--listen", "127.0.0.1:0", "--db", (folder / "server.db").string()});
+    };
+    const auto lint = [&] {
+        return RunProgram(Program("DOWNSPIRE_PLAYTEST", "playtest"), folder / "elsewhere",
+                          {"lint", "--content", content});
+    };
+    EXPECT_EQ(serve().code, -1) << "it did not start";
+    EXPECT_EQ(lint().code, 0);
+
+    std::ofstream(folder / "given" / "content" / "data" / "TableDailyTask.json", std::ios::trunc) << R"({"list":[]})";
+    const Outcome refused = serve();
+    ASSERT_EQ(refused.lines.size(), 1u);
+    EXPECT_NE(refused.lines[0].find(content), std::string::npos) << refused.lines[0];
+    EXPECT_NE(refused.lines[0].find("TableDailyTask"), std::string::npos) << refused.lines[0];
+    EXPECT_EQ(lint().code, 1);
 }

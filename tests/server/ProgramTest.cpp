@@ -185,8 +185,8 @@ TEST(ServerProgram, EveryLineLeadsWithTheTimeAndACrowdAtTheCapCostsAFewNotes) {
 }
 
 // A start that fails says why in one line that leads with the time: a program copied alone, without the tables that
-// it serves from, names them and ends with 1 before it listens; so does one without its token, and one given an
-// option that it does not take ends with the code of a wrong option.
+// it serves from, names the first and counts the others, and ends with 1 before it listens; so does one without its
+// token, and one given an option that it does not take ends with the code of a wrong option.
 TEST(ServerProgram, AStartThatFailsSaysWhyInOneTimedLine) {
     struct Start {
         const char* name;
@@ -197,12 +197,7 @@ TEST(ServerProgram, AStartThatFailsSaysWhyInOneTimedLine) {
         std::vector<std::string> named;
     };
     for (const Start& start :
-         {Start{"without tables",
-                true,
-                {},
-                TestSettings().token,
-                1,
-                {"Settings", "TableWorldActivity", "TableDailyTask", "TableSociatyLevel"}},
+         {Start{"without tables", true, {}, TestSettings().token, 1, {"Settings: the file", "(and 3 more)"}},
           Start{"without a token", false, {}, "", 1, {"DOWNSPIRE_TOKEN"}},
           Start{"a wrong option", false, {"--boss-hp", "0"}, TestSettings().token, 105, {"--boss-hp", "--help"}}}) {
         const auto folder = FreshFolder("failed");

@@ -48,8 +48,7 @@ void ReadExactFields(const JsonValue& json, T& record) {
     for (const JsonMember& member : json.Members())
         if (!known.contains(member.name)) throw JsonError({NameInLine(member.name)}, "no such field is known here");
     record.VisitFields([&](std::string_view name, auto& field) {
-        if (const JsonValue* member = json.Find(name))
-            Within(std::string(name), [&] { ReadExactly(*member, field); });
+        if (const JsonValue* member = json.Find(name)) Within(std::string(name), [&] { ReadExactly(*member, field); });
     });
 }
 

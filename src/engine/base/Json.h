@@ -11,13 +11,13 @@ namespace engine {
 
 struct JsonError : std::runtime_error {
     using std::runtime_error::runtime_error;
-    JsonError(std::vector<std::string> where, const std::string& why) : std::runtime_error(why), path(std::move(where)) {}
+    JsonError(std::vector<std::string> where, const std::string& why)
+        : std::runtime_error(why), path(std::move(where)) {}
 
     // Where the fault stands: the members and indexes that lead to it from the outside, "3" for an index. Empty when
     // it is the whole text's, or when whoever threw did not know.
     std::vector<std::string> path;
 };
-
 
 struct JsonMember;
 

@@ -37,9 +37,9 @@
 // The same, with what a field means beside it where the field has a rule: RULED_FIELDS(id, (level, AtLeast(1)), name).
 // A visitor that takes three arguments is given the rule as well, and engine::Unruled for a field written bare; one
 // that takes two is given the name and the field alone, as by RECORD_FIELDS. What a rule is, is its reader's business.
-#define RULED_FIELDS(...)                                            \
-    template <class Visitor>                                         \
-    void VisitFields(Visitor&& visit) {                              \
+#define RULED_FIELDS(...)                                                     \
+    template <class Visitor>                                                  \
+    void VisitFields(Visitor&& visit) {                                       \
         ENGINE_FOR_EACH(ENGINE_VISIT_FIELD, __VA_ARGS__) static_assert(true); \
     }
 
@@ -95,7 +95,6 @@ template <class Visitor, class... Fields>
 void VisitEach(Visitor& visit, const std::string_view* name, Fields&... fields) {
     (VisitOne(visit, *name++, fields, Unruled{}), ...);
 }
-
 
 template <class T>
 concept Nullable = requires(T value) {

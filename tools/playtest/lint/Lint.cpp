@@ -29,10 +29,10 @@ void Lint(const Arguments& arguments) {
 }
 
 const Register<Verb> lintVerb({"lint",
-                                "Checks the tables, texts and packages, and what they name",
-                                {{"--content", "The folder of the baked content (default: the one beside the program)",
-                                  ""}},
-                                Lint});
+                               "Checks the tables, texts and packages, and what they name",
+                               {{"--content", "The folder of the baked content (default: the one beside the program)",
+                                 ""}},
+                               Lint});
 
 }  // namespace
 

@@ -97,8 +97,8 @@ void LintShapes(Linter& lint) {
                     TableHeadPortrait, TableMonster, TableBoss, TableBossSkill, TableTheme, TableFairyReward,
                     TableEquipment, TableEquipProp, TableSuit, TableSuitSkill, TableItem, TableGoods, TableGoodsPackage,
                     TableGoodsRewardItems, TableVipRight, TableShopDiamondItem, TableShopDiamondBox, TableShopEgg,
-                    TableExchangeCode, TableActivity, TableWorldBossReward,
-                    TableSociatyHead, TableEvent, TableGameAchievement>();
+                    TableExchangeCode, TableActivity, TableWorldBossReward, TableSociatyHead, TableEvent,
+                    TableGameAchievement>();
     lint.Unique<TableGoods>(&TableGoods::ProductId);
     lint.Unique<TableExchangeCode>(&TableExchangeCode::Code);
     lint.Unique<TableOpenFunc>(&TableOpenFunc::FuncType);
