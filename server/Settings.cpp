@@ -55,13 +55,12 @@ std::vector<std::string> Settings::RefusedTables() { return Unread(true); }
 std::vector<std::string> Settings::Unread(bool onlyRefused) {
     std::vector<std::string> unread;
     // The first setting that was not taken stands for them all: the rest often follow from it.
-    if (const auto& refused = SettingsRefusals(); !refused.empty())
-        unread.push_back(fmt::format("Settings ({})", refused.front()));
+    if (const auto& refused = SettingsRefusals(); !refused.empty()) unread.push_back(refused.front());
     const auto look = [&]<class Table>(std::type_identity<Table>) {
         if (!DataCache::GetTable<Table>().empty()) return;
         const std::string_view why = DataCache::Refusal(Table::TableName);
-        if (!why.empty()) return unread.push_back(fmt::format("{} ({})", Table::TableName, why));
-        if (!onlyRefused) unread.emplace_back(Table::TableName);
+        if (!why.empty()) return unread.push_back(fmt::format("{}: {}", Table::TableName, why));
+        if (!onlyRefused) unread.push_back(fmt::format("{}: the table has no rows", Table::TableName));
     };
     look(std::type_identity<TableWorldActivity>{});
     look(std::type_identity<TableDailyTask>{});

@@ -60,17 +60,17 @@ int Serve(server::Settings settings, const std::string& listen) {
 }
 
 // Loads the rules and the tables that the server serves from; it serves nothing without them. What the loading says of
-// the game's other tables is none of the server's business.
+// the game's other tables is none of the server's business. The first fault ends the start, in one line.
 void LoadTables() {
     {
         const engine::LogCapture loading;
         LoadSettings();
         DataCache::LoadAll();
     }
-    if (const auto missing = server::Settings::EmptyTables(); !missing.empty()) {
-        throw std::runtime_error(fmt::format("the tables that it serves from are missing or damaged in {}: {}",
-                                             std::filesystem::absolute(engine::ContentPath("data")).string(),
-                                             fmt::join(missing, ", ")));
+    if (const auto unread = server::Settings::EmptyTables(); !unread.empty()) {
+        const std::string more = unread.size() > 1 ? fmt::format(" (and {} more)", unread.size() - 1) : "";
+        throw std::runtime_error(fmt::format("cannot serve from the content in {}: {}{}",
+                                             engine::ContentPath("data").string(), unread.front(), more));
     }
 }
 
@@ -84,12 +84,16 @@ int main(int argc, char** argv) try {
     settings.token = Environment("DOWNSPIRE_TOKEN");
     settings.debugToken = Environment("DOWNSPIRE_DEBUG_TOKEN");
     std::string address = "127.0.0.1:8750";
+    std::string content;
 
     CLI::App options("The Downspire server: the time, the world boss and guilds.");
     options.footer("Tokens come from DOWNSPIRE_TOKEN and, for development builds, DOWNSPIRE_DEBUG_TOKEN.");
     options.set_version_flag("--version", applicationVersion);
     options.add_option("--listen", address, "HOST:PORT or [IPV6]:PORT; port 0 takes a free one")->capture_default_str();
     options.add_option("--db", settings.database, "The database file")->capture_default_str();
+    options.add_option("--content", content,
+                       "The folder of the baked content, whose data/ it serves from (default: the one beside the "
+                       "program, else ./content)");
     options
         .add_option("--db-max-mb", settings.databaseMb,
                     "The most that the database file and its log may hold together, in MB, the log a quarter of it (0: "
@@ -133,6 +137,7 @@ int main(int argc, char** argv) try {
         server::WriteLine(stderr, fmt::format("downspire-server: {}; --help lists the options", error.what()));
         return error.get_exit_code();
     }
+    if (!content.empty()) engine::SetContentFolder(content);
     LoadTables();
     settings.ReadTables();
     return Serve(std::move(settings), address);

@@ -2,6 +2,7 @@
 
 #include "config/ConfigRecords.h"
 #include "config/Constants.h"
+#include "tables/FieldRule.h"
 
 #include <string>
 #include <vector>
@@ -10,14 +11,6 @@
 // balance, and the numbers in saves, were computed with it.
 struct CalcUtil : Constants<CalcUtil> {
     static constexpr std::string_view Section = "CalcUtil";
-    // The guild's and the world boss's limits, which the server serves from.
-    static constexpr SettingMeaning Meanings[] = {
-        {"AtkBossMaxDamage", Meaning::AtLeastOne},  {"UnionPeopleMax", Meaning::Positive},
-        {"UnionViceBossMax", Meaning::NotNegative}, {"UnionLeaderMax", Meaning::NotNegative},
-        {"UnionChatCD", Meaning::NotNegative},      {"UnionQuitCD", Meaning::NotNegative},
-        {"TaskAddUnionExp", Meaning::NotNegative},  {"TaskAddUnionOnline", Meaning::NotNegative},
-        {"UnionStageRule", Meaning::NotNegative},   {"UnionKickRule", Meaning::NotNegative},
-    };
 
     // Artifacts
     double ArtifactCostBase = 1.35f;    // the next artifact never grows dearer more slowly than this
@@ -232,39 +225,43 @@ struct CalcUtil : Constants<CalcUtil> {
     // Other
     bool IOSInCheck = true;  // unused
 
-    RECORD_FIELDS(ArtifactCostBase, ArtifactCostOffset, ArtifactCostRatio, ConstArtifact, ConstRandomArtifact,
-                  ArtifactRecoverCost, ArtifactUpLevelRatio, ChestBoxMonster, SkipStageMonster, MpMonster, FloorNumBase,
-                  FloorNumMax, FloorNumIncreaseInterval, FloorNumIncreaseValue, FloorNumMin, StageGoldBaseRatio,
-                  StageGoldOffsetSlope, StageGoldRatio1, StageGoldRatio2, StageGoldSlopeRatio,
-                  StageGoldSlopeRatioOffset, GoldBoxRatioExtra, FloorMonsterNum, FloorIncreaseMax, BossHpGoldRatio,
-                  MonsterHpSpread, BossTimer, MonsterHPMultiplier, MonsterHPBase1, MonsterHPBase2, MonsterHPLevelOff,
-                  MonsterGoldMultiplier, SkipStageChance, SkipStageBase, SkipGoldStageOffSet, SkipGoldRatio,
-                  EliteChance, EliteHp, EliteGold, ChestBoxChance, GoldBoxMulti, ChestBoxGold, MpMonsterChance,
-                  MpMonsterValue, ActiveSkillMaxLv, ActiveSkillCD, ActiveSkillUpgradeBase, ActiveSkillUpgradeMultiplier,
-                  ActiveSkillToDiamondSkill, PlayerBaseMp, PlayerBaseMpRecover, PlayerMpSuckPercent, TapDamageBase,
-                  PlayerUpgradeBase, InitialPlayerCostOffset, TapCostSlowDownLevel, HeroMaxReborn, HeroRebornLevel,
-                  HeroEvolveLevel, EvolveCostMultiplier, HeroLoopNum, HeroUpgradeBase, HeroUnlockRatioBase,
-                  HeroUnlockCostOffset, HeroInefficiencySlowDown, HeroInefficiency, LevelIneffiency, DMGScaleDown,
-                  HeroSkillCostOffsetLevel, HeroEvolveCostOffsetLevel, CriticalChanceBase, CriticalDamageBase,
-                  Gold10xChance, FairyRandInterval, FairyHoldTime, FairyNumMax, FairyChance, FairyVideoChanceBase,
-                  FairyVideoChanceIncrease, FairyDiamondTimes, FairyRandomMpLimit, OfflineIncomeTimeLimit,
-                  OfflineGoldCurStageRatio, OfflineGoldMaxStageRatio, OfflineGoldRatio, OfflineStageSpeed,
-                  OfflineStageSpeedPercent, OfflineStageMax, ReviveStageLimitBase, ReviveStageLimitPercent,
-                  RelicFromStageBaseline, RelicFromStageDivider, RelicFromStagePower, RelicFromHeroLevel,
-                  ReviveStageOffSet, ReviveStageRatio, ReviveGoldRatio, ReviveGoldStageOffSet,
-                  ReviveStageRatioFromUnion, ReviveStageOffsetFromUnion, DiamondReviveCoinOffSet,
-                  DiamondReviveCoinMinValue, EquipBagMax, EquipLevelRange, EquipLevelReviveStage, EquipLevelSepStage,
-                  EquipLevelRatio1, EquipLevelRatio2, EquipPropLevelRatio, EquipRandPropCost, EquipRandPropLockDiamond,
-                  EquipChance, EquipDropLimitPerDay, EquipStage, SuitSkillCommonCD, SuitExtraBuffs, SuitPackDuration,
-                  SuitPackPrice, PetEggMax, PetEggTime, FirstPetEggTime, ConstRandPetId, FirstPetEggNum,
-                  PetIdleLvInterval, PetIdleRatioInit, PetIdleValueIncrease, PetUsingPropRatio1, PetUsingPropRatio2,
-                  PetAttackCritRatio, PetAttackEnergy, PetAdditionColor, ShopItemCount, ShopEquipLevelOffset,
-                  ShopItemFreshHour, ShopFreshPrice, ShopDailyVideoEggMax, ShopDailyVideoEggTimeInterval,
-                  AtkBossMaxDamage, AtkBossLimit, HeroHurtFrame, HeroStruct, WorldBossStruct, TalentSpeedValue,
-                  AllSpeedUpMax, TalentBossTimeScale, TalentTimeUpUpgrade, TalentTimeUpEffect, TalentPointConvert,
-                  StartRainCritID, StoneGrowUpAct, StoneSlowDownAct, ArrowDamageSpeed, BossLaoLongScale,
-                  NormalLaoLongScale, BossHurtOffsetY, BossDeadTimeScale, CameraScale, CameraSpeed, CameraRestoreSpeed,
-                  WaitBossTime, OpenAutoKick, CreateUnionPrice, UnionPeopleMax, UnionViceBossMax, UnionLeaderMax,
-                  UnionChatLocalMax, UnionChatCD, UnionQuitCD, UnionRankCD, UnionFindCD, TaskAddUnionExp,
-                  TaskAddUnionOnline, UnionStageRule, UnionKickRule, IOSInCheck)
+    // Every number finite, and no setting null. The guild's and the world boss's limits, which the server serves
+    // from, are held to their meanings as well; each element of a list too, and such a list is not empty.
+    RULED_FIELDS(ArtifactCostBase, ArtifactCostOffset, ArtifactCostRatio, ConstArtifact, ConstRandomArtifact,
+                 ArtifactRecoverCost, ArtifactUpLevelRatio, ChestBoxMonster, SkipStageMonster, MpMonster, FloorNumBase,
+                 FloorNumMax, FloorNumIncreaseInterval, FloorNumIncreaseValue, FloorNumMin, StageGoldBaseRatio,
+                 StageGoldOffsetSlope, StageGoldRatio1, StageGoldRatio2, StageGoldSlopeRatio, StageGoldSlopeRatioOffset,
+                 GoldBoxRatioExtra, FloorMonsterNum, FloorIncreaseMax, BossHpGoldRatio, MonsterHpSpread, BossTimer,
+                 MonsterHPMultiplier, MonsterHPBase1, MonsterHPBase2, MonsterHPLevelOff, MonsterGoldMultiplier,
+                 SkipStageChance, SkipStageBase, SkipGoldStageOffSet, SkipGoldRatio, EliteChance, EliteHp, EliteGold,
+                 ChestBoxChance, GoldBoxMulti, ChestBoxGold, MpMonsterChance, MpMonsterValue, ActiveSkillMaxLv,
+                 ActiveSkillCD, ActiveSkillUpgradeBase, ActiveSkillUpgradeMultiplier, ActiveSkillToDiamondSkill,
+                 PlayerBaseMp, PlayerBaseMpRecover, PlayerMpSuckPercent, TapDamageBase, PlayerUpgradeBase,
+                 InitialPlayerCostOffset, TapCostSlowDownLevel, HeroMaxReborn, HeroRebornLevel, HeroEvolveLevel,
+                 EvolveCostMultiplier, HeroLoopNum, HeroUpgradeBase, HeroUnlockRatioBase, HeroUnlockCostOffset,
+                 HeroInefficiencySlowDown, HeroInefficiency, LevelIneffiency, DMGScaleDown, HeroSkillCostOffsetLevel,
+                 HeroEvolveCostOffsetLevel, CriticalChanceBase, CriticalDamageBase, Gold10xChance, FairyRandInterval,
+                 FairyHoldTime, FairyNumMax, FairyChance, FairyVideoChanceBase, FairyVideoChanceIncrease,
+                 FairyDiamondTimes, FairyRandomMpLimit, OfflineIncomeTimeLimit, OfflineGoldCurStageRatio,
+                 OfflineGoldMaxStageRatio, OfflineGoldRatio, OfflineStageSpeed, OfflineStageSpeedPercent,
+                 OfflineStageMax, ReviveStageLimitBase, ReviveStageLimitPercent, RelicFromStageBaseline,
+                 RelicFromStageDivider, RelicFromStagePower, RelicFromHeroLevel, ReviveStageOffSet, ReviveStageRatio,
+                 ReviveGoldRatio, ReviveGoldStageOffSet, ReviveStageRatioFromUnion, ReviveStageOffsetFromUnion,
+                 DiamondReviveCoinOffSet, DiamondReviveCoinMinValue, EquipBagMax, EquipLevelRange,
+                 EquipLevelReviveStage, EquipLevelSepStage, EquipLevelRatio1, EquipLevelRatio2, EquipPropLevelRatio,
+                 EquipRandPropCost, EquipRandPropLockDiamond, EquipChance, EquipDropLimitPerDay, EquipStage,
+                 SuitSkillCommonCD, SuitExtraBuffs, SuitPackDuration, SuitPackPrice, PetEggMax, PetEggTime,
+                 FirstPetEggTime, ConstRandPetId, FirstPetEggNum, PetIdleLvInterval, PetIdleRatioInit,
+                 PetIdleValueIncrease, PetUsingPropRatio1, PetUsingPropRatio2, PetAttackCritRatio, PetAttackEnergy,
+                 PetAdditionColor, ShopItemCount, ShopEquipLevelOffset, ShopItemFreshHour, ShopFreshPrice,
+                 ShopDailyVideoEggMax, ShopDailyVideoEggTimeInterval, (AtkBossMaxDamage, rule::AtLeastOne()),
+                 AtkBossLimit, HeroHurtFrame, HeroStruct, WorldBossStruct, TalentSpeedValue, AllSpeedUpMax,
+                 TalentBossTimeScale, TalentTimeUpUpgrade, TalentTimeUpEffect, TalentPointConvert, StartRainCritID,
+                 StoneGrowUpAct, StoneSlowDownAct, ArrowDamageSpeed, BossLaoLongScale, NormalLaoLongScale,
+                 BossHurtOffsetY, BossDeadTimeScale, CameraScale, CameraSpeed, CameraRestoreSpeed, WaitBossTime,
+                 OpenAutoKick, CreateUnionPrice, (UnionPeopleMax, rule::Positive()),
+                 (UnionViceBossMax, rule::NotNegative()), (UnionLeaderMax, rule::NotNegative()), UnionChatLocalMax,
+                 (UnionChatCD, rule::NotNegative()), (UnionQuitCD, rule::NotNegative()), UnionRankCD, UnionFindCD,
+                 (TaskAddUnionExp, rule::NotNegative()), (TaskAddUnionOnline, rule::NotNegative()),
+                 (UnionStageRule, rule::NotNegative()), (UnionKickRule, rule::NotNegative()), IOSInCheck)
 };

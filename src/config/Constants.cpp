@@ -5,10 +5,12 @@
 #include "config/ResUtil.h"
 #include "config/SDKConfig.h"
 #include "config/UserDefault.h"
+#include "engine/base/ExactJson.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <cmath>
 #include <limits>
@@ -32,73 +34,40 @@ void Refuse(fmt::format_string<A...> format, A&&... arguments) {
     Refused().push_back(std::move(complaint));
 }
 
-template <class V>
-std::optional<std::string> Refuse(Meaning meaning, const V& value) {
-    if constexpr (std::is_arithmetic_v<V> && !std::is_same_v<V, bool>) {
-        if constexpr (std::is_floating_point_v<V>) {
-            if (!std::isfinite(value)) return fmt::format("{} is no number", value);
-        }
-        if (meaning == Meaning::Positive && !(value > 0)) return fmt::format("{} is not positive", value);
-        if (meaning == Meaning::NotNegative && !(value >= 0)) return fmt::format("{} is negative", value);
-        if (meaning == Meaning::AtLeastOne && !(value >= 1)) return fmt::format("{} is less than 1", value);
-    } else if constexpr (requires { value.empty(); }) {
-        if (value.empty()) return "the list is empty";
-        for (const auto& element : value)
-            if (auto complaint = Refuse(meaning, element)) return complaint;
-    }
-    return std::nullopt;
-}
-
-template <class T, class V>
-std::optional<std::string> Refuse(std::string_view name, const V& value) {
-    if constexpr (requires { T::Meanings; }) {
-        for (const SettingMeaning& rule : T::Meanings)
-            if (rule.name == name) return Refuse(rule.meaning, value);
-    }
-    return std::nullopt;
-}
-
-// A float is read through a double, so that a number beyond its range is refused and not made infinite.
-template <class V>
-void Read(const engine::JsonValue& json, V& value) {
-    if constexpr (std::is_same_v<V, float>) {
-        const double wide = json.AsDouble();
-        if (std::isfinite(wide) && std::abs(wide) > std::numeric_limits<float>::max())
-            throw engine::JsonError(fmt::format("{} is beyond the range of its field", wide));
-        value = static_cast<float>(wide);
-    } else {
-        engine::ReadJson(json, value);
-    }
-}
-
 template <class T>
 bool ApplySection(const engine::JsonMember& section) {
     if (section.name != T::Section) return false;
     if (!section.value.IsObject()) {
-        Refuse("setting {}: expected an object", section.name);
+        Refuse("Settings: {}: expected an object, found {}", section.name, engine::Quoted(section.value));
         return true;
     }
-    std::set<std::string_view> seen;
+    // A setting named twice is taken neither way, and said once.
+    std::set<std::string_view> seen, twice, said;
+    for (const engine::JsonMember& setting : section.value.Members())
+        if (!seen.insert(setting.name).second) twice.insert(setting.name);
     for (const engine::JsonMember& setting : section.value.Members()) {
-        if (!seen.insert(setting.name).second) {
-            Refuse("setting {}.{}: the section names it twice", section.name, setting.name);
+        const std::string name = engine::NameInLine(setting.name);
+        if (twice.contains(setting.name)) {
+            if (said.insert(setting.name).second)
+                Refuse("Settings: {}.{}: the section names it twice", section.name, name);
             continue;
         }
         bool known = false;
-        T::I().VisitFields([&]<class V>(std::string_view name, V& field) {
-            if (name != setting.name) return;
+        T::I().VisitFields([&]<class V>(std::string_view field, V& value, const auto& rule) {
+            if (field != setting.name) return;
             known = true;
-            V value = field;
+            V read = value;
             try {
-                Read(setting.value, value);
+                engine::ReadExactly(setting.value, read);
             } catch (const engine::JsonError& error) {
-                return Refuse("setting {}.{}: {}", section.name, name, error.what());
+                const std::string steps = error.path.empty() ? "" : fmt::format(".{}", fmt::join(error.path, "."));
+                return Refuse("Settings: {}.{}{}: {}", section.name, name, steps, error.what());
             }
-            if (const auto complaint = Refuse<T>(name, value))
-                return Refuse("setting {}.{}: {}", section.name, name, *complaint);
-            field = std::move(value);
+            if (const auto complaint = Complaint(rule, read))
+                return Refuse("Settings: {}.{}: {}", section.name, name, *complaint);
+            value = std::move(read);
         });
-        if (!known) Refuse("unknown setting {}.{}", section.name, setting.name);
+        if (!known) Refuse("Settings: {}.{}: no such setting is known", section.name, name);
     }
     return true;
 }
@@ -108,9 +77,9 @@ void ApplySections(const engine::JsonValue& settings) {
     std::set<std::string_view> seen;
     for (const engine::JsonMember& section : settings.Members()) {
         if (!seen.insert(section.name).second) {
-            Refuse("settings section {} is named twice", section.name);
+            Refuse("Settings: {}: the settings name it twice", engine::NameInLine(section.name));
         } else if (!(ApplySection<T>(section) || ...)) {
-            Refuse("unknown settings section {}", section.name);
+            Refuse("Settings: {}: no such section is known", engine::NameInLine(section.name));
         }
     }
 }
@@ -121,16 +90,21 @@ const std::vector<std::string>& SettingsRefusals() { return Refused(); }
 
 void ApplySettings(std::string_view json) {
     Refused().clear();
+    engine::JsonValue settings;
     try {
-        ApplySections<CalcUtil, GameConfig, ResUtil, SDKConfig, UserDefault>(engine::JsonValue::Parse(json));
+        settings = engine::JsonValue::Parse(json);
     } catch (const engine::JsonError& error) {
-        Refuse("damaged settings: {}", error.what());
+        const std::string where = error.path.empty() ? "" : fmt::format("{}: ", fmt::join(error.path, "."));
+        return Refuse("Settings: {}{}", where, error.what());
     }
+    if (!settings.IsObject())
+        return Refuse("Settings: expected an object of sections, found {}", engine::Quoted(settings));
+    ApplySections<CalcUtil, GameConfig, ResUtil, SDKConfig, UserDefault>(settings);
 }
 
 void LoadSettings(std::string_view path) {
     if (const auto text = engine::ReadFile(engine::ContentPath(std::string(path) + ".json")))
         return ApplySettings(*text);
     Refused().clear();
-    Refuse("missing settings {}", path);
+    Refuse("Settings: the file {}.json is missing", path);
 }

@@ -13,22 +13,10 @@ struct Constants {
     static T& I() { return engine::Global<T>(); }
 };
 
-// What a setting plainly means beyond its JSON kind. A section lists those of its settings that the server serves from
-// in `Meanings`; each element of a list must hold it too, and a list must not be empty. Every number of them must be
-// finite, as the field that holds it reads it: 1e39 is no limit for a float.
-enum class Meaning {
-    Positive,
-    NotNegative,
-    AtLeastOne,  // a cap, which a value of less would make a wall
-};
-struct SettingMeaning {
-    std::string_view name;
-    Meaning meaning;
-};
-
-// Overrides constants by name from {"CalcUtil": {...}, "GameConfig": {...}, ...}. A name that matches nothing, a value
-// of the wrong kind, or one that means nothing there, is logged as an error naming its section and setting, and is not
-// taken; the settings after it are.
+// Overrides constants by name from {"CalcUtil": {...}, "GameConfig": {...}, ...}. Each is read as its field is
+// declared (RULED_FIELDS, tables/FieldRule.h): a name that matches nothing or is named twice, a null, a value of the
+// wrong kind, a number beyond its field's range, or one that means nothing by its rule, is logged as an error in one
+// line, `Settings: CalcUtil.UnionChatCD: -30 is negative`, and is not taken; the settings after it are.
 void ApplySettings(std::string_view json);
 
 // What the last LoadSettings or ApplySettings did not take, each as its error said; empty when it took everything.

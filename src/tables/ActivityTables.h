@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Record.h"
+#include "tables/FieldRule.h"
 #include "tables/TableEnums.h"
 #include "tables/TextKey.h"
 
@@ -88,8 +89,14 @@ struct TableWorldActivity {
     std::string ActivityIcon;
 
     int Key() const { return ActivityId; }
-    RECORD_FIELDS(ActivityId, ThemeId, Open, StartTime, PreDuration, CloseDuration, Duration, BossTime, DailyLimit,
-                  RewardType, SuccessData, FailedData, ActivityIcon)
+    // The server serves the calendar from these. Across rows (tables/TableMeaning.cpp): the events come in the order
+    // of their dates, and one is over, rewards and all, before the next is announced.
+    RULED_FIELDS((ActivityId, rule::Id()), (ThemeId, rule::Reference()), (Open, rule::Switch()),
+                 (StartTime, rule::Date()), (PreDuration, rule::NotNegative()), (CloseDuration, rule::NotNegative()),
+                 (Duration, rule::Positive()), (BossTime, rule::Positive()),
+                 (DailyLimit, rule::Optional(rule::NotNegative())),
+                 (RewardType, rule::Optional(rule::NameOrEmpty<::RewardType>())), (SuccessData, rule::NotNegative()),
+                 (FailedData, rule::NotNegative()), (ActivityIcon, rule::Icon()))
 };
 
 // A reward for the shared kill count.
@@ -134,5 +141,9 @@ struct TableSociatyLevel {
     std::string Icon;
 
     int Key() const { return Level; }
-    RECORD_FIELDS(Level, Cost, Type, Magnitude, Name, Desc, Icon)
+    // The server serves the guild's levels from these. Across rows (tables/TableMeaning.cpp): the rows are the levels
+    // from 1 in order, none after one whose Cost is 0 (the top), a gain is a gain for its kind, and one level gives the
+    // automatic attack.
+    RULED_FIELDS((Level, rule::Positive()), (Cost, rule::NotNegative()), (Type, rule::Name<BonusType>()),
+                 (Magnitude, rule::Positive()), (Name, rule::Text()), (Desc, rule::Text()), (Icon, rule::Icon()))
 };

@@ -83,7 +83,8 @@ private:
                 results[job] = parse(*text);
             } catch (const std::exception& error) {
                 refusals[job] = error.what();
-                engine::LogError("WorkFunction Exception = {}: {}", name, error.what());
+                // One line, as the server and the content check say it.
+                engine::LogError("{}: {}", name, error.what());
             }
         }
     }

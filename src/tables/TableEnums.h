@@ -30,6 +30,9 @@ NAMED_ENUM(VipRightType, None, NoAds, GoldAll, GoldOffLine, UnlockItem, UnlockSk
 
 // Tasks, activities and the tutorial
 NAMED_ENUM(DailyTaskType, None, Tap, Fairy, Kill, Revive, Video);
+// A daily kill task names the kind of monster to kill by these names.
+NAMED_ENUM(MonsterType, None, Normal, Elite, Boss, ActivityMonster, ActivityBoss, WorldBoss, Chest, Skip, MpMonster,
+           ActivityDoor);
 NAMED_ENUM(ConditionType, None, GuideOpen, GuideFinish, StageFinish, StageStart, Gold, ArtifactPoint, HeroCount,
            ReviveCount, HeroLevelAll, ArtifactCount);
 NAMED_ENUM(MainTaskRewardType, None, Item, OpenFunc);

@@ -2,104 +2,36 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
-#include <cmath>
-#include <set>
+#include <map>
 
 #include "core/DateTime.h"
 #include "tables/ActivityTables.h"
+#include "tables/TableLogic.h"
 #include "tables/TaskTables.h"
 
 namespace {
-
-// The form that the tables write their dates in, and the only one they are read in: a date with a zone or an offset
-// would be moved to the clock of the machine that reads it, and an event would open at another hour on each server.
-bool InTableForm(std::string_view text) {
-    constexpr std::string_view form = "0000-00-00 00:00:00";
-    if (text.size() != form.size()) return false;
-    for (size_t at = 0; at < form.size(); ++at) {
-        if (form[at] == '0' ? !(text[at] >= '0' && text[at] <= '9') : text[at] != form[at]) return false;
-    }
-    return DateTime::TryParse(text).has_value();
-}
-
-std::optional<int> WholeNumber(std::string_view text) {
-    int number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return number;
-}
 
 // Walks the rows and keeps the first complaint; the checks of a row stop at its first.
 class Reading {
 public:
     void Next() { ++row; }
+    size_t Row() const { return row; }
 
     void Require(bool holds, std::string_view field, auto&& complaint) {
         if (!holds && !found) found = Meaningless{row, field, complaint()};
     }
-
-    void Date(std::string_view field, const std::string& text) {
-        Require(InTableForm(text), field,
-                [&] { return fmt::format("\"{}\" is no date of the form \"YYYY-MM-DD HH:mm:ss\"", text); });
-    }
-    void Seconds(std::string_view field, int seconds) {
-        Require(seconds >= 0, field, [&] { return fmt::format("{} seconds is no duration", seconds); });
-    }
-    // A time that must pass, as an event's opening does.
-    void Span(std::string_view field, int seconds) {
-        Require(seconds > 0, field, [&] { return fmt::format("{} seconds is no time to be open", seconds); });
-    }
-    void Count(std::string_view field, int count) {
-        Require(count > 0, field, [&] { return fmt::format("{} is no count", count); });
-    }
-    void NotNegative(std::string_view field, int number) {
-        Require(number >= 0, field, [&] { return fmt::format("{} is negative", number); });
-    }
-    void Switch(std::string_view field, int value) {
-        Require(value == 0 || value == 1, field,
-                [&] { return fmt::format("{} is neither 0 (off) nor 1 (on)", value); });
-    }
-    void Magnitude(std::string_view field, double value) {
-        Require(std::isfinite(value) && value > 0, field,
-                [&] { return fmt::format("{} is no amount above 0", value); });
-    }
-    // An amount written as text, as a reward's parameters are.
-    void Amount(std::string_view field, const std::string& text) {
-        const auto number = WholeNumber(text);
-        Require(number && *number > 0, field, [&] { return fmt::format("\"{}\" is no amount above 0", text); });
-    }
     void Empty(std::string_view field, const std::string& text, std::string_view why) {
-        Require(text.empty(), field, [&] { return fmt::format("\"{}\" means nothing {}", text, why); });
+        Require(text.empty(), field, [&] { return fmt::format("{} means nothing {}", engine::Quoted(text), why); });
     }
-    // A member of the column's list; None is the name of no member, as a default of the program is.
-    template <class E>
-    void Name(std::string_view field, const std::string& name) {
-        const auto member = engine::ParseEnum<E>(name);
-        Require(member && *member != E::None, field,
-                [&] { return fmt::format("\"{}\" is not a name this column knows", name); });
-    }
-    void Text(std::string_view field, std::string_view key) {
-        Require(!key.empty(), field, [] { return std::string("no text is named"); });
-    }
-    void Icon(std::string_view field, std::string_view path) {
-        Require(path.starts_with("ui://") && path.size() > 5, field,
-                [&] { return fmt::format("\"{}\" is no picture of the interface", path); });
-    }
-    // A row's own id: above 0, as the wire keeps -1 and 0 for what no row is, and unlike every earlier row's.
-    void Id(std::string_view field, int id) {
-        Require(id > 0, field, [&] { return fmt::format("{} is no id: the ids of rows are above 0", id); });
-        Require(ids.insert(id).second, field, [&] { return fmt::format("{} names an earlier row already", id); });
-    }
-    void Reference(std::string_view field, int id) {
-        Require(id > 0, field, [&] { return fmt::format("{} names no row", id); });
+    void Holds(std::string_view field, const FieldRule& rule, const std::string& text) {
+        const auto complaint = rule.Complaint(text);
+        Require(!complaint, field, [&] { return *complaint; });
     }
 
     std::optional<Meaningless> found;
 
 private:
     size_t row = 0;
-    std::set<int> ids;
 };
 
 template <class T>
@@ -113,68 +45,91 @@ std::optional<Meaningless> Read(const std::vector<T>& rows, auto&& rule) {
     return reading.found;
 }
 
+int64_t Seconds(const std::string& date) {
+    return int64_t((DateTime::Parse(date) - DateTime(1970, 1, 1)).TotalSeconds());
+}
+
 }  // namespace
 
-std::string Meaningless::ToString() const { return fmt::format("row {}, {}: {}", row, field, complaint); }
+std::string Meaningless::ToString() const {
+    return row ? fmt::format("row {}, {}: {}", row, field, complaint) : fmt::format("{}: {}", field, complaint);
+}
 
 std::optional<Meaningless> FirstMeaningless(const std::vector<TableWorldActivity>& rows) {
-    return Read(rows, [](Reading& reading, const TableWorldActivity& event) {
-        reading.Id("ActivityId", event.ActivityId);
-        reading.Reference("ThemeId", event.ThemeId);
-        reading.Switch("Open", event.Open);
-        reading.Date("StartTime", event.StartTime);
-        reading.Seconds("PreDuration", event.PreDuration);
-        reading.Seconds("CloseDuration", event.CloseDuration);
-        reading.Span("Duration", event.Duration);
-        // 0 is an event without bosses, which the calendar passes over.
-        reading.Seconds("BossTime", event.BossTime);
-        reading.NotNegative("DailyLimit", event.DailyLimit);
-        if (!event.RewardType.empty()) reading.Name<RewardType>("RewardType", event.RewardType);
-        reading.NotNegative("SuccessData", event.SuccessData);
-        reading.NotNegative("FailedData", event.FailedData);
-        reading.Icon("ActivityIcon", event.ActivityIcon);
+    const TableWorldActivity* previous = nullptr;
+    return Read(rows, [&](Reading& reading, const TableWorldActivity& event) {
+        // One event at a time: the server keeps one boss, and the game shows one event.
+        if (previous) {
+            const int64_t over = Seconds(previous->StartTime) + previous->Duration + previous->CloseDuration;
+            reading.Require(Seconds(event.StartTime) - event.PreDuration >= over, "StartTime", [&] {
+                return fmt::format("{} is announced before the event of row {} is over",
+                                   engine::Quoted(event.StartTime), reading.Row() - 1);
+            });
+        }
+        previous = &event;
     });
 }
 
 std::optional<Meaningless> FirstMeaningless(const std::vector<TableDailyTask>& rows) {
-    return Read(rows, [](Reading& reading, const TableDailyTask& task) {
-        reading.Id("TaskId", task.TaskId);
-        reading.Name<DailyTaskType>("Type", task.Type);
-        // Only a kill is counted by what it is: for the other kinds a sub-condition is one that nothing meets.
-        if (task.Type != "Kill") reading.Empty("ConditionType", task.ConditionType, "to a task of this kind");
-        reading.Count("ConditionValue", task.ConditionValue);
-        reading.Name<RewardType>("RewardType", task.RewardType);
-        // An item is given by its name for so many seconds; any other reward by an amount, or the id of what is given.
+    std::map<std::string, size_t> kinds;
+    auto found = Read(rows, [&](Reading& reading, const TableDailyTask& task) {
+        // Only a kill is counted by what it is, the kind of monster or any: for the other kinds a sub-condition is one
+        // that nothing meets.
+        if (task.Type == "Kill")
+            reading.Holds("ConditionType", rule::NameOrEmpty<MonsterType>(), task.ConditionType);
+        else
+            reading.Empty("ConditionType", task.ConditionType, "to a task of this kind");
+        // An item that lasts is lent by its name for so many seconds; any other reward is an amount.
         if (task.RewardType == "Item") {
-            reading.Name<ItemType>("RewardValue1", task.RewardValue1);
-            reading.Amount("RewardValue2", task.RewardValue2);
+            reading.Require(task.RewardValue1 == "AutoTap" || task.RewardValue1 == "Mp" ||
+                                task.RewardValue1 == "Speed" || task.RewardValue1 == "Damage",
+                            "RewardValue1",
+                            [&] { return fmt::format("{} is no item that lasts", engine::Quoted(task.RewardValue1)); });
+            reading.Holds("RewardValue2", rule::Amount(), task.RewardValue2);
         } else {
-            reading.Amount("RewardValue1", task.RewardValue1);
+            reading.Require(
+                task.RewardType == "Diamond" || task.RewardType == "Equip" || task.RewardType == "Pet" ||
+                    task.RewardType == "PetEgg",
+                "RewardType",
+                [&] { return fmt::format("{} is no reward that a task can give", engine::Quoted(task.RewardType)); });
+            reading.Holds("RewardValue1", rule::Amount(), task.RewardValue1);
             reading.Empty("RewardValue2", task.RewardValue2, "to a reward of this kind");
         }
-        reading.Text("Name", task.Name);
-        reading.Icon("Icon", task.Icon);
-        reading.Text("Desc", task.Desc);
-        // Etc is the authors' note: any text is one.
+        const auto [earlier, first] = kinds.emplace(task.Type, reading.Row());
+        reading.Require(first, "Type", [&, at = earlier->second] {
+            return fmt::format("{} is the kind of the task of row {} already", engine::Quoted(task.Type), at);
+        });
     });
+    if (found) return found;
+    // Each kind has its task, which the daily window shows.
+    for (const auto& kind : engine::EnumEntries<DailyTaskType>()) {
+        if (kind.name != "None" && !kinds.contains(std::string(kind.name)))
+            return Meaningless{0, "Type", fmt::format("no row is a task of the kind \"{}\"", kind.name)};
+    }
+    return std::nullopt;
 }
 
 std::optional<Meaningless> FirstMeaningless(const std::vector<TableSociatyLevel>& rows) {
     int level = 0;
     bool top = false;
-    return Read(rows, [&](Reading& reading, const TableSociatyLevel& row) {
+    size_t automatic = 0;
+    auto found = Read(rows, [&](Reading& reading, const TableSociatyLevel& row) {
         // The costs are read by position, so the rows are the levels in order.
         ++level;
         reading.Require(row.Level == level, "Level",
                         [&] { return fmt::format("{} stands where level {} belongs", row.Level, level); });
-        reading.Require(row.Cost >= 0, "Cost", [&] { return fmt::format("{} is no experience", row.Cost); });
         reading.Require(!top, "Level",
                         [&] { return fmt::format("{} lies beyond the top, whose Cost is 0", row.Level); });
         top = top || row.Cost == 0;
-        reading.Name<BonusType>("Type", row.Type);
-        reading.Magnitude("Magnitude", row.Magnitude);
-        reading.Text("Name", row.Name.key);
-        reading.Text("Desc", row.Desc.key);
-        reading.Icon("Icon", row.Icon);
+        const auto type = engine::ParseEnum<BonusType>(row.Type).value_or(BonusType::None);
+        reading.Require(row.Magnitude > (TableLogic::IsMultiBonus(type) ? 1 : 0), "Magnitude",
+                        [&] { return fmt::format("{} is no gain of {}", row.Magnitude, row.Type); });
+        // Intervals would add up, and make the attack slower.
+        automatic += type == BonusType::PlayerAutoAttack;
+        reading.Require(automatic <= 1, "Type",
+                        [] { return std::string("a second level gives the automatic attack"); });
     });
+    if (found) return found;
+    if (automatic == 0) return Meaningless{0, "Type", "no level gives the automatic attack"};
+    return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Record.h"
+#include "tables/FieldRule.h"
 #include "tables/TableEnums.h"
 #include "tables/TextKey.h"
 
@@ -27,8 +28,14 @@ struct TableDailyTask {
     std::string Etc;
 
     int Key() const { return TaskId; }
-    RECORD_FIELDS(TaskId, Type, ConditionType, ConditionValue, RewardType, RewardValue1, RewardValue2, Name, Icon, Desc,
-                  Etc)
+    // The server takes the ids that a task report may name from these. Across fields and rows
+    // (tables/TableMeaning.cpp): only a kill names a condition, the kind of monster or none; a reward is one that a
+    // task can give, an item lent by its name for so many seconds or any other by its amount; and each kind has one
+    // task.
+    RULED_FIELDS((TaskId, rule::Id()), (Type, rule::Name<DailyTaskType>()), (ConditionType, rule::Any()),
+                 (ConditionValue, rule::Positive()), (RewardType, rule::Name<::RewardType>()),
+                 (RewardValue1, rule::Any()), (RewardValue2, rule::Any()), (Name, rule::Text()), (Icon, rule::Icon()),
+                 (Desc, rule::Text()), (Etc, rule::Optional()))  // the authors' note
 };
 
 // A link of the main task chain; counts are cumulative along the chain.

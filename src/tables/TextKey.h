@@ -15,5 +15,8 @@ struct TextKey {
     }
 
     void WriteJson(engine::JsonWriter& writer) const { writer.String(key); }
-    void ReadJson(const engine::JsonValue& json) { key = json.AsString(); }
+    void ReadJson(const engine::JsonValue& json) {
+        if (!json.IsString()) throw engine::JsonError("expected the key of a text, found " + engine::Quoted(json));
+        key = json.AsString();
+    }
 };

@@ -28,7 +28,7 @@ std::vector<std::string_view> EmptyTables(LoadedTables<Table...>) {
 
 TEST(DataCache, FindsRowsInFileOrderByAnyKey) {
     DataCache::SetTableJson<TablePassiveSkill>(
-        R"({"list":[{"ID":7,"Owner":1,"Extra":0},{"ID":8,"Owner":2},{"ID":7,"Owner":2}]})");
+        R"({"list":[{"ID":7,"Owner":1},{"ID":8,"Owner":2},{"ID":7,"Owner":2}]})");
     const auto& rows = DataCache::GetTable<TablePassiveSkill>();
     EXPECT_EQ(DataCache::GetById<TablePassiveSkill>(7), &rows[0]);
     EXPECT_EQ(DataCache::GetById<TablePassiveSkill>(2), nullptr);
@@ -36,7 +36,7 @@ TEST(DataCache, FindsRowsInFileOrderByAnyKey) {
               (std::vector{&rows[1], &rows[2]}));
     EXPECT_EQ(DataCache::GetItemIndex<TablePassiveSkill>([](const auto& row) { return row.Owner == 2; }), 1);
 
-    for (const char* empty : {"", "{}", R"({"list":[]})"}) {
+    for (const char* empty : {"", R"({"list":[]})"}) {
         DataCache::SetTableJson<TablePassiveSkill>(empty);
         EXPECT_EQ(DataCache::GetById<TablePassiveSkill>(7), nullptr);
     }
@@ -85,12 +85,14 @@ TEST(DataCache, ADamagedTableIsReportedAndTheRestLoad) {
     const auto folder = platform::Device::I().DataFolder();
     engine::WriteFileAtomically(folder / "TableFood.json", R"({"list":[{"ID":1}]})");
     engine::WriteFileAtomically(folder / "TablePet.json", R"({"list":[{"ID":1},{"ID":[]}]})");
+    engine::WriteFileAtomically(folder / "TableMonster.json", R"({"list":[{"ID":1,"Extra":0}]})");
     // Of the right kind, and meaning nothing: the second event is announced for a negative time.
+    const std::string event = R"("ThemeId":1201,"Open":1,"CloseDuration":0,"Duration":3600,"BossTime":600,
+                                 "SuccessData":1,"FailedData":1,"ActivityIcon":"ui://50_resicon/activity_world")";
     engine::WriteFileAtomically(folder / "TableWorldActivity.json",
-                                R"({"list":[{"ActivityId":1,"ThemeId":1201,"StartTime":"2026-06-15 10:00:00",
-                                             "Duration":3600,"ActivityIcon":"ui://50_resicon/activity_world"},
-                                            {"ActivityId":2,"ThemeId":1201,"StartTime":"2026-06-16 10:00:00",
-                                             "Duration":3600,"PreDuration":-5}]})");
+                                R"({"list":[{"ActivityId":1,"StartTime":"2026-06-15 10:00:00","PreDuration":0,)" +
+                                    event + R"(},{"ActivityId":2,"StartTime":"2026-06-16 10:00:00","PreDuration":-5,)" +
+                                    event + "}]}");
     engine::LogCapture log;
     DataCache::StartLoading(folder.string());
     EXPECT_EQ(DataCache::Refusal("TablePet"), "") << "nothing is known while the tables load";
@@ -102,9 +104,11 @@ TEST(DataCache, ADamagedTableIsReportedAndTheRestLoad) {
     EXPECT_TRUE(DataCache::GetTable<TablePet>().empty());
     EXPECT_TRUE(DataCache::GetTable<TableWorldActivity>().empty());
     EXPECT_EQ(log.errors.size(), AllTables::Count - 1);
-    EXPECT_THAT(log.errors, Contains(HasSubstr("WorkFunction Exception = TablePet")));
-    const std::string negative = "row 2, PreDuration: -5 seconds is no duration";
-    EXPECT_THAT(log.errors, Contains("WorkFunction Exception = TableWorldActivity: " + negative));
+    EXPECT_TRUE(DataCache::GetTable<TableMonster>().empty());
+    EXPECT_THAT(log.errors, Contains(R"(TablePet: row 2, ID: expected a whole number, found [])"));
+    EXPECT_THAT(log.errors, Contains("TableMonster: row 1, Extra: the table has no such field"));
+    const std::string negative = "row 2, PreDuration: -5 is negative";
+    EXPECT_THAT(log.errors, Contains("TableWorldActivity: " + negative));
     EXPECT_EQ(DataCache::Refusal("TableWorldActivity"), negative);
     EXPECT_EQ(DataCache::Refusal("TableMusic"), "the file is missing");
 }
@@ -135,32 +139,40 @@ TEST(Settings, AValueThatMeansNothingIsReportedAndTheDefaultStays) {
     EXPECT_EQ(calc.UnionStageRule.size(), 11u);
     EXPECT_EQ(calc.AtkBossMaxDamage, 180000);
     EXPECT_EQ(calc.UnionChatCD, 5);
-    EXPECT_THAT(log.errors, testing::ElementsAre("setting CalcUtil.UnionPeopleMax: 0 is not positive",
-                                                 "setting CalcUtil.UnionQuitCD: -1 is negative",
-                                                 "setting CalcUtil.UnionKickRule: -7 is negative",
-                                                 "setting CalcUtil.UnionStageRule: the list is empty",
-                                                 "setting CalcUtil.AtkBossMaxDamage: -0.5 is less than 1"));
+    EXPECT_THAT(log.errors, testing::ElementsAre("Settings: CalcUtil.UnionPeopleMax: 0 is not above 0",
+                                                 "Settings: CalcUtil.UnionQuitCD: -1 is negative",
+                                                 "Settings: CalcUtil.UnionKickRule: -7 is negative",
+                                                 "Settings: CalcUtil.UnionStageRule: the list is empty",
+                                                 "Settings: CalcUtil.AtkBossMaxDamage: -0.5 is less than 1"));
     EXPECT_EQ(SettingsRefusals(), log.errors);
 }
 
-// A value of the wrong kind, or one beyond its field, is named by its section and setting, and the settings after it
-// are taken all the same; so are those after a setting named twice, whose second naming is refused.
+// A value of the wrong kind, null, a number written as a text or beyond its field, is named by its section and
+// setting, and the settings after it are taken all the same; so are those after a setting named twice, which is
+// taken neither way and said once. A null inside a list is no 0.
 TEST(Settings, AValueOfTheWrongKindIsNamedAndTheRestAreTaken) {
     engine::LogCapture log;
     ApplySettings(R"({"CalcUtil":{"UnionPeopleMax":"abc","AtkBossMaxDamage":1e39,"UnionChatCD":5,"BossTimer":40,
-                                  "BossTimer":45,"UnionQuitCD":7},
+                                  "BossTimer":45,"UnionQuitCD":7,"UnionLeaderMax":null,"UnionStageRule":[0,null,3],
+                                  "ArtifactCostBase":"Infinity","StageGoldRatio1":"2"},
                       "GameConfig":{"EMAIL":"a@b"}})");
     const CalcUtil& calc = CalcUtil::I();
     EXPECT_EQ(calc.UnionPeopleMax, 50);
     EXPECT_EQ(calc.AtkBossMaxDamage, 180000);
     EXPECT_EQ(calc.UnionChatCD, 5);
-    EXPECT_EQ(calc.BossTimer, 40);
+    EXPECT_EQ(calc.BossTimer, 30);
+    EXPECT_EQ(calc.UnionStageRule.size(), 11u);
+    EXPECT_EQ(calc.ArtifactCostBase, 1.35f);
     EXPECT_EQ(calc.UnionQuitCD, 7);
     EXPECT_EQ(GameConfig::I().EMAIL, "a@b");
     EXPECT_THAT(log.errors,
-                testing::ElementsAre(R"(setting CalcUtil.UnionPeopleMax: expected a whole number, found "abc")",
-                                     HasSubstr("setting CalcUtil.AtkBossMaxDamage: 1e+39 is beyond"),
-                                     "setting CalcUtil.BossTimer: the section names it twice"));
+                testing::ElementsAre(R"(Settings: CalcUtil.UnionPeopleMax: expected a whole number, found "abc")",
+                                     HasSubstr("Settings: CalcUtil.AtkBossMaxDamage: 1e+39 is beyond"),
+                                     "Settings: CalcUtil.BossTimer: the section names it twice",
+                                     "Settings: CalcUtil.UnionLeaderMax: null is no value here",
+                                     "Settings: CalcUtil.UnionStageRule.1: null is no value here",
+                                     R"(Settings: CalcUtil.ArtifactCostBase: expected a number, found "Infinity")",
+                                     R"(Settings: CalcUtil.StageGoldRatio1: expected a number, found "2")"));
 }
 
 TEST(DataCache, TheShippedTablesAndSettingsLoadWithoutAnError) {

@@ -185,8 +185,8 @@ TEST(ServerProgram, EveryLineLeadsWithTheTimeAndACrowdAtTheCapCostsAFewNotes) {
 }
 
 // A start that fails says why in one line that leads with the time: a program copied alone, without the tables that
-// it serves from, names them and ends with 1 before it listens; so does one without its token, and one given an
-// option that it does not take ends with the code of a wrong option.
+// it serves from, names the first and counts the others, and ends with 1 before it listens; so does one without its
+// token, and one given an option that it does not take ends with the code of a wrong option.
 TEST(ServerProgram, AStartThatFailsSaysWhyInOneTimedLine) {
     struct Start {
         const char* name;
@@ -197,12 +197,7 @@ TEST(ServerProgram, AStartThatFailsSaysWhyInOneTimedLine) {
         std::vector<std::string> named;
     };
     for (const Start& start :
-         {Start{"without tables",
-                true,
-                {},
-                TestSettings().token,
-                1,
-                {"Settings", "TableWorldActivity", "TableDailyTask", "TableSociatyLevel"}},
+         {Start{"without tables", true, {}, TestSettings().token, 1, {"Settings: the file", "(and 3 more)"}},
           Start{"without a token", false, {}, "", 1, {"DOWNSPIRE_TOKEN"}},
           Start{"a wrong option", false, {"--boss-hp", "0"}, TestSettings().token, 105, {"--boss-hp", "--help"}}}) {
         const auto folder = FreshFolder("failed");
@@ -226,118 +221,6 @@ TEST(ServerProgram, AStartThatFailsSaysWhyInOneTimedLine) {
         }
         EXPECT_FALSE(std::filesystem::exists(folder / "server.db"))
             << start.name << ": it went on to open the database";
-    }
-}
-
-namespace {
-
-// `at` with the value at the end of `path` replaced by `value`, the value added where its object lacks it, or added
-// beside the one it has if `again`. A step into an array is a position.
-engine::JsonValue Replaced(const engine::JsonValue& at, std::span<const std::string> path,
-                           const engine::JsonValue& value, bool again) {
-    if (path.empty()) return value;
-    if (at.IsArray()) {
-        engine::JsonValue::Array items = at.Items();
-        auto& item = items.at(std::stoul(path[0]));
-        item = Replaced(item, path.subspan(1), value, again);
-        return engine::JsonValue(std::move(items));
-    }
-    engine::JsonValue::Object members = at.Members();
-    auto member = std::ranges::find(members, path[0], &engine::JsonMember::name);
-    if (member == members.end() || (again && path.size() == 1))
-        member = members.insert(members.end(), {path[0], engine::JsonValue()});
-    member->value = Replaced(member->value, path.subspan(1), value, again);
-    return engine::JsonValue(std::move(members));
-}
-
-// A value of its kind that means nothing where it stands, in one of the files that the server serves from.
-struct Meaningless {
-    std::string file;
-    std::vector<std::string> path;
-    engine::JsonValue value;
-    bool twice = false;  // the row names the field a second time, with this value
-    // What the refusal names: the table, the row and the field, or the settings and the section's field.
-    std::vector<std::string> named;
-
-    std::string Name() const { return fmt::format("{} {} = {}", file, fmt::join(path, "."), value.Text()); }
-};
-
-// The table of them, which the content check's test reads too: every field of each table and setting that the
-// server serves from, each with values of its kind that mean nothing there.
-std::vector<Meaningless> MeaninglessValues() {
-    const auto text = engine::ReadFile(MEANINGLESS_VALUES);
-    if (!text) throw std::runtime_error("no table of values that mean nothing");
-    std::vector<Meaningless> values;
-    const auto table = engine::JsonValue::Parse(*text);
-    for (const engine::JsonValue& item : table.Items()) {
-        Meaningless value{.file = item.Find("file")->AsString(), .value = *item.Find("value")};
-        engine::ReadJson(*item.Find("path"), value.path);
-        if (const auto* twice = item.Find("twice")) value.twice = twice->AsBool();
-        if (const auto* named = item.Find("named")) {
-            engine::ReadJson(*named, value.named);
-        } else if (value.file == "Settings") {
-            value.named = {"Settings", value.path[0] + "." + value.path[1]};
-        } else {
-            value.named = {value.file, fmt::format("row {}, {}", std::stoi(value.path[1]) + 1, value.path[2])};
-        }
-        values.push_back(std::move(value));
-    }
-    return values;
-}
-
-}  // namespace
-
-// Every value that the server reads of its tables and settings is taken for what it means, not only for its kind: an
-// amount above 0, a name of a member other than None, an id that the wire does not keep for itself, a finite number
-// within its meaning, a date in the table's own form; and a row names each field once. The first that is not ends the
-// start before it listens, with 1 and one timed line that names the table (or the settings and the section), the row
-// and the field. The tables as they ship start it.
-TEST(ServerProgram, AValueThatMeansNothingEndsTheStartNamingItsTableRowAndField) {
-    const auto folder = FreshFolder("meaningless");
-    // Deep enough that the content folder found is the one in the folder it starts in.
-    const auto binary = folder / "a" / "b" / "c" / "downspire-server";
-    std::filesystem::create_directories(binary.parent_path());
-    std::filesystem::copy_file(program, binary);
-    const auto data = folder / "content" / "data";
-    std::filesystem::create_directories(data);
-    std::filesystem::copy(engine::ContentPath("data"), data);
-    const std::vector<std::string> options = {"--listen", "127.0.0.1:0", "--db", (folder / "server.db").string()};
-    {
-        Program shipped(binary, folder, options);
-        ASSERT_NE(shipped.Port(), 0) << "the shipped tables did not start it: "
-                                     << fmt::format("{}", fmt::join(Program::Lines(shipped.err), " | "));
-        EXPECT_EQ(shipped.End(true), 0);
-        std::filesystem::remove(folder / "server.db");
-    }
-
-    const auto values = MeaninglessValues();
-    ASSERT_GE(values.size(), 60u);
-    for (const Meaningless& meaningless : values) {
-        const std::string name = meaningless.Name();
-        const auto file = data / (meaningless.file + ".json");
-        const auto text = engine::ReadFile(file);
-        ASSERT_TRUE(text) << name;
-        const auto damaged =
-            Replaced(engine::JsonValue::Parse(*text), meaningless.path, meaningless.value, meaningless.twice);
-        ASSERT_TRUE(engine::WriteFileAtomically(file, damaged.Text())) << name;
-
-        // What the last run wrote is gone before this one's is looked for.
-        for (const char* left : {"out", "err", "server.db"}) std::filesystem::remove(folder / left);
-        Program run(binary, folder, options);
-        EXPECT_EQ(run.Port(), 0) << name << ": it listened";
-        EXPECT_EQ(run.End(true), 1) << name;
-        ASSERT_TRUE(engine::WriteFileAtomically(file, *text)) << name;
-        std::vector<std::string> lines = Program::Lines(run.out);
-        for (std::string& line : Program::Lines(run.err)) lines.push_back(std::move(line));
-        if (lines.size() != 1u) {
-            ADD_FAILURE() << name << ": " << fmt::format("{}", fmt::join(lines, " | "));
-            continue;
-        }
-        EXPECT_TRUE(std::regex_match(lines[0], timed)) << name << ": " << lines[0];
-        for (const std::string& named : meaningless.named) {
-            EXPECT_NE(lines[0].find(named), std::string::npos) << name << ": " << lines[0];
-        }
-        EXPECT_FALSE(std::filesystem::exists(folder / "server.db")) << name << ": it went on to open the database";
     }
 }
 

@@ -5,10 +5,14 @@
 #include "tables/DataCache.h"
 #include "tables/Tables.h"
 
-// Replaces a table with rows written as JSON objects, separated by commas.
+// Replaces a table with rows written as JSON objects, separated by commas. A fixture writes only the fields that its
+// test needs, so they are read as any record is, without the declaration of the table that the loading holds the
+// shipped rows to (tests/server/MeaninglessValuesTest.cpp holds it there).
 template <class Table>
 void Rows(const std::string& rows) {
-    DataCache::SetTableJson<Table>(R"({"list": [)" + rows + "]}");
+    std::vector<Table> read;
+    engine::ReadJson(engine::JsonValue::Parse("[" + rows + "]"), read);
+    DataCache::SetTable(std::move(read));
 }
 
 // A small world with round numbers, so that tuning the shipped tables breaks no test. Every other table is empty:

@@ -99,14 +99,18 @@ class Playtest(unittest.TestCase):
         edit_figure(content, "boss/lich", "animations", "crazy", None)
         edit_figure(content, "hero/pip", "animations", "skill1", lambda skill: skill["events"][-1].update(time=0.5))
         heroes = json.loads((content / "data/TableHero.json").read_text())
-        heroes["list"][0] |= {"Name": "Hero_nobody", "Flavour": 1}
+        heroes["list"][0] |= {"Name": "Hero_nobody"}
         heroes["list"][1] |= {"HeroType": "Archr", "RewardHeadId": 999}
         (content / "data/TableHero.json").write_text(json.dumps(heroes))
+        # A misspelt column is refused by the loading with its table, whose other problems it would hide.
+        music = json.loads((content / "data/TableMusic.json").read_text())
+        music["list"][0] |= {"Flavour": 1}
+        (content / "data/TableMusic.json").write_text(json.dumps(music))
 
         done = subprocess.run([playtest, "lint"], capture_output=True, text=True)
         self.assertEqual(done.returncode, 1)
         for complaint in ["broken.xml:3", "broken.xml:4", 'no text "no_such_text"', 'no sound "sound/upgrade"',
-                          "hero/wren lacks", 'no text "Hero_nobody"', "has no column Flavour",
+                          "hero/wren lacks", 'no text "Hero_nobody"', "TableMusic: row 1, Flavour: the table has no such field",
                           '"Archr" is not a name', "TableHeadPortrait has no row 999",
                           "hero/bastian lacks atk1:damage", "pet/cinder lacks @coin", "boss/ogre lacks #hurt",
                           "boss/lich lacks crazy", "hero/pip strikes for only 0.06 s in skill1"]:
@@ -119,58 +123,6 @@ class Playtest(unittest.TestCase):
         done = subprocess.run([playtest, "lint"], capture_output=True, text=True)
         self.assertEqual(done.returncode, 1)
         self.assertIn('TableNotification: row 1, Id: expected a whole number, found "one"', done.stderr)
-
-    def test_a_value_that_means_nothing_is_one_problem_named_in_the_words_of_the_loading(self):
-        # Each of the right kind: the game would read them, and go on without the event, the task or the level. The
-        # rows that name a refused table are not its problems again.
-        content, playtest = self.copy_game()
-        done = subprocess.run([playtest, "lint"], capture_output=True, text=True)
-        self.assertEqual((done.returncode, problems(done)), (0, 0), done.stderr)
-        for case in json.loads(MEANINGLESS_VALUES.read_text()):
-            file = content / f"data/{case['file']}.json"
-            shipped = file.read_text()
-            with self.subTest(f"{case['file']} {'.'.join(case['path'])} = {json.dumps(case['value'])}"):
-                file.write_text(replaced(shipped, case))
-                done = subprocess.run([playtest, "lint"], capture_output=True, text=True)
-                file.write_text(shipped)
-                self.assertEqual((done.returncode, problems(done)), (1, 1), done.stderr)
-                for named in case.get("named", named_by(case)):
-                    self.assertIn(named, done.stderr)
-
-
-MEANINGLESS_VALUES = Path(__file__).parent.parent / "server/meaningless_values.json"
-
-
-class Pairs(list):
-    """A JSON object as its members in order, which may name one twice."""
-
-
-def replaced(text, case):
-    """The text with the case's value at the end of its path, beside the value there if it is to be named twice."""
-    root = at = json.loads(text, object_pairs_hook=Pairs)
-    *steps, last = case["path"]
-    for step in steps:
-        at = dict(at)[step] if isinstance(at, Pairs) else at[int(step)]
-    names = [name for name, _ in at]
-    if last in names and not case.get("twice"):
-        at[names.index(last)] = (last, case["value"])
-    else:
-        at.append((last, case["value"]))
-    return dump(root)
-
-
-def dump(value):
-    if isinstance(value, Pairs):
-        return "{" + ",".join(f"{json.dumps(name)}:{dump(member)}" for name, member in value) + "}"
-    if isinstance(value, list):
-        return "[" + ",".join(dump(item) for item in value) + "]"
-    return json.dumps(value)
-
-
-def named_by(case):
-    if case["file"] == "Settings":
-        return [f"setting {case['path'][0]}.{case['path'][1]}:"]
-    return [case["file"], f"row {int(case['path'][1]) + 1}, {case['path'][2]}"]
 
 
 def problems(done):

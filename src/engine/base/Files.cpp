@@ -57,9 +57,17 @@ bool WriteFileAtomically(const fs::path& file, std::string_view content, int mod
     return false;
 }
 
-fs::path ContentPath(std::string_view relative) {
-    static const fs::path folder = FindContentFolder();
-    return folder / relative;
+namespace {
+
+fs::path& ContentFolder() {
+    static fs::path folder = FindContentFolder();
+    return folder;
 }
+
+}  // namespace
+
+fs::path ContentPath(std::string_view relative) { return ContentFolder() / relative; }
+
+void SetContentFolder(const fs::path& folder) { ContentFolder() = fs::absolute(folder).lexically_normal(); }
 
 }  // namespace engine

@@ -15,6 +15,8 @@ namespace {
 // Builds the tree from the parser's events.
 class TreeBuilder {
 public:
+    explicit TreeBuilder(std::string_view text) : text(text) {}
+
     JsonValue root;
 
     bool null() { return Add({}); }
@@ -34,7 +36,16 @@ public:
         return true;
     }
 
-    bool parse_error(size_t, const std::string&, const std::exception& error) { throw JsonError(error.what()); }
+    // In words of its own, naming where it stands: the parser's own would name the parser.
+    bool parse_error(size_t position, const std::string& token, const std::exception& error) {
+        const bool overflow = std::string_view(error.what()).find("number overflow") != std::string_view::npos;
+        if (overflow) throw JsonError(Path(), fmt::format("{} is beyond the range of any number", Cut(token)));
+        const std::string_view before = text.substr(0, std::min(position, text.size()));
+        const size_t line = 1 + size_t(std::ranges::count(before, '\n'));
+        const size_t column = before.size() - (before.rfind('\n') == before.npos ? 0 : before.rfind('\n') + 1);
+        throw JsonError(Path(), fmt::format("the text is damaged at line {}, column {}, after {}", line,
+                                            std::max<size_t>(column, 1), Cut(token)));
+    }
 
 private:
     // Copying, writing and freeing a tree all recurse, so damaged text must not set the depth.
@@ -64,6 +75,22 @@ private:
         return Add(std::move(container));
     }
 
+    static std::string Cut(std::string_view token) { return Quoted(token.substr(0, 64), 24); }
+
+    // The members and indexes that lead to the value being read.
+    std::vector<std::string> Path() const {
+        std::vector<std::string> path;
+        for (const JsonValue::Data& container : open) {
+            if (const auto* array = std::get_if<JsonValue::Array>(&container)) {
+                path.push_back(std::to_string(array->size()));
+            } else if (const auto& members = std::get<JsonValue::Object>(container); !members.empty()) {
+                path.push_back(NameInLine(members.back().name));
+            }
+        }
+        return path;
+    }
+
+    std::string_view text;
     std::vector<JsonValue::Data> open;
 };
 
@@ -74,7 +101,7 @@ bool ReadNumber(std::string_view text, T& number) {
 }
 
 [[noreturn]] void ThrowExpected(std::string_view kind, const JsonValue& found) {
-    throw JsonError(fmt::format("expected {}, found {}", kind, found.Text().substr(0, 40)));
+    throw JsonError(fmt::format("expected {}, found {}", kind, Quoted(found)));
 }
 
 template <class T>
@@ -94,6 +121,33 @@ void WriteFraction(JsonWriter& writer, T value) {
 
 }  // namespace
 
+std::string Quoted(const JsonValue& value, size_t most) {
+    // A 10 MB value is not written out to be cut.
+    if (value.IsString()) return Quoted(value.AsString(), most);
+    std::string written = value.Text();
+    if (written.size() > most) written = written.substr(0, most) + "...";
+    return written;
+}
+
+std::string Quoted(std::string_view text, size_t most) {
+    const bool cut = text.size() > most;
+    JsonWriter writer;
+    // Not inside a character of several bytes.
+    size_t end = std::min(text.size(), most);
+    while (cut && end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    writer.String(text.substr(0, end));
+    std::string quoted = writer.Take();
+    if (cut) quoted.insert(quoted.size() - 1, "...");
+    return quoted;
+}
+
+std::string NameInLine(std::string_view name) {
+    const bool plain = name.size() <= 40 && std::ranges::all_of(name, [](char c) {
+                           return static_cast<unsigned char>(c) >= 0x20 && c != '"' && c != '\\';
+                       });
+    return plain ? std::string(name) : Quoted(name);
+}
+
 JsonValue::JsonValue() = default;
 JsonValue::JsonValue(Data data) : data(std::move(data)) {}
 JsonValue::JsonValue(const JsonValue&) = default;
@@ -106,7 +160,7 @@ JsonValue& JsonValue::operator=(JsonValue other) noexcept {
 }
 
 JsonValue JsonValue::Parse(std::string_view text) {
-    TreeBuilder builder;
+    TreeBuilder builder(text);
     nlohmann::json::sax_parse(text, &builder);
     return std::move(builder.root);
 }

@@ -11,6 +11,12 @@ namespace engine {
 
 struct JsonError : std::runtime_error {
     using std::runtime_error::runtime_error;
+    JsonError(std::vector<std::string> where, const std::string& why)
+        : std::runtime_error(why), path(std::move(where)) {}
+
+    // Where the fault stands: the members and indexes that lead to it from the outside, "3" for an index. Empty when
+    // it is the whole text's, or when whoever threw did not know.
+    std::vector<std::string> path;
 };
 
 struct JsonMember;
@@ -95,5 +101,12 @@ private:
     std::string text;
     bool needsComma = false;
 };
+
+// A value as it may be quoted in a line of a log: compact JSON, its line breaks escaped, cut to `most` characters.
+std::string Quoted(const JsonValue& value, size_t most = 40);
+// A text so quoted, in double quotes.
+std::string Quoted(std::string_view text, size_t most = 40);
+// A member's name as a line may name it: plain, unless it is long or holds what a line cannot show.
+std::string NameInLine(std::string_view name);
 
 }  // namespace engine

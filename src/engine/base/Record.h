@@ -34,7 +34,44 @@
         visitBase;                                                                          \
     }
 
+// The same, with what a field means beside it where the field has a rule: RULED_FIELDS(id, (level, AtLeast(1)), name).
+// A visitor that takes three arguments is given the rule as well, and engine::Unruled for a field written bare; one
+// that takes two is given the name and the field alone, as by RECORD_FIELDS. What a rule is, is its reader's business.
+#define RULED_FIELDS(...)                                                     \
+    template <class Visitor>                                                  \
+    void VisitFields(Visitor&& visit) {                                       \
+        ENGINE_FOR_EACH(ENGINE_VISIT_FIELD, __VA_ARGS__) static_assert(true); \
+    }
+
+#define ENGINE_VISIT_FIELD(field) ENGINE_CAT(ENGINE_VISIT_FIELD_, ENGINE_IS_PAREN(field))(field)
+#define ENGINE_VISIT_FIELD_0(field) ::engine::detail::VisitOne(visit, #field, field, ::engine::Unruled{});
+#define ENGINE_VISIT_FIELD_1(pair) ENGINE_VISIT_RULED pair
+#define ENGINE_VISIT_RULED(field, ...) ::engine::detail::VisitOne(visit, #field, field, __VA_ARGS__);
+
+// 1 for an argument in parentheses, 0 for a bare one.
+#define ENGINE_IS_PAREN(x) ENGINE_SECOND_OF(ENGINE_PAREN_PROBE x, 0, ~)
+#define ENGINE_PAREN_PROBE(...) ~, 1
+#define ENGINE_SECOND_OF(...) ENGINE_SECOND(__VA_ARGS__)
+#define ENGINE_SECOND(a, b, ...) b
+#define ENGINE_CAT(a, b) ENGINE_CAT_(a, b)
+#define ENGINE_CAT_(a, b) a##b
+
+// Applies `macro` to each argument, up to 256 of them.
+#define ENGINE_FOR_EACH(macro, ...) __VA_OPT__(ENGINE_EXPAND(ENGINE_FOR_EACH_NEXT(macro, __VA_ARGS__)))
+#define ENGINE_FOR_EACH_NEXT(macro, first, ...) \
+    macro(first) __VA_OPT__(ENGINE_FOR_EACH_AGAIN ENGINE_PARENS(macro, __VA_ARGS__))
+#define ENGINE_FOR_EACH_AGAIN() ENGINE_FOR_EACH_NEXT
+#define ENGINE_PARENS ()
+#define ENGINE_EXPAND(...) ENGINE_EXPAND4(ENGINE_EXPAND4(ENGINE_EXPAND4(ENGINE_EXPAND4(__VA_ARGS__))))
+#define ENGINE_EXPAND4(...) ENGINE_EXPAND3(ENGINE_EXPAND3(ENGINE_EXPAND3(ENGINE_EXPAND3(__VA_ARGS__))))
+#define ENGINE_EXPAND3(...) ENGINE_EXPAND2(ENGINE_EXPAND2(ENGINE_EXPAND2(ENGINE_EXPAND2(__VA_ARGS__))))
+#define ENGINE_EXPAND2(...) ENGINE_EXPAND1(ENGINE_EXPAND1(ENGINE_EXPAND1(ENGINE_EXPAND1(__VA_ARGS__))))
+#define ENGINE_EXPAND1(...) __VA_ARGS__
+
 namespace engine {
+
+// The rule of a field listed without one.
+struct Unruled {};
 
 template <class T>
 void WriteJson(JsonWriter& writer, const T& value);
@@ -45,9 +82,18 @@ void ReadJson(const JsonValue& json, T& value);
 
 namespace detail {
 
+template <class Visitor, class Field, class Rule>
+void VisitOne(Visitor& visit, std::string_view name, Field& field, const Rule& rule) {
+    if constexpr (std::is_invocable_v<Visitor&, std::string_view, Field&, const Rule&>) {
+        visit(name, field, rule);
+    } else {
+        visit(name, field);
+    }
+}
+
 template <class Visitor, class... Fields>
 void VisitEach(Visitor& visit, const std::string_view* name, Fields&... fields) {
-    (visit(*name++, fields), ...);
+    (VisitOne(visit, *name++, fields, Unruled{}), ...);
 }
 
 template <class T>

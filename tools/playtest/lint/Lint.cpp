@@ -1,4 +1,5 @@
 #include "config/Constants.h"
+#include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "tools/playtest/Verb.h"
 #include "tools/playtest/lint/Linter.h"
@@ -7,7 +8,8 @@ namespace playtest {
 
 namespace {
 
-void Lint(const Arguments&) {
+void Lint(const Arguments& arguments) {
+    if (const std::string& content = arguments.Text("--content"); !content.empty()) engine::SetContentFolder(content);
     Linter lint;
     {
         // What the game's own loading refuses, a value that means nothing among them, is refused here in its words.
@@ -26,7 +28,11 @@ void Lint(const Arguments&) {
     Report("problems", lint.Problems().size());
 }
 
-const Register<Verb> lintVerb({"lint", "Checks the tables, texts and packages, and what they name", {}, Lint});
+const Register<Verb> lintVerb({"lint",
+                               "Checks the tables, texts and packages, and what they name",
+                               {{"--content", "The folder of the baked content (default: the one beside the program)",
+                                 ""}},
+                               Lint});
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "tools/playtest/lint/Linter.h"
 
+#include "config/Constants.h"
+
 namespace playtest {
 
 namespace {
@@ -83,15 +85,9 @@ void Linter::Skeleton(std::string_view path, std::string_view needs) {
         if (!need.empty()) Require(Offers(*skeleton, need), Format("{0} lacks {1}", path, need));
 }
 
-void Linter::Source(std::string_view table, const std::set<std::string_view>& columns) {
-    const auto json = engine::TryFromJson<engine::JsonValue>(engine::FindText(Format("data/{0}", table)).value_or(""));
-    const engine::JsonValue* list = json ? json->Find("list") : nullptr;
-    if (!Require(list && list->IsArray() && !list->Items().empty(), "has no rows")) return;
-    for (const engine::JsonValue& item : list->Items()) {
-        if (!Require(item.IsObject(), "has a row that is no object")) continue;
-        for (const engine::JsonMember& member : item.Members())
-            if (!columns.contains(member.name)) Require(false, Format("has no column {0}", member.name));
-    }
+bool Linter::Refused(std::string_view subject) {
+    if (subject == settingsSubject) return !SettingsRefusals().empty();
+    return !DataCache::Refusal(subject).empty();
 }
 
 }  // namespace playtest

@@ -12,6 +12,9 @@
 
 namespace playtest {
 
+// What the settings' rules are examined under: a refused Settings.json has said its one problem.
+inline constexpr std::string_view settingsSubject = "names in the code and the settings";
+
 // The vocabulary that the content rules are written in. A complaint is filed under the subject being examined, and
 // only once for a table however many rows repeat it. A table that the loading refused has said its one problem there:
 // what its rules, and the rows that name it, would say of its missing rows follows from that and is not filed again.
@@ -63,7 +66,8 @@ public:
         row = 0;
     }
 
-    // What holds for any table: it has rows, no column is misspelt, and its texts and icons exist.
+    // What holds for any table beyond its declaration, which its loading held it to: it has rows, and its texts and
+    // icons exist.
     template <class... T>
     void Tables() {
         (Table<T>(), ...);
@@ -128,16 +132,14 @@ public:
     }
 
 private:
-    static bool Refused(std::string_view table) { return !DataCache::Refusal(table).empty(); }
+    // A table, or the settings, that the loading refused.
+    static bool Refused(std::string_view subject);
 
     template <class T>
     void Table() {
         Each<T>([this](const T& current) { Fields(current); });
-        std::set<std::string_view> columns;
-        T().VisitFields([&](std::string_view name, const auto&) { columns.insert(name); });
-        Source(T::TableName, columns);
+        Require(!DataCache::GetTable<T>().empty(), "has no rows");
     }
-    void Source(std::string_view table, const std::set<std::string_view>& columns);
 
     std::string subject;
     int row = 0;  // from 1; 0 while the subject is no row

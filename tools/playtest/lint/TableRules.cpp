@@ -1,5 +1,7 @@
-// What the game takes for granted about its tables. It checks little of this itself: a misspelt name reads as the
-// enum's first value, and a price of 0 is simply never payable.
+// What the game takes for granted about its tables beyond what their loading holds them to. The tables that the server
+// serves from declare their fields and the rules across their rows (RULED_FIELDS, tables/TableMeaning.cpp), and the
+// loading refuses them for any fault of those, so the server, the game and this check say the same one problem; here
+// is only what needs the texts, the pictures or the other tables.
 #include "Version.h"
 #include "config/CalcUtil.h"
 #include "config/GameConfig.h"
@@ -95,8 +97,8 @@ void LintShapes(Linter& lint) {
                     TableHeadPortrait, TableMonster, TableBoss, TableBossSkill, TableTheme, TableFairyReward,
                     TableEquipment, TableEquipProp, TableSuit, TableSuitSkill, TableItem, TableGoods, TableGoodsPackage,
                     TableGoodsRewardItems, TableVipRight, TableShopDiamondItem, TableShopDiamondBox, TableShopEgg,
-                    TableExchangeCode, TableDailyTask, TableActivity, TableWorldActivity, TableWorldBossReward,
-                    TableSociatyHead, TableEvent, TableGameAchievement>();
+                    TableExchangeCode, TableActivity, TableWorldBossReward, TableSociatyHead, TableEvent,
+                    TableGameAchievement>();
     lint.Unique<TableGoods>(&TableGoods::ProductId);
     lint.Unique<TableExchangeCode>(&TableExchangeCode::Code);
     lint.Unique<TableOpenFunc>(&TableOpenFunc::FuncType);
@@ -110,7 +112,6 @@ void LintShapes(Linter& lint) {
     lint.Numbered(&TableDailySignIn::Day, 1, 30);
     lint.Numbered(&TableWantedQuality::Quality, 1, 7);
     lint.Numbered(&TableWantedRandom::HeartNum, 0);
-    lint.Numbered(&TableSociatyLevel::Level, 1);
     lint.Numbered(&TableNotification::NoticeType, 1, 4);
     lint.Numbered(&TableMusic::ID, 1);
 
@@ -118,7 +119,6 @@ void LintShapes(Linter& lint) {
     lint.OnePerName<SuitSkillType>(&TableSuitSkill::SkillType);
     lint.OnePerName<ItemType>(&TableItem::ItemType);
     lint.OnePerName<VipRightType>(&TableVipRight::RightType);
-    lint.OnePerName<DailyTaskType>(&TableDailyTask::Type);
     lint.OnePerName<GuideType>(&TableGuide::GuideStep);
     lint.OnePerName<MusicType>(&TableMusic::MusicType);
 }
@@ -126,7 +126,7 @@ void LintShapes(Linter& lint) {
 void LintFixedNames(Linter& lint) {
     const CalcUtil& calc = CalcUtil::I();
     const UserDefault& user = UserDefault::I();
-    lint.Examine("names in the code and the settings");
+    lint.Examine(std::string(settingsSubject));
     lint.Refs<TableHero>({user.PlayerHeroId, 10001, 10006});
     lint.Refs<TableHeadPortrait>({user.HeadId, user.VipHeadId});
     lint.Refs<TablePassiveSkill>({60000, 69999});
@@ -420,10 +420,8 @@ void LintTasks(Linter& lint) {
     lint.Each<TableDailyTask>([&](const TableDailyTask& task) {
         lint.Text(task.Name);
         lint.Text(TextKey{task.Desc}, 1);
-        if (task.RewardType == "Item")
-            lint.Require(Among(task.RewardValue1, "AutoTap Mp Speed Damage"), "only an item that lasts can be lent");
-        else
-            Reward(lint, task.RewardType, IntAt({task.RewardValue1}, 0), "Diamond Equip Pet PetEgg");
+        if (task.RewardType == "Equip") lint.Ref<TableEquipment>(IntAt({task.RewardValue1}, 0));
+        if (task.RewardType == "Pet") lint.Ref<TablePet>(IntAt({task.RewardValue1}, 0));
     });
     lint.Neighbours<TableMainTask>("stages must ascend",
                                    [](auto& a, auto& b) { return a.ConditionValue < b.ConditionValue; });
@@ -457,13 +455,7 @@ void LintTasks(Linter& lint) {
     });
     lint.Each<TableWantedDailyRefresh>([&](auto& refresh) { Price(lint, refresh.DiamondConsume); });
 
-    lint.Each<TableSociatyLevel>([&](const TableSociatyLevel& level) {
-        Bonus(lint, level.Type, level.Magnitude);
-        lint.Text(level.Desc, 1);
-    });
-    // Intervals would add up, and make the attack slower.
-    lint.Require(std::ranges::count(Rows<TableSociatyLevel>(), "PlayerAutoAttack", &TableSociatyLevel::Type) == 1,
-                 "needs one automatic attack");
+    lint.Each<TableSociatyLevel>([&](const TableSociatyLevel& level) { lint.Text(level.Desc, 1); });
 }
 
 void LintTutorial(Linter& lint) {
@@ -537,12 +529,10 @@ void LintEvents(Linter& lint) {
                "Diamond Item Equip EquipLevel EquipQuality Pet PetEgg HeadPortrait");
     });
 
-    LintCalendar<TableWorldActivity>(lint);
     lint.Each<TableWorldActivity>([&](const TableWorldActivity& event) {
         const auto* theme = lint.Ref<TableTheme>(event.ThemeId);
         if (const auto* boss = theme ? lint.Ref<TableBoss>(theme->BossId) : nullptr)
             lint.Refs<TableBossSkill>({boss->Skill_1, boss->Skill_2});
-        lint.Require(event.BossTime > 0, "its bosses must live a while");
     });
     lint.Each<TableWorldBossReward>([&](const TableWorldBossReward& prize) {
         lint.Ref<TableWorldActivity>(prize.ActivityId);
