@@ -52,10 +52,10 @@ void UIManager::Init() {
     engine::Frame::I().lateUpdate.Connect(this, [this](float) { SettleHandOver(); });
 }
 
-bool UIManager::SuccessorDue() const {
-    if (UIManagerBase::SuccessorDue()) return true;
+bool UIManager::SuccessorDue(const UIWindowBase* going) const {
+    if (UIManagerBase::SuccessorDue(going)) return true;
     const auto* messages = PlayerUtil::I().GetComp<CompMessage>();
-    return messages && messages->Waiting();
+    return messages && messages->Due(going ? going->uiId() : UIId::None);
 }
 
 void UIManager::UILoop(float dt) {

@@ -59,7 +59,7 @@ private:
 
     void NotePress(const gui::Event& press);
     // Also a gain that waits for the screen to be free.
-    bool SuccessorDue() const override;
+    bool SuccessorDue(const UIWindowBase* going = nullptr) const override;
     void OnTouchBack();
     void OnCloudPop(bool hideCloseBtn);
 

@@ -166,7 +166,6 @@ void UIManagerBase::RemoveUIId(UIId id) {
 // frame between two windows of a chain lets a press through. Whether one follows is known once the frame in which the
 // notice went has ended; where none does, the screen beneath is the player's again from the next frame on.
 void UIManagerBase::CoverHandOver(const UIWindow* gone) {
-    if (!gone->IsNotice()) return;
     gui::Root& root = gui::Root::I();
     gui::Widget* cover = root.Find(handOverCover);
     // Over all that the highest of them lay over.

@@ -41,8 +41,8 @@ protected:
     // At the end of each frame, after everything that may close a window: a cover laid as a notice went stays only if
     // the notice hands over to a next window.
     void SettleHandOver();
-    // Whether a window is due to open next: one asked for and not yet open.
-    virtual bool SuccessorDue() const { return !_readyWins.empty(); }
+    // Whether a window is due to open next, once `going`, if any, has gone: one asked for and not yet open.
+    virtual bool SuccessorDue(const UIWindowBase* /*going*/ = nullptr) const { return !_readyWins.empty(); }
     void CancelShowUI(UIId id);
     void ChangeLanguage();
 

@@ -31,10 +31,7 @@ void UIWindowBase::GoBy(gui::Transition* way, bool itself) {
 // what is left of its way out is its hide alone. And the finger may touch on at that spot.
 void UIWindowBase::NotePress(const gui::Widget* target, gui::Vec2 at) {
     if (!notice || !(closing || leaving)) return;
-    if (!leftAt && target == this) {
-        leftAt = at;
-        if (byItself && wayOut && wayOut->Playing()) wayOut->Finish(true);
-    }
+    if (!leftAt && target == this) leftAt = at;
     if (leftAt && engine::Distance(at, *leftAt) <= UIManager::SameSpotRadius) leftTouched = UIManager::I().PressClock();
 }
 
@@ -121,6 +118,6 @@ gui::Widget* UIWindowBase::HitTest(gui::Vec2 local) {
     gui::Widget* hit = Window::HitTest(local);
     if (!hit || !(closing || leaving)) return hit;
     if (TakesAsItGoes(LocalToRoot(local))) return this;
-    if (notice) return static_cast<const UIManagerBase&>(UIManager::I()).SuccessorDue() ? this : nullptr;
+    if (notice) return static_cast<const UIManagerBase&>(UIManager::I()).SuccessorDue(this) ? this : nullptr;
     return PassesPressesWhileGoing() && CoversWindow(hit) ? nullptr : this;
 }

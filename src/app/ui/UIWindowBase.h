@@ -26,6 +26,8 @@ public:
     // shade, hint and light included, the tap of a player who was about to close it, as the tap that closed it.
     void CloseByItself();
     bool IsClosing() const { return closing; }
+    // Closing, or playing its own way out before it closes: none of what it shows works.
+    bool IsGoing() const { return closing || leaving; }
     // A window that shows a gain or a notice, by its registration. It takes one closing tap, whichever way it goes, and
     // a second touch at that spot, which stays dead for a moment after it has gone unless another window comes over
     // it there; every other press as it goes reaches what it lands on beneath, whatever of the notice it falls on.
