@@ -66,8 +66,9 @@ public:
     void PageShown(Seen& seen) const;
 
     float Clock() const { return clock; }
-    // Presses that follow one another quickly at one spot make a run; the run of the latest, from 1, and the one under
-    // way, or 0 when the finger has paused.
+    // Presses that follow one another quickly at one spot make a run, as when a player taps away at a reveal or a page:
+    // the run of the latest, from 1, and the one under way, or 0 when the finger has paused. A single press counts
+    // too: the one on the button that brought a notice begins the run that may hammer on.
     int Run() const { return run; }
     int RunUnderWay() const { return sinceLastPress < RunGapSeconds ? run : 0; }
 
