@@ -88,8 +88,10 @@ void PressRule::Opened() {
     }
 }
 
+bool PressRule::Settling() const { return handOverFrom && *handOverFrom == FrameNow(); }
+
 void PressRule::Settle(bool follows) {
-    if (handOverFrom && *handOverFrom == FrameNow() && !follows) {
+    if (Settling() && !follows) {
         handOverFrom.reset();
         Refresh();
     }

@@ -57,7 +57,8 @@ public:
     // After the loop has opened what was asked for: the cover over a hand-over that is over is lifted.
     void Opened();
     // At the end of each frame, after everything that may close a window: a cover laid in it stays only if a window
-    // follows, `follows`.
+    // follows, `follows`. Only such a frame is settled.
+    bool Settling() const;
     void Settle(bool follows);
 
     // Whether a tap on a notice is meant for what it shows now: not on the heels of its page, nor one of quick taps

@@ -44,7 +44,9 @@ protected:
     // Updates, then closes, then opens.
     void Loop(float dt);
     // At the end of each frame, after everything that may close a window.
-    void SettleHandOver() { presses.Settle(SuccessorDue()); }
+    void SettleHandOver() {
+        if (presses.Settling()) presses.Settle(SuccessorDue());
+    }
     void CancelShowUI(UIId id);
     void ChangeLanguage();
 
