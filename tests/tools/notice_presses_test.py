@@ -11,8 +11,8 @@ beneath.
 Then every notice that goes by itself is tapped at every tenth of a second of its life, from its first frame until it
 has gone, on its hint, its shade and its card, each over a button, as a click whose press and release come in one
 frame and as a touch held for a few frames: nothing beneath is pressed, the notice has gone within the time that a
-tap which closes it takes, whichever way it was going, and a press elsewhere 0.3 s later reaches what it lands on.
-Each case is one script, and the scripts play side by side.
+tap which closes it takes (a page that had begun to fade by itself fades on first, where the player sees it), and a
+press elsewhere 0.3 s later reaches what it lands on. Each case is one script, and the scripts play side by side.
 
 usage: notice_presses_test.py PLAYTEST [FOLDER]   (FOLDER keeps the scripts and their pictures)
 """
