@@ -49,16 +49,16 @@ bool PressRule::CoversWindow(const UIWindowBase& window, const gui::Widget* hit)
 }
 
 // A second tap on a window that is on its way out would buy, or revive, twice: its buttons and the rest of what it
-// shows, and the spot where the finger that sent it away may touch again, are dead. A notice lets every other press
-// through to the screen beneath, which the player is already looking at, unless it hands over to a next window, which
-// is what comes into sight; any other window lets through those on what it lays over everything else.
+// shows, and the spot where the finger that sent it away may touch again, are dead. A window that hands over to a next
+// keeps every press, as the next is what comes into sight; else a notice lets every other press through to the screen
+// beneath, which the player is already looking at, and any other window those on what it lays over everything else.
 gui::Widget* PressRule::Route(UIWindowBase& window, gui::Widget* hit, gui::Vec2 at, bool follows) const {
     if (!hit || !window.IsGoing()) return hit;
     const Seen& seen = window.presses;
     // The tap that sent it away, or the first on any of it as it goes by itself; then a second touch at that spot.
     const bool takes = seen.leftAt ? engine::Distance(at, *seen.leftAt) <= SameSpotRadius : window.byItself;
-    if (takes) return &window;
-    if (window.notice) return follows ? &window : nullptr;
+    if (takes || follows) return &window;
+    if (window.notice) return nullptr;
     return window.PassesPressesWhileGoing() && CoversWindow(window, hit) ? nullptr : &window;
 }
 

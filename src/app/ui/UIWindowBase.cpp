@@ -78,5 +78,5 @@ gui::Widget* UIWindowBase::HitTest(gui::Vec2 local) {
     gui::Widget* hit = Window::HitTest(local);
     if (!hit || !IsGoing()) return hit;
     UIManager& manager = UIManager::I();
-    return manager.Presses().Route(*this, hit, LocalToRoot(local), notice && manager.SuccessorDue(this));
+    return manager.Presses().Route(*this, hit, LocalToRoot(local), manager.SuccessorDue(this));
 }
