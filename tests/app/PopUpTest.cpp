@@ -149,7 +149,7 @@ TEST_F(PopUps, AGoingNoticeTakesTheFirstPressOnAnyOfIt) {
         // The tap ends its way out at once; a second touch at that spot reaches nothing beneath, whether the notice is
         // still hiding or has gone.
         Tap(spots[0]);
-        EXPECT_NE(reached(spots[0]), beneath[0]) << "a second touch at that spot";
+        EXPECT_EQ(reached(spots[0]), window->Path()) << "a second touch at that spot";
         for (size_t i = 1; i + 1 < spots.size(); ++i) EXPECT_EQ(reached(spots[i]), beneath[i]) << i;
         EXPECT_NE(reached(spots.back()), window->Path()) << "its card";
         for (float waited = 0; windows.CheckUIOpen(id) && waited < 2; waited += 1.f / 60) engine::StepFrame();

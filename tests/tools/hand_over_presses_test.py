@@ -1,13 +1,13 @@
 """Plays each chain of windows that hand over to one another, a reveal to its pages, a page to the next gain, an offer
-closed to the gifts that came with it and they to the eggs that hatched, a free egg's reveal to its pet, the smelter's
-animation to the notice of its artifact, a page to the unlocks waiting behind it, and first follows it frame by frame
-to find where one window of it gives way to the next. Then, once for every frame of every such hand-over, from a few
-frames before the window goes to a few after the next has come, it starts the chain again and taps once over the
-button beneath that started it: nothing beneath is pressed, as the button's price paid once for each chain shows, or
-what it opens not opened. The frames from which a window in sight lets presses through by its rule are not swept; a
-tap there, or after the chain, presses the button, so the spot swept is the button's. And Feed is pressed twice as
-its result goes, at each of a few frames after the closing tap: each meal given shows its result. The scripts play
-side by side.
+closed to the gifts that came with it and they to the eggs that hatched, a purchase's question answered to its gifts,
+a free egg's reveal to its pet, the smelter's animation to the notice of its artifact, a page to the unlocks waiting
+behind it, and first follows it frame by frame to find where one window of it gives way to the next. Then, once for
+every frame of every such hand-over, from a few frames before the window goes to a few after the next has come, it
+starts the chain again and taps once over the button beneath that started it: nothing beneath is pressed, as the
+button's price paid once for each chain shows, or what it opens not opened. The frames from which a window in sight
+lets presses through by its rule are not swept; a tap there, or after the chain, presses the button, so the spot
+swept is the button's. And Feed is pressed twice as its result goes, at each of a few frames after the closing tap:
+the first feeds, and each meal given shows its result. The scripts play side by side.
 
 usage: hand_over_presses_test.py PLAYTEST
 """
@@ -58,6 +58,16 @@ WEEKLY = {
     # It is bought once a week: each tap plays in a game of its own.
     "taps": 1,
 }
+# A pack bought in the shop: the question whether to take it, answered OK, hands over to the pages of its gifts.
+# Another pack's Buy lies beneath them, and a press on it asks the question again, for that pack.
+QUESTION = {
+    "open": shop_tab("tab_money", "click MainUI/bottom/shop/list_pay/1/btn_buy"),
+    "start": "click CommonDialog/btn_ok",
+    "windows": ("CommonDialog", "EquipPop", "CommonPop", "PetPop"),
+    "beneath": "640 494",
+    "untouched": "expect CommonDialog visible false",
+    "taps": 1,
+}
 # The free egg of the shop's Diamonds tab, earned by a video: the reveal of its egg hands over to the page of the pet
 # that hatched. The clock is put on past the egg's wait, so that its video button beneath plays again if pressed.
 EGG = {
@@ -99,7 +109,7 @@ UNLOCK = {
     "untouched": "expect SettingUI visible false",
     "taps": 1,
 }
-CHAINS = {"box": BOX, "weekly": WEEKLY, "egg": EGG, "smelter": SMELTER, "unlock": UNLOCK}
+CHAINS = {"box": BOX, "weekly": WEEKLY, "question": QUESTION, "egg": EGG, "smelter": SMELTER, "unlock": UNLOCK}
 
 # A meal given from the larder, its result closed far from Feed, and Feed pressed twice two frames apart as the result
 # plays its way out, a few frames after the closing tap: each meal given shows its result, one after another. The food
@@ -207,7 +217,8 @@ def feeds(folder):
         if process.returncode != 0 or len(larders) != 2:
             failures.append((f"feed {frame} frames after the close", [line for line in output.splitlines()
                                                                       if "case.play:" in line][-1:]))
-        elif larders[0] - larders[1] != results:
+        elif larders[0] - larders[1] != results or results == 0:
+            # The first press lands on the larder, which the going result no longer covers: it feeds.
             failures.append((f"feed {frame} frames after the close",
                              [f"{larders[0] - larders[1]} meals given, {results} results shown"]))
     return failures

@@ -57,12 +57,23 @@ const gui::Widget* ControlOf(const gui::Widget* widget) {
     return nullptr;
 }
 
-// A window on its way out works none of its controls: a press on one is taken by the window, or passes beneath.
+// A window on its way out works none of its controls, whether it hides or plays its own way out first: a press on one
+// is taken by the window, or passes beneath.
 bool OnItsWayOut(const gui::Widget* widget) {
     for (; widget; widget = widget->Parent()) {
-        if (const auto* window = dynamic_cast<const UIWindowBase*>(widget)) return window->IsClosing();
+        if (const auto* window = dynamic_cast<const UIWindowBase*>(widget)) return window->IsGoing();
     }
     return false;
+}
+
+// A row that a move the player did not make has brought under the pointer takes no press until it has come to rest;
+// the list that holds it, if so.
+const gui::List* SettlingIn(const gui::Widget* hit, engine::Vec2 at) {
+    for (const gui::Widget* widget = hit; widget; widget = widget->Parent()) {
+        const auto* list = dynamic_cast<const gui::List*>(widget->Parent());
+        if (list && !list->TakesPressAt(*widget, at)) return list;
+    }
+    return nullptr;
 }
 
 bool Matches(gui::Widget& widget, const std::string& property, const std::string& actual, std::string_view wanted) {
@@ -208,7 +219,11 @@ std::string Obstacle(gui::Widget* widget) {
     if (OnItsWayOut(aimed)) return "its window is on its way out";
     const bool reached =
         hit->IsInside(aimed) || (hit->Parent() && aimed->IsInside(hit)) || (control && ControlOf(hit) == control);
-    return reached ? "" : fmt::format("the press would reach \"{}\"", hit->Path());
+    if (!reached) return fmt::format("the press would reach \"{}\"", hit->Path());
+    // The player waits to see the row at rest before pressing it.
+    if (const gui::List* list = SettlingIn(hit, center))
+        return fmt::format("a row of {} has just moved under it, and takes no press yet", list->Path());
+    return "";
 }
 
 void PressWidget(Session& session, std::string_view path, double seconds) {

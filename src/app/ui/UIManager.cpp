@@ -48,56 +48,26 @@ void UIManager::Init() {
     events.addEvent(SDKEvent::OnTouchBack, this, &UIManager::OnTouchBack);
     events.addEvent(UserEvent::PopCloudSync, this, &UIManager::OnCloudPop);
     // Every press reaches the root, the guard's too.
-    gui::Root::I().touchBegan.Connect(this, &UIManager::NotePress);
+    gui::Root::I().touchBegan.Connect(
+        this, [this](const gui::Event& press) { Presses().Pressed(press.position, press.target); });
     engine::Frame::I().lateUpdate.Connect(this, [this](float) { SettleHandOver(); });
 }
 
-bool UIManager::SuccessorDue() const {
-    if (UIManagerBase::SuccessorDue()) return true;
+bool UIManager::SuccessorDue(const UIWindowBase* going) const {
+    if (UIManagerBase::SuccessorDue(going)) return true;
     const auto* messages = PlayerUtil::I().GetComp<CompMessage>();
-    return messages && messages->Waiting();
+    return messages && messages->Due(going ? going->uiId() : UIId::None);
 }
 
 void UIManager::UILoop(float dt) {
     // The pointer's clock: the world's may stand still behind a video.
-    sinceLastPress += engine::Time::I().UnscaledDelta();
-    pressClock += engine::Time::I().UnscaledDelta();
-    if (gui::Widget* guard = gui::Root::I().Find("PressGuard"); guard && pressClock >= guardUntil) guard->Dispose();
+    Presses().Advance(engine::Time::I().UnscaledDelta());
     Loop(dt);
     exitTimer = std::max(0.f, exitTimer - dt);
     // The question was asked of the battle. A window over it takes the question back, so that the Escape which closes
     // that window, and the one after, do not leave the tower unasked.
     const UIWindow* top = exitTimer > 0 ? GetTopShownUI() : nullptr;
     if (top && top->uiId() != UIId::Main) exitTimer = 0;
-}
-
-void UIManager::GuardSpot(engine::Vec2 at, float touched, const gui::Widget* gone) {
-    if (gui::Widget* earlier = gui::Root::I().Find("PressGuard")) earlier->Dispose();
-    if (touched + runGapSeconds <= pressClock) return;
-    // However long the finger taps on there, it taps at the screen beneath soon after the notice has gone.
-    constexpr float longestGuardSeconds = 0.4f;
-    guardAt = at;
-    guardUntil = touched + runGapSeconds;
-    guardEnds = pressClock + longestGuardSeconds;
-    gui::Component* guard = gui::Root::I().AddChild(gui::Create("01_common", "PressGuard"));
-    guard->SetSize(2 * SameSpotRadius, 2 * SameSpotRadius);
-    guard->SetPosition(at - engine::Vec2{SameSpotRadius, SameSpotRadius});
-    // In the notice's place: over all that it lay over, under what comes after it.
-    guard->SetSortingOrder(gone->SortingOrder());
-}
-
-void UIManager::NotePress(const gui::Event& press) {
-    const float moved = engine::Distance(press.position, std::exchange(lastPressAt, press.position));
-    if (sinceLastPress >= runGapSeconds || moved > runRadius) {
-        ++pressRun;
-        pressesInRun = 0;
-    }
-    ++pressesInRun;
-    sinceLastPress = 0;
-    // A finger that taps on at the spot keeps it dead.
-    if (engine::Distance(press.position, guardAt) <= SameSpotRadius)
-        guardUntil = std::min(pressClock + runGapSeconds, guardEnds);
-    for (UIWindow* window : ShownUIs()) window->NotePress(press.target, press.position);
 }
 
 void UIManager::OnTouchBack() {

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr std::string_view handOverCover = "HandOverCover";
-
 template <class T>
 T TakeFront(std::deque<T>& queue) {
     T front = std::move(queue.front());
@@ -118,7 +116,6 @@ void UIManagerBase::QueueClose(UIWindow* window) {
 }
 
 void UIManagerBase::Loop(float dt) {
-    ++loops;
     for (size_t i = 0; i < _shownUIs.size(); ++i) _shownUIs[i]->BaseUpdate(dt);
     while (!_closeWins.empty()) TakeFront(_closeWins)->Hide();
     std::deque<UIReadyWin> afterHide;
@@ -131,7 +128,7 @@ void UIManagerBase::Loop(float dt) {
         }
     }
     _readyWins = std::move(afterHide);
-    UncoverAfterHandOver();
+    presses.Opened();
 }
 
 void UIManagerBase::ShowUIImmediatly(UIReadyWin request) {
@@ -156,40 +153,8 @@ void UIManagerBase::ShowUIImmediatly(UIReadyWin request) {
 void UIManagerBase::RemoveUIId(UIId id) {
     UIWindow* gone = FindShown(id);
     if (std::erase(_shownUIs, gone) == 0) return;
-    CoverHandOver(gone);
+    presses.Gone(*gone);
     BEventMgr::I().dispatchEvent(UIEvent::WinClose, id);
-}
-
-// A notice hands over to the next of its chain, if it has one: a reveal to its pages, a page to the next gain, a bell
-// to its card. The next is asked for as the notice goes, and opens by the next pass of the game and of this loop, while
-// input comes first in a frame: until that pass, the whole screen beneath the gone notice takes no press, so that no
-// frame between two windows of a chain lets a press through. Whether one follows is known once the frame in which the
-// notice went has ended; where none does, the screen beneath is the player's again from the next frame on.
-void UIManagerBase::CoverHandOver(const UIWindow* gone) {
-    if (!gone->IsNotice()) return;
-    gui::Root& root = gui::Root::I();
-    gui::Widget* cover = root.Find(handOverCover);
-    // Over all that the highest of them lay over.
-    const int order = cover ? std::max(cover->SortingOrder(), gone->SortingOrder()) : gone->SortingOrder();
-    if (!cover) {
-        cover = root.AddChild(gui::Create("01_common", "PressGuard"));
-        cover->name = handOverCover;
-    }
-    cover->SetPosition({0, 0});
-    cover->SetSize(root.Size());
-    cover->SetSortingOrder(order);
-    coverThrough = loops + 1;
-    coverUnsettled = true;
-}
-
-void UIManagerBase::SettleHandOver() {
-    if (!std::exchange(coverUnsettled, false) || SuccessorDue()) return;
-    if (gui::Widget* cover = gui::Root::I().Find(handOverCover)) cover->Dispose();
-}
-
-void UIManagerBase::UncoverAfterHandOver() {
-    if (loops < coverThrough) return;
-    if (gui::Widget* cover = gui::Root::I().Find(handOverCover)) cover->Dispose();
 }
 
 // The count falls when any pop-up closes, the lowest too; a new one must still come up over those that are left.

@@ -35,14 +35,18 @@ public:
     UIWindow* GetTopShownUI() const;
     const std::vector<UIWindow*>& ShownUIs() const { return _shownUIs; }
 
+    // Where a press goes while windows come and go.
+    PressRule& Presses() { return presses; }
+    // Whether a window is due to open next, once `going`, if any, has gone: one asked for and not yet open.
+    virtual bool SuccessorDue(const UIWindowBase* /*going*/ = nullptr) const { return !_readyWins.empty(); }
+
 protected:
     // Updates, then closes, then opens.
     void Loop(float dt);
-    // At the end of each frame, after everything that may close a window: a cover laid as a notice went stays only if
-    // the notice hands over to a next window.
-    void SettleHandOver();
-    // Whether a window is due to open next: one asked for and not yet open.
-    virtual bool SuccessorDue() const { return !_readyWins.empty(); }
+    // At the end of each frame, after everything that may close a window.
+    void SettleHandOver() {
+        if (presses.Settling()) presses.Settle(SuccessorDue());
+    }
     void CancelShowUI(UIId id);
     void ChangeLanguage();
 
@@ -63,8 +67,6 @@ private:
     void RemoveUIId(UIId id);
     void RefreshUIHistory(UIWindow* window);
     int PushPop(const UIWindowBase* window);
-    void CoverHandOver(const UIWindow* gone);
-    void UncoverAfterHandOver();
 
     std::map<UIId, UIWindow*> _uiResMaps;
     std::vector<UIWindow*> _shownUIs;  // in the order in which they opened
@@ -73,8 +75,5 @@ private:
     std::vector<UIWindow*> _uihistory;
     UIWindow* _currentNormalUi = nullptr;
     int PopCount = 0;
-    // The passes of the loop so far, and the last that the cover left by a notice that has gone stays through; and
-    // whether the frame in which it went is still under way.
-    int loops = 0, coverThrough = 0;
-    bool coverUnsettled = false;
+    PressRule presses;
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/ui/IUICompBase.h"
+#include "app/ui/PressRule.h"
 #include "app/ui/UIType.h"
 #include "contracts/UIId.h"
 #include "engine/gui/Window.h"
@@ -19,21 +20,19 @@ public:
     UIType uiType() const { return _uiType; }
     const std::string& uiName() const { return name; }
 
-    // The window goes at the manager's next pass. From now on what it shows takes no press, nor does the spot that
-    // closed it; a press elsewhere reaches what lies beneath.
+    // The window goes at the manager's next pass. From now on what it shows takes no press (PressRule says where one
+    // goes).
     virtual void CloseSelf();
     // For a window that goes when its time is up. A notice takes the first press that lands on any of it as it goes,
     // shade, hint and light included, the tap of a player who was about to close it, as the tap that closed it.
     void CloseByItself();
     bool IsClosing() const { return closing; }
-    // A window that shows a gain or a notice, by its registration. It takes one closing tap, whichever way it goes, and
-    // a second touch at that spot, which stays dead for a moment after it has gone unless another window comes over
-    // it there; every other press as it goes reaches what it lands on beneath, whatever of the notice it falls on.
-    // The unlock of a function is the one notice that takes no tap at all: it comes in the middle of a fight, whose
-    // taps go on reaching the battle beneath it.
+    // Closing, or playing its own way out before it closes: none of what it shows works.
+    bool IsGoing() const { return closing || leaving; }
+    // A window that shows a gain or a notice, by its registration: PressRule gives it one closing tap. The unlock of a
+    // function is the one notice that takes no tap at all: it comes in the middle of a fight, whose taps go on
+    // reaching the battle beneath it.
     bool IsNotice() const { return notice; }
-    // Every press, as it begins, with what it was given to.
-    void NotePress(const gui::Widget* target, gui::Vec2 at);
     // Whether the back key may close it. Only pop-ups are asked.
     virtual bool TouchBack() { return true; }
     // The back key on a window of the base layer: closes what the window holds open over itself, if anything. False
@@ -56,9 +55,7 @@ protected:
     virtual void UIAnimationEnd() {}
     virtual void OnHideEnd() {}
 
-    // Whether a tap on a notice is meant for what it shows now. One that comes on the heels of its showing is the tail
-    // of the tap that closed whatever was there before. And quick taps that ran on from before it came were for that
-    // too, a reveal or the page that went, until the player has had the time to see the notice and stop.
+    // Whether a tap on a notice is meant for what it shows now (PressRule::TapIsMeant).
     bool TapIsMeant() const;
     // For a window whose pages come one after another, as each comes: the tap is then weighed against the page.
     void PageShown();
@@ -66,8 +63,8 @@ protected:
     // press that is acting now, if any, is the one that sent it away.
     void StartLeaving(bool byItself);
     bool Leaving() const { return leaving; }
-    // Plays its way out, going from now on, and closes at the end of it. If it goes by itself, the tap that is taken as
-    // the one that closed it ends that way out at once, and only its hide is left.
+    // Plays its way out, going from now on, and closes at the end of it. A tap taken as the one that closed it lets it
+    // play on, where the player sees it go.
     void GoBy(gui::Transition* way, bool byItself);
 
     // Calls a method of this window, or a lambda, when that child is clicked.
@@ -93,8 +90,8 @@ protected:
 
 private:
     friend class UIManagerBase;
+    friend class PressRule;
     static constexpr int settlingFrames = 10;
-    static constexpr float deafSeconds = 0.5f, seeingSeconds = 1.5f;
 
     gui::Widget* AddButtonEvent(auto* owner, std::string_view btnName, auto callback) {
         gui::Widget* button = Child(btnName);
@@ -104,23 +101,15 @@ private:
     void BaseUpdate(float dt);
     void ChangeLanguage();
     bool Stacks() const;
-    bool CoversWindow(const gui::Widget* hit) const;
-    bool TakesAsItGoes(gui::Vec2 at) const;
 
     UIId _uiId = UIId::None;
     UIType _uiType = UIType::Pop;
     UIId _preUiId = UIId::None;
     float _timer = 0;
     int _delayFrame = settlingFrames;
-    float pageSeconds = 0;
-    int runAtShow = 0;
+    PressRule::Seen presses;
     bool notice = false;
     bool closing = false;
     bool leaving = false;
     bool byItself = false;
-    // Where the press that sent it away was, if a press did, and when a finger last touched there.
-    std::optional<gui::Vec2> leftAt;
-    float leftTouched = 0;
-    // The way out that GoBy plays, if it does.
-    gui::Transition* wayOut = nullptr;
 };

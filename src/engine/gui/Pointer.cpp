@@ -2,6 +2,7 @@
 
 #include "engine/gui/List.h"
 #include "engine/gui/Root.h"
+#include "engine/time/Time.h"
 
 namespace gui {
 
@@ -14,6 +15,13 @@ constexpr float catchSpeed = 150;
 constexpr float velocitySmoothingSeconds = 0.04f;
 
 }  // namespace
+
+Pointer::Answering::Answering(Pointer& pointer) : pointer(pointer) {
+    ++pointer.answering;
+    pointer.answeredFrame = engine::Time::I().FrameCount();
+}
+
+bool Pointer::AnsweringPlayer() const { return answering > 0 || answeredFrame == engine::Time::I().FrameCount(); }
 
 Pointer::Chain Pointer::ChainOf(Widget& target) {
     Chain chain;
@@ -67,7 +75,7 @@ void Pointer::Down(Vec2 at) {
             untilLongPress = link->longPress.delay;
         }
     }
-    const ScrollPane::Answering answering;
+    const Answering answering(*this);
     Bubble(pressed, &Widget::touchBegan, EventNow());
 }
 
@@ -112,7 +120,7 @@ void Pointer::Up(Vec2 at) {
     if (ScrollPane* pane = std::exchange(dragged, {}).Get()) pane->EndDrag(velocity);
 
     // A listener of the end may still cancel the click.
-    const ScrollPane::Answering answering;
+    const Answering answering(*this);
     mayClick = wasClick;
     Bubble(pressed, &Widget::touchEnded, EventNow());
     if (mayClick && StillPressable(Target())) Click(*Target(), position);
@@ -148,7 +156,7 @@ void Pointer::Advance(float dt) {
     untilLongPress = timing.repeat;
     if (timing.repeat <= 0) longPressed = {};
     if (timing.cancelsClick) CancelClick();
-    const ScrollPane::Answering answering;
+    const Answering answering(*this);
     Bubble({held}, &Widget::longPressed, EventNow());
 }
 

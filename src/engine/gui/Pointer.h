@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/gui/Types.h"
@@ -23,6 +24,19 @@ public:
 
     static void Click(Widget& target, Vec2 at);
 
+    // Whether a press of the player's is being answered, or was in this frame.
+    bool AnsweringPlayer() const;
+    // While it lasts, a press of the player's is being answered; the frame it lasted in counts as answered to its end.
+    class Answering {
+    public:
+        explicit Answering(Pointer& pointer);
+        ~Answering() { --pointer.answering; }
+        Answering(const Answering&) = delete;
+
+    private:
+        Pointer& pointer;
+    };
+
 private:
     // A widget and its ancestors as they were when an event began: its listeners may move or dispose of any of them.
     using Chain = std::vector<Weak<Widget>>;
@@ -44,6 +58,9 @@ private:
 
     Weak<ScrollPane> dragged;
     Vec2 velocity, positionLastFrame;
+
+    int answering = 0;
+    int64_t answeredFrame = -1;  // the number of the frame
 };
 
 }  // namespace gui

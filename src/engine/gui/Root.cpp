@@ -77,6 +77,8 @@ Vec2 Root::PointerPosition() const { return pointer->Position(); }
 
 void Root::CancelClick() { pointer->CancelClick(); }
 
+bool Root::AnsweringPlayer() const { return pointer->AnsweringPlayer(); }
+
 TextInput* Root::FocusedInput() const { return focus.Get(); }
 
 void Root::SetFocus(TextInput* input) {

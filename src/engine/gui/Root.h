@@ -39,6 +39,9 @@ public:
     Vec2 PointerPosition() const;
     // The press that is under way will not end in a click.
     void CancelClick();
+    // A press of the player's is being answered now, or was in this frame, counted by its number: whatever it set
+    // going, a scroll or a list's new rows, is the player's own doing.
+    bool AnsweringPlayer() const;
 
     TextInput* FocusedInput() const;
     void SetFocus(TextInput* input);
@@ -59,6 +62,7 @@ public:
 private:
     friend class Transition;
     friend class Widget;
+    friend class ScrollPane;
 
     void Receive(const engine::InputEvent& event);
     void Update();

@@ -3,6 +3,7 @@
 #include "engine/draw/DrawList.h"
 #include "engine/frame/Frame.h"
 #include "engine/gui/Packages.h"
+#include "engine/gui/Pointer.h"
 #include "engine/gui/Root.h"
 #include "engine/gui/Stacker.h"
 #include "engine/gui/package/Value.h"
@@ -25,12 +26,12 @@ float Decay(float rate, float dt) { return std::exp(-rate * dt); }
 
 ScrollPane::ScrollPane() { clips = true; }
 
-ScrollPane::Answering::Answering() {
-    ++answeringPlayer;
-    answeredAt = engine::Time::I().UnscaledNow();
+void ScrollPane::AsPlayers(const std::function<void()>& scroll) {
+    const Pointer::Answering answering(*Root::I().pointer);
+    scroll();
 }
 
-bool ScrollPane::AnsweringPlayer() { return answeringPlayer > 0 || answeredAt == engine::Time::I().UnscaledNow(); }
+bool ScrollPane::AnsweringPlayer() { return Root::I().AnsweringPlayer(); }
 
 Axis ScrollPane::ScrollAxis() const {
     return chosenAxis.value_or(stacking.kind == Stacking::Kind::Row ? Horizontal : Vertical);

@@ -32,18 +32,8 @@ public:
     // the same frame.
     void CountAsUnasked() { playersMotion = false; }
     // Scrolls as the player's hand would, at once or animated: whatever it brings, the player brought.
-    void AsPlayers(const std::function<void()>& scroll) {
-        const Answering answering;
-        scroll();
-    }
-    // While it lasts, a press of the player's is being answered: every scroll begun then, or later in the same frame
-    // by what the press set going, is the player's move.
-    struct Answering {
-        Answering();
-        ~Answering() { --answeringPlayer; }
-        Answering(const Answering&) = delete;
-    };
-    // In this frame, a press of the player's has been answered.
+    void AsPlayers(const std::function<void()>& scroll);
+    // In this frame, a press of the player's has been answered: every scroll begun then is the player's move.
     static bool AnsweringPlayer();
 
     void SetTouchScroll(bool value) { touchScroll = value; }
@@ -121,8 +111,6 @@ private:
 
     Motion motion = Motion::Still;
     bool playersMotion = false;  // the motion under way was begun by the player
-    static inline int answeringPlayer = 0;
-    static inline double answeredAt = -1;  // the time of the frame
     Vec2 playersTravel;
     float velocity = 0, goal = 0;
     engine::Timer remembering;

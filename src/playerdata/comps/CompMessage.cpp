@@ -9,13 +9,13 @@
 
 namespace {
 
-bool ScreenIsFree() {
+bool ScreenIsFree(UIId going = UIId::None) {
     using enum UIId;
     auto& ui = UiPort::I();
     // The larder counts too: a meal's portrait would otherwise open in the same frame as the meal, and cover it.
     for (UIId busy : {CommonPop, PetPop, FoodPop, FeedSuccPop, RebornEffectUI, RebornPop, EquipPop, SuitPackPop,
                       SociatyTipsPop, Loading}) {
-        if (ui.CheckUIOpen(busy)) return false;
+        if (busy != going && ui.CheckUIOpen(busy)) return false;
     }
     return ui.CheckUIOpen(Main);
 }
@@ -65,6 +65,8 @@ void CompMessage::Add(DataMsgInfo info) {
 bool CompMessage::HasMsgType(PropertyType type) const {
     return std::ranges::find(_msgs, type, &DataMsgInfo::proType) != _msgs.end();
 }
+
+bool CompMessage::Due(UIId going) const { return !_msgs.empty() && ScreenIsFree(going); }
 
 void CompMessage::PopMessage() {
     if (_msgs.empty() || !ScreenIsFree()) return;

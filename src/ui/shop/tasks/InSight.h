@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "engine/time/Timer.h"
 
@@ -13,12 +15,13 @@ class Widget;
 // where a row stood before.
 class InSight {
 public:
-    // Plays `move` once `widget` has been shown in the window on top for two frames running: a page asked for in one
-    // frame opens in the next. A move asked for while another waits takes its place.
+    // Plays `move` once `widget` has been shown in the window on top since an earlier frame than this one: a page asked
+    // for in one frame opens in the next. A move asked for while another waits takes its place.
     void Play(gui::Widget& widget, std::function<void()> move);
     void Stop() { waiting.Stop(); }
 
 private:
     engine::Timer waiting;
-    int seenFrames = 0;
+    // The number of the first frame of those, running on to this one, in which it was seen.
+    std::optional<int64_t> seenSince;
 };
