@@ -16,6 +16,7 @@ public:
     static Lookout& I() { return engine::Global<Lookout>(); }
     Lookout() {
         engine::Frame::I().ended.Connect(this, [this] { LookAtDue(); });
+        Root::I().drawing.Connect(this, [this] { KeepChanged(); });
     }
 
     std::vector<Watch*> onStage;
@@ -24,16 +25,24 @@ public:
     size_t shownOrHidden = Widget::componentsShownOrHidden;
 
 private:
+    // Before the frame is drawn, and at its end if none is, the lists whose rows have changed keep them in place.
+    void KeepChanged() {
+        for (size_t i = 0; i < due.size(); ++i) {
+            if (Watch* watch = due[i]; watch && watch->changed) watch->Keep();
+        }
+    }
+
     void LookAtDue() {
         if (onStage.empty()) return;
+        KeepChanged();
         // Bringing the layout up to date marks a list if it moves a row, or the list in its parent, or resizes it.
         Root::I().EnsureLayout();
         for (const Watch* watch : apart) watch->list.EnsureLayout();
-        // A list is not told when what holds it is shown or hidden; it is asked, but only after a frame in which some
-        // component was.
+        // A list is not told when what holds it is shown or hidden, nor when a window over it goes; it is asked, but
+        // only after a frame in which some component was shown, hidden, added or taken away.
         if (std::exchange(shownOrHidden, Widget::componentsShownOrHidden) != Widget::componentsShownOrHidden) {
             for (Watch* watch : onStage) {
-                if (watch->list.IsShown() != watch->looked) watch->Due();
+                if (watch->list.IsShown() != watch->looked || watch->covered) watch->Due();
             }
         }
         // Those that become due while these are looked at are looked at in the next frame.
@@ -64,6 +73,7 @@ void List::Watch::Join() {
 }
 
 void List::Watch::Leave() {
+    StopGlides();
     Forget();
     if (!std::exchange(joined, false)) return;
     due = false;
@@ -106,7 +116,23 @@ void List::Watch::Forget() {
     seen.clear();
     arrivals.clear();
     looked = false;
+    covered = false;
     marked = true;
+}
+
+bool List::Watch::Covered(Rect view) const {
+    const Widget* atMiddle = Root::I().WidgetAt(view.Center());
+    if (atMiddle->IsInside(&list) || list.IsInside(atMiddle)) return false;
+    // What lies beneath a list that takes no press at its middle, as one that does not scroll and has no row there,
+    // covers nothing: it is drawn before the list. Siblings are drawn in their order.
+    std::vector<const Widget*> mine, theirs;
+    for (const Widget* at = &list; at; at = at->Parent()) mine.push_back(at);
+    for (const Widget* at = atMiddle; at; at = at->Parent()) theirs.push_back(at);
+    auto a = mine.rbegin(), b = theirs.rbegin();
+    while (a + 1 != mine.rend() && b + 1 != theirs.rend() && *(a + 1) == *(b + 1)) ++a, ++b;
+    if (*a != *b || a + 1 == mine.rend() || b + 1 == theirs.rend()) return true;
+    const auto* common = dynamic_cast<const Component*>(*a);
+    return !common || common->ChildIndex(*(b + 1)) > common->ChildIndex(*(a + 1));
 }
 
 void List::Watch::Look() {
@@ -127,13 +153,18 @@ void List::Watch::LookAtRows(Vec2 origin, Rect view) {
     // of the player's has just made (a tab's rows, a row's details). Rows already seen that moved still count.
     const bool playersDoing = (looked && Travel(list) != travel) || AnsweringPlayer();
     // Under a window the player sees nothing move: the rows are compared, when it goes, with where they stood before.
-    // Until then the list stays marked, and is looked at again in every frame. A list that takes no press at its
-    // middle, as one that does not scroll and has no row there, is under nothing if what is found there holds it.
-    const Widget* atMiddle = Root::I().WidgetAt(view.Center());
-    if (looked && !atMiddle->IsInside(&list) && !list.IsInside(atMiddle)) return Due();
+    // Until then the list is looked at again only after a frame in which something was shown, hidden, added or taken
+    // away: a covered list costs nothing per frame.
+    if (looked && Covered(view)) {
+        covered = true;
+        return;
+    }
+    covered = false;
+    if (glidesHeld) PlayGlides();
     ++Root::I().counters.listLooks;
 
-    // In a row or a column the items stand in order: those past the end of the view are out of sight.
+    // In a row or a column the items stand in order: those past the end of the view are out of sight, unless they
+    // glide.
     const Axis axis = list.ScrollAxis();
     const Stacking::Kind along = axis == Vertical ? Stacking::Kind::Column : Stacking::Kind::Row;
     const bool stacked = list.stacking.kind == along && !list.lines;
@@ -143,8 +174,13 @@ void List::Watch::LookAtRows(Vec2 origin, Rect view) {
     seenNow.clear();
     for (const Widget* item : list.Children()) {
         if (!item->Displayed()) continue;
-        const Rect whole{content.x + item->corner.x, content.y + item->corner.y, item->size.x, item->size.y};
-        if (stacked && Along(whole.Min(), axis) >= viewEnd) break;
+        const Vec2 at = content + item->corner + item->Offset();
+        const Rect whole{at.x, at.y, item->size.x, item->size.y};
+        // Gliding rows are out of their order.
+        if (stacked && Along(whole.Min(), axis) >= viewEnd) {
+            if (glides.empty()) break;
+            continue;
+        }
         const Rect shown = whole.Intersection(view);
         if (!shown.Empty()) seenNow.emplace(list.KeyOf(*item), Place{whole.Moved(-origin), shown.Moved(-origin)});
     }
@@ -166,6 +202,10 @@ void List::Watch::LookAtRows(Vec2 origin, Rect view) {
                 }
             }
             arrival.at = now;
+        }
+        // While rows glide, the list is not at rest, nor are the rows that came with the change.
+        if (std::ranges::any_of(glides, [](const auto& glide) { return glide.second.now != Vec2(); })) {
+            for (auto& [key, arrival] : arrivals) arrival.at = now;
         }
         std::erase_if(arrivals, [&](const auto& each) { return now - each.second.at >= settling; });
     }

@@ -90,7 +90,10 @@ void EquipNode::SetDefaultEquipList() {
 
     const std::vector<CalcEquip*> pieces = PiecesAt(_curPosition);
     for (int row = 0; cells.size() < pieces.size(); ++row) {
-        const auto shown = _list->AddItemFromPool<EquipRow>()->Show(std::span(pieces).subspan(cells.size()), row);
+        auto* line = _list->AddItemFromPool<EquipRow>(gui::List::Kind(1, row));
+        const auto shown = line->Show(std::span(pieces).subspan(cells.size()), row);
+        // A row is known by the first piece it shows.
+        if (!shown.empty()) _list->SetItemKey(*line, gui::List::Kind(1, shown.front()->IdentityId()));
         cells.insert(cells.end(), shown.begin(), shown.end());
     }
     GetController("empty")->SetIndex(pieces.empty());
@@ -151,7 +154,9 @@ void EquipNode::ShowEquipInfo(int rowIdx, int uniqueId, bool playAni) {
 }
 
 void EquipNode::SetEquipInfoNode(int rowIdx, int uniqueId, bool playAni) {
-    if (!_infoNode) _infoNode = _list->AddItemFromPool<EquipInfoNode>(FGUIConfig::GetCompUrl<EquipInfoNode>());
+    if (!_infoNode)
+        _infoNode =
+            _list->AddItemFromPool<EquipInfoNode>(gui::List::Kind(2, 0), FGUIConfig::GetCompUrl<EquipInfoNode>());
     _list->SetChildIndex(_infoNode, rowIdx + 1);
     _infoNode->CurRow = rowIdx + 1;
     _infoNode->RefreshEquipInfo(uniqueId);

@@ -136,8 +136,8 @@ void MainTaskCell::onClickItem() {
 void MainTaskNode::OnConstruct() {
     list = Child<gui::List>("list");
     list->SetVirtual();
-    list->SetItemRenderer<MainTaskCell>([this](MainTaskCell& cell, int index) { cell.SetInfo(*datas[index]); });
-    list->SetItemKey([this](int index) { return datas[index]->taskId; });
+    list->SetItemRenderer<MainTaskCell>([this](int index) { return datas[index]->taskId; },
+                                        [this](MainTaskCell& cell, int index) { cell.SetInfo(*datas[index]); });
 }
 
 void MainTaskNode::OnShown() {
@@ -167,7 +167,6 @@ void MainTaskNode::ScrollToOpenTask() {
 
 void DailyTaskPop::OnInit() {
     list = Child<gui::List>("list");
-    list->SetItemKey([this](int index) { return shownTasks[index]; });
     mainTask = RegisterComp<MainTaskNode>("mainTask");
     ctr_show = GetController("show_ctr");
     ctr_show->OnChanged(this, &DailyTaskPop::OnTabChange);
@@ -209,7 +208,9 @@ std::vector<CalcDailyTask*> DailyTaskPop::TasksAsShown() const {
 void DailyTaskPop::ShowRows(const std::vector<CalcDailyTask*>& tasks) {
     shownTasks.clear();
     for (const CalcDailyTask* task : tasks) shownTasks.push_back(task->taskId);
-    list->Fill<DailyTaskCell>(tasks.size(), [&](DailyTaskCell& cell, int i) { cell.RefreshInfo(*tasks[i]); });
+    list->Fill<DailyTaskCell>(
+        tasks.size(), [&](int i) { return tasks[i]->taskId; },
+        [&](DailyTaskCell& cell, int i) { cell.RefreshInfo(*tasks[i]); });
     list->SetBounce(list->MaxScroll() > 0);
 }
 
