@@ -99,8 +99,11 @@ Widget* List::TakeFromPool(std::string_view itemUrl, std::optional<ItemKey> key)
 }
 
 void List::Order(const std::vector<ItemKey>& wanted) {
-    Changed();
     const int count = static_cast<int>(wanted.size());
+    // The same rows in the same order are no change.
+    bool same = count == ChildCount();
+    for (int i = 0; same && i < count; ++i) same = KeyOf(*ChildAt(i)) == wanted[static_cast<size_t>(i)];
+    same ? watch->Mark() : Changed();
     std::unordered_multimap<ItemKey, Widget*> had;
     for (Widget* item : Children()) {
         if (const auto given = rowKeys.find(item); given != rowKeys.end()) had.emplace(given->second, item);
@@ -144,12 +147,15 @@ void List::RemoveChildrenToPool(int first, int last) {
 int List::ItemCount() const { return lines ? virtualCount : ChildCount(); }
 
 void List::SetItemCount(int count) {
-    Changed();
     count = std::max(count, 0);
     if (lines) {
+        // Filled anew with the same rows, as when its view has grown or shrunk, nothing has come, gone or moved: the
+        // rows go where the layout puts them.
+        LinesChanged(count) ? Changed() : watch->Mark();
         selected.erase(selected.lower_bound(count), selected.end());
         return ResetLines(count);
     }
+    Changed();
     if (keys) {
         std::vector<ItemKey> wanted(static_cast<size_t>(count));
         for (int i = 0; i < count; ++i) wanted[static_cast<size_t>(i)] = keys(i);

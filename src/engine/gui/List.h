@@ -165,6 +165,8 @@ private:
     Room ItemRoom() const;
     void ResetLines(int count);
     void InsertLines(int index, int count);
+    // Notes who the `count` rows show, and says whether it is not who they showed before.
+    bool LinesChanged(int count);
     void UpdateSlots();
     void PlaceSlots();
     bool FillView();
@@ -187,6 +189,7 @@ private:
     std::map<int, Widget*> slots;
     Vec2 slotsView, slotsContent;  // the sizes for which the slots were filled
     int virtualCount = 0;
+    std::vector<ItemKey> linesKeys;  // who the rows showed when it was last filled, if it has keys
     bool updatingSlots = false;
 };
 

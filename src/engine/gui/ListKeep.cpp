@@ -119,6 +119,7 @@ void List::Watch::PlayGlides() {
                                              if (found == glides.end()) return;
                                              moving->SetOffset(moving->Offset() - found->second.now + left);
                                              found->second.now = left;
+                                             glidesMoved = true;
                                              Mark();
                                          })
                           .SetEase(engine::Ease::OutQuad)

@@ -203,8 +203,10 @@ void List::Watch::LookAtRows(Vec2 origin, Rect view) {
             }
             arrival.at = now;
         }
-        // While rows glide, the list is not at rest, nor are the rows that came with the change.
-        if (std::ranges::any_of(glides, [](const auto& glide) { return glide.second.now != Vec2(); })) {
+        // While rows glide, and in the frame their glides end, the list is not at rest, nor are the rows that came
+        // with the change.
+        const bool gliding = std::ranges::any_of(glides, [](const auto& glide) { return glide.second.now != Vec2(); });
+        if (std::exchange(glidesMoved, false) || gliding) {
             for (auto& [key, arrival] : arrivals) arrival.at = now;
         }
         std::erase_if(arrivals, [&](const auto& each) { return now - each.second.at >= settling; });

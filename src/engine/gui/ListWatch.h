@@ -103,7 +103,8 @@ private:
         engine::Tween tween;
     };
     std::unordered_map<Widget*, Gliding> glides;
-    bool glidesHeld = false;  // set up under a window, to be played when it goes
+    bool glidesHeld = false;   // set up under a window, to be played when it goes
+    bool glidesMoved = false;  // since the list was last looked at
 
     List& list;
     Weak<ScrollPane> pane;  // the parent, if it scrolls
