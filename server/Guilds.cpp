@@ -16,6 +16,10 @@ using Code = NetErrorCode;
 
 constexpr int suggestions = 20;
 
+// The rule that the keys of guilds' names were made by: trimmed and without case (1); then as a reader sees them (2).
+// A file whose keys were made by another rule gets them again at start.
+constexpr int nameKeyRule = 2;
+
 // The guilds with room are numbered 1, 2, … within each join rule, without gaps: one that fills or ends hands its
 // number to the last of its rule. Kept by the database itself, so that whatever adds or removes a member keeps it.
 constexpr const char* openGuildsSchema = R"(
@@ -156,13 +160,23 @@ void CreateTables(Database& db, int maxMembers) {
     const auto hasColumn = [&](const char* table, const char* column) {
         return db.First<int>("SELECT 1 FROM pragma_table_info(?) WHERE name = ?", table, column).has_value();
     };
-    // Guilds founded before names were compared without case get their key; old names that now clash stay as they are.
+    // Each guild's name is kept with its key, as a reader sees it, and a new name is looked up by it. Guilds of a file
+    // from before the key, or from before its present rule, get theirs once, here. Old names that now clash both stay,
+    // as they are, and each still keeps out a new one drawn like it.
     if (!hasColumn("guilds", "nameKey")) db.Script("ALTER TABLE guilds ADD COLUMN nameKey TEXT");
-    for (const auto& [id, name] :
-         db.Rows<std::tuple<int64_t, std::string>>("SELECT id, name FROM guilds WHERE nameKey IS NULL")) {
-        db.Run("UPDATE guilds SET nameKey = ? WHERE id = ?", GuildText::NameKey(name), id);
-    }
     db.Script("CREATE INDEX IF NOT EXISTS guildsByNameKey ON guilds(nameKey)");
+    db.Transaction([&] {
+        db.Script("CREATE TABLE IF NOT EXISTS nameKeyRule(rule INTEGER)");
+        if (db.First<int>("SELECT rule FROM nameKeyRule") != nameKeyRule) {
+            db.Run("UPDATE guilds SET nameKey = NULL");
+            db.Run("DELETE FROM nameKeyRule");
+            db.Run("INSERT INTO nameKeyRule VALUES(?)", nameKeyRule);
+        }
+        for (const auto& [id, name] :
+             db.Rows<std::tuple<int64_t, std::string>>("SELECT id, name FROM guilds WHERE nameKey IS NULL")) {
+            db.Run("UPDATE guilds SET nameKey = ? WHERE id = ?", GuildText::NameKey(name), id);
+        }
+    });
     // Suggestions draw from the table of open guilds, so an index of all guilds by rule would only cost writes.
     db.Script("DROP INDEX IF EXISTS guildsByStage");
 

@@ -14,7 +14,6 @@ namespace server::players {
 namespace {
 
 constexpr int maxIdLength = 64;
-constexpr int maxNameLength = 64;
 
 // Secrets are long and random, so a plain hash keeps them as well as a slow one would.
 std::string Fingerprint(std::string_view secret) {
@@ -62,7 +61,8 @@ NetUserInfoRep Store(const Call& call, const SetUserInfoParam& profile) {
     std::string name = profile.name;
     if (!call.db.First<int>("SELECT 1 FROM players WHERE id = ? AND name = ?", profile.id, name)) {
         name = Require(GuildText::Clean(name), NetErrorCode::Invalid);
-        RequireText(name, 1, maxNameLength);
+        RequireText(name, 1, GuildTextLimit::PlayerName);
+        Require(GuildText::NameWidth(name) <= GuildTextLimit::PlayerName, NetErrorCode::Invalid);
     }
     Require(std::min({profile.stage, profile.pet, profile.suit, profile.artifact, profile.talent}) >= 0,
             NetErrorCode::Invalid);
@@ -89,11 +89,11 @@ void MarkNoticeRead(const Call& call, const std::string& id) {
 void RequireText(std::string_view text, int minLength, int maxLength) {
     const auto isControl = [](unsigned char c) { return c < ' ' && c != '\n'; };
     Require(utf8::is_valid(text.begin(), text.end()) && std::ranges::none_of(text, isControl), NetErrorCode::Invalid);
-    std::u16string units;
-    utf8::utf8to16(text.begin(), text.end(), std::back_inserter(units));
-    Require(std::ssize(units) >= minLength && std::ssize(units) <= maxLength, NetErrorCode::Invalid);
-    // A game that cut the text at its limit in the middle of a flag or a family would leave half of it for all to read.
-    Require(!engine::EndsInCutCharacter(text), NetErrorCode::Invalid);
+    // Counted as the game's fields count it: by the characters that a reader sees.
+    const int length = engine::CharacterCount(text);
+    Require(length >= minLength && length <= maxLength, NetErrorCode::Invalid);
+    // Half a flag or a family would be left for all to read, at the end or inside: a tag sequence cut anywhere.
+    Require(!engine::HoldsCutCharacter(text), NetErrorCode::Invalid);
 }
 
 }  // namespace server::players

@@ -18,7 +18,7 @@ NetUserInfoRep Store(const Call& call, const SetUserInfoParam& profile);
 NetUserInfoRep LookUp(const Call& call, const GetUserInfoParam& query);
 void MarkNoticeRead(const Call& call, const std::string& id);
 
-// Refuses text that is not UTF-8, holds control characters, or whose length in UTF-16 units is out of range.
+// Refuses text that is not UTF-8, holds control characters, or whose length in characters as drawn is out of range.
 void RequireText(std::string_view text, int minLength, int maxLength);
 
 }  // namespace server::players

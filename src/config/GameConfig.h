@@ -39,7 +39,7 @@ struct GameConfig : Constants<GameConfig> {
     std::vector<int> ShowScoreStage2 = {10, 1};
     std::vector<int> ShowGpLogin = {6, 1};
     int FastUpgrade = 2000;         // unused
-    int PlayerNameUpperLimit = 16;  // as measured by Strings::NameWidth
+    int PlayerNameUpperLimit = 16;  // as measured by GuildText::NameWidth; the server holds names to the same 16
     std::string GP_URL;             // our store page
     std::string IOS_URL;            // unused
     std::string CLAUSE_URL;         // the terms of service

@@ -61,6 +61,9 @@ struct GameEvent {
     static constexpr std::string_view OpenFunc = "Game_OpenFunc";        // FuncType
     static constexpr std::string_view GuideOpen = "Game_GuideOpen";      // GuideType
     static constexpr std::string_view GuideFinish = "Game_GuideFinish";  // GuideType
+    // The table ends a step that the player had not taken, at the stage where the game gives up on it; its
+    // GuideFinish follows at once.
+    static constexpr std::string_view GuideOutgrown = "Game_GuideOutgrown";  // GuideType
     // A step stopped guiding without being done, and waits to begin again.
     static constexpr std::string_view GuidePause = "Game_GuidePause";  // GuideType
 

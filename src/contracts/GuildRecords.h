@@ -18,10 +18,12 @@ struct TypedText : std::string {
     void ReadJson(const engine::JsonValue& json) { assign(DecodeParam(json.AsString())); }
 };
 
-// How long typed texts may be, in UTF-16 units.
+// How long typed texts may be, in characters as they are drawn (engine::CharacterCount).
 struct GuildTextLimit {
     static constexpr int NameMin = 4;
     static constexpr int Name = 20;
+    // A player's name, by GuildText::NameWidth: as wide as the lists that show it beside others have room for.
+    static constexpr int PlayerName = 16;
     static constexpr int Desc = 120;
     static constexpr int Chat = 120;
     // Lines of a description: as many as the guild's summary holds, whatever their length, without spilling out.

@@ -1,13 +1,15 @@
 #include "contracts/GuildText.h"
 
-#include <locale.h>
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
 #include <utf8.h>
-#include <wctype.h>
 
 #include <algorithm>
 #include <iterator>
 
 #include "engine/text/Characters.h"
+#include "engine/text/LineBreaks.h"
 
 namespace GuildText {
 
@@ -59,24 +61,20 @@ std::u32string Trim(std::u32string points, Predicate blank = IsSpace) {
     return points;
 }
 
-// The characters of the text, unless one of them is refused. A line break is refused unless it is allowed.
+// The characters of the text, unless one of them is refused, or a character bears more marks than a field keeps. A line
+// break is refused unless it is allowed.
 std::optional<std::u32string> Allowed(std::string_view text, bool lineBreaks) {
     auto points = Decode(text);
     if (!points) return std::nullopt;
     char32_t previous = 0;
+    int marks = 0;
     for (char32_t c : *points) {
         if (IsRefused(c, previous) && !(lineBreaks && c == '\n')) return std::nullopt;
+        marks = engine::IsMark(c) ? marks + 1 : 0;
+        if (marks > engine::maxMarks) return std::nullopt;
         previous = c;
     }
     return points;
-}
-
-char32_t Fold(char32_t c) {
-    // The locale object only answers questions; the process's own locale is never touched.
-    static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t(nullptr));
-    if (!unicode) return c < 0x80 ? char32_t(std::tolower(int(c))) : c;
-    // Through the capital, so that the forms of one letter meet: final and middle sigma, the long s.
-    return char32_t(towlower_l(towupper_l(wint_t(c), unicode), unicode));
 }
 
 }  // namespace
@@ -112,12 +110,30 @@ std::optional<std::string> CleanDescription(std::string_view text) {
     return Encode(trimmed);
 }
 
+int NameWidth(std::string_view name) {
+    int width = 0;
+    const std::vector<size_t> starts = engine::CharacterStarts(name);
+    for (size_t i = 0; i + 1 < starts.size(); ++i) width += static_cast<unsigned char>(name[starts[i]]) < 0xC4 ? 1 : 2;
+    return width;
+}
+
 std::string NameKey(std::string_view name) {
-    auto points = Decode(name);
-    if (!points) return std::string(name);
-    std::u32string key = Trim(std::move(*points));
-    std::ranges::transform(key, key.begin(), Fold);
-    return Encode(key);
+    if (!Decode(name)) return std::string(name);
+    // Compatibility forms are the letters they are drawn as (a no-break space a space, a full-width letter the
+    // letter), cases and the forms of one letter meet (final and middle sigma, the long s), and what shows nothing
+    // goes: joiners, selectors, the grapheme joiner.
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* fold = icu::Normalizer2::getNFKCCasefoldInstance(status);
+    const icu::UnicodeString typed = icu::UnicodeString::fromUTF8({name.data(), int32_t(name.size())});
+    icu::UnicodeString folded = U_SUCCESS(status) ? fold->normalize(typed, status) : typed;
+    if (U_FAILURE(status)) folded = typed;
+    std::string utf8;
+    folded.toUTF8String(utf8);
+    std::u32string key;
+    const std::u32string points = Decode(utf8).value_or(std::u32string());
+    for (char32_t c : points)
+        if (!u_hasBinaryProperty(UChar32(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) key.push_back(c);
+    return Encode(Trim(std::move(key)));
 }
 
 }  // namespace GuildText

@@ -9,8 +9,9 @@
 namespace GuildText {
 
 // The text without the spaces around it. Nothing when it is not UTF-8, or holds a control or format character: those
-// could turn the text around, hide it, or break the lines of whoever reads it. The joiners that emoji and some
-// scripts are made of are kept.
+// could turn the text around, hide it, or break the lines of whoever reads it; nor when a character bears more marks
+// than a field keeps, which would be drawn over the lines around it. The joiners that emoji and some scripts are made
+// of are kept.
 std::optional<std::string> Trimmed(std::string_view text);
 
 // Whether any character of the text would show.
@@ -27,7 +28,13 @@ std::optional<std::string> Clean(std::string_view text);
 // them, and it may be empty. Nothing when it has characters and none of them would show.
 std::optional<std::string> CleanDescription(std::string_view text);
 
-// Two guild names are the same name when these are equal: trimmed and without case.
+// How wide a name is drawn, as its limit counts it: 1 for each character that begins below U+0100, 2 for every other
+// (Chinese, a flag, an emoji and its joined family). A character is what a reader sees, however many code points it
+// is made of.
+int NameWidth(std::string_view name);
+
+// Two guild names are the same name when these are equal: as a reader sees them, trimmed, without case, with each
+// compatibility form as the character it is drawn as, and without the characters that show nothing.
 std::string NameKey(std::string_view name);
 
 }  // namespace GuildText

@@ -119,14 +119,4 @@ std::optional<int> ParseInt(std::string_view text) { return ParseNumber<int>(tex
 std::optional<int64_t> ParseLong(std::string_view text) { return ParseNumber<int64_t>(text); }
 std::optional<double> ParseDouble(std::string_view text) { return ParseNumber<double>(text); }
 
-int NameWidth(std::string_view text) {
-    int width = 0;
-    for (const unsigned char byte : text) {
-        // A character's first byte tells its range: C4 starts U+0100, F0 the characters that take two UTF-16 units.
-        const bool continuation = (byte & 0xC0) == 0x80;
-        if (!continuation) width += byte >= 0xF0 ? 4 : byte >= 0xC4 ? 2 : 1;
-    }
-    return width;
-}
-
 }  // namespace Strings

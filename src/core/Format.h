@@ -45,7 +45,4 @@ std::optional<int> ParseInt(std::string_view text);
 std::optional<int64_t> ParseLong(std::string_view text);
 std::optional<double> ParseDouble(std::string_view text);
 
-// The width that limits names: 1 for a character below U+0100, 2 for every other UTF-16 unit.
-int NameWidth(std::string_view text);
-
 }  // namespace Strings

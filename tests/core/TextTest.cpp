@@ -65,5 +65,4 @@ TEST(Format, FillsPlaceholdersAndSurvivesBadPatterns) {
     EXPECT_EQ(Format("{1}-{0:D2} {{{2:F1}}}", 7, "x", 2.26), "x-07 {2.3}");
     EXPECT_EQ(Format("{0} {1} {2} {3:0.##} {4:0.00}", 0.1 + 0.2, 1.1f, -0.0, 1.5, -0.001), "0.3 1.1 0 1.5 0.00");
     EXPECT_EQ(Format("{1} {name} {0", 1), "{1} {name} {0");
-    EXPECT_EQ(Strings::NameWidth("aé中😀"), 1 + 1 + 2 + 4);
 }

@@ -75,19 +75,20 @@ TEST_F(Input, AFieldEditsWholeCharactersWithinItsLimit) {
 
     engine::Input::I().SetClipboard("<b>\n😀");
     press(Key::V, true);
-    EXPECT_EQ(field->PlainText(), "你<b> b") << "the line break is a space, and the emoji would take two units of none";
+    EXPECT_EQ(field->PlainText(), "你<b> b")
+        << "the line break is a space, and the emoji would take a character of none";
 
-    // A flag or a family is one character to the caret, and is let in whole or not at all.
+    // A flag or a family is one character to the caret and to the limit, and is let in whole or not at all.
     press(Key::A, true);
-    Send({.type = Type::Text, .text = "🇫🇷👍🏽"});
-    EXPECT_EQ(field->GetText(), "🇫🇷") << "the thumb would come without its skin tone";
-    Send({.type = Type::Text, .text = "👍"});
+    Send({.type = Type::Text, .text = "🇫🇷👍🏽👨‍👩‍👧中文x👍"});
+    EXPECT_EQ(field->GetText(), "🇫🇷👍🏽👨‍👩‍👧中文x") << "six characters of the six";
+    press(Key::Left);
+    press(Key::Left);
     press(Key::Left);
     press(Key::Backspace);
-    EXPECT_EQ(field->GetText(), "👍");
-    press(Key::Delete);
-    Send({.type = Type::Text, .text = "👨‍👩‍👧"});
-    EXPECT_EQ(field->GetText(), "") << "the family takes eight units of the six";
+    EXPECT_EQ(field->GetText(), "🇫🇷👍🏽中文x");
+    Send({.type = Type::Text, .text = "👨‍👩‍👧👍"});
+    EXPECT_EQ(field->GetText(), "🇫🇷👍🏽👨‍👩‍👧中文x") << "the thumb has no room left";
 
     press(Key::A, true);
     Send({.type = Type::Text, .text = "x"});
@@ -118,22 +119,20 @@ TEST_F(Input, AFieldAtItsLimitTakesOrDropsWholeCharacters) {
         // Typed a code point at a time, one that does not fit is refused, and what was there stays but for a half.
         std::string keptByPoints = kept;
     } cases[] = {
-        {a(115), "👨‍👩‍👧", a(115), a(115) + "👨‍👩"},
-        {a(117), "👨‍👩‍👧", a(117), a(117) + "👨"},
-        {a(112), "👨‍👩‍👧", a(112) + "👨‍👩‍👧"},
-        {a(117), "🇫🇷", a(117)},
-        {a(116), "🇫🇷🇩🇪", a(116) + "🇫🇷"},
-        {a(117), "👍🏽", a(117), a(117) + "👍"},
-        {a(116), "👍🏽x", a(116) + "👍🏽"},
-        {a(114), "🧑🏽‍🚀", a(114), a(114) + "🧑🏽"},
-        {a(113), "🧑🏽‍🚀", a(113) + "🧑🏽‍🚀"},
-        {a(119), "❤️", a(119), a(119) + "❤"},
-        {a(118), "1️⃣", a(118), a(118) + "1\ufe0f"},
-        {a(117), "1️⃣", a(117) + "1️⃣"},
-        {a(118), "e\u0301\u0301", a(118), a(118) + "e\u0301"},
-        {a(117), "e\u0301\u0301", a(117) + "e\u0301\u0301"},
-        {a(118), "\u1100\u1161\u11a8", a(118), a(118) + "\u1100\u1161"},
-        {a(117), "\u1100\u1161\u11a8", a(117) + "\u1100\u1161\u11a8"},
+        {a(120), "👨‍👩‍👧", a(120)},
+        {a(119), "👨‍👩‍👧", a(119) + "👨‍👩‍👧"},
+        {a(118), "👨‍👩‍👧x👍", a(118) + "👨‍👩‍👧x"},
+        {a(120), "🇫🇷", a(120)},
+        {a(119), "🇫🇷🇩🇪", a(119) + "🇫🇷"},
+        {a(119), "👍🏽x", a(119) + "👍🏽"},
+        {a(119), "🧑🏽‍🚀", a(119) + "🧑🏽‍🚀"},
+        {a(119), "❤️", a(119) + "❤️"},
+        {a(119), "1️⃣", a(119) + "1️⃣"},
+        {a(119), "🏴\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F",
+         a(119) + "🏴\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F"},
+        {a(120), "e\u0301", a(120), a(120) + "\u0301"},
+        {a(119), "e\u0301\u0301", a(119) + "e\u0301\u0301"},
+        {a(119), "\u1100\u1161\u11a8", a(119) + "\u1100\u1161\u11a8"},
         {a(119), "中文", a(119) + "中"},
     };
     const auto press = [](Key key, bool control = false) {

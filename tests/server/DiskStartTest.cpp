@@ -165,7 +165,7 @@ TEST(ServerDatabaseCap, NotesNameTheCapOnceWhenRefusalsBeginAndOnceWhenWritesRet
     const auto post = [&](const NetRequestData& request, const std::string& secret) {
         return engine::FromJson<NetResponseData>(service->Answer(PathOf(request.msgType), request.Encode(), secret));
     };
-    const std::string name(60, 'n');
+    const std::string name(16, 'n');  // as long as a player's name may be
     int stored = 0, refused = 0;
     for (int n = 0; n < 20000 && refused < 50; ++n) {
         const std::string id = fmt::format("player{}", n);

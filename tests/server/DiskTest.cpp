@@ -60,7 +60,7 @@ void FillMakeRoomAndCheck(const server::Settings& settings, const std::function<
                 Wire link(server.Port(), fmt::format("127.0.1.{}", w + 1));
                 for (int n = 0; playing; ++n) {
                     const std::string me = fmt::format("writer{}-{}", w, n);
-                    const std::string name = fmt::format("A wanderer of the {}th hall, {}", n, w);
+                    const std::string name = fmt::format("Hall {} #{}", n, w);
                     const auto code =
                         link.Post(Request(SetUserInfo, ToExtra(SetUserInfoParam{me, name})), me).errorCode;
                     if (code == NetErrorCode::Success) {

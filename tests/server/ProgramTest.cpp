@@ -134,7 +134,7 @@ TEST(ServerProgram, EveryLineLeadsWithTheTimeAndACrowdAtTheCapCostsAFewNotes) {
         settings.limits.newIds = 1'000'000;
         const engine::LogCapture quiet;
         server::Service filling(settings);
-        const std::string name(60, 'n');
+        const std::string name(16, 'n');  // as long as a player's name may be
         for (int n = 0, refused = 0; n < 20000 && refused < 10; ++n) {
             const std::string id = n < 50 ? fmt::format("player{}", n) : fmt::format("seed{}", n);
             const auto answer = filling.Answer(

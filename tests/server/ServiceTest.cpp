@@ -513,6 +513,33 @@ TEST_F(Server, GuildNamesAndChatLinesMustShowAndHideNothing) {
     EXPECT_EQ(say("  你好 👍🏽 ").Read<NetUnionMsgRep>().chatMsg.back().msg, "你好 👍🏽");
 }
 
+// A name drawn like one that is taken is taken: whatever it holds that shows nothing, whatever case or compatibility
+// form of a letter or a space it is written in. Names that a reader tells apart are each a name of their own.
+TEST_F(Server, AGuildNameDrawnLikeATakenOneIsTaken) {
+    Ask("ann", SetUserInfo, SetUserInfoParam{"ann", "ann"});
+    ASSERT_EQ(Ask("ann", CreateUnion, CreateUnionParam{"Moss & Mortar", "", 1, 0, 0, "ann"}).errorCode, Code::Success);
+    const struct {
+        const char* name;
+        bool taken;
+    } cases[] = {
+        {"Moss\u200c & Mortar", true},     {"Moss\u200d & Mortar", true},
+        {"Moss\u034f & Mortar", true},     {"Moss\ufe0f & Mortar", true},
+        {"Moss\ufe00 & Mortar", true},     {"Moss\u00a0&\u00a0Mortar", true},
+        {"Moss\u202f&\u2009Mortar", true}, {"MOSS & MORTAR", true},
+        {"\uff2doss & \uff2dortar", true}, {"M\u200co\u200ds\u034fs & Mortar", true},
+        {"Moss  & Mortar", false},         {"Moss & Mortars", false},
+        {"Moss & Mórtar", false},
+    };
+    int founders = 0;
+    for (const auto& [name, taken] : cases) {
+        const std::string founder = fmt::format("f{}", ++founders);
+        Ask(founder, SetUserInfo, SetUserInfoParam{founder, founder});
+        EXPECT_EQ(Ask(founder, CreateUnion, CreateUnionParam{name, "", 1, 0, 0, founder}).errorCode,
+                  taken ? Code::UnionExist : Code::Success)
+            << name;
+    }
+}
+
 TEST_F(Server, PlayerNamesAndGuildDescriptionsMustShowAndHideNothing) {
     Found({"ann", "bob"});
     const auto rename = [&](const std::string& name) {
@@ -527,8 +554,8 @@ TEST_F(Server, PlayerNamesAndGuildDescriptionsMustShowAndHideNothing) {
         std::optional<std::string> name, desc;
     } cases[] = {
         {"  Brann 🐉 ", "Brann 🐉", "Brann 🐉"},
-        {"Ωμέγα 公会 دار\u200cमित्र 👨\u200d👩\u200d👧", "Ωμέγα 公会 دار\u200cमित्र 👨\u200d👩\u200d👧",
-         "Ωμέγα 公会 دار\u200cमित्र 👨\u200d👩\u200d👧"},
+        {"Ωμέ公 د\u200cमि👨\u200d👩\u200d👧", "Ωμέ公 د\u200cमि👨\u200d👩\u200d👧", "Ωμέ公 د\u200cमि👨\u200d👩\u200d👧"},
+        {"Ωμέγα 公会 دار\u200cमित्र 👨\u200d👩\u200d👧", std::nullopt, "Ωμέγα 公会 دار\u200cमित्र 👨\u200d👩\u200d👧"},
         {"Friendly.\nBoss at 8", std::nullopt, "Friendly.\nBoss at 8"},
         {"1\n2\n\n4\n\n", std::nullopt, "1\n2\n\n4"},
         {"1\n2\n3\n4\n5", std::nullopt, std::nullopt},
@@ -561,6 +588,40 @@ TEST_F(Server, PlayerNamesAndGuildDescriptionsMustShowAndHideNothing) {
     EXPECT_EQ(
         Ask("cy", CreateUnion, CreateUnionParam{"Iron Keep", " a\nb ", 1, 0, 0, "cy"}).Read<NetGameUnionRep>().desc,
         "a\nb");
+}
+
+// A player's name is as long as it is drawn, by the rule that the game's window holds it to: a flag is one character,
+// however many code points spell it, and as wide as one of Chinese.
+TEST_F(Server, APlayersNameIsAsLongAsItIsDrawn) {
+    const auto times = [](int count, const std::string& text) {
+        std::string repeated;
+        for (int i = 0; i < count; ++i) repeated += text;
+        return repeated;
+    };
+    const std::string england = "🏴\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F";
+    const struct {
+        std::string name;
+        bool taken;
+    } cases[] = {
+        {england, true},
+        {times(8, england), true},
+        {times(9, england), false},
+        {"Zoë 🇫🇷👩‍🚀中文", true},
+        {times(16, "e\u0301"), true},
+        {times(17, "e\u0301"), false},
+        {std::string(16, 'a'), true},
+        {std::string(17, 'a'), false},
+        {"一二三四五六七八", true},
+        {"一二三四五六七八九", false},
+    };
+    for (const auto& [name, taken] : cases) {
+        EXPECT_EQ(Ask("bob", SetUserInfo, SetUserInfoParam{"bob", name}).errorCode,
+                  taken ? Code::Success : Code::Invalid)
+            << name;
+        if (taken) {
+            EXPECT_EQ(User("bob").name, name);
+        }
+    }
 }
 
 // A game that cut a text at its limit in the middle of a flag, a family or a tag sequence would leave half of it for
@@ -596,10 +657,23 @@ TEST_F(Server, ATextEndingInACutCharacterIsRefusedWhereverItGoes) {
         {Chat, a(112) + "👨‍👩‍👧", true},
         {Chat, a(110) + "🏴󠁧󠁢󠁳󠁣", false},
         {GuildName, "Iron Keep 🇫🇷🇩", false},
+        {GuildName, "A🏴\U000E0067\U000E0062Bcd", false},
+        {GuildName, "Moss\u0301\u0301\u0301\u0301\u0301", false},
         {GuildName, "Iron Keep 🇫🇷🇩🇪", true},
         {Description, "Boss at 8 👩‍🚀‍", false},
         {Description, "Boss at 8 👩‍🚀", true},
         {PlayerName, "Zoë 🇫", false},
+        // A tag sequence cut inside a text is refused as one cut at its end; a finished one passes.
+        {Chat, "A🏴\U000E0067\U000E0062Bcd", false},
+        {Description, "A🏴\U000E0067\U000E0062\nBcd", false},
+        {PlayerName, "A🏴\U000E0067\U000E0062Bcd", false},
+        {PlayerName, "A🏴\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007FBcd", true},
+        // A letter keeps at most a few marks: more are drawn over the lines around it.
+        {Chat, "Hi Ze" + std::string(20, 'x'), true},
+        {Chat, "Hi Ze\u0301\u0323\u0301\u0323", true},
+        {Chat, "Hi Ze\u0301\u0323\u0301\u0323\u0301", false},
+        {Description, "A\u0e49\u0e49\u0e49\u0e49\u0e49 x", false},
+        {PlayerName, "A\u0e49\u0e49\u0301\u0301", true},
         {PlayerName, "Zoë 🇫🇷👩‍🚀中文", true},
     };
     for (const auto& [field, text, taken] : cases)
@@ -657,6 +731,40 @@ TEST(ServerDatabase, GuildsOfAnOlderFileAreComparedWithoutCase) {
     ask(SetUserInfo, SetUserInfoParam{"ann", "ann"});
     EXPECT_EQ(ask(CreateUnion, CreateUnionParam{"IRON KEEP", "", 1, 0, 0, "ann"}).errorCode, Code::UnionExist);
     EXPECT_EQ(ask(CreateUnion, CreateUnionParam{"Iron Hold", "", 1, 0, 0, "ann"}).errorCode, Code::Success);
+}
+
+// A file whose keys were made by the rule before gets them again at start. Two of its names that are now one both
+// stay, found and shown as they were, and each keeps out a new name drawn like them.
+TEST(ServerDatabase, NamesOfAnOlderFileThatNowClashBothStayAndKeepOutANewOne) {
+    server::Settings settings = TestSettings();
+    settings.database = platform::Device::I().DataFolder() / "clashing.db";
+    {
+        server::Database older(settings.database);
+        older.Script(R"(
+            CREATE TABLE guilds(id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT UNIQUE, description TEXT, icon INTEGER,
+                                stage INTEGER, kick INTEGER, exp INTEGER DEFAULT 0, activity INTEGER DEFAULT 0,
+                                nameKey TEXT))");
+        older.Run(R"(
+            INSERT INTO guilds(id, name, nameKey, description, icon, stage, kick)
+                VALUES(100001, 'Moss & Mortar', 'moss & mortar', '', 1, 0, 0), (100002, ?1, ?1, '', 1, 0, 0),
+                      (100003, 'Iron Keep', 'iron keep', '', 1, 0, 0))",
+                  "moss\u200c & mortar");
+    }
+    server::Service service(settings);
+    const auto ask = [&](NetMsgType kind, const auto& param) {
+        return engine::FromJson<NetResponseData>(
+            service.Answer(NetPath::Union, Request(kind, ToExtra(param)).Encode(), "ann"));
+    };
+    EXPECT_EQ(ask(SearchUnion, FindUnionParam{"100001", "ann"}).Read<NetGameUnionRep>().name, "Moss & Mortar");
+    EXPECT_EQ(ask(SearchUnion, FindUnionParam{"100002", "ann"}).Read<NetGameUnionRep>().name, "moss\u200c & mortar");
+    ask(SetUserInfo, SetUserInfoParam{"ann", "ann"});
+    for (const char* name : {"Moss\u00a0&\u00a0Mortar", "MOSS & MORTAR", "Moss\u034f & Mortar", "IRON\u200dKEEP"}) {
+        EXPECT_EQ(ask(CreateUnion, CreateUnionParam{name, "", 1, 0, 0, "ann"}).errorCode,
+                  std::string_view(name).starts_with("IRON") ? Code::Success : Code::UnionExist)
+            << name;
+    }
+    server::Database file(settings.database);
+    EXPECT_EQ(file.First<int>("SELECT count(*) FROM guilds WHERE nameKey = 'moss & mortar'"), 2);
 }
 
 TEST(ServerDatabase, AnOlderFileGainsMemberCountsAndDeadlinesAtStart) {

@@ -52,7 +52,7 @@ public:
                     const int stage = round * 1'000'000 + n;
                     const bool adds = n % 4 == 3;
                     const std::string id = adds ? fmt::format("{}-{}-{}", me, round, n) : me;
-                    const std::string name = fmt::format("A wanderer of the {}th hall", n);
+                    const std::string name = fmt::format("Wanderer {}", n);
                     const auto answer =
                         link.Exchange(Request(SetUserInfo, ToExtra(SetUserInfoParam{id, name, 0, "", stage})), id);
                     if (!answer) return;

@@ -60,16 +60,17 @@ class Tutorial(unittest.TestCase):
         file.write_text(json.dumps(table))
         return shutil.copy(PLAYTEST, self.scratch / "bin")
 
-    def test_a_step_shown_and_not_taken_fails_and_a_fairy_counts_for_the_step_that_sent_her(self):
-        # The second lesson of tapping asks for more taps than a quarter of an hour holds, and the table ends the
-        # first fairy's step before she comes, so the first tutorial fairy is the second step's.
+    def test_a_step_still_shown_at_the_end_is_open_and_a_fairy_sent_past_her_tables_stage_is_taken(self):
+        # The second lesson of tapping asks for more taps than a quarter of an hour holds. The first fairy's table
+        # ends her step at stage 6, but the game sends her by her own step, whose pointer the player presses.
         playtest = self.game_with_steps({"ClickSceneMore": {"ExtraValue": ["4", "100000"], "ForceFinishStage": []},
                                          "Fairy1": {"ForceFinishStage": [6, 1]}})
         done, figures = autoplay(0.25, playtest=playtest)
-        self.assertEqual(done.returncode, 1, done.stdout)
-        self.assertEqual(figures["tutorial_left"], "ClickSceneMore")
-        self.assertEqual(figures["tutorial_forced"], "Fairy1")
-        self.assertIn("error: 1 tutorial step was not taken: ClickSceneMore\n", done.stderr)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertEqual((figures["tutorial_open"], figures["tutorial_left"], figures["tutorial_forced"]),
+                         ("ClickSceneMore", "", ""))
+        self.assertNotIn("ClickSceneMore", figures["tutorial_taken"].split(","))
+        self.assertIn("Fairy1", figures["tutorial_taken"].split(","))
 
     def test_a_boss_that_got_away_is_taken_on_though_the_tutorial_never_points_at_it(self):
         # The step that sends the player back never opens; a player who waited for it would farm the floors below the
@@ -81,16 +82,64 @@ class Tutorial(unittest.TestCase):
         self.assertGreater(int(figures["stage"]), 40)
         self.assertNotIn("ChallengeBoss", figures["tutorial_never_due"] + figures["tutorial_left"])
 
-    def test_a_run_resumed_on_a_save_counts_what_was_learnt_before(self):
+    def test_a_run_that_ends_inside_a_step_leaves_it_open_neither_taken_nor_missed(self):
+        # Start 1 ends inside the second lesson of tapping, a floor of chests and the mana monster's floor.
+        for hours, step in [("0.005", "ClickSceneMore"), ("0.02", "MonsterChest"), ("0.025", "MonsterChest"),
+                            ("0.092", "MonsterMp")]:
+            with self.subTest(hours=hours):
+                done, figures = autoplay(hours, seed="1")
+                self.assertEqual(done.returncode, 0, done.stderr)
+                self.assertEqual((figures["tutorial_open"], figures["tutorial_left"], figures["tutorial_forced"]),
+                                 (step, "", ""))
+                self.assertNotIn(step, figures["tutorial_taken"].split(","))
+
+    def test_a_step_taken_after_the_party_passed_its_tables_stage_is_taken_not_forced(self):
+        # On start 1043 the party passes the stage at which the table ends the step of equipping a drop in the second
+        # that the player equips it, before the table's pass comes.
+        done, figures = autoplay(2, seed="1043")
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertEqual(figures["tutorial_forced"], "")
+        self.assertIn("EquipRecieve", figures["tutorial_taken"].split(","))
+
+    def test_a_run_resumed_on_a_save_goes_on_from_where_the_last_ended(self):
+        for first_hours in ["0.005", "0.09", "0.2"]:
+            with self.subTest(first_hours=first_hours):
+                save = ["--data", str(self.scratch / first_hours)]
+                first, before = autoplay(first_hours, *save, seed="1")
+                self.assertEqual(first.returncode, 0, first.stderr)
+                record = self.record(first_hours)
+                resumed, after = autoplay(0.25, *save, seed="1")
+                self.assertEqual(resumed.returncode, 0, resumed.stderr)
+                self.assertEqual((after["tutorial_left"], after["tutorial_forced"], after["tutorial_before"]),
+                                 ("", "", ""))
+                # What the first run took stays taken, once; what it left open the second finished.
+                taken = set(after["tutorial_taken"].split(","))
+                self.assertEqual(set(filter(None, before["tutorial_taken"].split(","))) - taken, set())
+                self.assertEqual(int(after["tutorial_steps"]), len(taken))
+                self.assertLessEqual(set(filter(None, before["tutorial_open"].split(","))), taken)
+                # The clock goes on from where it stood, and the milestones count from the save's first minute.
+                again = self.record(first_hours)
+                self.assertAlmostEqual(float(again["played"]), float(record["played"]) + 900, delta=1)
+                self.assertAlmostEqual((int(again["clock"]) - int(record["clock"])) / 1e7, 900, delta=1)
+                for milestone in ["minutes_to_companion", "minutes_to_stage_20"]:
+                    if float(before[milestone]) >= 0:
+                        self.assertEqual(after[milestone], before[milestone])
+                    else:
+                        self.assertGreater(float(after[milestone]), float(first_hours) * 60)
+
+    def test_a_save_that_no_run_remembers_counts_its_steps_as_learnt_before_and_not_as_taken(self):
         save = ["--data", str(self.scratch)]
-        first, before = autoplay(0.25, *save, seed="1")
+        first, before = autoplay(0.05, *save, seed="1")
         self.assertEqual(first.returncode, 0, first.stderr)
-        # What a quarter of an hour could not reach is named once, as never due.
-        self.assertNotIn("Sociaty", before["tutorial_left"])
-        resumed, after = autoplay(0.25, *save, seed="1")
+        (self.scratch / "autoplay.record").unlink()
+        resumed, after = autoplay(0.01, *save, seed="1")
         self.assertEqual(resumed.returncode, 0, resumed.stderr)
-        self.assertEqual(after["tutorial_left"], "")
-        self.assertGreaterEqual(int(after["tutorial_steps"]), int(before["tutorial_steps"]))
+        self.assertEqual(after["tutorial_before"], before["tutorial_taken"])
+        self.assertEqual(set(after["tutorial_taken"].split(",")) & set(before["tutorial_taken"].split(",")), set())
+
+    def record(self, name):
+        lines = (self.scratch / name / "autoplay.record").read_text().splitlines()
+        return dict(line.split(" ", 1) for line in lines if line.split(" ", 1)[0] in ("clock", "played"))
 
 
 unittest.main(argv=sys.argv[:1])

@@ -39,20 +39,22 @@ TEST_F(FieldLimits, EachFieldTakesOrDropsWholeCharactersAtItsEdge) {
         {UIId::RewardCodePop, "txt_code", 40},
     };
     const auto a = [](size_t count) { return std::string(count, 'a'); };
-    // What is typed after `room` units short of the limit, and what of it the field keeps.
+    // What is typed after `room` characters short of the limit, and what of it the field keeps. A character counts
+    // one, however many code points it is made of.
     const struct {
         size_t room;
         std::string typed, kept;
     } cases[] = {
-        {3, "🇫🇷", ""},
-        {4, "🇫🇷🇩🇪", "🇫🇷"},
-        {7, "👨‍👩‍👧", ""},
-        {8, "👨‍👩‍👧!", "👨‍👩‍👧"},
-        {6, "👩🏽‍🚀", ""},
-        {7, "👩🏽‍🚀", "👩🏽‍🚀"},
-        {2, "e\u0301\u0301", ""},
+        {0, "🇫🇷", ""},
+        {1, "🇫🇷🇩🇪", "🇫🇷"},
+        {0, "👨‍👩‍👧", ""},
+        {1, "👨‍👩‍👧!", "👨‍👩‍👧"},
+        {1, "👩🏽‍🚀", "👩🏽‍🚀"},
+        {1, "🏴\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F",
+         "🏴\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F"},
+        {1, "e\u0301\u0323", "e\u0301\u0323"},
         {1, "中文", "中"},
-        {3, "\u1100\u1161\u11a8", "\u1100\u1161\u11a8"},
+        {1, "\u1100\u1161\u11a8", "\u1100\u1161\u11a8"},
     };
     for (const auto& [id, path, limit] : fields) {
         UIWindow* window = Open(id);
@@ -68,7 +70,7 @@ TEST_F(FieldLimits, EachFieldTakesOrDropsWholeCharactersAtItsEdge) {
         }
         field->SetLiteral("");
         Type("中文" + a(limit));
-        EXPECT_EQ(gui::Utf16Length(field->GetText()), int(limit)) << path;
+        EXPECT_EQ(engine::CharacterCount(field->GetText()), int(limit)) << path;
         windows.HideUI(id);
         Wait(0.4f);
     }
@@ -93,25 +95,22 @@ TEST_F(FieldLimits, TypedACodePointAtATimeEachFieldKeepsWhatItHeld) {
         for (int i = 0; i < units; ++i) text += i % 2 ? "会" : "公";
         return text;
     };
-    // The code points typed when `room` units are left, and what is added to the field by the end.
+    // The code points typed when `room` characters are left, and what is added to the field by the end.
     const struct {
         int room;
         std::vector<std::string> points;
         std::string added;
     } cases[] = {
-        {1, {"👍", "🏽"}, ""},
-        {2, {"👍", "🏽"}, "👍"},
-        {1, {"👨", "\u200d", "👩", "\u200d", "👧"}, ""},
-        {3, {"👨", "\u200d", "👩", "\u200d", "👧"}, "👨"},
-        {5, {"👨", "\u200d", "👩", "\u200d", "👧"}, "👨‍👩"},
-        {8, {"👨", "\u200d", "👩", "\u200d", "👧"}, "👨‍👩‍👧"},
-        {1, {"e", "\u0301"}, "e"},
-        {2, {"e", "\u0301"}, "e\u0301"},
-        {2, {"🇫", "🇷"}, ""},
-        {3, {"🇫", "🇷"}, ""},
-        {4, {"🇫", "🇷"}, "🇫🇷"},
-        {1, {"क", "ि"}, "क"},
-        {2, {"क", "ि"}, "कि"},
+        {1, {"👍", "🏽"}, "👍🏽"},
+        {0, {"👨", "\u200d", "👩", "\u200d", "👧"}, ""},
+        {1, {"👨", "\u200d", "👩", "\u200d", "👧"}, "👨‍👩‍👧"},
+        {1, {"👨", "\u200d", "x"}, "👨"},
+        {2, {"👨", "\u200d", "x"}, "👨‍x"},
+        {1, {"e", "\u0301"}, "e\u0301"},
+        {1, {"🇫", "x"}, ""},
+        {1, {"🇫", "🇷"}, "🇫🇷"},
+        {1, {"🇫", "🇷", "🇩"}, "🇫🇷"},
+        {1, {"क", "ि"}, "कि"},
     };
     for (const auto& [id, path, limit] : fields) {
         UIWindow* window = Open(id);

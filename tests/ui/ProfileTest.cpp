@@ -54,6 +54,7 @@ TEST_F(Profile, ANameOthersWouldSeeTurnedOrBrokenGivesWayToTheOldOne) {
         {"Ringer🇫 ", "UITips_TextCut"},
         {"Ringer\u200d", "UITips_TextCut"},
         {"Bo🏴\U000e0067\U000e0062", "UITips_TextCut"},
+        {"A🏴\U000e0067\U000e0062Bcd", "UITips_TextCut"},
     };
     for (const auto& [typed, tip] : refused) {
         UIWindow* window = Open(UIId::ChangeHeadPortraitPop);
@@ -70,25 +71,50 @@ TEST_F(Profile, ANameOthersWouldSeeTurnedOrBrokenGivesWayToTheOldOne) {
     EXPECT_EQ(Name(), "Ñandú 👍🏽");
 }
 
-// A name too long for others' lists is refused where it was typed: the window stays, with the name and the tip.
-TEST_F(Profile, ANameTooLongStaysInItsWindowWithTheTip) {
-    const std::string old = Name();
-    UIWindow* window = Open(UIId::ChangeHeadPortraitPop);
-    auto* field = window->Child<gui::TextInput>("input_name");
-    for (const char* typed : {"Zoë 🇫🇷👩‍🚀中文", "一二三四五六七八九"}) {
+// A name's length is counted by what is drawn: a flag is one character, however many code points spell it, and as
+// wide as one of Chinese. A name too long for others' lists is refused where it was typed: the window stays, with
+// the name and the tip. The server counts alike (Server.APlayersNameIsAsLongAsItIsDrawn).
+TEST_F(Profile, ANameIsAsLongAsItIsDrawnAndOneTooLongStaysInItsWindowWithTheTip) {
+    const auto times = [](int count, const std::string& text) {
+        std::string repeated;
+        for (int i = 0; i < count; ++i) repeated += text;
+        return repeated;
+    };
+    const std::string england = "🏴\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F";
+    const struct {
+        std::string typed;
+        bool taken;
+    } cases[] = {
+        {england, true},
+        {times(8, england), true},
+        {times(9, england), false},
+        {"Zoë 🇫🇷👩‍🚀中文", true},
+        {"Ze\u0301\u0323\u0301", true},
+        {times(16, "e\u0301"), true},
+        {times(17, "e\u0301"), false},
+        {"一二三四五六七八", true},
+        {"一二三四五六七八九", false},
+    };
+    for (const auto& [typed, taken] : cases) {
+        engine::WallClock::I().Advance(3601);  // a name may change once an hour
+        const std::string old = Name();
+        UIWindow* window = Open(UIId::ChangeHeadPortraitPop);
+        auto* field = window->Child<gui::TextInput>("input_name");
         field->SetLiteral(typed);
         Tap(window->Child("btn_change"));
         Wait(0.4f);
+        if (taken) {
+            EXPECT_EQ(Name(), typed);
+            EXPECT_EQ(windows.GetShownUI<UIWindow>(UIId::ChangeHeadPortraitPop), nullptr) << typed;
+            continue;
+        }
         ASSERT_EQ(windows.GetShownUI<UIWindow>(UIId::ChangeHeadPortraitPop), window) << typed;
         EXPECT_EQ(field->GetText(), typed);
         EXPECT_EQ(NewestTip(), BLocalization::Local("03_main_ChangeHeadPortraitPop_nameUpperLimit")) << typed;
         EXPECT_EQ(Name(), old);
+        windows.HideUI(UIId::ChangeHeadPortraitPop);
+        Wait(0.4f);
     }
-    field->SetLiteral("Zoë 🇫🇷中文");
-    Tap(window->Child("btn_change"));
-    Wait(0.4f);
-    EXPECT_EQ(Name(), "Zoë 🇫🇷中文");
-    EXPECT_EQ(windows.GetShownUI<UIWindow>(UIId::ChangeHeadPortraitPop), nullptr);
 }
 
 // A refused name typed again and again, one keystroke at a time, raises its tip once: each new one takes the last

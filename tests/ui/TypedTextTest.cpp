@@ -128,7 +128,8 @@ TEST_F(TypedText, AGiftCodeIsRedeemedAsThePlayerSeesIt) {
 }
 
 // Each format character that the text rules refuse, pasted or typed into each field the player writes in, never enters
-// it, so that what OK checks is what the player sees; the joiners of an emoji family and the tags of a flag stay.
+// it, so that what OK checks is what the player sees; the joiners of an emoji family and the tags of a flag stay, and
+// a letter's first few marks.
 TEST_F(TypedText, AFormatCharacterThatTheRulesRefuseNeverEntersAField) {
     const std::vector<std::string> refused = {
         "\u200b", "\ufeff", "\u00ad",     "\u202e",     "\u2066",     "\u061c",     "\u200e", "\u200f",
@@ -137,6 +138,11 @@ TEST_F(TypedText, AFormatCharacterThatTheRulesRefuseNeverEntersAField) {
     };
     const std::string family = "👨\u200d👩\u200d👧",
                       scotland = "🏴\U000e0067\U000e0062\U000e0073\U000e0063\U000e0074\U000e007f";
+    const auto times = [](int count, const std::string& text) {
+        std::string repeated;
+        for (int i = 0; i < count; ++i) repeated += text;
+        return repeated;
+    };
     const struct {
         std::string entered, kept;
     } allowed[] = {
@@ -144,6 +150,10 @@ TEST_F(TypedText, AFormatCharacterThatTheRulesRefuseNeverEntersAField) {
         {scotland, scotland},
         {"\u0645\u06cc\u200c\u062e\u0648\u0627\u0647\u0645", "\u0645\u06cc\u200c\u062e\u0648\u0627\u0647\u0645"},
         {"🏴\u200b\U000e0067\U000e0062\U000e0073\U000e0063\U000e0074\U000e007f", scotland},
+        // A letter keeps its first few marks; more would be drawn over the lines around it.
+        {"Ze" + times(20, "\u0301") + times(20, "\u0323") + "!", "Ze" + times(4, "\u0301") + "!"},
+        {"A" + times(50, "\u0e49") + times(40, "\u0301"), "A" + times(4, "\u0e49")},
+        {"Vie\u0302\u0323t", "Vie\u0302\u0323t"},
     };
 
     // The chat's field is the chat page's own, which needs no window of a guild to be written in.

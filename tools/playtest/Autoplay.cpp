@@ -8,6 +8,7 @@
 
 #include "engine/base/Log.h"
 #include "model/Calculation.h"
+#include "model/features/guide/CalcGuide.h"
 #include "model/stage/CalcStage.h"
 #include "tools/playtest/Autoplayer.h"
 #include "tools/playtest/GameCommands.h"
@@ -17,21 +18,48 @@ namespace playtest {
 
 namespace {
 
-// Even against a wall the party keeps clearing the floor before the boss, and beats the boss, or revives, within the
-// hour.
-constexpr double stallSeconds = 600, stageStallSeconds = 3600;
-
 double ResidentMegabytes() {
     long size = 0, pages = 0;
     std::ifstream("/proc/self/statm") >> size >> pages;
     return double(pages) * double(getpagesize()) / (1 << 20);
 }
 
-// When something first became true.
+// What a run leaves in the save's folder for the next run on it: the time played and the clock, the milestones, and
+// what the pupil learnt and saw. A line a word, or several.
+class Record {
+public:
+    explicit Record(std::filesystem::path file) : file(std::move(file)) {
+        std::ifstream in(this->file);
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+    }
+
+    const std::vector<std::string>& Lines() const { return lines; }
+    // The number after `name`, or `otherwise`.
+    double Number(std::string_view name, double otherwise) const {
+        for (const std::string& line : lines) {
+            if (line.starts_with(name) && line.size() > name.size() && line[name.size()] == ' ')
+                return ParseNumber(std::string_view(line).substr(name.size() + 1));
+        }
+        return otherwise;
+    }
+
+    void Write(const std::vector<std::string>& written) const {
+        std::ofstream out(file);
+        for (const std::string& line : written) out << line << '\n';
+        if (!out) throw std::runtime_error("cannot write " + file.string());
+    }
+
+private:
+    std::filesystem::path file;
+    std::vector<std::string> lines;
+};
+
+// When something first became true, in minutes played on the save, earlier runs included.
 struct Milestone {
+    std::string name;
     double minutes = -1;
-    void Note(bool reached, const Session& session) {
-        if (reached && minutes < 0) minutes = session.SecondsPlayed() / 60;
+    void Note(bool reached, double secondsPlayed) {
+        if (reached && minutes < 0) minutes = secondsPlayed / 60;
     }
 };
 
@@ -97,9 +125,15 @@ private:
 
 // A step or a function is asked for only once the game had a reason to show it; those it never had are named. A step
 // that the table ended where the game gives up on it is named apart, and asked for no more.
+// A step still open when the run ends, its pointers up or its lesson underway, is neither taken nor missed.
 void ReportTutorial(Figures& figures, const Pupil& pupil, const Syllabus& syllabus, bool required) {
+    const auto open = [&](GuideType step) {
+        return (!Calculation::I().IsGuideFinished(step) && Calculation::I().Guide.HasGuide(step)) ||
+               pupil.StepUnderway() == step;
+    };
     const auto missed = [&](GuideType step) {
-        return !pupil.StepsTaken().contains(step) && !pupil.StepsForced().contains(step);
+        return !pupil.StepsTaken().contains(step) && !pupil.StepsForced().contains(step) &&
+               !pupil.StepsBefore().contains(step) && !open(step);
     };
     const auto closed = [](FuncType function) { return !Calculation::I().CheckFuncOpen(function); };
     const auto left = Names<GuideType>([&](GuideType step) { return missed(step) && syllabus.StepDue(step); });
@@ -109,9 +143,14 @@ void ReportTutorial(Figures& figures, const Pupil& pupil, const Syllabus& syllab
         return fmt::format("{}", fmt::join(names, ","));
     };
     figures.Report("tutorial_steps", pupil.StepsTaken().size());
+    Report("tutorial_taken", list(Names<GuideType>([&](GuideType step) { return pupil.StepsTaken().contains(step); })));
     Report("tutorial_left", list(left));
     Report("tutorial_forced",
            list(Names<GuideType>([&](GuideType step) { return pupil.StepsForced().contains(step); })));
+    Report("tutorial_open",
+           list(Names<GuideType>([&](GuideType step) { return open(step) && syllabus.StepDue(step); })));
+    Report("tutorial_before",
+           list(Names<GuideType>([&](GuideType step) { return pupil.StepsBefore().contains(step); })));
     Report("tutorial_never_due",
            list(Names<GuideType>([&](GuideType step) { return missed(step) && !syllabus.StepDue(step); })));
     Report("functions_locked", list(locked));
@@ -129,12 +168,18 @@ void ReportTutorial(Figures& figures, const Pupil& pupil, const Syllabus& syllab
                          list(locked));
 }
 
-void Autoplay(const Arguments& arguments) {
+void Autoplay(const Arguments& given) {
     const auto start = std::chrono::steady_clock::now();
-    const std::vector<Bound> bounds = ParseBounds(arguments.Text("--hold"));
+    const std::vector<Bound> bounds = ParseBounds(given.Text("--hold"));
+    // A run on a save that an earlier run left goes on from where that one ended, its clock and its count of time.
+    const Record record(given.dataFolder / "autoplay.record");
+    Arguments arguments = given;
+    arguments.startTicks = static_cast<int64_t>(record.Number("clock", 0));
+    const double playedBefore = record.Number("played", 0);
     Session session(arguments);
     WaitUntilReady(session);
     Autoplayer player(session);
+    player.pupil.Recall(record.Lines());
     Syllabus syllabus;
     Calculation& game = Calculation::I();
 
@@ -145,7 +190,9 @@ void Autoplay(const Arguments& arguments) {
     if (!album.empty()) std::filesystem::create_directories(album);
     player.pupil.onSight = photograph;
 
-    Milestone companion, stage20, artifact, escape;
+    Milestone companion{"companion"}, stage20{"stage_20"}, artifact{"revive"}, escape{"escape"};
+    for (Milestone* milestone : {&companion, &stage20, &artifact, &escape})
+        milestone->minutes = record.Number("minutes_to_" + milestone->name, -1);
     int seconds = 0, stalls = 0, floor = 0, stage = 0, escapes = 0, escapeStage = 0;
     bool endless = false;
     double floorSeconds = 0, stageSeconds = 0, firstHourMegabytes = 0;
@@ -154,13 +201,13 @@ void Autoplay(const Arguments& arguments) {
         syllabus.Note();
         // A frame now and then is really drawn, so that the memory measured includes the pictures.
         if (++seconds % 30 == 0) session.Display().Render(session.StepDrawn());
-        const double now = session.SecondsPlayed();
-        companion.Note(game.GetUnlockedHeroCount() > 0, session);
-        stage20.Note(game.CurrentStage() >= 20, session);
-        artifact.Note(game.OwnArtifactCount() > 0, session);
+        const double now = session.SecondsPlayed(), played = playedBefore + now;
+        companion.Note(game.GetUnlockedHeroCount() > 0, played);
+        stage20.Note(game.CurrentStage() >= 20, played);
+        artifact.Note(game.OwnArtifactCount() > 0, played);
         if (!std::exchange(endless, game.Stage.isEndless) && endless) {
             if (++escapes == 1) escapeStage = game.CurrentStage();
-            escape.Note(true, session);
+            escape.Note(true, played);
         }
         if (now >= 3600 && firstHourMegabytes == 0) firstHourMegabytes = ResidentMegabytes();
 
@@ -171,10 +218,11 @@ void Autoplay(const Arguments& arguments) {
             since = now;
         };
         if (std::exchange(floor, game.Stage.currentFloorFlag) != game.Stage.currentFloorFlag) floorSeconds = now;
-        if (now - floorSeconds > stallSeconds) stall(fmt::format(", floor {}", game.CurrentFloor()), floorSeconds);
+        if (now - floorSeconds > Patience::floorStallSeconds)
+            stall(fmt::format(", floor {}", game.CurrentFloor()), floorSeconds);
         // The floors of a stage whose boss got away go round and round.
         if (std::exchange(stage, game.CurrentStage()) != game.CurrentStage()) stageSeconds = now;
-        if (now - stageSeconds > stageStallSeconds) stall("", stageSeconds);
+        if (now - stageSeconds > Patience::stageStallSeconds) stall("", stageSeconds);
         if (const double every = arguments.Number("--every") * 60; every > 0 && now >= nextReport) {
             fmt::print("minute={:.0f} stage={} party={} dps={} tap={} artifacts={} megabytes={:.1f}\n", now / 60,
                        game.CurrentStage(), game.GetUnlockedHeroCount(), game.CurrentHeroTotalDps().MinifyFormat(),
@@ -210,6 +258,13 @@ void Autoplay(const Arguments& arguments) {
     figures.Report("pointers_looped", fmt::format("{}", fmt::join(player.pupil.Loops(), ",")));
     figures.Report("pointers_covering", fmt::format("{}", fmt::join(player.pupil.Covering(), ",")));
     figures.Hold(bounds);
+
+    std::vector<std::string> lines = player.pupil.Memories();
+    lines.push_back(fmt::format("clock {}", session.Clock()));
+    lines.push_back(fmt::format("played {:.3f}", playedBefore + session.SecondsPlayed()));
+    for (const Milestone* milestone : {&companion, &stage20, &artifact, &escape})
+        lines.push_back(fmt::format("minutes_to_{} {}", milestone->name, milestone->minutes));
+    record.Write(lines);
 }
 
 const Register<Verb> autoplay(

@@ -253,15 +253,13 @@ void Autoplayer::FaceBoss() {
 
 void Autoplayer::ConsiderRevive() {
     constexpr size_t recentStages = 5;
-    // Well before an hour on one stage, which is a stall.
-    constexpr double slowSeconds = 12 * 60, hopelessSeconds = 50 * 60;
     if (!Learnt(GuideType::Revive) || stage < Model().CurrentReviveLimit() || stageTimes.size() <= recentStages) return;
 
     const double now = session.SecondsPlayed();
-    const bool slow = now - stageTimes[stageTimes.size() - 1 - recentStages] > slowSeconds;
+    const bool slow = now - stageTimes[stageTimes.size() - 1 - recentStages] > Patience::slowSeconds;
     const bool worthIt =
         stage > Model().Stage.historyStage && Model().CurrentReviveReward() >= Model().NextArtifactCost();
-    if (!(slow && worthIt) && now - stageTimes.back() < hopelessSeconds) return;
+    if (!(slow && worthIt) && now - stageTimes.back() < Patience::hopelessSeconds) return;
     ActionUtil::DoHeroRevive();
 }
 

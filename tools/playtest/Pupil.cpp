@@ -14,7 +14,6 @@
 #include "engine/gui/Root.h"
 #include "model/Calculation.h"
 #include "model/features/fairy/CalcFairy.h"
-#include "model/features/guide/CalcGuide.h"
 #include "playerdata/PlayerUtil.h"
 #include "playerdata/comps/CompGuide.h"
 #include "tools/playtest/PointerSight.h"
@@ -74,8 +73,9 @@ bool PanelIsOpen() {
 }  // namespace
 
 Pupil::Pupil(Session& session) : session(session) {
-    // What an earlier life of this save learnt stays learnt.
-    for (const int step : PlayerUtil::I().GetComp<CompGuide>()->finishedGuide) taken.insert(GuideType(step));
+    // What the save had learnt before stays learnt; a run that remembers the save tells how (Recall).
+    for (const int step : PlayerUtil::I().GetComp<CompGuide>()->finishedGuide) before.insert(GuideType(step));
+    BEventMgr::I().addEvent(GameEvent::GuideOutgrown, this, [this](GuideType step) { outgrowing = step; });
     BEventMgr::I().addEvent(GameEvent::GuideFinish, this, &Pupil::OnStepFinished);
     BEventMgr::I().addEvent(GameEvent::GuideOpen, this, [this](GuideType) { OnTutorialMoved(); });
     BEventMgr::I().addEvent(GameEvent::MonsterDrop, this, [this](const GameDropIconParam& drop) {
@@ -188,9 +188,43 @@ bool Pupil::PutAway() {
     return true;
 }
 
+std::vector<std::string> Pupil::Memories() const {
+    std::vector<std::string> lines;
+    for (const GuideType step : taken) lines.push_back(fmt::format("taken {}", engine::EnumName(step)));
+    for (const GuideType step : forced) lines.push_back(fmt::format("forced {}", engine::EnumName(step)));
+    for (const GuideType step : before) lines.push_back(fmt::format("before {}", engine::EnumName(step)));
+    if (fairyStep) lines.push_back(fmt::format("fairy {}", engine::EnumName(*fairyStep)));
+    if (sawChest) lines.emplace_back("saw chest");
+    if (sawManaMonster) lines.emplace_back("saw mana");
+    return lines;
+}
+
+void Pupil::Recall(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+        const size_t space = line.find(' ');
+        const std::string_view kind = std::string_view(line).substr(0, space);
+        const std::string_view name = space == line.npos ? "" : std::string_view(line).substr(space + 1);
+        if (kind == "saw") {
+            sawChest |= name == "chest";
+            sawManaMonster |= name == "mana";
+            continue;
+        }
+        const auto step = engine::ParseEnum<GuideType>(name);
+        if (!step) continue;
+        if (kind == "taken") taken.insert(*step);
+        if (kind == "forced") forced.insert(*step);
+        if (kind == "before") before.insert(*step);
+        if (kind == "fairy") fairyStep = *step;
+    }
+    // A step of the save that an earlier run saw end is that run's to tell.
+    std::erase_if(before, [&](GuideType step) { return taken.contains(step) || forced.contains(step); });
+}
+
 void Pupil::OnStepFinished(GuideType step) {
     OnTutorialMoved();
-    const bool outgrown = CalcGuide::IsOutgrown(step);
+    // Ended by the table's pass rather than by its own: the stage alone does not tell, for a step taken in a frame
+    // where the party was already past the table's stage, before that pass came.
+    const bool outgrown = std::exchange(outgrowing, std::nullopt) == step;
     switch (step) {
         // Taken when her pointer is pressed. The game ends her step as she sets out, in the same second; one that the
         // table ends sends nobody.

@@ -25,10 +25,22 @@ public:
     // Does the one thing that the screen asks for. False if it asks for nothing, and the battle is free to be tapped.
     bool Attend();
 
-    // Finished by the player's own deed, in this life of the save or an earlier one.
+    // Finished by the player's own deed, in this run or an earlier one on the same save.
     const std::set<GuideType>& StepsTaken() const { return taken; }
     // Ended by the table, at the stage where the game gives up on them, before the player took them.
     const std::set<GuideType>& StepsForced() const { return forced; }
+    // Finished in the save before any run that the pupil remembers: learnt, in a way nobody watched.
+    const std::set<GuideType>& StepsBefore() const { return before; }
+    // Over in the game, but its lesson still to come: a fairy sent whose pointer has not been pressed yet.
+    std::optional<GuideType> StepUnderway() const {
+        return taken.contains(fairyStep.value_or(GuideType::None)) ? std::nullopt : fairyStep;
+    }
+
+    // What the pupil has learnt and seen, as lines of words, for the next run on the same save.
+    std::vector<std::string> Memories() const;
+    // Takes back the lines of an earlier run on this save; the steps of the save that they do not name were learnt
+    // before it. Lines it does not know are left to others.
+    void Recall(const std::vector<std::string>& lines);
 
     // Each pointer that stood on the screen for long and could not be followed, as "Type at PATH".
     const std::vector<std::string>& Ignored() const { return ignored; }
@@ -52,7 +64,9 @@ private:
     void OnTutorialMoved() { presses.clear(); }
 
     Session& session;
-    std::set<GuideType> taken, forced;
+    std::set<GuideType> taken, forced, before;
+    // The step that the table is ending, between its GuideOutgrown and its GuideFinish.
+    std::optional<GuideType> outgrowing;
     // The step whose fairy was sent last.
     std::optional<GuideType> fairyStep;
     // Since when each pointer that cannot be followed has stood so.

@@ -28,7 +28,7 @@ int64_t FramesIn(double seconds) { return std::llround(seconds / Session::frameS
 Session::Session(const Arguments& given)
     : arguments(given),
       game(Register<Game>::All().empty() ? nullptr : &Register<Game>::All().front()),
-      clock(OpeningTicks()),
+      clock(given.startTicks ? given.startTicks : OpeningTicks()),
       driver([this] { return game ? game->create(arguments) : std::make_unique<engine::Application>(); },
              [this] { Prepare(); }) {}
 

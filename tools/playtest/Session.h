@@ -39,6 +39,8 @@ public:
     bool WaitUntil(const std::function<bool()>& condition, double seconds);
     // Game time since the session began, absences not counted.
     double SecondsPlayed() const { return static_cast<double>(frames) * frameSeconds; }
+    // The wall clock as the game sees it, in its ticks.
+    int64_t Clock() const { return clock; }
     // Times every frame from now on. Asking the system what else it ran costs a good share of a frame that nobody
     // draws, so only a script pays for it.
     void TimeFrames() { timesFrames = true; }

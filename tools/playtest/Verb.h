@@ -24,6 +24,8 @@ struct Arguments {
     std::filesystem::path cloudFolder;
     std::string serverUrl;
     uint64_t seed = 1;
+    // The wall clock at the session's start, in its ticks; 0 for the Monday morning that every fresh session meets.
+    int64_t startTicks = 0;
     std::map<std::string, std::string> values;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/gui/Text.h"
 
+#include "engine/draw/DrawList.h"
 #include "engine/gui/Markup.h"
 #include "engine/gui/Packages.h"
 #include "engine/gui/Root.h"
@@ -216,7 +217,14 @@ bool Text::Overflows() {
 }
 
 void Text::Paint(DrawList& list) {
-    if (!text.empty()) Fitted().Draw(list, TextCorner());
+    if (text.empty()) return;
+    // No text draws outside its box, whatever it holds: what would leave it (marks stacked on a letter, a glyph taller
+    // than its line) is cut at its edges, and an outline or a shadow only reaches as far as they do. A clip that cuts
+    // nothing costs nothing: such a glyph still joins the batch before it.
+    const auto scope = list.Save();
+    const float reach = style.outline + std::max(std::abs(style.shadow.x), std::abs(style.shadow.y));
+    list.Clip({-reach, -reach, size.x + 2 * reach, size.y + 2 * reach});
+    Fitted().Draw(list, TextCorner());
 }
 
 }  // namespace gui

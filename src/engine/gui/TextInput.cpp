@@ -58,12 +58,6 @@ char32_t LastPoint(std::string_view text) {
 
 }  // namespace
 
-int Utf16Length(std::string_view utf8) {
-    int units = 0;
-    for (char byte : utf8) units += ContinuesCharacter(byte) ? 0 : (byte & 0xf8) == 0xf0 ? 2 : 1;
-    return units;
-}
-
 TextInput::TextInput() {
     alwaysLiteral = true;
     shrinks = false;
@@ -76,7 +70,7 @@ void TextInput::SetPrompt(std::string_view value) {
     ContentChanged();
 }
 
-int TextInput::Length() const { return Utf16Length(text); }
+int TextInput::Length() const { return engine::CharacterCount(text); }
 
 bool TextInput::Focused() const { return Root::I().FocusedInput() == this; }
 
@@ -155,7 +149,7 @@ void TextInput::Step(int step) {
 // every field: the words of a pasted text stay apart. Other controls, and the format characters that no text may hold
 // (a zero-width space, a byte-order mark, a soft hyphen, a turn of the writing's direction), show nothing, and go. The
 // joiners of an emoji family and the tags of a flag after the character before them stay.
-std::string TextInput::Entered(std::string_view with, char32_t previous) const {
+std::string TextInput::Entered(std::string_view with, char32_t previous, int marks) const {
     std::string kept;
     const std::u32string points = utf8::utf8to32(utf8::replace_invalid(std::string(with)));
     for (size_t at = 0; at < points.size(); ++at) {
@@ -165,6 +159,9 @@ std::string TextInput::Entered(std::string_view with, char32_t previous) const {
             code = maxLines == 1 ? ' ' : '\n';
         if (code == '\t') code = ' ';
         if ((code != '\n' && engine::IsRefused(code, previous)) || (digitsOnly && (code < '0' || code > '9'))) continue;
+        // A character keeps its first few marks: more would be drawn over the lines around it.
+        marks = engine::IsMark(code) ? marks + 1 : 0;
+        if (marks > engine::maxMarks) continue;
         utf8::append(code, std::back_inserter(kept));
         previous = code;
     }
@@ -194,25 +191,20 @@ void TextInput::Replace(size_t from, size_t to, std::string_view with) {
     if (afterReturn && with.starts_with('\n')) with.remove_prefix(1);
     const bool endsInReturn = with.ends_with('\r');
     std::string head = text.substr(0, from);
-    head += Entered(with, LastPoint(head));
+    head += Entered(with, LastPoint(head), engine::MarksAtEnd(head));
     const std::string tail = text.substr(to);
     const bool linesCut = KeepWithinLines(head, from, tail);
     // New characters are let in whole or not at all, as they are drawn; one that ends what was before the caret (a
     // skin tone, a mark, a flag's second letter) is let in or not on its own, as a keyboard may send it alone. What
     // was in the field stays, but for a half that can never be whole once what would have ended it is refused.
     if (maxLength > 0) {
-        const int room = maxLength - Utf16Length(tail);
-        int units = Utf16Length(std::string_view(head).substr(0, from));
+        const int room = maxLength - engine::CharacterCount(tail);
         size_t kept = from;
         const std::vector<size_t> starts = engine::CharacterStarts(head);
         for (size_t i = 0; i + 1 < starts.size(); ++i) {
-            const size_t start = starts[i], end = starts[i + 1];
-            if (end > from) {
-                const size_t first = std::max(start, from);
-                units += Utf16Length(std::string_view(head).substr(first, end - first));
-                if (units > room) break;
-                kept = end;
-            }
+            if (starts[i + 1] <= from) continue;
+            if (static_cast<int>(i) + 1 > room) break;
+            kept = starts[i + 1];
         }
         if (kept < head.size()) {
             head.resize(kept);

@@ -9,9 +9,6 @@ struct InputEvent;
 
 namespace gui {
 
-// The length of a UTF-8 text in UTF-16 units.
-int Utf16Length(std::string_view utf8);
-
 // A text that the player edits. It is never read as markup.
 class TextInput : public Text {
 public:
@@ -19,8 +16,8 @@ public:
 
     // Shown while it is empty.
     void SetPrompt(std::string_view value);
-    // In UTF-16 units, as the server counts; 0 for no limit.
-    void SetMaxLength(int units) { maxLength = units; }
+    // In characters as they are drawn, as the server counts them; 0 for no limit.
+    void SetMaxLength(int characters) { maxLength = characters; }
     int Length() const;
     // The lines, parted by line breaks, that a field of several lines holds at most; 0 for no limit.
     void SetLineLimit(int lines) { lineLimit = lines; }
@@ -55,7 +52,7 @@ private:
     void Replace(size_t from, size_t to, std::string_view with);
     void Type(std::string_view typed);
     // What the player puts in, however it comes, as this field holds it, after the character `previous`.
-    std::string Entered(std::string_view with, char32_t previous) const;
+    std::string Entered(std::string_view with, char32_t previous, int marks) const;
     // Cuts what was put in at `from` before the line break past the limit; true if it had one.
     bool KeepWithinLines(std::string& head, size_t from, std::string_view tail) const;
     // The start and the end of the line that holds the caret, between line breaks.

@@ -1,5 +1,6 @@
 #include "engine/text/Characters.h"
 
+#include <unicode/uchar.h>
 #include <utf8.h>
 
 #include <algorithm>
@@ -36,6 +37,24 @@ bool IsRefused(char32_t c, char32_t previous) {
                                     {0x2066, 0x206F},   {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD},
                                     {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A},
                                     {0xE0001, 0xE0001}});
+}
+
+bool IsMark(char32_t c) {
+    const int8_t kind = u_charType(UChar32(c));
+    return kind == U_NON_SPACING_MARK || kind == U_ENCLOSING_MARK;
+}
+
+int MarksAtEnd(std::string_view text) {
+    int marks = 0;
+    for (auto at = text.begin(); at != text.end();) {
+        try {
+            marks = IsMark(utf8::next(at, text.end())) ? marks + 1 : 0;
+        } catch (const utf8::exception&) {
+            marks = 0;
+            ++at;
+        }
+    }
+    return marks;
 }
 
 std::string_view Unwrapped(std::string_view text) {

@@ -28,6 +28,15 @@ inline bool IsTag(char32_t c) { return c >= 0xE0020 && c <= 0xE007F; }
 // flag, which follow its black flag or one another.
 bool IsRefused(char32_t c, char32_t previous);
 
+// A mark that is drawn on the character before it, above, below or through it, and takes no room of its own: an
+// accent, a tone of Thai, a vowel sign of many scripts, a selector. Marks stacked past a few would draw beyond the
+// line, over the lines above and below, so a text that a player writes keeps at most this many on one character.
+bool IsMark(char32_t c);
+inline constexpr int maxMarks = 4;
+
+// How many marks the text ends in: those that a mark typed next would stack on.
+int MarksAtEnd(std::string_view text);
+
 // A text as it is matched against a list, a code or an id: without the white space around it, line breaks, tabs and
 // a byte-order mark as much as spaces. What is inside it stays: a space there is part of what was written.
 std::string_view Unwrapped(std::string_view text);

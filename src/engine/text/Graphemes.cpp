@@ -33,6 +33,8 @@ size_t CharacterEnd(std::string_view text, size_t offset) {
     return *std::ranges::upper_bound(starts, offset);
 }
 
+int CharacterCount(std::string_view text) { return static_cast<int>(CharacterStarts(text).size()) - 1; }
+
 bool EndsInCutCharacter(std::string_view text) {
     constexpr char32_t joiner = 0x200d, firstTag = 0xe0020, cancelTag = 0xe007f;
     char32_t last = 0;
@@ -42,6 +44,18 @@ bool EndsInCutCharacter(std::string_view text) {
         halfFlag = IsRegional(last) && !halfFlag;
     }
     return last == joiner || halfFlag || (last >= firstTag && last < cancelTag);
+}
+
+bool HoldsCutCharacter(std::string_view text) {
+    constexpr char32_t firstTag = 0xe0020, cancelTag = 0xe007f;
+    bool inTags = false;
+    for (size_t at = 0; at < text.size();) {
+        const char32_t code = Decode(text, at);
+        const bool tag = code >= firstTag && code < cancelTag;
+        if (inTags && !tag && code != cancelTag) return true;
+        inTags = tag;
+    }
+    return inTags || EndsInCutCharacter(text);
 }
 
 }  // namespace engine

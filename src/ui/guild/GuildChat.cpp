@@ -136,7 +136,7 @@ void Node_Chat::Send() {
     const auto line = GuildText::Trimmed(input->GetText());
     if (!line) return UIManager::I().ShowTip(BLocalization::Local("UITips_TextHidden"));
     if (!GuildText::HasVisible(*line)) return UIManager::I().ShowTip(BLocalization::Local("UITips_ContentNull"));
-    if (engine::EndsInCutCharacter(*line)) return UIManager::I().ShowTip(BLocalization::Local("UITips_TextCut"));
+    if (engine::HoldsCutCharacter(*line)) return UIManager::I().ShowTip(BLocalization::Local("UITips_TextCut"));
     // A line sent now would be lost; kept in the input, it can go once the server is back.
     if (!NetMgr::NetEnable()) return UIManager::I().ShowTip(BLocalization::Local("12_activity_WorldBossUI_tip11"));
     UnionMgr::I().SentChatMsg(*line);

@@ -104,11 +104,11 @@ void SociatySetPop::Submit() {
     const std::string& typed = nameInput->GetText();
     const auto name = founding ? GuildText::Trimmed(typed) : std::optional(typed);
     if (!name) return UIManager::I().ShowTip(BLocalization::Local("UITips_TextHidden"));
-    if (gui::Utf16Length(*name) < GuildTextLimit::NameMin || !GuildText::HasVisible(*name))
+    if (engine::CharacterCount(*name) < GuildTextLimit::NameMin || !GuildText::HasVisible(*name))
         return UIManager::I().ShowTip(BLocalization::Local("UITips_UnionName"));
     // Half a flag or a joiner left at the end is refused by the server for everyone's sake; the player is told so
     // beside the field, where the half can be seen.
-    if (founding && engine::EndsInCutCharacter(*name)) {
+    if (founding && engine::HoldsCutCharacter(*name)) {
         nameRefused->SetKey("UITips_TextCut");
         return GetController("name")->SetPage("refused");
     }
@@ -119,7 +119,7 @@ void SociatySetPop::Submit() {
     const auto desc = kept ? std::optional(typedDesc) : GuildText::CleanDescription(typedDesc);
     if (!desc) return UIManager::I().ShowTip(BLocalization::Local("UITips_TextHidden"));
     if (std::ranges::count(*desc, '\n') >= GuildTextLimit::DescLines) return TellDescLines();
-    if (!kept && engine::EndsInCutCharacter(*desc)) return descRefused->SetKey("UITips_TextCut");
+    if (!kept && engine::HoldsCutCharacter(*desc)) return descRefused->SetKey("UITips_TextCut");
     const int icon = emblem->CurHeadId(), stage = stageRule->GetValue(), kick = kickRule->GetValue();
     if (founding) return ActionUtil::CreateUnion(icon, *name, *desc, stage, kick);
     editSent = true;

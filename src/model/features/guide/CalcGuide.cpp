@@ -1,6 +1,8 @@
 #include "model/features/guide/CalcGuide.h"
 
 #include "contracts/DebugPort.h"
+#include "contracts/GameEvent.h"
+#include "core/BEventMgr.h"
 #include "core/Utils.h"
 #include "model/Calculation.h"
 #include "model/features/Lists.h"
@@ -113,9 +115,9 @@ void CalcGuide::TryOpenGuide() {
     ClearFinishedGuide();
 }
 
-void CalcGuide::ClearFinishedGuide() { FinishSteps(&IGuideData::IsFinished); }
+void CalcGuide::ClearFinishedGuide() { FinishSteps(&IGuideData::IsFinished, false); }
 
-void CalcGuide::TryForceFinishGuide() { FinishSteps(&IGuideData::IsForceFinished); }
+void CalcGuide::TryForceFinishGuide() { FinishSteps(&IGuideData::IsForceFinished, true); }
 
 // Steps set aside whose turn has come back wait again.
 void CalcGuide::ComeBack() {
@@ -135,12 +137,13 @@ void CalcGuide::StepAside() {
     }
 }
 
-void CalcGuide::FinishSteps(bool (IGuideData::*isOver)() const) {
+void CalcGuide::FinishSteps(bool (IGuideData::*isOver)() const, bool byTable) {
     StepAside();
     // Steps ask after one another, so none leaves the list until all have been asked.
     std::vector<GuideType> finishedGuides;
     for (const auto& step : leftGuides) {
         if (!std::invoke(isOver, step)) continue;
+        if (byTable) BEventMgr::I().dispatchEvent(GameEvent::GuideOutgrown, step->guideType);
         step->Finish();
         PlayerUtil::I().FinishGuide(step->guideType);
         finishedGuides.push_back(step->guideType);

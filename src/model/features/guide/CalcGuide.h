@@ -60,7 +60,8 @@ public:
 private:
     void ComeBack();
     void StepAside();
-    void FinishSteps(bool (IGuideData::*isOver)() const);
+    // `byTable`: the steps are those that the table ends, rather than their own deed.
+    void FinishSteps(bool (IGuideData::*isOver)() const, bool byTable);
     void OpenStep(IGuideData& step);
     void TryOpenFunc();
     void OpenFunc(FuncType type);

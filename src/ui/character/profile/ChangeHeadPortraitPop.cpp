@@ -26,7 +26,7 @@ const char* NameRefusal(std::string_view typed) {
     const auto name = GuildText::Trimmed(typed);
     if (!name) return "UITips_TextHidden";
     if (!GuildText::HasVisible(*name)) return "03_main_ChangeHeadPortraitPop_null";
-    if (Strings::NameWidth(*name) > GameConfig::I().PlayerNameUpperLimit)
+    if (GuildText::NameWidth(*name) > GameConfig::I().PlayerNameUpperLimit)
         return "03_main_ChangeHeadPortraitPop_nameUpperLimit";
     return nullptr;
 }
@@ -116,7 +116,7 @@ void ChangeHeadPortraitPop::OnChangeIcon() {
     // Half a flag or a joiner left at the end is refused by the server for everyone's sake. It is only told at the
     // press, since a flag typed a letter at a time is half a flag for a moment, and beside the field, where the half
     // can be seen.
-    if (name != Account().Name && engine::EndsInCutCharacter(name)) return _nameRefused->SetKey("UITips_TextCut");
+    if (name != Account().Name && engine::HoldsCutCharacter(name)) return _nameRefused->SetKey("UITips_TextCut");
     if (name != Account().Name) ActionUtil::ChangePlayerName(name);
     if (_curChooseHeadId != Account().HeadPortraitId) ActionUtil::ChangeHeadPortrait(_curChooseHeadId);
     CloseSelf();
