@@ -113,6 +113,7 @@ Vec2 List::Watch::Origin(const List& list) {
 }
 
 void List::Watch::Forget() {
+    coverer = nullptr;
     seen.clear();
     arrivals.clear();
     looked = false;
@@ -121,7 +122,14 @@ void List::Watch::Forget() {
 }
 
 bool List::Watch::Covered(Rect view) const {
-    const Widget* atMiddle = Root::I().WidgetAt(view.Center());
+    const Vec2 middle = view.Center();
+    if (const Widget* above = coverer.Get(); above && above->IsShown() && above->RootBounds().Contains(middle)) {
+        bool takesPresses = Root::I().Touchable();
+        for (const Widget* at = above; at && takesPresses; at = at->Parent()) takesPresses = at->Touchable();
+        if (takesPresses) return true;
+    }
+    coverer = nullptr;
+    Widget* atMiddle = Root::I().WidgetAt(middle);
     if (atMiddle->IsInside(&list) || list.IsInside(atMiddle)) return false;
     // What lies beneath a list that takes no press at its middle, as one that does not scroll and has no row there,
     // covers nothing: it is drawn before the list. Siblings are drawn in their order.
@@ -132,7 +140,9 @@ bool List::Watch::Covered(Rect view) const {
     while (a + 1 != mine.rend() && b + 1 != theirs.rend() && *(a + 1) == *(b + 1)) ++a, ++b;
     if (*a != *b || a + 1 == mine.rend() || b + 1 == theirs.rend()) return true;
     const auto* common = dynamic_cast<const Component*>(*a);
-    return !common || common->ChildIndex(*(b + 1)) > common->ChildIndex(*(a + 1));
+    const bool above = !common || common->ChildIndex(*(b + 1)) > common->ChildIndex(*(a + 1));
+    if (above && atMiddle != &Root::I()) coverer = atMiddle;
+    return above;
 }
 
 void List::Watch::Look() {
@@ -152,17 +162,6 @@ void List::Watch::LookAtRows(Vec2 origin, Rect view) {
     // Items that the player's own scroll brings into view come from nowhere that was seen, as do those that a press
     // of the player's has just made (a tab's rows, a row's details). Rows already seen that moved still count.
     const bool playersDoing = (looked && Travel(list) != travel) || AnsweringPlayer();
-    // Under a window the player sees nothing move: the rows are compared, when it goes, with where they stood before.
-    // Until then the list is looked at again only after a frame in which something was shown, hidden, added or taken
-    // away: a covered list costs nothing per frame.
-    if (looked && Covered(view)) {
-        covered = true;
-        return;
-    }
-    covered = false;
-    if (glidesHeld) PlayGlides();
-    ++Root::I().counters.listLooks;
-
     // In a row or a column the items stand in order: those past the end of the view are out of sight, unless they
     // glide.
     const Axis axis = list.ScrollAxis();
@@ -184,7 +183,26 @@ void List::Watch::LookAtRows(Vec2 origin, Rect view) {
         const Rect shown = whole.Intersection(view);
         if (!shown.Empty()) seenNow.emplace(list.KeyOf(*item), Place{whole.Moved(-origin), shown.Moved(-origin)});
     }
-    if (looked) {
+    // Rows that stand where they stood, as in a list whose parent was only laid out again, need no more: whatever
+    // covers the list, nothing has moved under the finger.
+    const bool still = looked && !glidesHeld && !glidesMoved && seenNow.size() == seen.size() &&
+                       std::ranges::all_of(seenNow, [&](const auto& row) {
+                           const auto before = seen.find(row.first);
+                           return before != seen.end() && SamePlace(before->second.whole, row.second.whole);
+                       });
+    // Under a window the player sees nothing move: the rows are compared, when it goes, with where they stood before.
+    // Until then the list is looked at again only after a frame in which something was shown, hidden, added or taken
+    // away: a covered list costs nothing per frame.
+    if (!still && looked && Covered(view)) {
+        covered = true;
+        return;
+    }
+    if (!still) {
+        covered = false;
+        if (glidesHeld) PlayGlides();
+    }
+    if (!covered) ++Root::I().counters.listLooks;
+    if (looked && !still) {
         for (const auto& [key, place] : seenNow) {
             const auto before = seen.find(key);
             if (before == seen.end() ? playersDoing : SamePlace(before->second.whole, place.whole)) continue;

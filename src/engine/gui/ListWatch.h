@@ -108,6 +108,9 @@ private:
 
     List& list;
     Weak<ScrollPane> pane;  // the parent, if it scrolls
+    // What covered the middle of its view when it was last asked: while that is still shown there, the list is covered
+    // without a search of the whole tree.
+    mutable Weak<Widget> coverer;
     bool joined = false, due = false;
 };
 
