@@ -93,12 +93,15 @@ void List::Watch::Glide(const std::unordered_map<ItemKey, Rect>& from) {
     }
     glides.clear();
     const std::unordered_map<ItemKey, Rect> now = PlacesNow();
+    // A row that was out of sight moves with the row before it, as the rows below a gap come up together.
+    Vec2 carried;
     for (Widget* item : list.Children()) {
         if (!item->Displayed()) continue;
         const ItemKey key = list.KeyOf(*item);
         const auto before = from.find(key), after = now.find(key);
-        if (before == from.end() || after == now.end()) continue;
-        const Vec2 way = before->second.Min() - after->second.Min();
+        if (after == now.end()) continue;
+        const Vec2 way = before == from.end() ? carried : before->second.Min() - after->second.Min();
+        carried = way;
         if (std::abs(way.x) < 0.5f && std::abs(way.y) < 0.5f) continue;
         item->SetOffset(item->Offset() + way);
         glides[item].now = way;
