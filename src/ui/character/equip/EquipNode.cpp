@@ -84,6 +84,8 @@ void EquipNode::OnHide() {
 void EquipNode::OnTipEventChange(const UITipParam&) { _equipTypeNode->RefreshEquipTips(); }
 
 void EquipNode::SetDefaultEquipList() {
+    // The details the player has open stay open under their piece, wherever the refill puts it.
+    const int openPiece = _infoNode && !_infoNode->IsClosing() ? _infoNode->CurEquipIdentityId : 0;
     _list->RemoveChildrenToPool();
     _infoNode = nullptr;
     cells.clear();
@@ -97,6 +99,14 @@ void EquipNode::SetDefaultEquipList() {
         cells.insert(cells.end(), shown.begin(), shown.end());
     }
     GetController("empty")->SetIndex(pieces.empty());
+    const EquipCell* open = openPiece ? GetEquipCell(openPiece) : nullptr;
+    if (!open) return;
+    _infoNode = _list->AddItemFromPool<EquipInfoNode>(gui::List::Kind(2, 0), FGUIConfig::GetCompUrl<EquipInfoNode>());
+    _list->SetChildIndex(_infoNode, open->Row() + 1);
+    _infoNode->CurRow = open->Row() + 1;
+    _infoNode->RefreshEquipInfo(openPiece);
+    _infoNode->ResetNodeState();
+    SelectOnly(openPiece);
 }
 
 void EquipNode::RefreshEquipList() {
