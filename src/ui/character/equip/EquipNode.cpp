@@ -65,6 +65,8 @@ void EquipNode::AddEvent() {
 
 void EquipNode::ShowUp(const JumpToShopInfo*) {
     AddEvent();
+    // Details left open when the page was last shown are not carried over: the page opens on its first piece.
+    if (_infoNode) RemoveEquipInfoNode();
     RefreshEquipList();
     _equipTypeNode->UpdateHead();
     OpenFirstEquipInfoNode();
