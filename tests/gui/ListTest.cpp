@@ -415,3 +415,16 @@ TEST_F(Lists, TheRowsAreLookedAtOnlyInAFrameThatMayHaveMovedThem) {
         }
     }
 }
+
+// A list laid out again with its rows where they stood, as one whose parent a changing figure beside it re-arranges in
+// every frame, is looked at without a search for what covers it.
+TEST_F(Lists, RowsLaidOutAgainInPlaceCostNoHitTest) {
+    ShowList("", true)->SetItemCount(20);
+    DrawnFrame();
+    const size_t before = gui::Root::I().counters.hitTests;
+    for (int frame = 0; frame < 60; ++frame) {
+        list->SetWidth(frame % 2 ? 300.f : 299.f);
+        DrawnFrame();
+    }
+    EXPECT_EQ(gui::Root::I().counters.hitTests, before);
+}
