@@ -18,7 +18,7 @@ template <class Enum>
 void FillSwitches(gui::List& list, auto isOn, auto set) {
     const auto count =
         std::ranges::count_if(engine::EnumEntries<Enum>(), [](const auto& entry) { return int(entry.value) >= 0; });
-    list.Fill<gui::Button>(int(count), [&](gui::Button& box, int index) {
+    list.Fill<gui::Button>(int(count), gui::List::ByIndex, [&](gui::Button& box, int index) {
         box.SetTitle(engine::EnumName(Enum(index)));
         box.SetSelected(isOn(Enum(index)));
         box.OnChanged(&list, [&box, index, set] { set(Enum(index), box.Selected()); });

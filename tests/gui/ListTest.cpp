@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "gui/Stage.h"
 
 using engine::StepFrames;
@@ -14,13 +16,27 @@ protected:
         Show(inPane ? "<scroll name='pane' size='300,500' layout='column'><rect size='300,100'/>" + shown + "</scroll>"
                     : shown);
         list = The<gui::List>("l");
-        list->SetItemRenderer<gui::Button>([this](gui::Button& row, int index) {
-            ++renders;
-            row.SetTitle(std::to_string(index));
-            if (uneven) row.SetHeight(index % 3 == 0 ? 40.f : 170.f);
-        });
+        // Rows are known by their ids where a test gives them, else by their place.
+        list->SetItemRenderer<gui::Button>(
+            [this](int i) { return i < std::ssize(ids) ? ids[static_cast<size_t>(i)] : gui::List::ItemKey{i}; },
+            [this](gui::Button& row, int index) {
+                ++renders;
+                row.SetTitle(std::to_string(index));
+                if (uneven) row.SetHeight(index % 3 == 0 ? 40.f : 170.f);
+            });
         list->OnItemClick(this, [this](int index) { clicked.push_back(index); });
         return list;
+    }
+    // That many rows, each with an id of its own.
+    void Count(int rows) {
+        ids.resize(static_cast<size_t>(rows));
+        std::iota(ids.begin(), ids.end(), 0);
+        list->SetItemCount(rows);
+    }
+    // Newcomers, with new ids.
+    void Insert(int index, int count) {
+        for (int i = 0; i < count; ++i) ids.insert(ids.begin() + index, nextId++);
+        list->InsertItems(index, count);
     }
     static std::string TitleAt(Vec2 point) {
         auto* row = dynamic_cast<gui::Button*>(gui::Root::I().WidgetAt(point));
@@ -29,6 +45,8 @@ protected:
 
     gui::List* list = nullptr;
     std::vector<std::string> names, pressedNames;
+    std::vector<gui::List::ItemKey> ids;
+    gui::List::ItemKey nextId = 1000;
     int renders = 0;
     bool uneven = false;
     std::vector<int> clicked;
@@ -124,6 +142,7 @@ TEST_F(Lists, VirtualRowsOfUnevenLengthReachTheEnd) {
     uneven = true;
     ShowList("gap='10'")->SetVirtual();
     for (bool animated : {false, true}) {
+        SCOPED_TRACE(animated ? "animated" : "at once");
         const int rows = animated ? 200 : 100;
         list->SetItemCount(rows);
         list->ScrollToEnd(animated);
@@ -163,7 +182,7 @@ TEST_F(Lists, RowsThatComeInAboveTheViewMoveNothingInIt) {
         if (screen) screen->Dispose();
         ShowList("gap='10'");
         if (isVirtual) list->SetVirtual();
-        list->SetItemCount(30);
+        Count(30);
         // At the very top, too, a row that comes in waits above the view. Threes keep the rows' uneven lengths.
         for (float scrolled : {0.f, 555.f}) {
             list->ScrollTo(scrolled);
@@ -173,7 +192,7 @@ TEST_F(Lists, RowsThatComeInAboveTheViewMoveNothingInIt) {
             const engine::Rect before = row->RootBounds();
 
             Send({Type::PointerDown, {150, 250}});
-            list->InsertItems(0, 3);
+            Insert(0, 3);
             DrawnFrame();
             Send({Type::PointerUp, {150, 250}});
             EXPECT_EQ(row->RootBounds(), before);
@@ -184,7 +203,7 @@ TEST_F(Lists, RowsThatComeInAboveTheViewMoveNothingInIt) {
 
         const int chosen = list->SelectedIndex();
         const float position = list->ScrollPosition();
-        list->InsertItems(list->FirstIndexInView() + 1, 3);
+        Insert(list->FirstIndexInView() + 1, 3);
         EXPECT_EQ(list->ScrollPosition(), position) << "rows that come in below the first in view push the rest down";
         EXPECT_EQ(list->SelectedIndex(), chosen + 3);
         list->ScrollToEnd();
@@ -198,13 +217,13 @@ TEST_F(Lists, AShortListKeepsItsRowsInPlaceWhileThePointerIsOverThem) {
         if (screen) screen->Dispose();
         ShowList("gap='10'");
         if (isVirtual) list->SetVirtual();
-        list->SetItemCount(2);
+        Count(2);
         gui::Widget* row = gui::Root::I().WidgetAt({150, 50});
         const engine::Rect before = row->RootBounds();
 
         Send({Type::PointerDown, {150, 50}});
         Send({Type::PointerUp, {150, 50}});
-        list->InsertItems(0, 1);
+        Insert(0, 1);
         StepFrames(60);
         EXPECT_EQ(row->RootBounds(), before);
         EXPECT_EQ(TitleAt({150, 50}), "1") << "a second press in the same place reaches the same row";
@@ -217,7 +236,7 @@ TEST_F(Lists, AShortListKeepsItsRowsInPlaceWhileThePointerIsOverThem) {
         EXPECT_EQ(list->MaxScroll(), 0);
 
         // With the pointer elsewhere, it settles by itself.
-        list->InsertItems(0, 1);
+        Insert(0, 1);
         StepFrames(60);
         EXPECT_EQ(TitleAt({150, 270}), "3");
         Send({Type::PointerMove, {400, 50}});
@@ -228,9 +247,9 @@ TEST_F(Lists, AShortListKeepsItsRowsInPlaceWhileThePointerIsOverThem) {
 }
 
 // Every way a list moves its rows by itself, and a quick press at each frame after the move where a row stood before
-// it: the press reaches nothing or that row, never the one that came under the finger, and a second later it reaches
-// what is there.
-TEST_F(Lists, ARowThatAMoveBroughtUnderTheFingerTakesNoPressForHalfASecond) {
+// it: until a moment after the rows have come to rest the press reaches nothing or that row, never the one that came
+// under the finger; from then on it reaches what is there.
+TEST_F(Lists, ARowThatAMoveBroughtUnderTheFingerTakesNoPressUntilAMomentAfterItsRest) {
     struct Move {
         const char* name;
         bool isVirtual;
@@ -255,22 +274,42 @@ TEST_F(Lists, ARowThatAMoveBroughtUnderTheFingerTakesNoPressForHalfASecond) {
         {"a strip shown above it, virtual", true, [this] { The("strip")->SetVisible(true); }},
     };
     Define("<button name='Tall' size='300,100'><text name='title' size='90,30'/></button>");
+    const auto rows = [this] {
+        std::vector<engine::Rect> places;
+        for (const gui::Widget* row : list->Children()) places.push_back(row->RootBounds());
+        return places;
+    };
     for (const Move& move : moves) {
-        for (int frame = 0; frame <= 36; ++frame) {
-            SCOPED_TRACE(std::string(move.name) + ", pressed " + std::to_string(frame) + " frames after");
+        const auto setUp = [&] {
             if (screen) screen->Dispose();
             Show("<rect name='strip' size='300,72' visible='false'/><list name='l' size='300,500' item='Tall'/>",
                  "layout='column'");
             list = The<gui::List>("l");
-            const Vec2 aim{list->RootBounds().Center().x, 72 + 250};  // the middle of the fourth row, once pushed
             if (move.isVirtual) list->SetVirtual();
             names.clear();
             for (char c = 'a'; c <= 't'; ++c) names.emplace_back(1, c);
-            list->SetItemRenderer<gui::Button>([this](gui::Button& row, int i) { row.SetTitle(names[i]); });
-            list->SetItemKey([this](int i) { return static_cast<gui::List::ItemKey>(names[i][0]); });
+            list->SetItemRenderer<gui::Button>([this](int i) { return static_cast<gui::List::ItemKey>(names[i][0]); },
+                                               [this](gui::Button& row, int i) { row.SetTitle(names[i]); });
             list->OnItemClick(this, [this](int i) { pressedNames.push_back(names[i]); });
             list->SetItemCount(static_cast<int>(names.size()));
             DrawnFrame();
+        };
+        // The frame after which no row moves any more.
+        setUp();
+        engine::After(this, 0, move.apply);
+        DrawnFrame();
+        int rest = 0;
+        for (int frame = 1; frame <= 120; ++frame) {
+            const auto before = rows();
+            DrawnFrame();
+            if (rows() != before) rest = frame;
+        }
+        const int settled = rest + static_cast<int>(gui::List::settling * 60);
+        for (int frame = 0; frame <= settled + 8; ++frame) {
+            SCOPED_TRACE(std::string(move.name) + ", pressed " + std::to_string(frame) +
+                         " frames after, at rest after " + std::to_string(rest));
+            setUp();
+            const Vec2 aim{list->RootBounds().Center().x, 72 + 250};  // the middle of the fourth row, once pushed
             // Where the list stood still for long, a press is taken at once.
             Hold(aim, 0);
             ASSERT_EQ(pressedNames, std::vector{TitleAt(aim)});
@@ -282,14 +321,13 @@ TEST_F(Lists, ARowThatAMoveBroughtUnderTheFingerTakesNoPressForHalfASecond) {
             DrawnFrame();
             StepFrames(static_cast<float>(frame) / 60);
             Hold(aim, 0);
-            for (const std::string& pressed : pressedNames) EXPECT_EQ(pressed, before) << "now there: " << TitleAt(aim);
-            pressedNames.clear();
-
-            // A second after the move has ended.
-            while (list->Scrolling()) DrawnFrame();
-            StepFrames(1);
-            Hold(aim, 0);
-            EXPECT_EQ(pressedNames, std::vector{TitleAt(aim)});
+            // Within a frame or two of the end, either is right.
+            if (frame < settled - 2) {
+                for (const std::string& pressed : pressedNames)
+                    EXPECT_EQ(pressed, before) << "now there: " << TitleAt(aim);
+            } else if (frame > settled + 2) {
+                EXPECT_EQ(pressedNames, std::vector{TitleAt(aim)}) << "held on after it had come to rest";
+            }
             pressedNames.clear();
         }
     }
@@ -302,8 +340,8 @@ TEST_F(Lists, AListWithNothingAtItsMiddleGuardsItsRowsToo) {
     Show("<list name='l' size='300,500' item='Tall' scroll='none'/>");
     list = The<gui::List>("l");
     names = {"a", "b"};
-    list->SetItemRenderer<gui::Button>([this](gui::Button& row, int i) { row.SetTitle(names[i]); });
-    list->SetItemKey([this](int i) { return static_cast<gui::List::ItemKey>(names[i][0]); });
+    list->SetItemRenderer<gui::Button>([this](int i) { return static_cast<gui::List::ItemKey>(names[i][0]); },
+                                       [this](gui::Button& row, int i) { row.SetTitle(names[i]); });
     list->OnItemClick(this, [this](int i) { pressedNames.push_back(names[i]); });
     list->SetItemCount(2);
     StepFrames(1);
@@ -311,25 +349,30 @@ TEST_F(Lists, AListWithNothingAtItsMiddleGuardsItsRowsToo) {
     const Vec2 aim{150, 50};
     for (int move = 1; move <= 2; ++move) {
         SCOPED_TRACE("reordered " + std::to_string(move) + " times");
+        const std::string before = TitleAt(aim);
         std::ranges::reverse(names);
         list->Refresh();
         DrawnFrame();
         Hold(aim, 0);
-        EXPECT_THAT(pressedNames, testing::IsEmpty()) << "now there: " << TitleAt(aim);
+        for (const std::string& pressed : std::exchange(pressedNames, {})) EXPECT_EQ(pressed, before);
         StepFrames(1);
         Hold(aim, 0);
         EXPECT_EQ(std::exchange(pressedNames, {}), std::vector{names[0]});
     }
 }
 
-// The look at where the rows stand runs in a frame that may have moved them, and in no other, however long the list:
-// a game left open costs nothing for its lists.
+// The look at where the rows stand runs in a frame that may have moved them, and in no other, however long the list,
+// and so do the hit tests that find whether a window covers it: a game left open costs nothing for its lists, whether
+// they are in sight or under a window.
 TEST_F(Lists, TheRowsAreLookedAtOnlyInAFrameThatMayHaveMovedThem) {
-    const auto looks = [] { return gui::Root::I().counters.listLooks; };
+    const auto work = [] {
+        const auto& counters = gui::Root::I().counters;
+        return std::pair(counters.listLooks, counters.hitTests);
+    };
     const std::vector<std::pair<const char*, std::function<void()>>> moves{
         {"refilled", [this] { list->SetItemCount(999); }},
         {"a row taken out", [this] { list->RemoveChildToPool(list->ChildAt(3)); }},
-        {"keyed anew", [this] { list->SetItemKey([](int i) { return gui::List::ItemKey{-i}; }); }},
+        {"keyed anew", [this] { list->SetItemKey(*list->ChildAt(4), -4); }},
         {"scrolled by the game", [this] { list->ScrollTo(150); }},
         {"a row grown", [this] { list->ChildAt(1)->SetHeight(180); }},
         {"a row hidden", [this] { list->ChildAt(2)->SetVisible(false); }},
@@ -344,20 +387,44 @@ TEST_F(Lists, TheRowsAreLookedAtOnlyInAFrameThatMayHaveMovedThem) {
              The("pane")->SetVisible(true);
          }},
     };
-    for (const auto& [name, move] : moves) {
-        SCOPED_TRACE(name);
-        if (screen) screen->Dispose();
-        ShowList("", true)->SetItemCount(1000);
-        DrawnFrame();
-        const size_t before = looks();
-        for (int frame = 0; frame < 120; ++frame) DrawnFrame();
-        EXPECT_EQ(looks(), before) << "looked with nothing moved";
+    Define("<component name='Cover' fill='0'><rect fill='0' color='black'/></component>");
+    for (bool covered : {false, true}) {
+        for (const auto& [name, move] : moves) {
+            SCOPED_TRACE(std::string(name) + (covered ? ", under a window" : ""));
+            if (screen) screen->Dispose();
+            ShowList("", true)->SetItemCount(1000);
+            DrawnFrame();
+            gui::Widget* window = nullptr;
+            if (covered) {
+                window = gui::Root::I().AddChild(gui::Create("t", "Cover"));
+                DrawnFrame();
+            }
+            const auto before = work();
+            for (int frame = 0; frame < 120; ++frame) DrawnFrame();
+            EXPECT_EQ(work(), before) << "looked or hit-tested with nothing moved";
 
-        move();
-        DrawnFrame();
-        EXPECT_GE(looks(), before + 1) << "not looked after the move";
-        const size_t after = looks();
-        for (int frame = 0; frame < 120; ++frame) DrawnFrame();
-        EXPECT_EQ(looks(), after) << "looked on after the move";
+            move();
+            DrawnFrame();
+            EXPECT_GT(work(), before) << "not looked at after the move";
+            // What the move sets going, a glide, ends within a second.
+            for (int frame = 0; frame < 60; ++frame) DrawnFrame();
+            const auto after = work();
+            for (int frame = 0; frame < 120; ++frame) DrawnFrame();
+            EXPECT_EQ(work(), after) << "looked or hit-tested on after the move";
+            if (window) window->Dispose();
+        }
     }
+}
+
+// A list laid out again with its rows where they stood, as one whose parent a changing figure beside it re-arranges in
+// every frame, is looked at without a search for what covers it.
+TEST_F(Lists, RowsLaidOutAgainInPlaceCostNoHitTest) {
+    ShowList("", true)->SetItemCount(20);
+    DrawnFrame();
+    const size_t before = gui::Root::I().counters.hitTests;
+    for (int frame = 0; frame < 60; ++frame) {
+        list->SetWidth(frame % 2 ? 300.f : 299.f);
+        DrawnFrame();
+    }
+    EXPECT_EQ(gui::Root::I().counters.hitTests, before);
 }

@@ -50,12 +50,15 @@ void Component::Insert(Widget* child, int index) {
     child->Invalidate();
     ChildMoved(from, static_cast<int>(at - children.begin()));
     child->SetOnStage(onStage);
+    // What it covers, or uncovers, may change.
+    if (from < 0) child->ShownOrHidden();
 }
 
 void Component::RemoveChild(Widget* child) {
     const int index = ChildIndex(child);
     if (index < 0) return;
     child->Invalidate();
+    child->ShownOrHidden();
     children.erase(children.begin() + index);
     child->parent = nullptr;
     ChildMoved(index, -1);

@@ -47,7 +47,7 @@ void Dropdown::HandleClick() {
     List* menu = labels.empty() ? nullptr : Create<List>(menuUrl);
     if (!menu) return;
     menu->name = "menu";
-    menu->Fill<Label>(labels.size(), [&](Label& row, int i) { row.SetLiteralTitle(labels[i]); });
+    menu->Fill<Label>(labels.size(), List::ByIndex, [&](Label& row, int i) { row.SetLiteralTitle(labels[i]); });
     menu->SetSelectedIndex(index);
     menu->OnItemClick(this, &Dropdown::Choose);
 

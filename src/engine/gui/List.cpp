@@ -46,20 +46,27 @@ void List::Relocated(Vec2 from) {
     if (lines) engine::After(this, 0, [this] { UpdateSlots(); });
 }
 
-// Without a key, an item of a plain list is its widget, which keeps its row when others come or go around it; an item
-// of a virtual list, whose widgets go from row to row, is its index.
+// A row is known by the key it was given, or by the renderer's key for its index; rows that are all alike, by their
+// index.
 List::ItemKey List::KeyOf(const Widget& item) const {
+    if (const auto given = rowKeys.find(&item); given != rowKeys.end()) return given->second;
     const int index = IndexOf(&item);
     if (keys && index >= 0 && index < ItemCount()) return keys(index);
-    return lines ? index : static_cast<ItemKey>(reinterpret_cast<std::uintptr_t>(&item));
+    return index;
 }
 
 void List::ChildPlaced() { watch->Mark(); }
 
-void List::SetItemKey(std::function<ItemKey(int index)> keyOf) {
-    keys = std::move(keyOf);
-    watch->Mark();
+void List::Changed() { watch->Changed(); }
+
+void List::SetItemKey(const Widget& item, ItemKey key) {
+    if (item.Parent() != this) return;
+    const auto [at, added] = rowKeys.try_emplace(&item, key);
+    if (!added && std::exchange(at->second, key) == key) return;
+    Changed();
 }
+
+void List::ScrolledByCode() { watch->Scrolled(); }
 
 bool List::TakesPressAt(const Widget& item, Vec2 at) const {
     if (item.Parent() != this) return true;
@@ -75,23 +82,54 @@ std::string List::UrlOf(int index) const {
     return provided.empty() ? defaultItem : provided;
 }
 
-Widget* List::TakeFromPool(std::string_view itemUrl) {
+Widget* List::TakeFromPool(std::string_view itemUrl, std::optional<ItemKey> key) {
     if (itemUrl.empty()) itemUrl = defaultItem;
+    Widget* taken = nullptr;
     const auto spares = pool.find(itemUrl);
-    while (spares != pool.end() && !spares->second.empty()) {
+    while (!taken && spares != pool.end() && !spares->second.empty()) {
         Widget* spare = spares->second.back().Get();
         spares->second.pop_back();
         if (!spare || spare->Parent()) continue;
         spare->SetVisible(true);
-        return spare;
+        taken = spare;
     }
-    return Create<Widget>(itemUrl);
+    if (!taken) taken = Create<Widget>(itemUrl);
+    if (taken && key) rowKeys[taken] = *key;
+    return taken;
+}
+
+void List::Order(const std::vector<ItemKey>& wanted) {
+    const int count = static_cast<int>(wanted.size());
+    // The same rows in the same order are no change.
+    bool same = count == ChildCount();
+    for (int i = 0; same && i < count; ++i) same = KeyOf(*ChildAt(i)) == wanted[static_cast<size_t>(i)];
+    same ? watch->Mark() : Changed();
+    std::unordered_multimap<ItemKey, Widget*> had;
+    for (Widget* item : Children()) {
+        if (const auto given = rowKeys.find(item); given != rowKeys.end()) had.emplace(given->second, item);
+    }
+    for (int i = 0; i < count; ++i) {
+        const std::string url = UrlOf(i);
+        Widget* item = nullptr;
+        for (auto [at, end] = had.equal_range(wanted[i]); at != end; ++at) {
+            if (at->second->Url() != url && !(url.empty() && at->second->Url() == defaultItem)) continue;
+            item = at->second;
+            had.erase(at);
+            break;
+        }
+        if (!item) item = TakeFromPool(url, wanted[i]);
+        if (!item) break;
+        if (ChildIndex(item) != i) AddChildAt(item, i);
+    }
+    RemoveChildrenToPool(std::min(count, ChildCount()));
 }
 
 void List::RemoveChildToPool(Widget* item) {
     if (!item || item->Parent() != this) return;
     if (item->Url().empty()) return item->Dispose();
+    watch->Dropped(*item);
     RemoveChild(item);
+    rowKeys.erase(item);
     item->Walk([](Widget& part) {
         part.EndActivity();
         for (const auto& transition : part.transitions) transition->Stop();
@@ -109,16 +147,28 @@ void List::RemoveChildrenToPool(int first, int last) {
 int List::ItemCount() const { return lines ? virtualCount : ChildCount(); }
 
 void List::SetItemCount(int count) {
-    watch->Mark();
     count = std::max(count, 0);
     if (lines) {
+        // Filled anew with the same rows, as when its view has grown or shrunk, nothing has come, gone or moved: the
+        // rows go where the layout puts them.
+        LinesChanged(count) ? Changed() : watch->Mark();
         selected.erase(selected.lower_bound(count), selected.end());
         return ResetLines(count);
+    }
+    Changed();
+    if (keys) {
+        std::vector<ItemKey> wanted(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i) wanted[static_cast<size_t>(i)] = keys(i);
+        Order(wanted);
+        if (renderer) {
+            for (int i = 0; i < ChildCount(); ++i) renderer(ChildAt(i), i);
+        }
+        return;
     }
     RemoveChildrenToPool(count);
     for (int i = 0; i < count; ++i) {
         if (provider && i < ChildCount() && ChildAt(i)->Url() != UrlOf(i)) RemoveChildrenToPool(i);
-        if (i == ChildCount() && !AddItemFromPool(UrlOf(i))) return;
+        if (i == ChildCount() && !AddChild(TakeFromPool(UrlOf(i)))) return;
         if (renderer) renderer(ChildAt(i), i);
     }
 }
@@ -128,7 +178,7 @@ void List::Refresh() { SetItemCount(ItemCount()); }
 void List::InsertItems(int index, int count) {
     index = std::clamp(index, 0, ItemCount());
     if (count <= 0) return;
-    watch->Mark();
+    Changed();
     EnsureLayout();
     // Lines of several items, or a list without ends, have no place of their own for new ones: they are filled anew.
     if (lines && (endless || lines->perLine != 1)) return SetItemCount(ItemCount() + count);
@@ -139,7 +189,7 @@ void List::InsertItems(int index, int count) {
     const Widget* kept = firstInView >= index ? ChildAt(firstInView) : nullptr;
     const float keptAt = kept ? Along(kept->corner, axis) : 0;
     for (int i = index; i < index + count; ++i) {
-        Widget* item = TakeFromPool(UrlOf(i));
+        Widget* item = TakeFromPool(UrlOf(i), keys ? std::optional(keys(i)) : std::nullopt);
         if (!item) break;
         AddChildAt(item, i);
     }
@@ -229,7 +279,8 @@ void List::Link(Controller& controller) {
 }
 
 void List::ChildMoved(int from, int to) {
-    watch->Mark();
+    // A virtual list makes and drops rows as they come into view and leave it; its content changes only with its count.
+    lines ? watch->Mark() : watch->Changed();
     // An item takes presses all over, even where it draws nothing.
     if (Widget* item = ChildAt(to)) item->solid = item->solid.value_or(true);
     // An item may dispose of itself; its slot is filled anew.

@@ -2,7 +2,10 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
+#include <string_view>
+#include <unordered_map>
 
 #include "engine/gui/ScrollPane.h"
 
@@ -17,42 +20,69 @@ public:
     List();
     ~List() override;
 
-    // Makes it hold `count` default items, reusing those it has, and calls show(T& item, int index) for each.
+    // What a row shows, as its data says: a member's id, a pack's, a line's. A list knows each row by it, so that a
+    // row keeps its widget and its place on the screen however the rows around it come, go or change places.
+    using Keys = std::function<ItemKey(int index)>;
+    // Rows that are all alike, as the stars of a rank, are known by their place.
+    static ItemKey ByIndex(int index) { return index; }
+    // A row known by a name or a text key, as a line of a table of figures.
+    static ItemKey Named(std::string_view name) { return static_cast<ItemKey>(std::hash<std::string_view>{}(name)); }
+    // A key of rows of several kinds in one list: the kind, and the id among its kind.
+    static constexpr ItemKey Kind(int kind, std::int64_t id) { return (static_cast<ItemKey>(kind) << 48) ^ id; }
+
+    // Makes it hold `count` items, of the default item or the provider's, and calls show(T& item, int index) for
+    // each. keyOf(index) says who each row shows; it is asked now, for every index. A row that shows someone it showed
+    // before keeps its widget.
     template <class T = Widget>
-    void Fill(size_t count, auto show) {
-        SetItemCount(static_cast<int>(count));
-        for (int i = 0; i < static_cast<int>(count); ++i) {
+    void Fill(size_t count, const Keys& keyOf, auto show) {
+        const int rows = static_cast<int>(count);
+        if (lines) {
+            SetItemRenderer<T>(keyOf, show);
+            return SetItemCount(rows);
+        }
+        std::vector<ItemKey> wanted(count);
+        for (int i = 0; i < rows; ++i) wanted[static_cast<size_t>(i)] = keyOf(i);
+        Order(wanted);
+        for (int i = 0; i < rows && i < ChildCount(); ++i) {
             if (T* item = Checked<T>(ChildAt(i))) show(*item, i);
         }
     }
 
     // The pool. An empty url means the default item. An item that goes back ends its timers, tweens and transitions,
-    // and keeps its listeners.
+    // and keeps its listeners. An item taken out is known by `key` among the list's rows.
     template <class T = Widget>
-    T* AddItemFromPool(std::string_view itemUrl = {}) {
-        return Checked<T>(AddChild(TakeFromPool(itemUrl)));
+    T* AddItemFromPool(ItemKey key, std::string_view itemUrl = {}) {
+        return Checked<T>(AddChild(TakeFromPool(itemUrl, key)));
     }
     // Not added yet: for AddChildAt.
     template <class T = Widget>
-    T* GetFromPool(std::string_view itemUrl = {}) {
-        return Checked<T>(TakeFromPool(itemUrl));
+    T* GetFromPool(ItemKey key, std::string_view itemUrl = {}) {
+        return Checked<T>(TakeFromPool(itemUrl, key));
     }
+    // The row now shows someone else, as a cell that was bound to other data.
+    void SetItemKey(const Widget& item, ItemKey key);
     void RemoveChildToPool(Widget* item);
     // From `first` up to and including `last`; -1 is the end.
     void RemoveChildrenToPool(int first = 0, int last = -1);
 
-    // show(T& item, int index) fills an item: all of them at SetItemCount, or in a virtual list as they come into view.
+    // show(T& item, int index) fills an item: all of them at SetItemCount, or in a virtual list as they come into view;
+    // keyOf(index) says who the row at an index shows, and is asked whenever the list looks at its rows, only of
+    // indices below the item count.
     template <class T = Widget>
-    void SetItemRenderer(auto show) {
+    void SetItemRenderer(Keys keyOf, auto show) {
+        keys = std::move(keyOf);
         renderer = [this, show](Widget* item, int index) {
             if (T* typed = Checked<T>(item)) show(*typed, index);
         };
+        Changed();
     }
     // The url of each index's item, for lists of mixed items.
     void SetItemProvider(std::function<std::string(int index)> urlOf) { provider = std::move(urlOf); }
     // Items may differ in length. A looping list has no ends, and items of one length.
     void SetVirtual(bool looping = false);
     int ItemCount() const;
+    // With a renderer, that many rows, known by the renderer's keys; without one, that many alike default items,
+    // known by their place.
     void SetItemCount(int count);
     // Renders again the items that exist.
     void Refresh();
@@ -62,13 +92,12 @@ public:
     // filled anew.
     void InsertItems(int index, int count);
 
-    // Who the item at an index shows, for a list whose rows change places or are refilled in another order: an item
-    // that a move the player did not make has just brought under the pointer takes no press for a moment, and without
-    // a key an item is known by its widget, or in a virtual list by its index. It is asked only of indices below the
-    // item count.
-    void SetItemKey(std::function<ItemKey(int index)> keyOf);
+    // Seconds after it has come to rest for which a row that a move the player did not make brought under the finger
+    // takes no press there: the time a quick hand, already on its way to what it aimed at, takes to see that something
+    // else stands there now.
+    static constexpr double settling = 0.35;
     // A press at `at` (on the screen) on that item or inside it counts: the item stood there before it last moved, or
-    // it has stood still for a moment.
+    // it has been at rest for a moment since (see Watch::Takes).
     bool TakesPressAt(const Widget& item, Vec2 at) const;
 
     // Null for an item of a virtual list that is out of view.
@@ -100,6 +129,7 @@ protected:
     void Relocated(Vec2 from) override;
     void ChildPlaced() override;
     void ViewChanged() override;
+    void ScrolledByCode() override;
     void OnAddedToStage() override;
     void OnRemovedFromStage() override;
     void OnDispose() override;
@@ -119,7 +149,11 @@ private:
     void ReportWrongClass(const Widget& item) const;
 
     std::string UrlOf(int index) const;
-    Widget* TakeFromPool(std::string_view itemUrl);
+    Widget* TakeFromPool(std::string_view itemUrl, std::optional<ItemKey> key = {});
+    // Puts the rows in the order of those keys, each that was there before in its widget.
+    void Order(const std::vector<ItemKey>& wanted);
+    // The rows, or who they show, have changed: the list keeps what is in view in its place.
+    void Changed();
     Widget* FindItem(int index) const;
     void Click(int index);
     void Link(Controller& controller);
@@ -131,6 +165,8 @@ private:
     Room ItemRoom() const;
     void ResetLines(int count);
     void InsertLines(int index, int count);
+    // Notes who the `count` rows show, and says whether it is not who they showed before.
+    bool LinesChanged(int count);
     void UpdateSlots();
     void PlaceSlots();
     bool FillView();
@@ -141,7 +177,8 @@ private:
     std::map<std::string, std::vector<Weak<Widget>>, std::less<>> pool;
     std::function<void(Widget*, int)> renderer;
     std::function<std::string(int)> provider;
-    std::function<ItemKey(int)> keys;
+    Keys keys;
+    std::unordered_map<const Widget*, ItemKey> rowKeys;  // of the rows of a plain list, as they were given
     std::unique_ptr<Watch> watch;
 
     Selection selection = Selection::Single;
@@ -152,6 +189,7 @@ private:
     std::map<int, Widget*> slots;
     Vec2 slotsView, slotsContent;  // the sizes for which the slots were filled
     int virtualCount = 0;
+    std::vector<ItemKey> linesKeys;  // who the rows showed when it was last filled, if it has keys
     bool updatingSlots = false;
 };
 

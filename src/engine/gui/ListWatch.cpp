@@ -16,6 +16,7 @@ public:
     static Lookout& I() { return engine::Global<Lookout>(); }
     Lookout() {
         engine::Frame::I().ended.Connect(this, [this] { LookAtDue(); });
+        Root::I().drawing.Connect(this, [this] { KeepChanged(); });
     }
 
     std::vector<Watch*> onStage;
@@ -24,16 +25,24 @@ public:
     size_t shownOrHidden = Widget::componentsShownOrHidden;
 
 private:
+    // Before the frame is drawn, and at its end if none is, the lists whose rows have changed keep them in place.
+    void KeepChanged() {
+        for (size_t i = 0; i < due.size(); ++i) {
+            if (Watch* watch = due[i]; watch && watch->changed) watch->Keep();
+        }
+    }
+
     void LookAtDue() {
         if (onStage.empty()) return;
+        KeepChanged();
         // Bringing the layout up to date marks a list if it moves a row, or the list in its parent, or resizes it.
         Root::I().EnsureLayout();
         for (const Watch* watch : apart) watch->list.EnsureLayout();
-        // A list is not told when what holds it is shown or hidden; it is asked, but only after a frame in which some
-        // component was.
+        // A list is not told when what holds it is shown or hidden, nor when a window over it goes; it is asked, but
+        // only after a frame in which some component was shown, hidden, added or taken away.
         if (std::exchange(shownOrHidden, Widget::componentsShownOrHidden) != Widget::componentsShownOrHidden) {
             for (Watch* watch : onStage) {
-                if (watch->list.IsShown() != watch->looked) watch->Due();
+                if (watch->list.IsShown() != watch->looked || watch->covered) watch->Due();
             }
         }
         // Those that become due while these are looked at are looked at in the next frame.
@@ -64,6 +73,7 @@ void List::Watch::Join() {
 }
 
 void List::Watch::Leave() {
+    StopGlides();
     Forget();
     if (!std::exchange(joined, false)) return;
     due = false;
@@ -103,10 +113,36 @@ Vec2 List::Watch::Origin(const List& list) {
 }
 
 void List::Watch::Forget() {
+    coverer = nullptr;
     seen.clear();
     arrivals.clear();
     looked = false;
+    covered = false;
     marked = true;
+}
+
+bool List::Watch::Covered(Rect view) const {
+    const Vec2 middle = view.Center();
+    if (const Widget* above = coverer.Get(); above && above->IsShown() && above->RootBounds().Contains(middle)) {
+        bool takesPresses = Root::I().Touchable();
+        for (const Widget* at = above; at && takesPresses; at = at->Parent()) takesPresses = at->Touchable();
+        if (takesPresses) return true;
+    }
+    coverer = nullptr;
+    Widget* atMiddle = Root::I().WidgetAt(middle);
+    if (atMiddle->IsInside(&list) || list.IsInside(atMiddle)) return false;
+    // What lies beneath a list that takes no press at its middle, as one that does not scroll and has no row there,
+    // covers nothing: it is drawn before the list. Siblings are drawn in their order.
+    std::vector<const Widget*> mine, theirs;
+    for (const Widget* at = &list; at; at = at->Parent()) mine.push_back(at);
+    for (const Widget* at = atMiddle; at; at = at->Parent()) theirs.push_back(at);
+    auto a = mine.rbegin(), b = theirs.rbegin();
+    while (a + 1 != mine.rend() && b + 1 != theirs.rend() && *(a + 1) == *(b + 1)) ++a, ++b;
+    if (*a != *b || a + 1 == mine.rend() || b + 1 == theirs.rend()) return true;
+    const auto* common = dynamic_cast<const Component*>(*a);
+    const bool above = !common || common->ChildIndex(*(b + 1)) > common->ChildIndex(*(a + 1));
+    if (above && atMiddle != &Root::I()) coverer = atMiddle;
+    return above;
 }
 
 void List::Watch::Look() {
@@ -126,14 +162,8 @@ void List::Watch::LookAtRows(Vec2 origin, Rect view) {
     // Items that the player's own scroll brings into view come from nowhere that was seen, as do those that a press
     // of the player's has just made (a tab's rows, a row's details). Rows already seen that moved still count.
     const bool playersDoing = (looked && Travel(list) != travel) || AnsweringPlayer();
-    // Under a window the player sees nothing move: the rows are compared, when it goes, with where they stood before.
-    // Until then the list stays marked, and is looked at again in every frame. A list that takes no press at its
-    // middle, as one that does not scroll and has no row there, is under nothing if what is found there holds it.
-    const Widget* atMiddle = Root::I().WidgetAt(view.Center());
-    if (looked && !atMiddle->IsInside(&list) && !list.IsInside(atMiddle)) return Due();
-    ++Root::I().counters.listLooks;
-
-    // In a row or a column the items stand in order: those past the end of the view are out of sight.
+    // In a row or a column the items stand in order: those past the end of the view are out of sight, unless they
+    // glide.
     const Axis axis = list.ScrollAxis();
     const Stacking::Kind along = axis == Vertical ? Stacking::Kind::Column : Stacking::Kind::Row;
     const bool stacked = list.stacking.kind == along && !list.lines;
@@ -143,12 +173,36 @@ void List::Watch::LookAtRows(Vec2 origin, Rect view) {
     seenNow.clear();
     for (const Widget* item : list.Children()) {
         if (!item->Displayed()) continue;
-        const Rect whole{content.x + item->corner.x, content.y + item->corner.y, item->size.x, item->size.y};
-        if (stacked && Along(whole.Min(), axis) >= viewEnd) break;
+        const Vec2 at = content + item->corner + item->Offset();
+        const Rect whole{at.x, at.y, item->size.x, item->size.y};
+        // Gliding rows are out of their order.
+        if (stacked && Along(whole.Min(), axis) >= viewEnd) {
+            if (glides.empty()) break;
+            continue;
+        }
         const Rect shown = whole.Intersection(view);
         if (!shown.Empty()) seenNow.emplace(list.KeyOf(*item), Place{whole.Moved(-origin), shown.Moved(-origin)});
     }
-    if (looked) {
+    // Rows that stand where they stood, as in a list whose parent was only laid out again, need no more: whatever
+    // covers the list, nothing has moved under the finger.
+    const bool still = looked && !glidesHeld && !glidesMoved && seenNow.size() == seen.size() &&
+                       std::ranges::all_of(seenNow, [&](const auto& row) {
+                           const auto before = seen.find(row.first);
+                           return before != seen.end() && SamePlace(before->second.whole, row.second.whole);
+                       });
+    // Under a window the player sees nothing move: the rows are compared, when it goes, with where they stood before.
+    // Until then the list is looked at again only after a frame in which something was shown, hidden, added or taken
+    // away: a covered list costs nothing per frame.
+    if (!still && looked && Covered(view)) {
+        covered = true;
+        return;
+    }
+    if (!still) {
+        covered = false;
+        if (glidesHeld) PlayGlides();
+    }
+    if (!covered) ++Root::I().counters.listLooks;
+    if (looked && !still) {
         for (const auto& [key, place] : seenNow) {
             const auto before = seen.find(key);
             if (before == seen.end() ? playersDoing : SamePlace(before->second.whole, place.whole)) continue;
@@ -166,6 +220,12 @@ void List::Watch::LookAtRows(Vec2 origin, Rect view) {
                 }
             }
             arrival.at = now;
+        }
+        // While rows glide, and in the frame their glides end, the list is not at rest, nor are the rows that came
+        // with the change.
+        const bool gliding = std::ranges::any_of(glides, [](const auto& glide) { return glide.second.now != Vec2(); });
+        if (std::exchange(glidesMoved, false) || gliding) {
+            for (auto& [key, arrival] : arrivals) arrival.at = now;
         }
         std::erase_if(arrivals, [&](const auto& each) { return now - each.second.at >= settling; });
     }

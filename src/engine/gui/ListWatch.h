@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/gui/List.h"
+#include "engine/time/Tween.h"
 
 namespace gui {
 
@@ -14,9 +15,9 @@ namespace gui {
 // coming into sight, nor the panel or window that holds it moving.
 class List::Watch {
 public:
-    // Seconds for which an item that moved takes no press where it came: longer than the half second that a quick hand
-    // takes to press what it aimed at before it has seen the move.
-    static constexpr double settling = 0.65;
+    static constexpr double settling = List::settling;
+    // Seconds that a row takes to glide to its new place when a gap closes or a row comes in, in view.
+    static constexpr float glideSeconds = 0.3f;
 
     explicit Watch(List& list) : list(list) {}
 
@@ -31,9 +32,22 @@ public:
         marked = true;
         Due();
     }
+    // Rows came, went or changed places, or show others: before the frame is drawn, the rows that are still there keep
+    // the places they were seen at, and those that must move to close a gap or make room glide there.
+    void Changed() {
+        changed = true;
+        Mark();
+    }
+    // The row goes back to the pool: it glides no more.
+    void Dropped(Widget& row);
+    // The game has scrolled the list: where it asked to go wins over where the rows stood.
+    void Scrolled() { gameScrolled = true; }
+    // The player sees the list: no window covers it.
+    bool Seen() const { return looked && !covered; }
     // The list was on the screen at the end of the last frame.
     bool Watching() const { return looked; }
-    // Whether the item `key`, pressed at `at` on the screen, stood there before it last moved, or has long stood still.
+    // Whether the item `key`, pressed at `at` on the screen, stood there before it last moved, or has been at rest
+    // for `settling` seconds since.
     bool Takes(ItemKey key, Vec2 at) const;
 
 private:
@@ -47,6 +61,18 @@ private:
     void Queue();
     void Look();
     void Forget();
+    // What a window above it covers: the middle of the list's view is found in something drawn above the list.
+    bool Covered(Rect view) const;
+
+    // Keeping the rows in place (ListKeep.cpp).
+    void Keep();
+    float HeldBy() const;
+    // Where the rows stand now, seen as `seen` was, without the glides under way.
+    std::unordered_map<ItemKey, Rect> PlacesNow() const;
+    void Glide(const std::unordered_map<ItemKey, Rect>& from);
+    void PlayGlides();
+    void StopGlides();
+    Vec2 GlideOf(const Widget& row) const;
 
     struct Arrival {
         double at = 0;
@@ -68,10 +94,23 @@ private:
     Vec2 scrolled, parentsScrolled;                    // when it was seen
     bool marked = true;
     std::unordered_map<ItemKey, Arrival> arrivals;
-    bool looked = false;  // `seen` is last frame's
+    bool looked = false;   // `seen` is last frame's
+    bool covered = false;  // a window covered it when it was last looked at
+    bool changed = false, gameScrolled = false;
+
+    struct Gliding {
+        Vec2 now;  // how much of its way is left: a part of the row's offset
+        engine::Tween tween;
+    };
+    std::unordered_map<Widget*, Gliding> glides;
+    bool glidesHeld = false;   // set up under a window, to be played when it goes
+    bool glidesMoved = false;  // since the list was last looked at
 
     List& list;
     Weak<ScrollPane> pane;  // the parent, if it scrolls
+    // What covered the middle of its view when it was last asked: while that is still shown there, the list is covered
+    // without a search of the whole tree.
+    mutable Weak<Widget> coverer;
     bool joined = false, due = false;
 };
 

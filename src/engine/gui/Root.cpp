@@ -66,6 +66,7 @@ void Root::Retranslate() {
 
 Widget* Root::WidgetAt(Vec2 point) {
     EnsureLayout();
+    ++counters.hitTests;
     Widget* hit = Touchable() ? HitTest(point) : nullptr;
     for (const Widget* widget = hit; widget; widget = widget->Parent()) {
         if (Widget* target = widget->PressesGoTo(); target && target->IsShown()) return target;
@@ -130,6 +131,8 @@ void Root::Update() {
 }
 
 void Root::Render(DrawList& list) {
+    EnsureLayout();
+    drawing.Emit();
     EnsureLayout();
     Draw(list);
 }

@@ -37,6 +37,8 @@ public:
     // What a press at that point would reach; the root itself if nothing is there.
     Widget* WidgetAt(Vec2 point);
     Vec2 PointerPosition() const;
+    // Each frame that is drawn, once the layout is up to date and before anything is drawn.
+    Signal<> drawing;
     // The press that is under way will not end in a click.
     void CancelClick();
     // A press of the player's is being answered now, or was in this frame, counted by its number: whatever it set
@@ -55,7 +57,7 @@ public:
 
     // How much work has been done so far; a screen that does not change adds none.
     struct Counters {
-        size_t arrangements = 0, textLayouts = 0, listLooks = 0;
+        size_t arrangements = 0, textLayouts = 0, listLooks = 0, hitTests = 0;
     } counters;
     size_t WidgetCount() const { return widgets.size(); }
 

@@ -16,6 +16,9 @@ namespace {
 constexpr float wheelStep = 120;
 constexpr float restingSpeed = 20, topSpeed = 6000;  // pixels a second
 constexpr float glideRate = 14, brakeRate = 30;      // of the distance or speed that is left, a second
+// An animated scroll that the player did not ask for goes no faster than the eye can follow, and a long one takes at
+// least some time, which shows where it went.
+constexpr float seenSpeed = 3000, seenSeconds = 0.6f;
 constexpr float pullResistance = 0.5f;
 // The content is cut this far inside a background, so that it passes beneath the rim.
 constexpr float rim = 4;
@@ -134,7 +137,9 @@ void ScrollPane::HoldPastEnd(float position) {
 void ScrollPane::ScrollTo(float position, bool animated) {
     EnsureLayout();
     if (motion != Motion::Dragged) playersMotion = AnsweringPlayer();
+    if (!AnsweringPlayer()) ScrolledByCode();
     goal = position;
+    glideSpeed = std::max(seenSpeed, std::abs(Clamped(position) - ScrollPosition()) / seenSeconds);
     if (animated) return Start(Motion::Gliding);
     if (motion != Motion::Dragged) Start(Motion::Still);
     // A virtual list learns the true length of its rows only as they come into view, which may move its end.
@@ -225,7 +230,13 @@ void ScrollPane::Advance(float dt) {
         }
         return SetScrolled(position);
     }
-    const float left = (Clamped(goal) - position) * Decay(glideRate, dt);
+    float left = (Clamped(goal) - position) * Decay(glideRate, dt);
+    if (!playersMotion) {
+        // An end that moves away, as a virtual list's rows find their lengths, is made up for.
+        glideSpeed = std::max(glideSpeed, std::abs(Clamped(goal) - position) / seenSeconds);
+        const float most = glideSpeed * dt, step = Clamped(goal) - position - left;
+        if (std::abs(step) > most) left = Clamped(goal) - position - std::copysign(most, step);
+    }
     const bool arrived = std::abs(left) < 0.5f;
     SetScrolled(Clamped(goal) - (arrived ? 0 : left));
     if (arrived && motion == Motion::Gliding) Rest();

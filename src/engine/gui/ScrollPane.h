@@ -72,6 +72,8 @@ protected:
     // The content has changed its size.
     virtual void OnBoundsChanged() {}
     virtual void ViewChanged() {}
+    // The game's code, not a press of the player's, has asked for a scroll.
+    virtual void ScrolledByCode() {}
 
     Axis ScrollAxis() const;
     // The room for the content: without end along the axis.
@@ -113,6 +115,7 @@ private:
     bool playersMotion = false;  // the motion under way was begun by the player
     Vec2 playersTravel;
     float velocity = 0, goal = 0;
+    float glideSpeed = 0;  // the fastest an animated scroll of the game's goes
     engine::Timer remembering;
 
     Widget* header = nullptr;

@@ -51,6 +51,14 @@ void List::ResetLines(int count) {
     UpdateSlots();
 }
 
+bool List::LinesChanged(int count) {
+    std::vector<ItemKey> now(keys ? static_cast<size_t>(count) : 0);
+    for (int i = 0; i < std::ssize(now); ++i) now[static_cast<size_t>(i)] = keys(i);
+    const bool changed = count != virtualCount || now != linesKeys;
+    linesKeys = std::move(now);
+    return changed;
+}
+
 void List::InsertLines(int index, int count) {
     const float viewStart = Along(scrolled - Leading(padding), ScrollAxis());
     const bool aboveView = virtualCount > 0 && index <= lines->At(viewStart);
@@ -63,6 +71,7 @@ void List::InsertLines(int index, int count) {
     selected = std::move(shifted);
 
     virtualCount += count;
+    LinesChanged(virtualCount);
     const float pushed = lines->Insert(index, count);
     if (aboveView) Shift(pushed);
     for (const auto& [slot, item] : slots) Render(item, slot);

@@ -83,7 +83,8 @@ void Node_Chat::OnConstruct() {
     list = Child<gui::List>("list");
     list->SetVirtual();
     list->SetItemProvider([this](int i) { return CellUrl(listData[i]); });
-    list->SetItemRenderer<ChatCell>([this](ChatCell& cell, int i) { cell.SetData(listData[i]); });
+    list->SetItemRenderer<ChatCell>([this](int i) { return listData[i].Id(); },
+                                    [this](ChatCell& cell, int i) { cell.SetData(listData[i]); });
     input = Child<gui::TextInput>("input");
     input->SetMaxLength(GuildTextLimit::Chat);
     input->OnSubmit(this, &Node_Chat::Send);

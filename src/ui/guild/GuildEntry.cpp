@@ -39,7 +39,8 @@ void SociatyRanItem::SetData(const NetBaseUnionRep& guild) {
 void SociatyRankPop::OnInit() {
     auto* list = Child<gui::List>("list");
     list->SetVirtual();
-    list->SetItemRenderer<SociatyRanItem>([this](SociatyRanItem& row, int i) { row.SetData(listData[i]); });
+    list->SetItemRenderer<SociatyRanItem>([this](int i) { return gui::List::Named(listData[i].id); },
+                                          [this](SociatyRanItem& row, int i) { row.SetData(listData[i]); });
     list->OnItemClick(this, [this](int i) { UnionMgr::I().FindUnion(listData[i].id); });
 
     auto* more = RegisterComp<BtnCooldown>("btn_more");

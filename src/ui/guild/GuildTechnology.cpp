@@ -46,9 +46,10 @@ void Node_Technology::Refresh() {
     const auto& technologies = DataCache::GetTable<TableSociatyLevel>();
     Child<gui::Text>("label_lv")->SetText(std::to_string(level));
     Child<gui::Text>("txt_techpoint")->SetText(BLocalization::Local("19_sociaty_NodeTech_point", level));
-    Child<gui::List>("group_skill")->Fill<Btn_TechSkill>(technologies.size(), [&](Btn_TechSkill& button, int i) {
-        button.SetData(technologies[i], level >= technologies[i].Level);
-    });
+    Child<gui::List>("group_skill")
+        ->Fill<Btn_TechSkill>(
+            technologies.size(), [&](int i) { return technologies[i].Level; },
+            [&](Btn_TechSkill& button, int i) { button.SetData(technologies[i], level >= technologies[i].Level); });
 }
 
 void SociatySkillPop::OnShown() {

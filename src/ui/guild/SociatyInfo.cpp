@@ -60,7 +60,8 @@ void SociatyMemberCell::SetData(const UnionMember& member) {
 void SociatyMemberList::OnConstruct() {
     list = Child<gui::List>("list");
     list->SetVirtual();
-    list->SetItemRenderer<SociatyMemberCell>([this](SociatyMemberCell& cell, int i) { cell.SetData(listData[i]); });
+    list->SetItemRenderer<SociatyMemberCell>([this](int i) { return gui::List::Named(listData[i].Id); },
+                                             [this](SociatyMemberCell& cell, int i) { cell.SetData(listData[i]); });
     list->OnItemClick(this, [this](int i) { UIManager::I().ShowUI(UIId::SociatyMemberInfoPop, details[i]); });
 }
 

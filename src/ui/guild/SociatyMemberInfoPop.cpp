@@ -87,9 +87,9 @@ void SociatyMemberInfoPop::ShowFigures(const NetUserInfoRep& user) {
         {"19_sociaty_SociatyMemberInfo_gameData3", user.pet},
     };
     GetController("loaded")->SetIndex(1);
-    Child<gui::List>("list")->Fill<MemberInfoCell>(std::size(figures), [&](MemberInfoCell& cell, int i) {
-        cell.SetData(figures[i].first, std::to_string(figures[i].second));
-    });
+    Child<gui::List>("list")->Fill<MemberInfoCell>(
+        std::size(figures), [&](int i) { return gui::List::Named(figures[i].first); },
+        [&](MemberInfoCell& cell, int i) { cell.SetData(figures[i].first, std::to_string(figures[i].second)); });
 }
 
 void SociatyMemberInfoPop::OnAssigned(const UIParam::AssignMemberResp& change) {

@@ -132,7 +132,9 @@ void SociatyHeadPop::OnShown() {
     callBackData.reset();
     const auto& emblems = DataCache::GetTable<TableSociatyHead>();
     auto* list = Child<gui::List>("list_icon");
-    list->Fill<gui::Button>(emblems.size(), [&](gui::Button& item, int i) { item.SetIcon(emblems[i].Icon); });
+    list->Fill<gui::Button>(
+        emblems.size(), [&](int i) { return emblems[i].Id; },
+        [&](gui::Button& item, int i) { item.SetIcon(emblems[i].Icon); });
     list->SetSelectedIndex(DataCache::GetItemIndex<TableSociatyHead>(
         [present = ParamOr<int>()](const TableSociatyHead& row) { return row.Id == present; }));
 }

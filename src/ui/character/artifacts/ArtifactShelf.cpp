@@ -46,6 +46,7 @@ void ArtifactCard::Describe(const CalcArtifact& artifact, const BigNumber& level
 void ArtifactShelf::OnConstruct() {
     detail = Child<gui::Component>("detail");
     firstCell = ChildIndex(detail);
+    SetItemKey(*detail, Kind(1, 0));
     OnItemClick(this, &ArtifactShelf::OnCellClick);
 }
 
@@ -57,8 +58,11 @@ void ArtifactShelf::SetArtifacts(const std::vector<int>& ids) {
         RemoveChildToPool(cells.back());
         cells.pop_back();
     }
-    while (cells.size() < ids.size()) cells.push_back(AddItemFromPool<ArtifactCell>());
-    for (size_t i = 0; i < ids.size(); ++i) cells[i]->SetArtifact(ids[i]);
+    while (cells.size() < ids.size()) cells.push_back(AddItemFromPool<ArtifactCell>(ids[cells.size()]));
+    for (size_t i = 0; i < ids.size(); ++i) {
+        cells[i]->SetArtifact(ids[i]);
+        SetItemKey(*cells[i], ids[i]);
+    }
     SetChildIndex(detail, ChildCount() - 1);
 }
 

@@ -65,6 +65,8 @@ void EquipNode::AddEvent() {
 
 void EquipNode::ShowUp(const JumpToShopInfo*) {
     AddEvent();
+    // Details left open when the page was last shown are not carried over: the page opens on its first piece.
+    if (_infoNode) RemoveEquipInfoNode();
     RefreshEquipList();
     _equipTypeNode->UpdateHead();
     OpenFirstEquipInfoNode();
@@ -84,16 +86,29 @@ void EquipNode::OnHide() {
 void EquipNode::OnTipEventChange(const UITipParam&) { _equipTypeNode->RefreshEquipTips(); }
 
 void EquipNode::SetDefaultEquipList() {
+    // The details the player has open stay open under their piece, wherever the refill puts it.
+    const int openPiece = _infoNode && !_infoNode->IsClosing() ? _infoNode->CurEquipIdentityId : 0;
     _list->RemoveChildrenToPool();
     _infoNode = nullptr;
     cells.clear();
 
     const std::vector<CalcEquip*> pieces = PiecesAt(_curPosition);
     for (int row = 0; cells.size() < pieces.size(); ++row) {
-        const auto shown = _list->AddItemFromPool<EquipRow>()->Show(std::span(pieces).subspan(cells.size()), row);
+        auto* line = _list->AddItemFromPool<EquipRow>(gui::List::Kind(1, row));
+        const auto shown = line->Show(std::span(pieces).subspan(cells.size()), row);
+        // A row is known by the first piece it shows.
+        if (!shown.empty()) _list->SetItemKey(*line, gui::List::Kind(1, shown.front()->IdentityId()));
         cells.insert(cells.end(), shown.begin(), shown.end());
     }
     GetController("empty")->SetIndex(pieces.empty());
+    const EquipCell* open = openPiece ? GetEquipCell(openPiece) : nullptr;
+    if (!open) return;
+    _infoNode = _list->AddItemFromPool<EquipInfoNode>(gui::List::Kind(2, 0), FGUIConfig::GetCompUrl<EquipInfoNode>());
+    _list->SetChildIndex(_infoNode, open->Row() + 1);
+    _infoNode->CurRow = open->Row() + 1;
+    _infoNode->RefreshEquipInfo(openPiece);
+    _infoNode->ResetNodeState();
+    SelectOnly(openPiece);
 }
 
 void EquipNode::RefreshEquipList() {
@@ -151,7 +166,9 @@ void EquipNode::ShowEquipInfo(int rowIdx, int uniqueId, bool playAni) {
 }
 
 void EquipNode::SetEquipInfoNode(int rowIdx, int uniqueId, bool playAni) {
-    if (!_infoNode) _infoNode = _list->AddItemFromPool<EquipInfoNode>(FGUIConfig::GetCompUrl<EquipInfoNode>());
+    if (!_infoNode)
+        _infoNode =
+            _list->AddItemFromPool<EquipInfoNode>(gui::List::Kind(2, 0), FGUIConfig::GetCompUrl<EquipInfoNode>());
     _list->SetChildIndex(_infoNode, rowIdx + 1);
     _infoNode->CurRow = rowIdx + 1;
     _infoNode->RefreshEquipInfo(uniqueId);

@@ -113,10 +113,11 @@ std::vector<int> BatchSellEquipPop::ChosenQualities() const {
 void EquipInfoOverviewPop::OnShown() {
     auto* list = Child<gui::List>("list");
     const auto addTitle = [&](std::string_view key) {
-        list->AddItemFromPool<gui::Label>("ui://13_equip/OverviewTitle")->SetTitleKey(key);
+        list->AddItemFromPool<gui::Label>(gui::List::Kind(1, gui::List::Named(key)), "ui://13_equip/OverviewTitle")
+            ->SetTitleKey(key);
     };
     const auto addLine = [&](const std::string& text, bool summed) {
-        auto* line = list->AddItemFromPool<gui::Label>();
+        auto* line = list->AddItemFromPool<gui::Label>(gui::List::Named(text));
         line->SetTitle(text);
         line->GetController("prop")->SetIndex(summed);
         return line;

@@ -47,7 +47,7 @@ void RefineEquipPop::OnShown() {
 
 void RefineEquipPop::RefreshInfo() {
     const CalcEquip* piece = Calculation::I().GetEquip(_curUniqueId);
-    _listInfo->Fill<BtnRefineDetail>(piece ? piece->extraProps.size() : 0,
+    _listInfo->Fill<BtnRefineDetail>(piece ? piece->extraProps.size() : 0, gui::List::ByIndex,
                                      [&](BtnRefineDetail& line, int i) { line.RefreshInfo(piece->extraProps[i], i); });
     RefreshChoice();
     if (!piece) return;
@@ -118,13 +118,16 @@ void RefineDetailPop::OnShown() {
 void RefineDetailPop::RefreshRefineDetail(const CalcEquip& piece) {
     const auto rows = DataCache::GetTableDataList<TableEquipProp>([](const auto& row) { return !row.isMainType; });
     auto* list = Child<gui::List>("list_desc");
-    list->Fill<gui::Label>(rows.size(), [&](gui::Label& line, int i) {
-        const TableEquipment& kind = *piece.cfgEquip;
-        const BigNumber value = CalcEquipProp::CalcPropValueAtLevel(rows[i], piece.level, kind.Quality, kind.Position);
-        line.SetTitle(EquipTexts::Property(*rows[i], value));
-        line.GetController("bg_color")->SetIndex(i % 2);
-        line.GetController("font_color")
-            ->SetIndex(std::ranges::count(piece.extraProps, rows[i]->ID, &CalcEquipProp::propId) > 0);
-    });
+    list->Fill<gui::Label>(
+        rows.size(), [&](int i) { return rows[i]->ID; },
+        [&](gui::Label& line, int i) {
+            const TableEquipment& kind = *piece.cfgEquip;
+            const BigNumber value =
+                CalcEquipProp::CalcPropValueAtLevel(rows[i], piece.level, kind.Quality, kind.Position);
+            line.SetTitle(EquipTexts::Property(*rows[i], value));
+            line.GetController("bg_color")->SetIndex(i % 2);
+            line.GetController("font_color")
+                ->SetIndex(std::ranges::count(piece.extraProps, rows[i]->ID, &CalcEquipProp::propId) > 0);
+        });
     list->ScrollToStart();
 }

@@ -41,8 +41,13 @@ class FoodPop : public PopWindow {
         foods = Calculation::I().GetUserFoodsByHero(_curHeroId);
         std::erase_if(foods, [](const UserFoodInfo& food) { return food.FoodNum <= 0; });
         std::ranges::sort(foods, {}, [](const UserFoodInfo& food) { return std::pair(-food.Quality, food.FoodId); });
-        _list->Fill<Node_ItemFood>(std::max(LeastSlots, foods.size()),
-                                   [this](Node_ItemFood& slot, int i) { slot.SetInfo(FoodAt(i)); });
+        _list->Fill<Node_ItemFood>(
+            std::max(LeastSlots, foods.size()),
+            [this](int i) {
+                const auto at = static_cast<size_t>(i);
+                return at < foods.size() ? foods[at].FoodId : gui::List::Kind(1, i);
+            },
+            [this](Node_ItemFood& slot, int i) { slot.SetInfo(FoodAt(i)); });
         _list->SetSelectedIndex(selected);
         UpdateSelectInfo();
 

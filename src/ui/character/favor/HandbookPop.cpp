@@ -110,14 +110,18 @@ void HandbookPop::SetDefaultList(std::vector<int> companions) {
     for (int id : companions) {
         if (const auto* hero = DataCache::GetById<TableHero>(id)) pages.push_back(hero);
     }
-    _listInfo->Fill<HandbookInfo>(pages.size(), [&](HandbookInfo& entry, int i) { entry.SetInfo(*pages[i]); });
+    _listInfo->Fill<HandbookInfo>(
+        pages.size(), [&](int i) { return pages[i]->ID; },
+        [&](HandbookInfo& entry, int i) { entry.SetInfo(*pages[i]); });
     _listInfo->ScrollToStart();
 
     const auto& heroes = DataCache::GetTable<TableHero>();
-    _listHead->Fill<BtnFriendHandbook>(heroes.size(), [&](BtnFriendHandbook& head, int i) {
-        const bool known = std::ranges::find(pages, &heroes[i]) != pages.end();
-        head.SetInfo(heroes[i], known, known);
-    });
+    _listHead->Fill<BtnFriendHandbook>(
+        heroes.size(), [&](int i) { return heroes[i].ID; },
+        [&](BtnFriendHandbook& head, int i) {
+            const bool known = std::ranges::find(pages, &heroes[i]) != pages.end();
+            head.SetInfo(heroes[i], known, known);
+        });
 }
 
 void HandbookPop::JumpTo(int heroId, bool animated) {

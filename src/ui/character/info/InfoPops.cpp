@@ -20,10 +20,12 @@ class HeroInfoPop : public PopWindow {
         auto* list = Child<gui::List>("list_desc");
         list->RemoveChildrenToPool();
         for (const StatGroup& group : CollectHeroStats()) {
-            list->AddItemFromPool<gui::Label>("ui://03_main/TitleDesc")->SetTitleKey(group.titleKey);
+            list->AddItemFromPool<gui::Label>(gui::List::Kind(1, gui::List::Named(group.titleKey)),
+                                              "ui://03_main/TitleDesc")
+                ->SetTitleKey(group.titleKey);
             bool striped = true;
             for (const StatLine& line : group.lines) {
-                auto* item = list->AddItemFromPool<gui::Label>();
+                auto* item = list->AddItemFromPool<gui::Label>(gui::List::Named(line.key));
                 item->SetTitleKey(line.key);
                 item->Child<gui::Text>("txt_num")->SetText(line.value);
                 item->GetController("striped")->SetIndex(std::exchange(striped, !striped));
@@ -50,16 +52,16 @@ class FriendInfoPop : public PopWindow {
 
         const CalcUtil& rules = CalcUtil::I();
         auto* list = Child<gui::List>("list");
-        const auto addLine = [list] { return list->AddItemFromPool<FriendSkillCell>(); };
+        const auto addLine = [list](int skillId) { return list->AddItemFromPool<FriendSkillCell>(skillId); };
         list->RemoveChildrenToPool();
         bool evolved = false;
         for (const HeroSkillUnlockInfo& skill : hero->skills) {
             if (skill.requireLv >= rules.HeroEvolveLevel && !std::exchange(evolved, true))
-                addLine()->UpdateInfoBySkillId(EvolveSkillId, rules.HeroEvolveLevel);
-            addLine()->UpdateInfo(*hero, skill);
+                addLine(EvolveSkillId)->UpdateInfoBySkillId(EvolveSkillId, rules.HeroEvolveLevel);
+            addLine(skill.skillId)->UpdateInfo(*hero, skill);
         }
         if (hero->rebornLevel < rules.HeroMaxReborn)
-            addLine()->UpdateInfoBySkillId(RebornSkillId, rules.HeroRebornLevel);
+            addLine(RebornSkillId)->UpdateInfoBySkillId(RebornSkillId, rules.HeroRebornLevel);
         list->ScrollToStart();
     }
 };

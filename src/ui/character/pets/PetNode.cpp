@@ -139,7 +139,8 @@ void PetNode::RefreshNodes() {
     std::erase_if(pets, [](const CalcPet* pet) { return !pet->petCfg; });
     std::ranges::stable_sort(pets, std::greater{},
                              [](const CalcPet* pet) { return std::pair(pet->isUsing, pet->currentLevel); });
-    list->Fill<PetCell>(pets.size(), [&](PetCell& cell, int i) { cell.RefreshData(*pets[i]); });
+    list->Fill<PetCell>(
+        pets.size(), [&](int i) { return pets[i]->cfgId; }, [&](PetCell& cell, int i) { cell.RefreshData(*pets[i]); });
 }
 
 void PetNode::RefreshAttack() {
@@ -177,7 +178,7 @@ void PetNode::OnPetChange(const std::vector<int>& petIds) {
         const CalcPet* pet = Calculation::I().GetPet(petId);
         if (!pet || !pet->petCfg) continue;
         PetCell* cell = FindCell(petId);
-        (cell ? cell : list->AddItemFromPool<PetCell>())->RefreshData(*pet);
+        (cell ? cell : list->AddItemFromPool<PetCell>(petId))->RefreshData(*pet);
     }
     RefreshAttack();
     RefreshGuideArrow();

@@ -78,10 +78,16 @@ void ChangeHeadPortraitPop::FillGrid() {
     const size_t rows = (owned.size() + CurListColumn - 1) / CurListColumn + CurListColumn;
     auto* grid = Child<gui::List>("list_icon");
     grid->ClearSelection();
-    grid->Fill<BtnHeadPortrait>(rows * CurListColumn, [&](BtnHeadPortrait& place, size_t i) {
-        place.Show(i < owned.size() ? &owned[i] : nullptr);
-        if (i < owned.size() && owned[i].Id == _curChooseHeadId) grid->SetSelectedIndex(int(i));
-    });
+    grid->Fill<BtnHeadPortrait>(
+        rows * CurListColumn,
+        [&](int i) {
+            const auto at = static_cast<size_t>(i);
+            return at < owned.size() ? owned[at].Id : gui::List::Kind(1, i);
+        },
+        [&](BtnHeadPortrait& place, size_t i) {
+            place.Show(i < owned.size() ? &owned[i] : nullptr);
+            if (i < owned.size() && owned[i].Id == _curChooseHeadId) grid->SetSelectedIndex(int(i));
+        });
     grid->ScrollToStart();
 }
 

@@ -122,11 +122,14 @@ void FriendCell2::RefreshSkillList() {
         return !skill.unlocked && skill.requireLv >= hero->currentLevel;
     });
     const size_t count = std::min<size_t>(ahead - skills.begin() + 1, skills.size());
-    Child<gui::List>("list_skill")->Fill<gui::Label>(count, [&](gui::Label& item, int i) {
-        item.SetIcon(DataCache::GetById<TablePassiveSkill>(skills[i].skillId)->Icon);
-        item.SetTitle(BLocalization::Local("03_main_friend_skillLv", skills[i].requireLv));
-        item.GetController("type")->SetIndex(skills[i].unlocked);
-    });
+    Child<gui::List>("list_skill")
+        ->Fill<gui::Label>(
+            count, [&](int i) { return skills[i].skillId; },
+            [&](gui::Label& item, int i) {
+                item.SetIcon(DataCache::GetById<TablePassiveSkill>(skills[i].skillId)->Icon);
+                item.SetTitle(BLocalization::Local("03_main_friend_skillLv", skills[i].requireLv));
+                item.GetController("type")->SetIndex(skills[i].unlocked);
+            });
 }
 
 void FriendCell2::PlayEvolveAni() {

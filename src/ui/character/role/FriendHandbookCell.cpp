@@ -65,11 +65,17 @@ void FriendHandbookCell::SetDefaultList() {
     const auto heroes = DataCache::GetTableDataList<TableHero>(
         [](const TableHero& row) { return row.CalculateLevel > 0 && row.Opened == 1; });
     const size_t wholePages = (heroes.size() + Column - 1) / Column * Column;
-    _list->Fill<BtnFriendHandbook>(wholePages, [&](BtnFriendHandbook& head, size_t i) {
-        if (i >= heroes.size()) return head.SetPlaceholder();
-        const int id = heroes[i]->ID;
-        head.SetInfo(*heroes[i], model.GetHeroInfo(id)->IsUnlocked(), PlayerUtil::I().IsHeroVisible(id));
-    });
+    _list->Fill<BtnFriendHandbook>(
+        wholePages,
+        [&](int i) {
+            const auto at = static_cast<size_t>(i);
+            return at < heroes.size() ? heroes[at]->ID : gui::List::Kind(1, i);
+        },
+        [&](BtnFriendHandbook& head, size_t i) {
+            if (i >= heroes.size()) return head.SetPlaceholder();
+            const int id = heroes[i]->ID;
+            head.SetInfo(*heroes[i], model.GetHeroInfo(id)->IsUnlocked(), PlayerUtil::I().IsHeroVisible(id));
+        });
 }
 
 void FriendHandbookCell::ScrollItem(int heroId) {

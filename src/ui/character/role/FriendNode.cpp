@@ -28,8 +28,8 @@ void FriendNode::OnConstruct() {
     _list = Child<gui::List>("list_friend");
     _list->SetDeceleration(0.9f);
     _list->SetVirtual();
-    _list->SetItemRenderer<FriendCell2>([this](FriendCell2& row, int i) { row.SetHero(*_calcHeroes[i]); });
-    _list->SetItemKey([this](int i) { return _calcHeroes[i]->intId; });
+    _list->SetItemRenderer<FriendCell2>([this](int i) { return _calcHeroes[i]->intId; },
+                                        [this](FriendCell2& row, int i) { row.SetHero(*_calcHeroes[i]); });
     _list->OnScroll(this, &FriendNode::OnMoveHandbookList);
     _list->OnScrollEnd(this, [this] {
         OnMoveHandbookList();

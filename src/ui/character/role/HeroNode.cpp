@@ -136,7 +136,8 @@ void HeroNode::RefreshList() {
 
     const auto& skills = model.Skills.GetSkillList();
     activeSkills->Fill<HeroSkillNode>(
-        skills.size(), [&](HeroSkillNode& row, int i) { row.UpdateSkillInfo(skills[i]->skillId, gold); });
+        skills.size(), [&](int i) { return skills[i]->skillId; },
+        [&](HeroSkillNode& row, int i) { row.UpdateSkillInfo(skills[i]->skillId, gold); });
 }
 
 void HeroNode::OnCashChange(const BigNumber& gold) {

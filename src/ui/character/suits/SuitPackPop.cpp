@@ -87,10 +87,12 @@ void SuitPackPop::UpdateDiamond() {
 
 void SuitPackPop::UpdateListEquip() {
     const CalcSuit* suit = Calculation::I().Suit.GetSuit(Calculation::I().SuitPack.suitId);
-    list_equip->Fill<SuitPackCell>(suit ? suit->equipList.size() : 0, [&](SuitPackCell& cell, int i) {
-        cell.SetInfo(suit->equipList[i].equipId, suit->equipList[i].isActive);
-        list_equip->SetSelected(i, !suit->equipList[i].isActive);
-    });
+    list_equip->Fill<SuitPackCell>(
+        suit ? suit->equipList.size() : 0, [&](int i) { return suit->equipList[i].equipId; },
+        [&](SuitPackCell& cell, int i) {
+            cell.SetInfo(suit->equipList[i].equipId, suit->equipList[i].isActive);
+            list_equip->SetSelected(i, !suit->equipList[i].isActive);
+        });
 }
 
 std::vector<int> SuitPackPop::Selection() const {

@@ -25,14 +25,17 @@ void SuitCell::SetInfo(const CalcSuit& suit, gui::Component* window, gui::List* 
     Child<gui::Text>("txt_desc")->SetText(suit.cfgSuit->Desc());
     GetController("tips")->SetIndex(suit.NeedNotice());
     GetController("state")->SetIndex(suit.IsActive());
-    Child<gui::List>("list_equip")->Fill<CommonRewardIcon>(suit.equipList.size(), [&](CommonRewardIcon& icon, int i) {
-        const auto& piece = *DataCache::GetById<TableEquipment>(suit.equipList[i].equipId);
-        icon.SetIcon(piece.Icon);
-        icon.SetQuality(piece.Quality, piece.IsSuit);
-        icon.SetGrayed(!suit.equipList[i].isActive);
-        icon.ChangeAddLongPress(true);
-        icon.SetTipsInfo(RewardType::Equip, piece.ID, window, list);
-    });
+    Child<gui::List>("list_equip")
+        ->Fill<CommonRewardIcon>(
+            suit.equipList.size(), [&](int i) { return suit.equipList[i].equipId; },
+            [&](CommonRewardIcon& icon, int i) {
+                const auto& piece = *DataCache::GetById<TableEquipment>(suit.equipList[i].equipId);
+                icon.SetIcon(piece.Icon);
+                icon.SetQuality(piece.Quality, piece.IsSuit);
+                icon.SetGrayed(!suit.equipList[i].isActive);
+                icon.ChangeAddLongPress(true);
+                icon.SetTipsInfo(RewardType::Equip, piece.ID, window, list);
+            });
     ShowDetails(suit);
 }
 
@@ -90,7 +93,9 @@ void SuitPop::Refresh() {
 void SuitPop::RefreshList(Tab tab) {
     const auto& suits = tab == PlayerTab ? Calculation::I().PlayerSuits() : Calculation::I().HeroSuits();
     gui::List* list = ListOf(tab);
-    list->Fill<SuitCell>(suits.size(), [&](SuitCell& cell, int i) { cell.SetInfo(*suits[i], this, list); });
+    list->Fill<SuitCell>(
+        suits.size(), [&](int i) { return suits[i]->cfgSuit->SuitId; },
+        [&](SuitCell& cell, int i) { cell.SetInfo(*suits[i], this, list); });
 
     const bool hasNews = _typeCtr->Index() != tab && std::ranges::any_of(suits, &CalcSuit::NeedNotice);
     Child<gui::List>("list_tab")->ItemAt<gui::Button>(tab)->GetController("tips")->SetIndex(hasNews);

@@ -23,8 +23,11 @@ enum InnerTab { Tab_Item, Tab_DiamondSkill };
 template <class Cell, class Model, class Row>
 void FillCells(std::vector<Cell*>& cells, gui::List& list, std::vector<Model*> models, const Row* Model::*row) {
     std::ranges::stable_sort(models, {}, [row](const Model* model) { return (model->*row)->ShowIndex; });
-    while (cells.size() < models.size()) cells.push_back(list.AddItemFromPool<Cell>());
-    for (size_t i = 0; i < models.size(); ++i) cells[i]->Bind(*models[i]);
+    while (cells.size() < models.size()) cells.push_back(list.AddItemFromPool<Cell>((models[cells.size()]->*row)->ID));
+    for (size_t i = 0; i < models.size(); ++i) {
+        cells[i]->Bind(*models[i]);
+        list.SetItemKey(*cells[i], (models[i]->*row)->ID);
+    }
 }
 
 void OnTouchLabel() { hud::JumpToShop(ShopGoodsType::Diamond); }

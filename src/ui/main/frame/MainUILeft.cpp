@@ -274,7 +274,7 @@ void MainUILeft::RefreshBtnGift() {
     std::erase_if(gifts, [this](const Gift& gift) { return _shownGiftList.contains(gift.row->Id); });
 
     while (_giftBtnList.size() < gifts.size()) {
-        auto* button = _listLeftFun->AddItemFromPool<BtnFunction>();
+        auto* button = _listLeftFun->AddItemFromPool<BtnFunction>(gifts[_giftBtnList.size()].row->Id);
         button->name = Format("gift{0}", _giftBtnList.size());
         button->OnClick(this, [this, button] { OnGiftBtnClick(*button); });
         _giftBtnList.push_back(button);
@@ -284,6 +284,7 @@ void MainUILeft::RefreshBtnGift() {
         button.SetVisible(i < gifts.size());
         if (!button.Visible()) continue;
         button.CurId = gifts[i].row->Id;
+        _listLeftFun->SetItemKey(button, button.CurId);
         button.SetIcon(gifts[i].row->Icon);
         CountDown(button, gifts[i].end);
     }

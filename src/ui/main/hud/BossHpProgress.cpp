@@ -139,10 +139,15 @@ void BossHpProgress::ShowHp(const EnemyEntity& enemy) {
 
 void BossHpProgress::RefreshEnemyBuff(const EnemyEntity& enemy) {
     auto buff = enemy.GetBuffDic().begin();
-    Child<gui::List>("buff_list")->Fill<GameBuffIcon>(enemy.GetBuffDic().size(), [&](GameBuffIcon& icon, int) {
-        const auto& [type, param] = *buff++;
-        icon.SetInfo(type, param);
-    });
+    std::vector<gui::List::ItemKey> kinds;
+    for (const auto& [type, param] : enemy.GetBuffDic()) kinds.push_back(static_cast<gui::List::ItemKey>(type));
+    Child<gui::List>("buff_list")
+        ->Fill<GameBuffIcon>(
+            kinds.size(), [&](int i) { return kinds[i]; },
+            [&](GameBuffIcon& icon, int) {
+                const auto& [type, param] = *buff++;
+                icon.SetInfo(type, param);
+            });
 }
 
 void BossHpProgress::Update(float dt) {

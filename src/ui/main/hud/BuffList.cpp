@@ -111,7 +111,7 @@ ItemActiveIcon* BuffList::FindItem(int id) const {
 ItemActiveIcon& BuffList::AddItem(int id) {
     if (ItemActiveIcon* shown = FindItem(id)) return *shown;
     auto* list = Child<gui::List>("list");
-    auto* icon = list->AddChildAt(list->GetFromPool<ItemActiveIcon>(), 0);
+    auto* icon = list->AddChildAt(list->GetFromPool<ItemActiveIcon>(id), 0);
     icon->currentId = id;
     icon->Animate("pop_in");
     return *buffList.emplace_back(icon);

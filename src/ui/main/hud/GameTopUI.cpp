@@ -33,7 +33,7 @@ void MiniMapIcon::SetCurrent(bool current) { GetController("state")->SetIndex(!c
 
 void MiniMapInfo::OnConstruct() {
     list = Child<gui::List>("list");
-    list->SetItemRenderer<MiniMapIcon>(RenderListItem);
+    list->SetItemRenderer<MiniMapIcon>(gui::List::ByIndex, RenderListItem);
     list->SetVirtual();
     list->OnScroll(this, &MiniMapInfo::DoSpecialEffect);
 }

@@ -99,10 +99,12 @@ AtkInfoItem& HeroPropertyUI::Line(AtkInfoType type) const {
 void HeroPropertyUI::RefreshAll() {
     const auto& skills = Calculation::I().Skills.GetSkillList();
     _skillItems.clear();
-    Child<gui::List>("n4")->Fill<GameSkillItem>(skills.size(), [&](GameSkillItem& item, int index) {
-        item.OnShow(*skills[index]);
-        _skillItems.push_back(&item);
-    });
+    Child<gui::List>("n4")->Fill<GameSkillItem>(
+        skills.size(), [&](int i) { return skills[i]->skillId; },
+        [&](GameSkillItem& item, int index) {
+            item.OnShow(*skills[index]);
+            _skillItems.push_back(&item);
+        });
     mpBar->OnShown();
     RefreshText();
     OnRefreshHeroHead();

@@ -60,8 +60,10 @@ void WorldBossPanel::AddList() {
         [&](const TableHero& hero) { return hero.Opened > 0 || standing(&hero) == Player; });
     std::ranges::stable_sort(heroes, {}, standing);
 
-    Child<gui::List>("list")->Fill<gui::Label>(heroes.size(), [&](gui::Label& head, int index) {
-        head.SetIcon(heroes[index]->MVPHead);
-        head.GetController("unlock")->SetIndex(standing(heroes[index]) != Unknown);
-    });
+    Child<gui::List>("list")->Fill<gui::Label>(
+        heroes.size(), [&](int i) { return heroes[i]->ID; },
+        [&](gui::Label& head, int index) {
+            head.SetIcon(heroes[index]->MVPHead);
+            head.GetController("unlock")->SetIndex(standing(heroes[index]) != Unknown);
+        });
 }

@@ -59,7 +59,7 @@ void LeaderboardPop::OnShown() {
     list->RemoveChildrenToPool();
     if (!service.SignedIn()) return CloseSelf();
     for (const auto& [board, score] : service.Earned().scores) {
-        auto* cell = list->AddItemFromPool<gui::Label>();
+        auto* cell = list->AddItemFromPool<gui::Label>(gui::List::Named(board));
         cell->SetLiteralTitle(service.SignedIn()->name);
         cell->Child<gui::Text>("txt_score")->SetText(std::to_string(score));
     }
@@ -71,12 +71,14 @@ void AchievementsPop::OnShown() {
     const auto& progress = platform::GameServices::I().Earned().achievements;
     int earned = 0;
     auto* list = Child<gui::List>("list");
-    list->Fill<gui::Label>(rows.size(), [&](gui::Label& cell, int i) {
-        const double* percent = progress.Find(rows[i].GPEventId);
-        const bool done = percent && *percent >= 100;
-        earned += done;
-        ShowAchievement(cell, rows[i], done);
-    });
+    list->Fill<gui::Label>(
+        rows.size(), [&](int i) { return rows[i].Id; },
+        [&](gui::Label& cell, int i) {
+            const double* percent = progress.Find(rows[i].GPEventId);
+            const bool done = percent && *percent >= 100;
+            earned += done;
+            ShowAchievement(cell, rows[i], done);
+        });
     list->ScrollToStart();
     Child<gui::Label>("label_count")->SetTitle(Format("{0}/{1}", earned, rows.size()));
 }

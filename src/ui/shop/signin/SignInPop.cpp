@@ -94,7 +94,8 @@ void SignInPop::RefreshListSeven() {
 
 void SignInPop::RefreshListThirty() {
     const auto add = [this](const auto& row) {
-        _listThirty->AddItemFromPool<SignInCell>(CellUrl(row.Day))->UpdateSignIn(row);
+        // A cell is a day of the calendar.
+        _listThirty->AddItemFromPool<SignInCell>(_listThirty->ChildCount(), CellUrl(row.Day))->UpdateSignIn(row);
     };
     _listThirty->RemoveChildrenToPool();
     // The first month begins with the novice's week.

@@ -95,7 +95,9 @@ void DiamondBoxDetailPop::SetInfo() {
     auto rewards = DataCache::GetAllById<TableShopDiamondBoxReward>(_cfgInfo->ID);
     std::ranges::stable_sort(rewards, {}, &TableShopDiamondBoxReward::ShowIndex);
     auto* list = Child<gui::List>("list");
-    list->Fill<ShopDetailInfoCell>(rewards.size(), [&](auto& cell, int i) { cell.SetInfo(*rewards[i]); });
+    list->Fill<ShopDetailInfoCell>(
+        rewards.size(), [&](int i) { return gui::List::Kind(rewards[i]->RewardId, rewards[i]->ShowIndex); },
+        [&](auto& cell, int i) { cell.SetInfo(*rewards[i]); });
     list->ScrollToStart();
 }
 

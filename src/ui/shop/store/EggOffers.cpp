@@ -43,7 +43,8 @@ void ShopPetCell::OnClickCell() {
 
 void ShopPetNode::OnShow() {
     const auto& rows = DataCache::GetTable<TableShopEgg>();
-    Child<gui::List>("list")->Fill<ShopPetCell>(rows.size(), [&](auto& cell, int i) { cell.OnShow(rows[i]); });
+    Child<gui::List>("list")->Fill<ShopPetCell>(
+        rows.size(), [&](int i) { return rows[i].ID; }, [&](auto& cell, int i) { cell.OnShow(rows[i]); });
 }
 
 void ShopPetNode::Update() {

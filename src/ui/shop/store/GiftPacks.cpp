@@ -107,7 +107,9 @@ void GiftPackPop::OnShown() {
 
     const std::vector<RewardInfo> rewards = ShopLogic::GetGoodsRewards(pack->ItemPackage);
     auto* list = Child<gui::List>("list_reward");
-    list->Fill<GiftPackPopRewardCell>(rewards.size(), [&](auto& cell, int i) { cell.SetInfo(rewards[i]); });
+    list->Fill<GiftPackPopRewardCell>(
+        rewards.size(), [&](int i) { return gui::List::Kind(static_cast<int>(rewards[i].type), rewards[i].value); },
+        [&](auto& cell, int i) { cell.SetInfo(rewards[i]); });
     list->SetTouchScroll(list->MaxScroll() > 0);
     list->ScrollToStart();
 }

@@ -64,7 +64,7 @@ void ShopCell::SetInfo(int productId) {
 }
 
 void ShopCell::AddRightLine(const std::string& text, bool highlighted) {
-    auto* line = Child<gui::List>("list")->AddItemFromPool<gui::Label>();
+    auto* line = Child<gui::List>("list")->AddItemFromPool<gui::Label>(gui::List::Named(text));
     line->SetTitle(text);
     line->GetController("color")->SetIndex(highlighted);
 }
@@ -152,7 +152,7 @@ void ShopNode::SetInfo() {
     CheckGiftPackToShow();
     for (const TableGoods& goods : DataCache::GetTable<TableGoods>()) {
         if (Utils::GetEnum<ShopGoodsType>(goods.ShopGoodsType) != ShopGoodsType::Diamond) continue;
-        auto* cell = listPay->AddItemFromPool<ShopCell>();
+        auto* cell = listPay->AddItemFromPool<ShopCell>(gui::List::Kind(1, goods.ProductId));
         cell->SetInfo(goods.ProductId);
         cell->SetShowState(static_cast<int>(shopCellList.size()));
         shopCellList.push_back(cell);
@@ -171,7 +171,8 @@ void ShopNode::CheckGiftPackToShow() {
     for (const TableGoodsPackage* pack : packs) {
         const GoodsInfo* started = Calculation::I().LimitGoods.GetStartActivityLimitGoods(pack->Id);
         if (!showAll && (!started || started->startTime > DateTime::Now())) continue;
-        auto* frame = listPay->AddItemFromPool<ShopGiftPackFrame>("ui://06_shop/ShopGiftPackFrame");
+        auto* frame =
+            listPay->AddItemFromPool<ShopGiftPackFrame>(gui::List::Kind(2, pack->Id), "ui://06_shop/ShopGiftPackFrame");
         frame->UpdateInfo(*pack);
         shopGiftPackList.push_back(frame);
     }

@@ -136,8 +136,8 @@ void MainTaskCell::onClickItem() {
 void MainTaskNode::OnConstruct() {
     list = Child<gui::List>("list");
     list->SetVirtual();
-    list->SetItemRenderer<MainTaskCell>([this](MainTaskCell& cell, int index) { cell.SetInfo(*datas[index]); });
-    list->SetItemKey([this](int index) { return datas[index]->taskId; });
+    list->SetItemRenderer<MainTaskCell>([this](int index) { return datas[index]->taskId; },
+                                        [this](MainTaskCell& cell, int index) { cell.SetInfo(*datas[index]); });
 }
 
 void MainTaskNode::OnShown() {
@@ -167,7 +167,6 @@ void MainTaskNode::ScrollToOpenTask() {
 
 void DailyTaskPop::OnInit() {
     list = Child<gui::List>("list");
-    list->SetItemKey([this](int index) { return shownTasks[index]; });
     mainTask = RegisterComp<MainTaskNode>("mainTask");
     ctr_show = GetController("show_ctr");
     ctr_show->OnChanged(this, &DailyTaskPop::OnTabChange);
@@ -179,7 +178,6 @@ void DailyTaskPop::OnShown() {
     Listen(UserEvent::DayChange, &DailyTaskPop::UpdateList);
     // Rows coming into sight stand in their order at once.
     sorting.Stop();
-    StopGlides();
     toTopWhenSorted = false;
     std::vector<CalcDailyTask*> tasks = Calculation::I().DailyTask.GetTaskList();
     std::ranges::sort(tasks, {}, PlaceOf);
@@ -209,7 +207,9 @@ std::vector<CalcDailyTask*> DailyTaskPop::TasksAsShown() const {
 void DailyTaskPop::ShowRows(const std::vector<CalcDailyTask*>& tasks) {
     shownTasks.clear();
     for (const CalcDailyTask* task : tasks) shownTasks.push_back(task->taskId);
-    list->Fill<DailyTaskCell>(tasks.size(), [&](DailyTaskCell& cell, int i) { cell.RefreshInfo(*tasks[i]); });
+    list->Fill<DailyTaskCell>(
+        tasks.size(), [&](int i) { return tasks[i]->taskId; },
+        [&](DailyTaskCell& cell, int i) { cell.RefreshInfo(*tasks[i]); });
     list->SetBounce(list->MaxScroll() > 0);
 }
 
@@ -218,46 +218,12 @@ void DailyTaskPop::SortRows() {
     std::vector<CalcDailyTask*> tasks = TasksAsShown();
     std::ranges::sort(tasks, {}, PlaceOf);
     if (!std::ranges::equal(tasks, shownTasks, {}, &CalcDailyTask::taskId)) {
-        if (seen) {
-            Glide(tasks);
-        } else {
-            StopGlides();
-            ShowRows(tasks);
-        }
+        // In sight, the list plays each row's way to its new place.
+        ShowRows(tasks);
     }
     if (std::exchange(toTopWhenSorted, false)) {
         list->ScrollToStart(seen);
         list->CountAsUnasked();
-    }
-}
-
-// Each task glides from its old row to its new one, so that the player sees where it went.
-void DailyTaskPop::Glide(const std::vector<CalcDailyTask*>& tasks) {
-    std::unordered_map<int, gui::Vec2> stood;  // where each task's row is seen, part way through a glide or not
-    for (int i = 0; i < static_cast<int>(shownTasks.size()); ++i) {
-        if (const gui::Widget* row = list->ItemAt(i)) stood[shownTasks[i]] = row->Position() + row->Offset();
-    }
-    StopGlides();
-    ShowRows(tasks);
-    constexpr float glideSeconds = 0.15f;
-    for (int i = 0; i < static_cast<int>(shownTasks.size()); ++i) {
-        gui::Widget* row = list->ItemAt(i);
-        if (!row) continue;
-        const auto from = stood.find(shownTasks[i]);
-        const gui::Vec2 way = from == stood.end() ? gui::Vec2() : from->second - row->Position();
-        if (way == gui::Vec2()) continue;
-        row->SetOffset(way);
-        const auto move = [row](gui::Vec2 at) { row->SetOffset(at); };
-        engine::Tween glide = engine::TweenValue(row, way, gui::Vec2(), glideSeconds, move);
-        glides.push_back(glide.SetEase(engine::Ease::OutQuad).SetUnscaled());
-    }
-}
-
-void DailyTaskPop::StopGlides() {
-    for (engine::Tween& glide : glides) glide.Kill();
-    glides.clear();
-    for (int i = 0; i < list->ItemCount(); ++i) {
-        if (gui::Widget* row = list->ItemAt(i)) row->SetOffset({});
     }
 }
 

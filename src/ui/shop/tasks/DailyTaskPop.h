@@ -60,8 +60,6 @@ class DailyTaskPop : public PopWindow {
     std::vector<CalcDailyTask*> TasksAsShown() const;
     void ShowRows(const std::vector<CalcDailyTask*>& tasks);
     void SortRows();
-    void Glide(const std::vector<CalcDailyTask*>& tasks);
-    void StopGlides();
     void SetReddot(std::string_view tab, bool shown);
     void OnTabChange();
     void OnTaskChange(int taskId);
@@ -70,7 +68,6 @@ class DailyTaskPop : public PopWindow {
     std::vector<int> shownTasks;  // the ids of the rows, in their order
     InSight sorting;
     bool toTopWhenSorted = false;  // a task has just been finished: the list shows it at the top
-    std::vector<engine::Tween> glides;
     MainTaskNode* mainTask = nullptr;
     gui::Controller* ctr_show = nullptr;
 };

@@ -87,10 +87,11 @@ void DispatchHeroPop::RefreshChooseList() {
     std::vector<int> party = calc.Heros.GetBookData();
     std::ranges::sort(party);
     party.resize(places, nobody);
-    Child<gui::List>("list_choose")->Fill<BtnDispatchHero2>(places, [&](BtnDispatchHero2& place, int i) {
-        if (party[i] != nobody && calc.Wanted.IsHeroInWorking(party[i])) return place.SetAway(party[i]);
-        place.SetInfo(Seats(party[i]) ? nobody : party[i]);
-    });
+    Child<gui::List>("list_choose")
+        ->Fill<BtnDispatchHero2>(places, gui::List::ByIndex, [&](BtnDispatchHero2& place, int i) {
+            if (party[i] != nobody && calc.Wanted.IsHeroInWorking(party[i])) return place.SetAway(party[i]);
+            place.SetInfo(Seats(party[i]) ? nobody : party[i]);
+        });
 }
 
 gui::Widget* DispatchHeroPop::FirstOffered() const {
@@ -104,9 +105,9 @@ gui::Widget* DispatchHeroPop::FirstOffered() const {
 
 void DispatchHeroPop::Refresh() {
     RefreshChooseList();
-    Child<gui::List>("list_dispatch")->Fill<BtnDispatchHero>(slots.size(), [&](BtnDispatchHero& slot, int i) {
-        slot.SetInfo(slots[i]);
-    });
+    Child<gui::List>("list_dispatch")
+        ->Fill<BtnDispatchHero>(slots.size(), gui::List::ByIndex,
+                                [&](BtnDispatchHero& slot, int i) { slot.SetInfo(slots[i]); });
     Child("btn_dispatch")->SetEnabled(!Seats(nobody));
     RefreshGuideArrow();
 }

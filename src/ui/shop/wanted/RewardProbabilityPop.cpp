@@ -29,7 +29,7 @@ void RewardProbabilityCell::SetInfo(int heartNum) {
     float sum = 0;
     for (int i = 0; i < std::ssize(chances) && sum < 1; ++i) {
         if (chances[i] <= 0) continue;
-        auto* line = list->AddItemFromPool<gui::Label>();
+        auto* line = list->AddItemFromPool<gui::Label>(i);
         line->GetController("quality")->SetIndex(i);
         line->SetTitleKey(Format("WantedTask_Name_0{0}", i + 1));
         line->Child<gui::Text>("txt_chance")->SetText(Format("{0:0.##}%", chances[i] * 100));

@@ -28,10 +28,11 @@ void RewardTaskStateCell::SetInfo(const CalcWanted& task) {
 
     const bool sent = task.HoldsHeroes();
     Child<gui::List>("list_dispatch")
-        ->Fill<gui::Button>(sent ? task.heros.size() : quality.HeroNum, [&](gui::Button& place, int i) {
-            place.SetIcon(sent ? HeroIcon(task.heros[i]) : ResUtil::I().DispatchAddIcon);
-            place.GetController("size")->SetIndex(sent);
-        });
+        ->Fill<gui::Button>(sent ? task.heros.size() : quality.HeroNum, gui::List::ByIndex,
+                            [&](gui::Button& place, int i) {
+                                place.SetIcon(sent ? HeroIcon(task.heros[i]) : ResUtil::I().DispatchAddIcon);
+                                place.GetController("size")->SetIndex(sent);
+                            });
     RefreshProgress();
 }
 
@@ -120,7 +121,9 @@ void RewardTaskPop::RefreshRewardTask(int wantedId) {
     std::erase_if(tasks, [](const CalcWanted* task) {
         return task->curState == WantedStatus::Rewarded || !task->cfgWantedQuality;
     });
-    list->Fill<RewardTaskInfoCell>(tasks.size(), [&](RewardTaskInfoCell& row, int i) { row.SetInfo(*tasks[i]); });
+    list->Fill<RewardTaskInfoCell>(
+        tasks.size(), [&](int i) { return tasks[i]->wantedId; },
+        [&](RewardTaskInfoCell& row, int i) { row.SetInfo(*tasks[i]); });
     GetController("finish")->SetIndex(tasks.empty());
     banner->SetInfo(wantedId > 0 || tasks.empty() ? wantedId : tasks.front()->wantedId);
     RefreshGuideArrow();

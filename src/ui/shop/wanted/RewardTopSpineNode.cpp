@@ -31,11 +31,13 @@ void RewardTopSpineNode::OnConstruct() {
     Child("btn_price")->OnClick(this, &RewardTopSpineNode::OnRefreshPrice);
     auto *walls = Child<gui::List>("list_bg"), *floors = Child<gui::List>("list_floor");
     walls->SetVirtual(true);
-    walls->SetItemRenderer<gui::Image>(
-        [this](gui::Image& wall, int i) { wall.SetSource(Format("game/{0}/layer_{1}", _curTheme->Scene, i + 1)); });
+    walls->SetItemRenderer<gui::Image>(gui::List::ByIndex, [this](gui::Image& wall, int i) {
+        wall.SetSource(Format("game/{0}/layer_{1}", _curTheme->Scene, i + 1));
+    });
     floors->SetVirtual(true);
-    floors->SetItemRenderer<gui::Image>(
-        [this](gui::Image& floor, int) { floor.SetSource(Format("game/{0}/floor", _curTheme->Scene)); });
+    floors->SetItemRenderer<gui::Image>(gui::List::ByIndex, [this](gui::Image& floor, int) {
+        floor.SetSource(Format("game/{0}/floor", _curTheme->Scene));
+    });
 }
 
 void RewardTopSpineNode::SetInfo(int wantedId) {

@@ -31,12 +31,15 @@ void WorldBossBar::OnShow(CalcWorldActivityData& activity, bool heard) {
 void WorldBossDesc::OnShow() {
     HideTip();
     const auto& skills = DataCache::GetTable<TableHeroSpecialSkill>();
-    Child<gui::List>("skill_list")->Fill<WorldBossSpecialSkill>(skills.size(), [&](WorldBossSpecialSkill& icon, int i) {
-        icon.cfg = &skills[i];
-        icon.SetIcon(skills[i].Icon);
-        icon.OnTouchBegin(this, &WorldBossDesc::Explain);
-        icon.OnTouchEnd(this, &WorldBossDesc::HideTip);
-    });
+    Child<gui::List>("skill_list")
+        ->Fill<WorldBossSpecialSkill>(
+            skills.size(), [&](int i) { return skills[i].SkillId; },
+            [&](WorldBossSpecialSkill& icon, int i) {
+                icon.cfg = &skills[i];
+                icon.SetIcon(skills[i].Icon);
+                icon.OnTouchBegin(this, &WorldBossDesc::Explain);
+                icon.OnTouchEnd(this, &WorldBossDesc::HideTip);
+            });
 }
 
 void WorldBossDesc::Explain(gui::Event& press) {

@@ -1,0 +1,151 @@
+// The part of the list watch that keeps the rows in view in their places when the rows change, and plays the moves
+// that must be seen: a gap that closes, room made for a row that comes in.
+
+#include <algorithm>
+
+#include "engine/gui/ListLines.h"
+#include "engine/gui/ListWatch.h"
+#include "engine/gui/Root.h"
+
+namespace gui {
+
+Vec2 List::Watch::GlideOf(const Widget& row) const {
+    const auto found = glides.find(const_cast<Widget*>(&row));
+    return found == glides.end() ? Vec2() : found->second.now;
+}
+
+std::unordered_map<List::ItemKey, Rect> List::Watch::PlacesNow() const {
+    const Vec2 content = list.RestingBounds().Min() - list.scrolled - Origin(list);
+    std::unordered_map<ItemKey, Rect> places;
+    for (const Widget* item : list.Children()) {
+        if (!item->Displayed()) continue;
+        const Vec2 at = content + item->corner + item->Offset() - GlideOf(*item);
+        places.emplace(list.KeyOf(*item), Rect{at.x, at.y, item->size.x, item->size.y});
+    }
+    return places;
+}
+
+// How far the view must move for the rows seen to stay where they were: as far as the first of them that is still
+// there has moved, if another moved with it (or it is the only one left). Rows that come or go above the view, or a
+// row that goes from the top of it, so move nothing in view; rows that come or go lower down, or change places, leave
+// the first row in place, and what moves is seen moving.
+float List::Watch::HeldBy() const {
+    const Axis axis = list.ScrollAxis();
+    std::vector<std::pair<float, ItemKey>> order;
+    for (const auto& [key, place] : seen) order.emplace_back(Along(place.whole.Min(), axis), key);
+    std::ranges::sort(order);
+    const std::unordered_map<ItemKey, Rect> now = PlacesNow();
+    const Vec2 content = list.RestingBounds().Min() - list.scrolled - Origin(list);
+    const float lead = Along(Leading(list.padding), axis);
+    // A row of a virtual list may be out of the rows that are made.
+    const auto moved = [&](const std::pair<float, ItemKey>& row) -> std::optional<float> {
+        if (const auto found = now.find(row.second); found != now.end())
+            return Along(found->second.Min(), axis) - row.first;
+        if (!list.lines || !list.keys || list.lines->perLine != 1) return {};
+        for (int index = 0; index < list.virtualCount; ++index) {
+            if (list.keys(index) == row.second)
+                return Along(content, axis) + lead + list.lines->Start(index) - row.first;
+        }
+        return {};
+    };
+    std::optional<float> first;
+    int left = 0;
+    for (const auto& row : order) {
+        const std::optional<float> by = moved(row);
+        if (!by) continue;
+        ++left;
+        if (!first) {
+            first = by;
+        } else if (std::abs(*by - *first) < 0.5f) {
+            return *first;
+        }
+    }
+    return left == 1 ? first.value_or(0) : 0;
+}
+
+void List::Watch::Keep() {
+    changed = false;
+    const bool scrolledByGame = std::exchange(gameScrolled, false);
+    if (!looked || seen.empty() || !list.IsShown()) return;
+    list.EnsureLayout();
+    const Axis axis = list.ScrollAxis();
+    // Where the game scrolled the list in the meantime, it goes where the game asked.
+    if (!scrolledByGame && !list.endless && list.CanShrink(axis)) {
+        // Not above the start, unless it stood there: with nothing above, the rows below the gap close it.
+        const float position = list.ScrollPosition();
+        const float by = std::max(HeldBy(), std::min(position, 0.f) - position);
+        if (std::abs(by) >= 0.5f) {
+            list.Shift(by);
+            if (list.lines) list.UpdateSlots();
+            list.EnsureLayout();
+        }
+    }
+    std::unordered_map<ItemKey, Rect> from;
+    for (const auto& [key, place] : seen) from.emplace(key, place.whole);
+    Glide(from);
+}
+
+void List::Watch::Glide(const std::unordered_map<ItemKey, Rect>& from) {
+    // Rows part way through a glide start again from where they are seen.
+    for (auto& [row, glide] : glides) {
+        glide.tween.Kill();
+        row->SetOffset(row->Offset() - glide.now);
+    }
+    glides.clear();
+    const std::unordered_map<ItemKey, Rect> now = PlacesNow();
+    // A row that was out of sight moves with the row before it, as the rows below a gap come up together.
+    Vec2 carried;
+    for (Widget* item : list.Children()) {
+        if (!item->Displayed()) continue;
+        const ItemKey key = list.KeyOf(*item);
+        const auto before = from.find(key), after = now.find(key);
+        if (after == now.end()) continue;
+        const Vec2 way = before == from.end() ? carried : before->second.Min() - after->second.Min();
+        carried = way;
+        if (std::abs(way.x) < 0.5f && std::abs(way.y) < 0.5f) continue;
+        item->SetOffset(item->Offset() + way);
+        glides[item].now = way;
+    }
+    if (glides.empty()) return;
+    // Under a window, the rows wait where they stood, to move once it has gone and the player can see them.
+    glidesHeld = Covered(list.RestingBounds());
+    if (!glidesHeld) PlayGlides();
+}
+
+void List::Watch::PlayGlides() {
+    glidesHeld = false;
+    for (auto& [row, glide] : glides) {
+        Widget* moving = row;
+        glide.tween = engine::TweenValue(&list, glide.now, Vec2(), glideSeconds,
+                                         [this, moving](Vec2 left) {
+                                             const auto found = glides.find(moving);
+                                             if (found == glides.end()) return;
+                                             moving->SetOffset(moving->Offset() - found->second.now + left);
+                                             found->second.now = left;
+                                             glidesMoved = true;
+                                             Mark();
+                                         })
+                          .SetEase(engine::Ease::OutQuad)
+                          .SetUnscaled();
+    }
+    Mark();
+}
+
+void List::Watch::StopGlides() {
+    for (auto& [row, glide] : glides) {
+        glide.tween.Kill();
+        row->SetOffset(row->Offset() - glide.now);
+    }
+    glides.clear();
+    glidesHeld = false;
+}
+
+void List::Watch::Dropped(Widget& row) {
+    const auto found = glides.find(&row);
+    if (found == glides.end()) return;
+    found->second.tween.Kill();
+    row.SetOffset(row.Offset() - found->second.now);
+    glides.erase(found);
+}
+
+}  // namespace gui
