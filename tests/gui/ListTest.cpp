@@ -415,3 +415,74 @@ TEST_F(Lists, TheRowsAreLookedAtOnlyInAFrameThatMayHaveMovedThem) {
         }
     }
 }
+
+// A list that follows its end takes the view along with the rows that come there while the reader is at the end, and
+// only then: scrolled up to read, the reader keeps what they read in place and is shown a cue, which takes them down.
+TEST_F(Lists, AListThatFollowsItsEndFollowsOnlyAReaderAtTheEnd) {
+    for (bool isVirtual : {false, true}) {
+        SCOPED_TRACE(isVirtual ? "virtual" : "plain");
+        if (screen) screen->Dispose();
+        ShowList();
+        if (isVirtual) list->SetVirtual();
+        auto* cue = gui::Root::I().AddChild(gui::Create("t", "Row"));
+        cue->SetPosition({100, 400});
+        list->FollowEnd(cue);
+        ids.clear();
+        const auto add = [this](int count) {
+            for (int i = 0; i < count; ++i) ids.push_back(nextId++);
+            list->SetItemCount(static_cast<int>(ids.size()));
+        };
+        add(20);
+        DrawnFrame();
+        EXPECT_EQ(list->ScrollPosition(), 1500) << "opened at its end";
+
+        // At the end, a new row brings the view down, and so does one that comes while it is on its way.
+        add(1);
+        DrawnFrame();
+        add(1);
+        StepFrames(1);
+        EXPECT_EQ(list->ScrollPosition(), 1700);
+        EXPECT_FALSE(cue->IsShown());
+
+        // Scrolled up, by a drag or by the wheel, what is read stays where it is, however many rows come.
+        for (bool wheel : {false, true}) {
+            SCOPED_TRACE(wheel ? "wheel" : "drag");
+            if (wheel) {
+                Send({Type::PointerMove, {150, 250}});
+                Send({.type = Type::Wheel, .position = {150, 250}, .wheel = {0, 3}});
+            } else {
+                Drag({150, 100}, {150, 400});
+            }
+            StepFrames(2);
+            ASSERT_LT(list->ScrollPosition(), list->MaxScroll() - 100);
+            gui::Widget* read = gui::Root::I().WidgetAt({150, 250});
+            const engine::Rect before = read->RootBounds();
+            add(2);
+            for (int frame = 0; frame < 60; ++frame) {
+                DrawnFrame();
+                ASSERT_EQ(read->RootBounds(), before) << "frame " << frame;
+            }
+            add(1);
+            StepFrames(1);
+            EXPECT_EQ(read->RootBounds(), before);
+            EXPECT_TRUE(cue->IsShown()) << "the reader is told that rows came";
+            EXPECT_TRUE(list->EndUnseen());
+
+            // The cue takes the reader down; back at the end, the list follows again.
+            if (wheel) {
+                Send({.type = Type::Wheel, .position = {150, 250}, .wheel = {0, -50}});
+                StepFrames(1);
+            } else {
+                Click(cue);
+                StepFrames(1);
+            }
+            EXPECT_EQ(list->ScrollPosition(), list->MaxScroll());
+            EXPECT_FALSE(cue->IsShown());
+            add(1);
+            StepFrames(1);
+            EXPECT_EQ(list->ScrollPosition(), list->MaxScroll());
+            EXPECT_EQ(TitleAt({150, 450}), std::to_string(ids.size() - 1));
+        }
+        cue->Dispose();
+    }
+}
