@@ -370,7 +370,7 @@ TEST_F(Lists, TheRowsAreLookedAtOnlyInAFrameThatMayHaveMovedThem) {
         return std::pair(counters.listLooks, counters.hitTests);
     };
     const std::vector<std::pair<const char*, std::function<void()>>> moves{
-        {"refilled", [this] { list->SetItemCount(999); }},
+        {"refilled", [this] { list->SetItemCount(3); }},
         {"a row taken out", [this] { list->RemoveChildToPool(list->ChildAt(3)); }},
         {"keyed anew", [this] { list->SetItemKey(*list->ChildAt(4), -4); }},
         {"scrolled by the game", [this] { list->ScrollTo(150); }},
@@ -402,6 +402,12 @@ TEST_F(Lists, TheRowsAreLookedAtOnlyInAFrameThatMayHaveMovedThem) {
             const auto before = work();
             for (int frame = 0; frame < 120; ++frame) DrawnFrame();
             EXPECT_EQ(work(), before) << "looked or hit-tested with nothing moved";
+            // Filled again with what it shows, or with rows out of view gone, it has nothing to look at.
+            list->Refresh();
+            DrawnFrame();
+            list->SetItemCount(999);
+            DrawnFrame();
+            EXPECT_EQ(work(), before) << "looked or hit-tested after a refill that moved nothing in view";
 
             move();
             DrawnFrame();

@@ -42,7 +42,7 @@ private:
         // only after a frame in which some component was shown, hidden, added or taken away.
         if (std::exchange(shownOrHidden, Widget::componentsShownOrHidden) != Widget::componentsShownOrHidden) {
             for (Watch* watch : onStage) {
-                if (watch->list.IsShown() != watch->looked || watch->covered) watch->Due();
+                if (watch->list.IsShown() != watch->looked || (watch->covered && !watch->StillCovered())) watch->Due();
             }
         }
         // Those that become due while these are looked at are looked at in the next frame.
@@ -117,11 +117,19 @@ void List::Watch::Forget() {
     arrivals.clear();
     looked = false;
     covered = false;
+    cover = {};
     marked = true;
 }
 
-bool List::Watch::Covered(Rect view) const {
-    const Widget* atMiddle = Root::I().WidgetAt(view.Center());
+bool List::Watch::StillCovered() const {
+    const Widget* atMiddle = cover.Get();
+    return atMiddle && atMiddle->IsShown();
+}
+
+bool List::Watch::Covered(Rect view) {
+    Widget* atMiddle = Root::I().WidgetAt(view.Center());
+    // Nothing is found while the whole screen takes no press: it is asked again.
+    cover = atMiddle == &Root::I() ? nullptr : atMiddle;
     if (atMiddle->IsInside(&list) || list.IsInside(atMiddle)) return false;
     // What lies beneath a list that takes no press at its middle, as one that does not scroll and has no row there,
     // covers nothing: it is drawn before the list. Siblings are drawn in their order.
@@ -152,17 +160,6 @@ void List::Watch::LookAtRows(Vec2 origin, Rect view) {
     // Items that the player's own scroll brings into view come from nowhere that was seen, as do those that a press
     // of the player's has just made (a tab's rows, a row's details). Rows already seen that moved still count.
     const bool playersDoing = (looked && Travel(list) != travel) || AnsweringPlayer();
-    // Under a window the player sees nothing move: the rows are compared, when it goes, with where they stood before.
-    // Until then the list is looked at again only after a frame in which something was shown, hidden, added or taken
-    // away: a covered list costs nothing per frame.
-    if (looked && Covered(view)) {
-        covered = true;
-        return;
-    }
-    covered = false;
-    if (glidesHeld) PlayGlides();
-    ++Root::I().counters.listLooks;
-
     // In a row or a column the items stand in order: those past the end of the view are out of sight, unless they
     // glide.
     const Axis axis = list.ScrollAxis();
@@ -184,6 +181,36 @@ void List::Watch::LookAtRows(Vec2 origin, Rect view) {
         const Rect shown = whole.Intersection(view);
         if (!shown.Empty()) seenNow.emplace(list.KeyOf(*item), Place{whole.Moved(-origin), shown.Moved(-origin)});
     }
+    // Rows that all stand where they were seen, as after a refill that changed nothing, ask for nothing more: not even
+    // the hit test that finds whether a window covers the list.
+    const auto unmoved = [&] {
+        return seenNow.size() == seen.size() && std::ranges::all_of(seenNow, [&](const auto& row) {
+                   const auto before = seen.find(row.first);
+                   return before != seen.end() && SamePlace(before->second.whole, row.second.whole) &&
+                          SamePlace(before->second.shown, row.second.shown) &&
+                          before->second.shown.width == row.second.shown.width &&
+                          before->second.shown.height == row.second.shown.height;
+               });
+    };
+    if (looked && glides.empty() && !glidesHeld && (!covered || StillCovered()) && unmoved()) {
+        std::swap(seen, seenNow);
+        travel = Travel(list);
+        scrolled = list.scrolled;
+        parentsScrolled = list.Parent() ? list.Parent()->ChildrenShift() : Vec2();
+        marked = false;
+        return;
+    }
+    // Under a window the player sees nothing move: the rows are compared, when it goes, with where they stood before.
+    // Until then the list is looked at again only after a frame in which something was shown, hidden, added or taken
+    // away: a covered list costs nothing per frame.
+    if (looked && Covered(view)) {
+        covered = true;
+        return;
+    }
+    covered = false;
+    if (glidesHeld) PlayGlides();
+    ++Root::I().counters.listLooks;
+
     if (looked) {
         for (const auto& [key, place] : seenNow) {
             const auto before = seen.find(key);

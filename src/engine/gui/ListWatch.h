@@ -61,8 +61,12 @@ private:
     void Queue();
     void Look();
     void Forget();
-    // What a window above it covers: the middle of the list's view is found in something drawn above the list.
-    bool Covered(Rect view) const;
+    // What a window above it covers: the middle of the list's view is found in something drawn above the list, which
+    // is kept as what covers it.
+    bool Covered(Rect view);
+    // What covered it when it was last looked at is still there: a covered list is looked at again only once that has
+    // gone, without a hit test in every frame in which something else was shown or hidden.
+    bool StillCovered() const;
 
     // Keeping the rows in place (ListKeep.cpp).
     void Keep();
@@ -96,6 +100,7 @@ private:
     std::unordered_map<ItemKey, Arrival> arrivals;
     bool looked = false;   // `seen` is last frame's
     bool covered = false;  // a window covered it when it was last looked at
+    Weak<Widget> cover;    // what was found at its middle then
     bool changed = false, gameScrolled = false;
 
     struct Gliding {
