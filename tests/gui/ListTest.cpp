@@ -492,3 +492,129 @@ TEST_F(Lists, AListThatFollowsItsEndFollowsOnlyAReaderAtTheEnd) {
         cue->Dispose();
     }
 }
+
+// Each kind of list, each change of its rows, shown or under a window that goes after it: rows that come or go above or
+// below the view move nothing in it, and a press where a row stood reaches that row at once; a row that a change in
+// view moves takes no press at its old place 0.1, 0.3 or 0.6 s after (or after the window has gone), and 1 s after a
+// press there reaches what stands there.
+TEST_F(Lists, EveryKindOfListKeepsItsRowsThroughEveryChange) {
+    struct Kind {
+        const char* name;
+        std::string attributes;
+        bool isVirtual;
+    };
+    const std::vector<Kind> kinds{{"column", "gap='10'", false},
+                                  {"column, virtual", "gap='10'", true},
+                                  {"grid", "layout='flow'", false},
+                                  {"grid, virtual", "layout='flow'", true},
+                                  {"row", "layout='row' gap='10'", false}};
+    struct Change {
+        const char* name;
+        bool inView;
+        std::function<void(std::vector<gui::List::ItemKey>&, int firstInView)> apply;
+    };
+    const std::vector<Change> changes{
+        {"rows added above", false,
+         [this](auto& rows, int) {
+             rows.insert(rows.begin(), {nextId++, nextId++, nextId++});
+         }},
+        {"rows taken away above", false, [](auto& rows, int) { rows.erase(rows.begin(), rows.begin() + 3); }},
+        {"rows added below", false,
+         [this](auto& rows, int) {
+             rows.insert(rows.end(), {nextId++, nextId++, nextId++});
+         }},
+        {"rows taken away below", false, [](auto& rows, int) { rows.erase(rows.end() - 3, rows.end()); }},
+        {"a row added in view", true,
+         [this](auto& rows, int first) { rows.insert(rows.begin() + first + 1, nextId++); }},
+        {"a row taken away in view", true, [](auto& rows, int first) { rows.erase(rows.begin() + first + 1); }},
+        {"rows turned round", true, [](auto& rows, int) { std::ranges::reverse(rows); }},
+    };
+    Define("<component name='Cover' fill='0'><rect fill='0' color='black'/></component>");
+    std::vector<gui::List::ItemKey> pressed;
+    const auto keyAt = [this](Vec2 at) -> std::optional<gui::List::ItemKey> {
+        const int index = list->IndexOf(gui::Root::I().WidgetAt(at));
+        if (index < 0) return {};
+        return ids[static_cast<size_t>(index)];
+    };
+    // The rows in view, by key, where they stand on the screen.
+    const auto inView = [this] {
+        std::map<gui::List::ItemKey, engine::Rect> rows;
+        const engine::Rect view = list->RootBounds();
+        for (const gui::Widget* row : list->Children()) {
+            const int index = list->IndexOf(row);
+            if (index < 0 || !row->IsShown()) continue;
+            const engine::Rect at = row->RootBounds();
+            if (!at.Intersection(view).Empty()) rows.emplace(ids[static_cast<size_t>(index)], at);
+        }
+        return rows;
+    };
+    for (const Kind& kind : kinds) {
+        for (const Change& change : changes) {
+            for (bool covered : {false, true}) {
+                // The place of the second row in view, and its key; then the change, and a wait.
+                const auto setUp = [&](double seconds) {
+                    if (screen) screen->Dispose();
+                    ShowList(kind.attributes);
+                    if (kind.isVirtual) list->SetVirtual();
+                    list->OnItemClick(this,
+                                      [&, this](int index) { pressed.push_back(ids[static_cast<size_t>(index)]); });
+                    Count(60);
+                    list->ScrollTo(list->MaxScroll() / 2);
+                    StepFrames(1);
+                    gui::Widget* window = nullptr;
+                    if (covered) {
+                        window = gui::Root::I().AddChild(gui::Create("t", "Cover"));
+                        DrawnFrame();
+                    }
+                    const auto before = inView();
+                    change.apply(ids, list->FirstIndexInView());
+                    list->SetItemCount(static_cast<int>(ids.size()));
+                    DrawnFrame();
+                    if (window) {
+                        StepFrames(0.5);
+                        window->Dispose();
+                        DrawnFrame();
+                    }
+                    StepFrames(static_cast<float>(seconds));
+                    return before;
+                };
+                const auto before = setUp(0);
+                StepFrames(1);
+                const auto after = inView();
+                SCOPED_TRACE(std::string(kind.name) + ", " + change.name + (covered ? ", under a window" : ""));
+                // The row whose old place the presses aim at: for a change in view, one that moved.
+                std::optional<std::pair<gui::List::ItemKey, engine::Rect>> aimed;
+                for (const auto& [key, place] : before) {
+                    const auto now = after.find(key);
+                    if (!change.inView) {
+                        if (now != after.end()) {
+                            EXPECT_EQ(now->second, place) << "row " << key << " moved";
+                        }
+                        if (!aimed && now != after.end() && list->RootBounds().Contains(place.Center()))
+                            aimed = {key, place};
+                    } else if (!aimed && (now == after.end() || now->second != place) &&
+                               list->RootBounds().Contains(place.Center())) {
+                        aimed = {key, place};
+                    }
+                }
+                ASSERT_TRUE(aimed) << "no row to aim at";
+                const Vec2 aim = aimed->second.Center();
+                for (double delay : {0.1, 0.3, 0.6, 1.0}) {
+                    SCOPED_TRACE("pressed " + std::to_string(delay) + " s after");
+                    setUp(delay);
+                    const std::optional<gui::List::ItemKey> there = keyAt(aim);
+                    pressed.clear();
+                    Hold(aim, 0);
+                    if (!change.inView) {
+                        EXPECT_EQ(pressed, std::vector{aimed->first}) << "the row that stood still takes the press";
+                    } else if (delay < 1) {
+                        for (gui::List::ItemKey key : pressed) EXPECT_EQ(key, aimed->first) << "a row moved there";
+                    } else {
+                        ASSERT_TRUE(there);
+                        EXPECT_EQ(pressed, std::vector{*there}) << "what stands there takes the press";
+                    }
+                }
+            }
+        }
+    }
+}
