@@ -370,7 +370,7 @@ TEST_F(Lists, TheRowsAreLookedAtOnlyInAFrameThatMayHaveMovedThem) {
         return std::pair(counters.listLooks, counters.hitTests);
     };
     const std::vector<std::pair<const char*, std::function<void()>>> moves{
-        {"refilled", [this] { list->SetItemCount(999); }},
+        {"refilled", [this] { list->SetItemCount(3); }},
         {"a row taken out", [this] { list->RemoveChildToPool(list->ChildAt(3)); }},
         {"keyed anew", [this] { list->SetItemKey(*list->ChildAt(4), -4); }},
         {"scrolled by the game", [this] { list->ScrollTo(150); }},
@@ -402,6 +402,12 @@ TEST_F(Lists, TheRowsAreLookedAtOnlyInAFrameThatMayHaveMovedThem) {
             const auto before = work();
             for (int frame = 0; frame < 120; ++frame) DrawnFrame();
             EXPECT_EQ(work(), before) << "looked or hit-tested with nothing moved";
+            // Filled again with what it shows, or with rows out of view gone, it has nothing to look at.
+            list->Refresh();
+            DrawnFrame();
+            list->SetItemCount(999);
+            DrawnFrame();
+            EXPECT_EQ(work(), before) << "looked or hit-tested after a refill that moved nothing in view";
 
             move();
             DrawnFrame();
@@ -427,4 +433,201 @@ TEST_F(Lists, RowsLaidOutAgainInPlaceCostNoHitTest) {
         DrawnFrame();
     }
     EXPECT_EQ(gui::Root::I().counters.hitTests, before);
+}
+
+// A list that follows its end takes the view along with the rows that come there while the reader is at the end, and
+// only then: scrolled up to read, the reader keeps what they read in place and is shown a cue, which takes them down.
+TEST_F(Lists, AListThatFollowsItsEndFollowsOnlyAReaderAtTheEnd) {
+    for (bool isVirtual : {false, true}) {
+        SCOPED_TRACE(isVirtual ? "virtual" : "plain");
+        if (screen) screen->Dispose();
+        ShowList();
+        if (isVirtual) list->SetVirtual();
+        auto* cue = gui::Root::I().AddChild(gui::Create("t", "Row"));
+        cue->SetPosition({100, 400});
+        list->FollowEnd(cue);
+        ids.clear();
+        const auto add = [this](int count) {
+            for (int i = 0; i < count; ++i) ids.push_back(nextId++);
+            list->SetItemCount(static_cast<int>(ids.size()));
+        };
+        add(20);
+        DrawnFrame();
+        EXPECT_EQ(list->ScrollPosition(), 1500) << "opened at its end";
+
+        // At the end, a new row brings the view down, and so does one that comes while it is on its way.
+        add(1);
+        DrawnFrame();
+        add(1);
+        StepFrames(1);
+        EXPECT_EQ(list->ScrollPosition(), 1700);
+        EXPECT_FALSE(cue->IsShown());
+
+        // Scrolled up, by a drag or by the wheel, what is read stays where it is, however many rows come.
+        for (bool wheel : {false, true}) {
+            SCOPED_TRACE(wheel ? "wheel" : "drag");
+            if (wheel) {
+                Send({Type::PointerMove, {150, 250}});
+                Send({.type = Type::Wheel, .position = {150, 250}, .wheel = {0, 3}});
+            } else {
+                Drag({150, 100}, {150, 400});
+            }
+            StepFrames(2);
+            ASSERT_LT(list->ScrollPosition(), list->MaxScroll() - 100);
+            gui::Widget* read = gui::Root::I().WidgetAt({150, 250});
+            const engine::Rect before = read->RootBounds();
+            add(2);
+            for (int frame = 0; frame < 60; ++frame) {
+                DrawnFrame();
+                ASSERT_EQ(read->RootBounds(), before) << "frame " << frame;
+            }
+            add(1);
+            StepFrames(1);
+            EXPECT_EQ(read->RootBounds(), before);
+            EXPECT_TRUE(cue->IsShown()) << "the reader is told that rows came";
+            EXPECT_TRUE(list->EndUnseen());
+
+            // The cue takes the reader down; back at the end, the list follows again.
+            if (wheel) {
+                Send({.type = Type::Wheel, .position = {150, 250}, .wheel = {0, -50}});
+                StepFrames(1);
+            } else {
+                Click(cue);
+                StepFrames(1);
+            }
+            EXPECT_EQ(list->ScrollPosition(), list->MaxScroll());
+            EXPECT_FALSE(cue->IsShown());
+            add(1);
+            StepFrames(1);
+            EXPECT_EQ(list->ScrollPosition(), list->MaxScroll());
+            EXPECT_EQ(TitleAt({150, 450}), std::to_string(ids.size() - 1));
+        }
+        cue->Dispose();
+    }
+}
+
+// Each kind of list, each change of its rows, shown or under a window that goes after it: rows that come or go above or
+// below the view move nothing in it, and a press where a row stood reaches that row at once; a row that a change in
+// view moves takes no press at its old place 0.1, 0.3 or 0.6 s after (or after the window has gone), and 1 s after a
+// press there reaches what stands there.
+TEST_F(Lists, EveryKindOfListKeepsItsRowsThroughEveryChange) {
+    struct Kind {
+        const char* name;
+        std::string attributes;
+        bool isVirtual;
+    };
+    const std::vector<Kind> kinds{{"column", "gap='10'", false},
+                                  {"column, virtual", "gap='10'", true},
+                                  {"grid", "layout='flow'", false},
+                                  {"grid, virtual", "layout='flow'", true},
+                                  {"row", "layout='row' gap='10'", false}};
+    struct Change {
+        const char* name;
+        bool inView;
+        std::function<void(std::vector<gui::List::ItemKey>&, int firstInView)> apply;
+    };
+    const std::vector<Change> changes{
+        {"rows added above", false,
+         [this](auto& rows, int) {
+             rows.insert(rows.begin(), {nextId++, nextId++, nextId++});
+         }},
+        {"rows taken away above", false, [](auto& rows, int) { rows.erase(rows.begin(), rows.begin() + 3); }},
+        {"rows added below", false,
+         [this](auto& rows, int) {
+             rows.insert(rows.end(), {nextId++, nextId++, nextId++});
+         }},
+        {"rows taken away below", false, [](auto& rows, int) { rows.erase(rows.end() - 3, rows.end()); }},
+        {"a row added in view", true,
+         [this](auto& rows, int first) { rows.insert(rows.begin() + first + 1, nextId++); }},
+        {"a row taken away in view", true, [](auto& rows, int first) { rows.erase(rows.begin() + first + 1); }},
+        {"rows turned round", true, [](auto& rows, int) { std::ranges::reverse(rows); }},
+    };
+    Define("<component name='Cover' fill='0'><rect fill='0' color='black'/></component>");
+    std::vector<gui::List::ItemKey> pressed;
+    const auto keyAt = [this](Vec2 at) -> std::optional<gui::List::ItemKey> {
+        const int index = list->IndexOf(gui::Root::I().WidgetAt(at));
+        if (index < 0) return {};
+        return ids[static_cast<size_t>(index)];
+    };
+    // The rows in view, by key, where they stand on the screen.
+    const auto inView = [this] {
+        std::map<gui::List::ItemKey, engine::Rect> rows;
+        const engine::Rect view = list->RootBounds();
+        for (const gui::Widget* row : list->Children()) {
+            const int index = list->IndexOf(row);
+            if (index < 0 || !row->IsShown()) continue;
+            const engine::Rect at = row->RootBounds();
+            if (!at.Intersection(view).Empty()) rows.emplace(ids[static_cast<size_t>(index)], at);
+        }
+        return rows;
+    };
+    for (const Kind& kind : kinds) {
+        for (const Change& change : changes) {
+            for (bool covered : {false, true}) {
+                // The place of the second row in view, and its key; then the change, and a wait.
+                const auto setUp = [&](double seconds) {
+                    if (screen) screen->Dispose();
+                    ShowList(kind.attributes);
+                    if (kind.isVirtual) list->SetVirtual();
+                    list->OnItemClick(this,
+                                      [&, this](int index) { pressed.push_back(ids[static_cast<size_t>(index)]); });
+                    Count(60);
+                    list->ScrollTo(list->MaxScroll() / 2);
+                    StepFrames(1);
+                    gui::Widget* window = nullptr;
+                    if (covered) {
+                        window = gui::Root::I().AddChild(gui::Create("t", "Cover"));
+                        DrawnFrame();
+                    }
+                    const auto before = inView();
+                    change.apply(ids, list->FirstIndexInView());
+                    list->SetItemCount(static_cast<int>(ids.size()));
+                    DrawnFrame();
+                    if (window) {
+                        StepFrames(0.5);
+                        window->Dispose();
+                        DrawnFrame();
+                    }
+                    StepFrames(static_cast<float>(seconds));
+                    return before;
+                };
+                const auto before = setUp(0);
+                StepFrames(1);
+                const auto after = inView();
+                SCOPED_TRACE(std::string(kind.name) + ", " + change.name + (covered ? ", under a window" : ""));
+                // The row whose old place the presses aim at: for a change in view, one that moved.
+                std::optional<std::pair<gui::List::ItemKey, engine::Rect>> aimed;
+                for (const auto& [key, place] : before) {
+                    const auto now = after.find(key);
+                    if (!change.inView) {
+                        if (now != after.end()) {
+                            EXPECT_EQ(now->second, place) << "row " << key << " moved";
+                        }
+                        if (!aimed && now != after.end() && list->RootBounds().Contains(place.Center()))
+                            aimed = {key, place};
+                    } else if (!aimed && (now == after.end() || now->second != place) &&
+                               list->RootBounds().Contains(place.Center())) {
+                        aimed = {key, place};
+                    }
+                }
+                ASSERT_TRUE(aimed) << "no row to aim at";
+                const Vec2 aim = aimed->second.Center();
+                for (double delay : {0.1, 0.3, 0.6, 1.0}) {
+                    SCOPED_TRACE("pressed " + std::to_string(delay) + " s after");
+                    setUp(delay);
+                    const std::optional<gui::List::ItemKey> there = keyAt(aim);
+                    pressed.clear();
+                    Hold(aim, 0);
+                    if (!change.inView) {
+                        EXPECT_EQ(pressed, std::vector{aimed->first}) << "the row that stood still takes the press";
+                    } else if (delay < 1) {
+                        for (gui::List::ItemKey key : pressed) EXPECT_EQ(key, aimed->first) << "a row moved there";
+                    } else {
+                        ASSERT_TRUE(there);
+                        EXPECT_EQ(pressed, std::vector{*there}) << "what stands there takes the press";
+                    }
+                }
+            }
+        }
+    }
 }

@@ -81,6 +81,7 @@ std::optional<std::string> PropertyOf(Widget& widget, std::string_view property)
     const auto* button = dynamic_cast<Button*>(&widget);
     const auto* bar = dynamic_cast<ProgressBar*>(&widget);
     const auto* dropdown = dynamic_cast<Dropdown*>(&widget);
+    const auto* pane = dynamic_cast<ScrollPane*>(&widget);
     Text* text = label ? label->TitleText() : dynamic_cast<Text*>(&widget);
 
     if (const Controller* controller = component ? component->FindController(property) : nullptr) {
@@ -101,6 +102,8 @@ std::optional<std::string> PropertyOf(Widget& widget, std::string_view property)
     if (property == "selected" && button) return asText(button->Selected());
     if (property == "value" && dropdown) return dropdown->SelectedValue();
     if (property == "value" && (bar || image)) return bar ? asText(bar->GetValue()) : asText(image->FillAmount());
+    if (property == "scroll" && pane) return asText(std::nearbyint(pane->ScrollPosition()) + 0.f);  // never -0
+    if (property == "end" && pane) return asText(pane->ScrollPosition() >= pane->MaxScroll() - 1);
     if (property == "count" && component) return asText(list ? list->ItemCount() : component->ChildCount());
     return std::nullopt;
 }

@@ -57,7 +57,10 @@ List::ItemKey List::KeyOf(const Widget& item) const {
 
 void List::ChildPlaced() { watch->Mark(); }
 
-void List::Changed() { watch->Changed(); }
+void List::Changed() {
+    if (follow) BeforeChange();
+    watch->Changed();
+}
 
 void List::SetItemKey(const Widget& item, ItemKey key) {
     if (item.Parent() != this) return;

@@ -92,6 +92,13 @@ public:
     // filled anew.
     void InsertItems(int index, int count);
 
+    // A list that follows its end, as the lines of a chat: while the reader is at the end, rows that come there bring
+    // the view with them; a reader who has scrolled away to read stays where they are, and `cue`, if given, shows
+    // that rows came until the reader is back at the end. A press on the cue takes the reader there.
+    void FollowEnd(Widget* cue = nullptr);
+    // Rows have come at the end since the reader left it.
+    bool EndUnseen() const { return follow && follow->unseen; }
+
     // Seconds after it has come to rest for which a row that a move the player did not make brought under the finger
     // takes no press there: the time a quick hand, already on its way to what it aimed at, takes to see that something
     // else stands there now.
@@ -160,6 +167,18 @@ private:
     void ShowSelection();
     ItemKey KeyOf(const Widget& item) const;
 
+    // Following the end (ListFollow.cpp).
+    struct Follow {
+        Weak<Widget> cue;
+        std::optional<ItemKey> last;  // the key of the last row, when the rows last changed
+        bool pending = false, wasAtEnd = false, unseen = false;
+    };
+    std::optional<ItemKey> LastKey() const;
+    // Before the rows change, and once they have (before the frame is drawn).
+    void BeforeChange();
+    void AfterChange();
+    void ShowCue(bool shown);
+
     // The virtual list. A slot is a place in the content; in a looping list many slots show the same index.
     int IndexInSlot(int slot) const;
     Room ItemRoom() const;
@@ -180,6 +199,7 @@ private:
     Keys keys;
     std::unordered_map<const Widget*, ItemKey> rowKeys;  // of the rows of a plain list, as they were given
     std::unique_ptr<Watch> watch;
+    std::unique_ptr<Follow> follow;  // only in a list that follows its end
 
     Selection selection = Selection::Single;
     std::set<int> selected;

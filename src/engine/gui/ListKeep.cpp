@@ -65,6 +65,8 @@ float List::Watch::HeldBy() const {
 
 void List::Watch::Keep() {
     changed = false;
+    // A list that follows its end goes there first, as the game's own scroll.
+    if (list.follow) list.AfterChange();
     const bool scrolledByGame = std::exchange(gameScrolled, false);
     if (!looked || seen.empty() || !list.IsShown()) return;
     list.EnsureLayout();

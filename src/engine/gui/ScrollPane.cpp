@@ -150,6 +150,11 @@ void ScrollPane::ScrollTo(float position, bool animated) {
     }
 }
 
+bool ScrollPane::AtEnd() const {
+    if (motion == Motion::Gliding && goal >= MaxScroll()) return true;
+    return ScrollPosition() >= MaxScroll() - 1;
+}
+
 void ScrollPane::ScrollToEnd(bool animated) {
     if (!endless) ScrollTo(unbounded, animated);
 }

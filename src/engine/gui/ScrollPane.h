@@ -22,6 +22,8 @@ public:
     void ScrollToEnd(bool animated = false);
     // As far as it takes to show all of a widget inside it, or, with `first`, to put it at the start.
     void ScrollToView(const Widget* widget, bool animated = false, bool first = false);
+    // At the end of the content, or on its way there by an animated scroll.
+    bool AtEnd() const;
     // Being dragged, or still moving.
     bool Scrolling() const { return motion != Motion::Still; }
     // How far, in all, the player's drags, flings and wheel have moved the view since it was made.

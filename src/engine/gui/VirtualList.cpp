@@ -97,6 +97,7 @@ void List::Render(Widget* item, int slot) {
 
 void List::ViewChanged() {
     if (lines) UpdateSlots();
+    if (follow && follow->unseen && AtEnd()) ShowCue(false);
 }
 
 void List::UpdateSlots() {

@@ -85,6 +85,8 @@ void Node_Chat::OnConstruct() {
     list->SetItemProvider([this](int i) { return CellUrl(listData[i]); });
     list->SetItemRenderer<ChatCell>([this](int i) { return listData[i].Id(); },
                                     [this](ChatCell& cell, int i) { cell.SetData(listData[i]); });
+    // New lines bring the view down only to a reader at the end; one reading further up is told they came.
+    list->FollowEnd(Child("newer"));
     input = Child<gui::TextInput>("input");
     input->SetMaxLength(GuildTextLimit::Chat);
     input->OnSubmit(this, &Node_Chat::Send);
@@ -128,7 +130,6 @@ void Node_Chat::UpdateChatList() {
     }
     GetController("quiet")->SetIndex(listData.empty());
     list->SetItemCount(int(listData.size()));
-    list->ScrollToEnd(true);
 }
 
 void Node_Chat::Send() {
