@@ -11,8 +11,8 @@ beneath.
 Then every notice that goes by itself is tapped at every tenth of a second of its life, from its first frame until it
 has gone, on its hint, its shade and its card, each over a button, as a click whose press and release come in one
 frame and as a touch held for a few frames: nothing beneath is pressed, the notice has gone within the time that a
-tap which closes it takes (a page that had begun to fade by itself fades on first, where the player sees it), and a
-press elsewhere 0.3 s later reaches what it lands on. Each case is one script, and the scripts play side by side.
+tap which closes it takes, whichever way it was going, and a press elsewhere 0.3 s later reaches what it lands on.
+Each case is one script, and the scripts play side by side.
 
 usage: notice_presses_test.py PLAYTEST [FOLDER]   (FOLDER keeps the scripts and their pictures)
 """
@@ -182,17 +182,17 @@ NOTICES = {
     "gain_on_icon": ("gm AddTalentPoint 5\nexpect CommonPop visible true\nwait 3.05", "CommonPop", 0.35, CARD,
                      dict(TABS, spot="375 550")),
     "food": ("gm AddFood 150001\nexpect EquipPop visible true\nwait 0.6", "EquipPop", 0.35, TAPPED, TABS),
-    "food_by_itself": ("gm AddFood 150001\nexpect EquipPop visible true\nwait 3.05", "EquipPop", 0.8, SHADE, TABS),
-    "food_on_card": ("gm AddFood 150001\nexpect EquipPop visible true\nwait 3.05", "EquipPop", 0.8, CARD,
+    "food_by_itself": ("gm AddFood 150001\nexpect EquipPop visible true\nwait 3.05", "EquipPop", 0.35, SHADE, TABS),
+    "food_on_card": ("gm AddFood 150001\nexpect EquipPop visible true\nwait 3.05", "EquipPop", 0.35, CARD,
                      dict(TABS, spot="375 617")),
     "equipment": ("gm DropEquip\nwait 1\nclick MainUI/btn_equipBag/btn\nexpect EquipPop visible true\nwait 0.6",
                   "EquipPop", 0.35, TAPPED, TABS),
     "equipment_by_itself": ("gm DropEquip\nwait 1\nclick MainUI/btn_equipBag/btn\nexpect EquipPop visible true\n"
-                            "wait 3.05", "EquipPop", 0.8, SHADE, TABS),
+                            "wait 3.05", "EquipPop", 0.35, SHADE, TABS),
     "reward_over_shop": (SHOP_OPEN + "gm AddFood 150001\nexpect EquipPop visible true\nwait 0.6", "EquipPop", 0.35,
                          TAPPED, SHOP),
     "reward_over_shop_by_itself": (SHOP_OPEN + "gm AddFood 150001\nexpect EquipPop visible true\nwait 3.05", "EquipPop",
-                                   0.8, SHADE, SHOP),
+                                   0.35, SHADE, SHOP),
     "gain_over_shop_by_itself": (SHOP_OPEN + "gm AddTalentPoint 5\nexpect CommonPop visible true\nwait 3.05",
                                  "CommonPop", 0.35, SHADE, SHOP),
     "gain_over_crate": (MARKET_OPEN + "gm AddTalentPoint 5\nexpect CommonPop visible true\nwait 0.6", "CommonPop",
@@ -205,7 +205,7 @@ NOTICES = {
     "weekly_supplies": (WEEKLY + "wait 0.6", "PetPop", 0.35, TAPPED, SHOP),
     "weekly_supplies_by_itself": (WEEKLY + "wait 3.6", "PetPop", 0.35, SHADE, WEEKLY_GOING),
     "pets": ("gm AddPet {pet}\nexpect PetPop visible true\nwait 0.6", "PetPop", 0.35, TAPPED, TABS),
-    "pets_by_itself": ("gm AddPet {pet}\nexpect PetPop visible true\nwait 3.05", "PetPop", 0.8, SHADE, TABS),
+    "pets_by_itself": ("gm AddPet {pet}\nexpect PetPop visible true\nwait 3.05", "PetPop", 0.35, SHADE, TABS),
     "feeding": ("gm AddFavorXP {hero}\nexpect FeedSuccPop visible true\nwait 2.5", "FeedSuccPop", 0.35, TAPPED, TABS),
     "guild_tips": (GUILD_LEAVE + "wait 0.6", "SociatyTipsPop", 0.35, TAPPED, GUILD),
     "guild_tips_plain": (GUILD_LEAVE_LEADER + "wait 0.6", "SociatyTipsPop", 0.35, TAPPED, GUILD),
@@ -295,9 +295,6 @@ DEAF = 0.5
 # How long each takes to go after a tap that closes it: its way out and its hide. A tap that a notice going by itself
 # takes as the one that closed it is answered as soon, whenever in its going it comes.
 CLOSED = {"EquipPop": 0.3, "CommonPop": 0.2, "PetPop": 0.3, "RebornPop": 0.3}
-# A page of gains going by itself fades from its third second on; tapped then, it fades on where the player sees it,
-# its spot dead while it is seen, and then hides.
-FADING = {"EquipPop": (3.0, 0.5), "PetPop": (3.0, 0.5)}
 # Its hint lies over the fourth skill, its shade over the settings; each with what shows that it was not pressed, and
 # the page it is seen over.
 HINT = ("436 1163", "expect MainUI/HeroPropertyUI/n4/3 state 1", "")
@@ -341,13 +338,12 @@ def sweep(name, spot, press, part):
         back = ("click MainUI/tabs/role" if page else "click MainUI/tabs/equip") if heard else ""
         # Once it hears taps, it has gone as soon after the tap as after any that closes it: nothing of it is left in
         # the tree of what is on the screen.
-        fades_from, fade = FADING.get(window, (None, 0))
-        closed = CLOSED[window] + (fade if fades_from is not None and moment >= fades_from else 0)
-        gone = f"wait {closed:.2f}\ntree\n" if heard else ""
+        closed = CLOSED[window]
+        gone = f"wait {closed}\ntree\n" if heard else ""
         blocks.append(MOMENT.format(name=name, press=press, spot=spot, moment=moment, open=opening.format(**VALUES),
                                     before=f"{moment - frames / 60:.4f}", at=at or card, frames=frames, settle=settle,
                                     window=window, untouched=untouched, elsewhere=int(heard), back=back, gone=gone,
-                                    rest=f"{max(0, 0.3 - closed):.2f}" if heard else "0.3"))
+                                    rest=f"{0.3 - closed:.2f}" if heard else "0.3"))
     return "".join(blocks)
 
 
@@ -375,7 +371,7 @@ def play(folder, cases):
             if run.returncode != 0:
                 failures.append((done, [line for line in output.splitlines() if "case.play:" in line][-1:]))
             elif shown and lingering(output, shown):
-                failures.append((done, [f"{shown} still drawn after a closing tap, "
+                failures.append((done, [f"{shown} still drawn {CLOSED[shown]} s after a closing tap, "
                                         f"{lingering(output, shown)} times"]))
     return failures
 

@@ -72,7 +72,7 @@ void RewardPagesPop::OnShown() {
 void RewardPagesPop::UpdatePerSecond() {
     if (--secondsLeft != 0) return;
     // The last page begins to go by itself: a tap that comes now was on its way to it, and no longer turns the page's
-    // going into one by a tap; it ends the way out at once.
+    // going into one by a tap; it sends the page away from where its fade has come.
     if (shownCount == things.size()) return GoBy(GetTransition("t0"), true);
     GetTransition("t0")->Play(this, [this] { NextPage(true); });
 }
@@ -80,9 +80,8 @@ void RewardPagesPop::UpdatePerSecond() {
 // It fades rather than vanish: while it goes, the window still takes the presses, so that a second touch of the tap
 // that closed it, or a finger that bounces, reaches nothing beneath.
 bool RewardPagesPop::PlayHideAnimation() {
-    constexpr float seconds = 0.3f;
     GetTransition("fuse")->Stop();
-    fading = ContentPane()->TweenFade(0, seconds).OnComplete([this] { HideImmediately(); });
+    fading = ContentPane()->TweenFade(0, HideSeconds()).SetTimeScale(Pace()).OnComplete([this] { HideImmediately(); });
     return true;
 }
 

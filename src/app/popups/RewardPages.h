@@ -32,6 +32,7 @@ class RewardPagesPop : public UIWindow {
     void OnShown() override;
     void UpdatePerSecond() override;
     bool PlayHideAnimation() override;
+    float HideSeconds() const override { return 0.3f; }
     // At a tap, or by itself when the page's time is up.
     void NextPage(bool byItself);
     bool HatchedOthers(size_t count) const;

@@ -30,11 +30,11 @@ void PopWindow::DoShowAnimation() {
 }
 
 bool PopWindow::PlayHideAnimation() {
-    constexpr float seconds = 0.15f;
     motion.Kill();
     motion = engine::Sequence(this)
-                 .Append(ContentPane()->TweenScale({0.25f, 0.25f}, seconds))
-                 .Join(shade->TweenFade(0, seconds))
+                 .Append(ContentPane()->TweenScale({0.25f, 0.25f}, HideSeconds()))
+                 .Join(shade->TweenFade(0, HideSeconds()))
+                 .SetTimeScale(Pace())
                  .OnComplete([this] { HideImmediately(); });
     return true;
 }

@@ -13,6 +13,7 @@ protected:
 
     void DoShowAnimation() override;
     bool PlayHideAnimation() override;
+    float HideSeconds() const override { return 0.15f; }
     // Its pop-out is over in a blink, and until then its shade still darkens the screen: a press there is on it.
     bool PassesPressesWhileGoing() const override { return false; }
 

@@ -4,6 +4,7 @@
 
 #include "app/ui/UIManager.h"
 #include "engine/gui/Gui.h"
+#include "engine/gui/Transition.h"
 #include "engine/time/Time.h"
 
 namespace {
@@ -39,8 +40,22 @@ void PressRule::Leaving(Seen& seen) const {
 void PressRule::PressedOnGoing(UIWindowBase& window, const gui::Widget* target, gui::Vec2 at) const {
     Seen& seen = window.presses;
     if (!window.notice || !window.IsGoing()) return;
-    if (!seen.leftAt && target == &window) seen.leftAt = at;
+    if (!seen.leftAt && target == &window) {
+        seen.leftAt = at;
+        if (window.byItself) Hurry(window);
+    }
     if (seen.leftAt && engine::Distance(at, *seen.leftAt) <= SameSpotRadius) seen.leftTouched = clock;
+}
+
+// Its way out may have been its own, slower than what a tap plays, as a page that fades before its hide: sent away
+// from there by the tap, it would linger, and vanishing at once would leave the player's finger on nothing they see.
+void PressRule::Hurry(UIWindowBase& window) {
+    gui::Transition* way = window.wayOut;
+    if (!way || !way->Playing()) return;
+    const float hide = window.HideSeconds(), left = way->Left() + hide, within = std::max(hide, ClosingSeconds);
+    if (left <= within) return;
+    window.pace = left / within;
+    way->Quicken(window.pace);
 }
 
 bool PressRule::CoversWindow(const UIWindowBase& window, const gui::Widget* hit) {
@@ -67,14 +82,14 @@ gui::Widget* PressRule::Route(UIWindowBase& window, gui::Widget* hit, gui::Vec2 
 // the game and of the loop, while input comes first in a frame: until that pass, the whole screen beneath takes no
 // press. Whether one follows is known once the frame in which the window went has ended; where none does, the screen
 // beneath is the player's again from the next frame on. And the spot of the tap that closed a notice stays dead, over
-// what it lay over, while the finger taps on there.
+// what it lay over, while the finger taps on there, and a touch there as it vanishes began while it was seen.
 void PressRule::Gone(const UIWindowBase& window) {
     const int order = window.SortingOrder();
     handOverOrder = handOverFrom ? std::max(handOverOrder, order) : order;
     handOverFrom = FrameNow();
-    if (window.notice && window.presses.leftAt && window.presses.leftTouched + RunGapSeconds > clock) {
+    if (window.notice && window.presses.leftAt) {
         spot = window.presses.leftAt;
-        spotUntil = window.presses.leftTouched + RunGapSeconds;
+        spotUntil = std::max(window.presses.leftTouched + RunGapSeconds, clock + SeenGoingSeconds);
         spotEnds = clock + longestGuardSeconds;
         spotOrder = order;
     }

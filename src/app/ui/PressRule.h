@@ -14,8 +14,9 @@ class UIWindowBase;
 //     buttons is taken by it. One on what it lays over the whole screen, as its shade, reaches the screen beneath,
 //     unless another window follows it.
 //   - A notice takes one closing tap, whichever way it goes: the tap that closes it, or, as it goes by itself, the
-//     first on any of it. A second touch at that spot is dead while the finger taps on there; every other press
-//     passes it by.
+//     first on any of it. Taken as it goes by itself, the tap sends it away as soon as one that closes it would: what
+//     is left of its way out and its hide plays on, where the player sees it, quickened to fit that time. A second
+//     touch at that spot is dead while the finger taps on there; every other press passes it by.
 //   - From the frame in which any window goes until the next pass of the loop has opened the window that follows it,
 //     nothing beneath takes a press: no frame of a hand-over lets one through. Where nothing follows, nothing covers.
 //   - A row that a move the player did not make brought under the finger takes no press until its list says it has
@@ -28,6 +29,9 @@ public:
     static constexpr float SameSpotRadius = 60;
     // Longer than the pause between the taps of a player who taps away, shorter than one between deliberate taps.
     static constexpr float RunGapSeconds = 0.35f;
+    // The least time in which a window goes after a tap that closes it, as a gain's card shrinks away; one with a
+    // longer hide takes that hide.
+    static constexpr float ClosingSeconds = 0.2f;
 
     // What one window keeps of the presses on it.
     struct Seen {
@@ -49,6 +53,9 @@ public:
     void Leaving(Seen& seen) const;
     // A press on a going window, as it begins: the tap that lands on a notice going by itself closed it.
     void PressedOnGoing(UIWindowBase& window, const gui::Widget* target, gui::Vec2 at) const;
+    // A notice going by itself has taken the tap that closed it: what is left of its way out, and its hide, play on
+    // quickened, so that it goes no later than after a tap that closes it, its hide or ClosingSeconds.
+    static void Hurry(UIWindowBase& window);
     // What a press that lands on `hit` of a window reaches: `hit`, the window, or nothing of it (the screen beneath).
     // `follows`: a window is due once this one has gone.
     gui::Widget* Route(UIWindowBase& window, gui::Widget* hit, gui::Vec2 at, bool follows) const;
@@ -75,6 +82,8 @@ public:
 
 private:
     static constexpr float deafSeconds = 0.5f, seeingSeconds = 1.5f;
+    // A touch that lands so soon after a notice has vanished began while the player still saw it.
+    static constexpr float SeenGoingSeconds = 0.15f;
     // However long the finger taps on at a dead spot, it taps at the screen beneath soon after the notice has gone.
     static constexpr float longestGuardSeconds = 0.4f;
 

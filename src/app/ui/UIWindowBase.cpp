@@ -20,6 +20,7 @@ void UIWindowBase::StartLeaving(bool itself) {
 
 void UIWindowBase::GoBy(gui::Transition* way, bool itself) {
     StartLeaving(itself);
+    wayOut = way;
     way->Play(this, [this, itself] { itself ? CloseByItself() : CloseSelf(); });
 }
 
@@ -33,6 +34,8 @@ bool UIWindowBase::Stacks() const { return _uiType == UIType::Pop && _uiId != UI
 void UIWindowBase::DoShowAnimation() {
     leaving = byItself = false;
     presses.leftAt.reset();
+    wayOut = nullptr;
+    pace = 1;
     if (Stacks()) SetSortingOrder(UIManager::I().PushPop(this));
     PageShown();
     LoadExtraData();
@@ -72,6 +75,8 @@ void UIWindowBase::OnHide() {
     _delayFrame = settlingFrames;
     closing = leaving = byItself = false;
     presses.leftAt.reset();
+    wayOut = nullptr;
+    pace = 1;
 }
 
 gui::Widget* UIWindowBase::HitTest(gui::Vec2 local) {

@@ -63,8 +63,8 @@ protected:
     // press that is acting now, if any, is the one that sent it away.
     void StartLeaving(bool byItself);
     bool Leaving() const { return leaving; }
-    // Plays its way out, going from now on, and closes at the end of it. A tap taken as the one that closed it lets it
-    // play on, where the player sees it go.
+    // Plays its way out, going from now on, and closes at the end of it. Going by itself, a tap taken as the one that
+    // closed it quickens what is left of it and of the hide after it (PressRule::Hurry).
     void GoBy(gui::Transition* way, bool byItself);
 
     // Calls a method of this window, or a lambda, when that child is clicked.
@@ -79,8 +79,10 @@ protected:
 
     void DoShowAnimation() override;
     void DoHideAnimation() final;
-    // True if it has started an animation that ends in HideImmediately.
+    // True if it has started an animation that ends in HideImmediately, of HideSeconds() played Pace() times as fast.
     virtual bool PlayHideAnimation() { return false; }
+    virtual float HideSeconds() const { return 0; }
+    float Pace() const { return pace; }
     void OnHide() override;
     gui::Widget* HitTest(gui::Vec2 local) override;
     // Whether, while it goes, a press on what it lays over the whole window reaches the screen beneath.
@@ -112,4 +114,7 @@ private:
     bool closing = false;
     bool leaving = false;
     bool byItself = false;
+    // The way out that GoBy plays, and how much faster than their own what is left of its going plays.
+    gui::Transition* wayOut = nullptr;
+    float pace = 1;
 };

@@ -18,6 +18,7 @@ void Transition::Play(const PlayOptions& how) {
     Stop();
     if (host.Disposed()) return;
     options = how;
+    pace = 1;
     if (loops && options.times == 1) options.times = PlayOptions::forever;
     options.to = std::min(options.to, Duration());
     running = options.reverse ? std::make_shared<Script>(script->Reversed()) : script;
@@ -73,6 +74,7 @@ void Transition::Rewind() {
 }
 
 void Transition::Advance(float dt) {
+    dt *= pace;
     const bool endless = options.times == PlayOptions::forever;
     if (endless && host.OnStage() && !host.IsShown()) return;
     if (options.delay > 0) {

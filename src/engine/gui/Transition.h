@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -29,6 +30,8 @@ public:
     const std::string& Name() const { return name; }
     float Duration() const;
     bool Playing() const { return playing; }
+    // Seconds of its own time left in the run under way, its delay and further runs aside.
+    float Left() const { return playing ? std::max(0.f, options.to - time) : 0; }
 
     // Playing again starts over, and drops the earlier callback. `done` is a method of `owner` or a lambda; it is not
     // called after Stop, nor once the widget has left the stage.
@@ -41,6 +44,8 @@ public:
     // For the run that has begun: Animate("pop_out")->Then(this, &X::Close).
     void Then(auto* owner, auto done) { completion = {owner->Life(), engine::Bind<>(owner, done)}; }
 
+    // The rest of the run under way plays `times` as fast, from where it is.
+    void Quicken(float times) { pace = times; }
     // Stops where it is.
     void Stop();
     // Stops with everything at its end. Hooks and sounds on the way are skipped.
@@ -86,7 +91,7 @@ private:
 
     PlayOptions options;
     std::vector<Cursor> cursors;
-    float time = 0;
+    float time = 0, pace = 1;
     unsigned run = 0;
     bool playing = false, listed = false;
     Callback completion;
