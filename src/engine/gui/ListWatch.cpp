@@ -201,7 +201,8 @@ void List::Watch::LookAtRows(Vec2 origin, Rect view) {
         covered = false;
         if (glidesHeld) PlayGlides();
     }
-    if (!covered) ++Root::I().counters.listLooks;
+    // Rows found where they stood cost no look of their rows against where they were.
+    if (!covered && !still) ++Root::I().counters.listLooks;
     if (looked && !still) {
         for (const auto& [key, place] : seenNow) {
             const auto before = seen.find(key);
