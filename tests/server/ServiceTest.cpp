@@ -14,6 +14,7 @@
 #include "core/Util.h"
 #include "engine/base/Random.h"
 #include "platform/Device.h"
+#include "support/NameCases.h"
 
 namespace {
 
@@ -590,31 +591,9 @@ TEST_F(Server, PlayerNamesAndGuildDescriptionsMustShowAndHideNothing) {
         "a\nb");
 }
 
-// A player's name is as long as it is drawn, by the rule that the game's window holds it to: a flag is one character,
-// however many code points spell it, and as wide as one of Chinese.
+// A player's name is as long as it is drawn, by the rule that the game's window holds it to, over the same names.
 TEST_F(Server, APlayersNameIsAsLongAsItIsDrawn) {
-    const auto times = [](int count, const std::string& text) {
-        std::string repeated;
-        for (int i = 0; i < count; ++i) repeated += text;
-        return repeated;
-    };
-    const std::string england = "🏴\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F";
-    const struct {
-        std::string name;
-        bool taken;
-    } cases[] = {
-        {england, true},
-        {times(8, england), true},
-        {times(9, england), false},
-        {"Zoë 🇫🇷👩‍🚀中文", true},
-        {times(16, "e\u0301"), true},
-        {times(17, "e\u0301"), false},
-        {std::string(16, 'a'), true},
-        {std::string(17, 'a'), false},
-        {"一二三四五六七八", true},
-        {"一二三四五六七八九", false},
-    };
-    for (const auto& [name, taken] : cases) {
+    for (const auto& [name, taken] : NamesAtTheirLimit()) {
         EXPECT_EQ(Ask("bob", SetUserInfo, SetUserInfoParam{"bob", name}).errorCode,
                   taken ? Code::Success : Code::Invalid)
             << name;

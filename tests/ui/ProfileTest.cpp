@@ -5,6 +5,8 @@
 #include "model/features/account/CalcBase.h"
 #include "ui/character/profile/ProfileScreens.h"
 
+#include "support/NameCases.h"
+
 namespace {
 
 class Profile : public AppTest {
@@ -75,27 +77,7 @@ TEST_F(Profile, ANameOthersWouldSeeTurnedOrBrokenGivesWayToTheOldOne) {
 // wide as one of Chinese. A name too long for others' lists is refused where it was typed: the window stays, with
 // the name and the tip. The server counts alike (Server.APlayersNameIsAsLongAsItIsDrawn).
 TEST_F(Profile, ANameIsAsLongAsItIsDrawnAndOneTooLongStaysInItsWindowWithTheTip) {
-    const auto times = [](int count, const std::string& text) {
-        std::string repeated;
-        for (int i = 0; i < count; ++i) repeated += text;
-        return repeated;
-    };
-    const std::string england = "🏴\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F";
-    const struct {
-        std::string typed;
-        bool taken;
-    } cases[] = {
-        {england, true},
-        {times(8, england), true},
-        {times(9, england), false},
-        {"Zoë 🇫🇷👩‍🚀中文", true},
-        {"Ze\u0301\u0323\u0301", true},
-        {times(16, "e\u0301"), true},
-        {times(17, "e\u0301"), false},
-        {"一二三四五六七八", true},
-        {"一二三四五六七八九", false},
-    };
-    for (const auto& [typed, taken] : cases) {
+    for (const auto& [typed, taken] : NamesAtTheirLimit()) {
         engine::WallClock::I().Advance(3601);  // a name may change once an hour
         const std::string old = Name();
         UIWindow* window = Open(UIId::ChangeHeadPortraitPop);
