@@ -82,6 +82,10 @@ void List::Watch::Keep() {
             list.EnsureLayout();
         }
     }
+    Hold();
+}
+
+void List::Watch::Hold() {
     std::unordered_map<ItemKey, Rect> from;
     for (const auto& [key, place] : seen) from.emplace(key, place.whole);
     Glide(from);
@@ -95,15 +99,26 @@ void List::Watch::Glide(const std::unordered_map<ItemKey, Rect>& from) {
     }
     glides.clear();
     const std::unordered_map<ItemKey, Rect> now = PlacesNow();
-    // A row that was out of sight moves with the row before it, as the rows below a gap come up together.
+    // A row that was out of sight moves with the row before it, as the rows below a gap come up together. One that
+    // would so have stood in the view, where nothing of it was seen, has come in there, as a row's details that open:
+    // it shows at its place, and the rows around it make room.
+    const Axis axis = list.ScrollAxis();
+    const auto cameIn = [&](const Rect& place) {
+        return Along(place.Max(), axis) > Along(seenView.Min(), axis) &&
+               Along(place.Min(), axis) < Along(seenView.Max(), axis);
+    };
     Vec2 carried;
     for (Widget* item : list.Children()) {
         if (!item->Displayed()) continue;
         const ItemKey key = list.KeyOf(*item);
         const auto before = from.find(key), after = now.find(key);
         if (after == now.end()) continue;
-        const Vec2 way = before == from.end() ? carried : before->second.Min() - after->second.Min();
-        carried = way;
+        Vec2 way = carried;
+        if (before != from.end()) {
+            way = carried = before->second.Min() - after->second.Min();
+        } else if (cameIn(after->second.Moved(carried))) {
+            way = {};
+        }
         if (std::abs(way.x) < 0.5f && std::abs(way.y) < 0.5f) continue;
         item->SetOffset(item->Offset() + way);
         glides[item].now = way;

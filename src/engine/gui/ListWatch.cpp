@@ -102,6 +102,13 @@ bool SamePlace(const Rect& a, const Rect& b) { return std::abs(a.x - b.x) < 0.5f
 
 }  // namespace
 
+bool List::Watch::Drifted() const {
+    return std::ranges::any_of(seenNow, [this](const auto& row) {
+        const auto before = seen.find(row.first);
+        return before != seen.end() && !SamePlace(before->second.whole, row.second.whole);
+    });
+}
+
 Vec2 List::Watch::Travel(const List& list) {
     const auto* pane = dynamic_cast<const ScrollPane*>(list.Parent());
     return list.PlayersTravel() + (pane ? pane->PlayersTravel() : Vec2());
@@ -193,11 +200,13 @@ void List::Watch::LookAtRows(Vec2 origin, Rect view) {
     // Under a window the player sees nothing move: the rows are compared, when it goes, with where they stood before.
     // Until then the list is looked at again only after a frame in which something was shown, hidden, added or taken
     // away: a covered list costs nothing per frame.
-    if (!still && looked && Covered(view)) {
+    const bool underWindow = !still && looked && Covered(view);
+    if (underWindow) {
         covered = true;
-        return;
-    }
-    if (!still) {
+        // What moves the rows while they wait, as a row that goes on opening its details, moves them no more: they
+        // stay where they were seen, to move once the window has gone.
+        if (Drifted()) Hold();
+    } else if (!still) {
         covered = false;
         if (glidesHeld) PlayGlides();
     }
@@ -230,7 +239,11 @@ void List::Watch::LookAtRows(Vec2 origin, Rect view) {
         }
         std::erase_if(arrivals, [&](const auto& each) { return now - each.second.at >= settling; });
     }
+    // A window on its way out lets presses through to the list while it is still covered: the rows that came or moved
+    // under it are known by then, and `seen` stays what the player saw.
+    if (underWindow) return;
     std::swap(seen, seenNow);
+    seenView = view.Moved(-origin);
     travel = Travel(list);
     scrolled = list.scrolled;
     parentsScrolled = list.Parent() ? list.Parent()->ChildrenShift() : Vec2();
@@ -241,7 +254,8 @@ void List::Watch::LookAtRows(Vec2 origin, Rect view) {
 bool List::Watch::Takes(ItemKey key, Vec2 at) const {
     const auto arrival = arrivals.find(key);
     if (arrival == arrivals.end()) return true;
-    if (engine::Time::I().UnscaledNow() - arrival->second.at >= settling) return true;
+    // Rows held where they stood under a window have not come to rest.
+    if (!glidesHeld && engine::Time::I().UnscaledNow() - arrival->second.at >= settling) return true;
     const Vec2 seenAt = at - Origin(list);
     // A row that came into sight where no other stood, as the rows of a list that the server has just filled, brings
     // nothing under the finger that it was not aimed at.

@@ -63,9 +63,13 @@ private:
     void Forget();
     // What a window above it covers: the middle of the list's view is found in something drawn above the list.
     bool Covered(Rect view) const;
+    // Rows seen before stand elsewhere now, as those that wait under a window below a row whose details go on opening.
+    bool Drifted() const;
 
     // Keeping the rows in place (ListKeep.cpp).
     void Keep();
+    // The rows seen stand where they were seen again, to glide from there once the player can see them.
+    void Hold();
     float HeldBy() const;
     // Where the rows stand now, seen as `seen` was, without the glides under way.
     std::unordered_map<ItemKey, Rect> PlacesNow() const;
@@ -90,6 +94,7 @@ private:
     void LookAtRows(Vec2 origin, Rect view);
 
     std::unordered_map<ItemKey, Place> seen, seenNow;  // the second is kept for its room
+    Rect seenView;                                     // where the view stood when the rows were seen
     Vec2 travel;                                       // the player's, when it was seen
     Vec2 scrolled, parentsScrolled;                    // when it was seen
     bool marked = true;
