@@ -1,0 +1,177 @@
+#include "gui/Lists.h"
+
+// Under a window the rows wait where the player saw them, whatever moves them while it is there: rows that come or go,
+// and then a row that grows over a few frames, as one opening its details. Once the window has gone they glide to their
+// places, where the player sees them move. A row that comes in where nothing of it was seen shows at its place at once,
+// whichever way the rows before it move.
+TEST_F(Lists, RowsUnderAWindowWaitWhereTheyWereSeenWhateverMovesThem) {
+    struct Kind {
+        const char* name;
+        std::string attributes;
+        bool across;
+    };
+    const std::vector<Kind> kinds{
+        {"column", "gap='10'", false}, {"grid", "layout='flow'", false}, {"row", "layout='row' gap='10'", true}};
+    struct Change {
+        const char* name;
+        std::function<void(std::vector<gui::List::ItemKey>&, int firstInView)> apply;
+    };
+    const std::vector<Change> changes{
+        {"nothing", [](auto&, int) {}},
+        {"a row added in view", [this](auto& rows, int first) { rows.insert(rows.begin() + first + 1, nextId++); }},
+        {"two rows added apart in view",
+         [this](auto& rows, int first) {
+             rows.insert(rows.begin() + first + 1, nextId++);
+             rows.insert(rows.begin() + first + 4, nextId++);
+         }},
+        {"a row taken away in view", [](auto& rows, int first) { rows.erase(rows.begin() + first + 1); }},
+    };
+    Define("<component name='Cover' fill='0'><rect fill='0' color='black'/></component>");
+    // Where the rows shown stand on the screen, by key, and how far each is from its place in the layout.
+    struct Shown {
+        engine::Rect place;
+        Vec2 offset;
+    };
+    const auto rows = [this] {
+        std::map<gui::List::ItemKey, Shown> shown;
+        for (const gui::Widget* row : list->Children()) {
+            const int index = list->IndexOf(row);
+            if (index >= 0 && row->IsShown())
+                shown.emplace(ids[static_cast<size_t>(index)], Shown{row->RootBounds(), row->Offset()});
+        }
+        return shown;
+    };
+    const auto samePlace = [](const engine::Rect& a, const engine::Rect& b) {
+        return std::abs(a.x - b.x) < 0.5f && std::abs(a.y - b.y) < 0.5f;
+    };
+    for (const Kind& kind : kinds) {
+        for (const Change& change : changes) {
+            for (bool covered : {true, false}) {
+                SCOPED_TRACE(std::string(kind.name) + ", " + change.name + (covered ? ", under a window" : ""));
+                if (screen) screen->Dispose();
+                ShowList(kind.attributes);
+                Count(60);
+                list->ScrollTo(list->MaxScroll() / 2);
+                StepFrames(1);
+                gui::Widget* window = nullptr;
+                if (covered) {
+                    window = gui::Root::I().AddChild(gui::Create("t", "Cover"));
+                    DrawnFrame();
+                }
+                const auto seen = rows();
+                const auto inView = [&](gui::List::ItemKey key) {
+                    const auto found = seen.find(key);
+                    return found != seen.end() && list->RootBounds().Contains(found->second.place.Center());
+                };
+                const int first = list->FirstIndexInView();
+                const std::vector<gui::List::ItemKey> old = ids;
+                change.apply(ids, first);
+                list->SetItemCount(static_cast<int>(ids.size()));
+                DrawnFrame();
+                for (const auto& [key, shown] : rows()) {
+                    if (std::ranges::find(old, key) == old.end()) {
+                        EXPECT_LT(shown.offset.Length(), 0.5f) << "newcomer " << key << " slid in";
+                    }
+                }
+                // The first row in view grows by 60 pixels over three frames.
+                gui::Widget* growing = list->ItemAt(first);
+                for (int step = 0; step < 3; ++step) {
+                    if (kind.across) {
+                        growing->SetWidth(growing->Width() + 20);
+                    } else {
+                        growing->SetHeight(growing->Height() + 20);
+                    }
+                    DrawnFrame();
+                    if (!covered) continue;
+                    for (const auto& [key, shown] : rows()) {
+                        if (inView(key)) {
+                            EXPECT_TRUE(samePlace(shown.place, seen.at(key).place))
+                                << "row " << key << " moved under the window";
+                        }
+                    }
+                }
+                if (window) {
+                    window->Dispose();
+                    DrawnFrame();
+                }
+                const auto leaving = rows();
+                StepFrames(1);
+                int moved = 0;
+                for (const auto& [key, shown] : rows()) {
+                    if (!inView(key) || samePlace(shown.place, seen.at(key).place) || !leaving.contains(key)) continue;
+                    ++moved;
+                    if (covered) {
+                        EXPECT_FALSE(samePlace(leaving.at(key).place, shown.place))
+                            << "row " << key << " was at its new place as soon as the window went";
+                    }
+                }
+                EXPECT_GT(moved, 0) << "the growing row moves those after it";
+            }
+        }
+    }
+}
+
+namespace {
+
+// A window on its way out: it lays a card over the middle of the list and lets every other press through to it.
+class GoingWindow : public gui::Component {
+public:
+    engine::Rect card;
+
+    gui::Widget* HitTest(engine::Vec2 local) override { return card.Contains(local) ? this : nullptr; }
+};
+
+}  // namespace
+
+// Under a window, a row that came where another stood takes no press that the window lets through as it goes: the rows
+// have not come to rest, whoever stands there. Once they are at rest, the press reaches what stands there.
+TEST_F(Lists, ARowThatCameUnderAWindowTakesNoPressThatTheWindowLetsThroughAsItGoes) {
+    for (const char* attributes : {"gap='10'", "layout='flow'"}) {
+        SCOPED_TRACE(attributes);
+        std::vector<gui::List::ItemKey> pressed;
+        GoingWindow* window = nullptr;
+        // A row goes from the top of the view and a newcomer comes in further down, where another row stood.
+        const auto setUp = [&] {
+            if (screen) screen->Dispose();
+            ShowList(attributes);
+            list->OnItemClick(this, [&, this](int index) { pressed.push_back(ids[static_cast<size_t>(index)]); });
+            Count(60);
+            list->ScrollTo(list->MaxScroll() / 2);
+            StepFrames(1);
+            window = gui::Make<GoingWindow>();
+            gui::Root::I().AddChild(window);
+            window->SetSize(gui::Root::I().Size());
+            const Vec2 middle = list->RootBounds().Center();
+            window->card = {middle.x - 2, middle.y - 2, 4, 4};
+            DrawnFrame();
+            const int first = list->FirstIndexInView();
+            ids.erase(ids.begin() + first + 1);
+            ids.insert(ids.begin() + first + 4, nextId++);
+            list->SetItemCount(static_cast<int>(ids.size()));
+            DrawnFrame();
+            return ids[static_cast<size_t>(first + 4)];
+        };
+        setUp();
+        const Vec2 aim = list->ItemAt(list->FirstIndexInView() + 4)->RootBounds().Center();
+        ASSERT_FALSE(window->card.Contains(aim));
+        ASSERT_EQ(list->IndexOf(gui::Root::I().WidgetAt(aim)), list->FirstIndexInView() + 4)
+            << "the newcomer is on top";
+        for (double seconds : {0.0, 0.3, 0.6}) {
+            SCOPED_TRACE("pressed " + std::to_string(seconds) + " s after the change");
+            const gui::List::ItemKey newcomer = setUp();
+            StepFrames(static_cast<float>(seconds));
+            pressed.clear();
+            Hold(aim, 0);
+            EXPECT_THAT(pressed, testing::Not(testing::Contains(newcomer)));
+        }
+        setUp();
+        StepFrames(0.3f);
+        window->Dispose();
+        StepFrames(1.5f);
+        pressed.clear();
+        const int there = list->IndexOf(gui::Root::I().WidgetAt(aim));
+        ASSERT_GE(there, 0);
+        Hold(aim, 0);
+        EXPECT_EQ(pressed, std::vector{ids[static_cast<size_t>(there)]}) << "what stands there at rest takes the press";
+    }
+}
