@@ -123,14 +123,17 @@ public:
 
 }  // namespace
 
-// Under a window, a row that came where another stood takes no press that the window lets through as it goes: the rows
-// have not come to rest, whoever stands there. Once they are at rest, the press reaches what stands there.
+// Under a window, a row that came where another stood takes no press that the window lets through as it goes: until
+// the window has gone the player sees the rows as they stood, and a press there reaches the row seen there. Once they
+// are at rest, the press reaches what stands there.
 TEST_F(Lists, ARowThatCameUnderAWindowTakesNoPressThatTheWindowLetsThroughAsItGoes) {
     for (const char* attributes : {"gap='10'", "layout='flow'"}) {
         SCOPED_TRACE(attributes);
         std::vector<gui::List::ItemKey> pressed;
         GoingWindow* window = nullptr;
-        // A row goes from the top of the view and a newcomer comes in further down, where another row stood.
+        // A row goes from the top of the view and a newcomer comes in further down, where another row stood: the one
+        // seen at `aim`, which the press aims at.
+        Vec2 aim;
         const auto setUp = [&] {
             if (screen) screen->Dispose();
             ShowList(attributes);
@@ -145,24 +148,23 @@ TEST_F(Lists, ARowThatCameUnderAWindowTakesNoPressThatTheWindowLetsThroughAsItGo
             window->card = {middle.x - 2, middle.y - 2, 4, 4};
             DrawnFrame();
             const int first = list->FirstIndexInView();
+            aim = list->ItemAt(first + 4)->RootBounds().Center();
+            const gui::List::ItemKey seen = ids[static_cast<size_t>(first + 4)];
             ids.erase(ids.begin() + first + 1);
             ids.insert(ids.begin() + first + 4, nextId++);
             list->SetItemCount(static_cast<int>(ids.size()));
             DrawnFrame();
-            return ids[static_cast<size_t>(first + 4)];
+            EXPECT_FALSE(window->card.Contains(aim));
+            return std::pair{seen, ids[static_cast<size_t>(first + 4)]};
         };
-        setUp();
-        const Vec2 aim = list->ItemAt(list->FirstIndexInView() + 4)->RootBounds().Center();
-        ASSERT_FALSE(window->card.Contains(aim));
-        ASSERT_EQ(list->IndexOf(gui::Root::I().WidgetAt(aim)), list->FirstIndexInView() + 4)
-            << "the newcomer is on top";
         for (double seconds : {0.0, 0.3, 0.6}) {
             SCOPED_TRACE("pressed " + std::to_string(seconds) + " s after the change");
-            const gui::List::ItemKey newcomer = setUp();
+            const auto [seen, newcomer] = setUp();
             StepFrames(static_cast<float>(seconds));
             pressed.clear();
             Hold(aim, 0);
             EXPECT_THAT(pressed, testing::Not(testing::Contains(newcomer)));
+            EXPECT_EQ(pressed, std::vector{seen}) << "the row that the player sees there takes the press";
         }
         setUp();
         StepFrames(0.3f);

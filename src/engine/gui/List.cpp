@@ -71,6 +71,34 @@ void List::SetItemKey(const Widget& item, ItemKey key) {
 
 void List::ScrolledByCode() { watch->Scrolled(); }
 
+// A row that came in under a window is drawn only as far as it is shown, and takes a press only once it is.
+void List::Paint(DrawList& list) {
+    if (!watch->Veils()) return ScrollPane::Paint(list);
+    std::vector<std::pair<Widget*, float>> veiled;
+    for (Widget* row : Children()) {
+        if (const float shown = watch->Shown(*row); shown < 1) {
+            veiled.emplace_back(row, row->Alpha());
+            row->SetAlpha(row->Alpha() * shown);
+        }
+    }
+    ScrollPane::Paint(list);
+    for (const auto& [row, alpha] : veiled) row->SetAlpha(alpha);
+}
+
+Widget* List::HitTest(Vec2 local) {
+    if (!watch->Veils()) return ScrollPane::HitTest(local);
+    std::vector<Widget*> unseen;
+    for (Widget* row : Children()) {
+        if (row->Touchable() && watch->Shown(*row) <= 0) {
+            unseen.push_back(row);
+            row->SetTouchable(false);
+        }
+    }
+    Widget* hit = ScrollPane::HitTest(local);
+    for (Widget* row : unseen) row->SetTouchable(true);
+    return hit;
+}
+
 bool List::TakesPressAt(const Widget& item, Vec2 at) const {
     if (item.Parent() != this) return true;
     return watch->Takes(KeyOf(item), at);

@@ -135,6 +135,8 @@ protected:
     void ChildMoved(int from, int to) override;
     void Relocated(Vec2 from) override;
     void ChildPlaced() override;
+    void Paint(DrawList& list) override;
+    Widget* HitTest(Vec2 local) override;
     void ViewChanged() override;
     void ScrolledByCode() override;
     void OnAddedToStage() override;

@@ -98,6 +98,7 @@ void List::Watch::Glide(const std::unordered_map<ItemKey, Rect>& from) {
         row->SetOffset(row->Offset() - glide.now);
     }
     glides.clear();
+    Unveil();
     const std::unordered_map<ItemKey, Rect> now = PlacesNow();
     // A row that was out of sight moves with the row before it, as the rows below a gap come up together. One that
     // would so have stood in the view, where nothing of it was seen, has come in there, as a row's details that open:
@@ -108,6 +109,7 @@ void List::Watch::Glide(const std::unordered_map<ItemKey, Rect>& from) {
                Along(place.Min(), axis) < Along(seenView.Max(), axis);
     };
     Vec2 carried;
+    std::vector<Widget*> cameInRows;
     for (Widget* item : list.Children()) {
         if (!item->Displayed()) continue;
         const ItemKey key = list.KeyOf(*item);
@@ -118,19 +120,47 @@ void List::Watch::Glide(const std::unordered_map<ItemKey, Rect>& from) {
             way = carried = before->second.Min() - after->second.Min();
         } else if (cameIn(after->second.Moved(carried))) {
             way = {};
+            cameInRows.push_back(item);
         }
         if (std::abs(way.x) < 0.5f && std::abs(way.y) < 0.5f) continue;
         item->SetOffset(item->Offset() + way);
         glides[item].now = way;
     }
     if (glides.empty()) return;
-    // Under a window, the rows wait where they stood, to move once it has gone and the player can see them.
+    // Under a window, the rows wait where they stood, to move once it has gone and the player can see them; those
+    // that came in are not there until then.
     glidesHeld = Covered(list.RestingBounds());
-    if (!glidesHeld) PlayGlides();
+    if (!glidesHeld) return PlayGlides();
+    for (Widget* row : cameInRows) veils[row];
+}
+
+float List::Watch::Shown(const Widget& row) const {
+    const auto found = veils.find(const_cast<Widget*>(&row));
+    return found == veils.end() ? 1 : found->second.shown;
+}
+
+void List::Watch::Unveil() {
+    for (auto& [row, veil] : veils) veil.tween.Kill();
+    veils.clear();
 }
 
 void List::Watch::PlayGlides() {
     glidesHeld = false;
+    for (auto& [row, veil] : veils) {
+        Widget* fading = row;
+        veil.tween = engine::TweenValue(&list, 0.f, 1.f, glideSeconds,
+                                        [this, fading](float shown) {
+                                            const auto found = veils.find(fading);
+                                            if (found == veils.end()) return;
+                                            if (shown < 1) {
+                                                found->second.shown = shown;
+                                            } else {
+                                                veils.erase(found);
+                                            }
+                                        })
+                         .SetEase(engine::Ease::OutQuad)
+                         .SetUnscaled();
+    }
     for (auto& [row, glide] : glides) {
         Widget* moving = row;
         glide.tween = engine::TweenValue(&list, glide.now, Vec2(), glideSeconds,
@@ -155,9 +185,14 @@ void List::Watch::StopGlides() {
     }
     glides.clear();
     glidesHeld = false;
+    Unveil();
 }
 
 void List::Watch::Dropped(Widget& row) {
+    if (const auto veil = veils.find(&row); veil != veils.end()) {
+        veil->second.tween.Kill();
+        veils.erase(veil);
+    }
     const auto found = glides.find(&row);
     if (found == glides.end()) return;
     found->second.tween.Kill();

@@ -49,6 +49,10 @@ public:
     // Whether the item `key`, pressed at `at` on the screen, stood there before it last moved, or has been at rest
     // for `settling` seconds since.
     bool Takes(ItemKey key, Vec2 at) const;
+    // How much of the row is shown: a row that came in under a window is not there for the player until the window
+    // has gone, and then fades in as the rows around it make room.
+    float Shown(const Widget& row) const;
+    bool Veils() const { return !veils.empty(); }
 
 private:
     // Looks, at the end of each frame, at the lists that are due.
@@ -76,6 +80,7 @@ private:
     void Glide(const std::unordered_map<ItemKey, Rect>& from);
     void PlayGlides();
     void StopGlides();
+    void Unveil();
     Vec2 GlideOf(const Widget& row) const;
 
     struct Arrival {
@@ -108,6 +113,11 @@ private:
         engine::Tween tween;
     };
     std::unordered_map<Widget*, Gliding> glides;
+    struct Veil {
+        float shown = 0;
+        engine::Tween tween;
+    };
+    std::unordered_map<Widget*, Veil> veils;
     bool glidesHeld = false;   // set up under a window, to be played when it goes
     bool glidesMoved = false;  // since the list was last looked at
 
