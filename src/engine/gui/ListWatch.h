@@ -33,7 +33,8 @@ public:
         Due();
     }
     // Rows came, went or changed places, or show others: before the frame is drawn, the rows that are still there keep
-    // the places they were seen at, and those that must move to close a gap or make room glide there.
+    // the places they were seen at, and those that must move to close a gap or make room glide there. Under a window
+    // they wait where they were seen, and those that came in are not shown, until it has gone.
     void Changed() {
         changed = true;
         Mark();
