@@ -1,6 +1,7 @@
 """Sees that the tutorial check fails a run for a step whose pointers the game showed and that was neither taken nor
-ended by its table, and not for one that its table ended first, nor for one learnt before the run; and that no value it
-does not know can silence it.
+ended by its table, or that guided on past a player's patience, and not for one that its table ended first, nor for one
+learnt before the run, nor for one still guiding when a short run ends; and that no value it does not know can silence
+it.
 
 usage: tutorial_test.py PLAYTEST CONTENT_FOLDER
 """
