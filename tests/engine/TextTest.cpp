@@ -287,7 +287,7 @@ using namespace engine;
 
 // At every width, from too narrow for a letter to wide enough for all, a line that is too long keeps the most whole
 // characters that fit with the ellipsis, and the ellipsis stands where the line ends: on the left of one that reads
-// right to left.
+// right to left. Its first character stays in any room, alone where it and the ellipsis do not fit together.
 TEST(Text, ATextTooLongEndsInAnEllipsisAfterWholeCharacters) {
     const char* texts[] = {
         "Bartholomew Alexander Fitzgerald",
@@ -307,7 +307,9 @@ TEST(Text, ATextTooLongEndsInAnEllipsisAfterWholeCharacters) {
             EXPECT_EQ(cut, width < full) << text << " at " << width;
             if (!cut) continue;
             EXPECT_TRUE(std::ranges::binary_search(starts, kept)) << text << " is cut within a character at " << width;
-            EXPECT_TRUE(kept == 0 || layout.Size().x <= width + 0.01f) << text << " at " << width;
+            ASSERT_GE(kept, starts[1]) << text << " loses its first character at " << width;
+            EXPECT_TRUE(kept == starts[1] || layout.Size().x <= width + 0.01f) << text << " at " << width;
+            const bool ellipsized = TextLayout(std::string(shown) + "\u2026", Body()).Size().x <= width + 0.01f;
             // One more character would not fit.
             const size_t next = *std::ranges::upper_bound(starts, kept);
             if (next < std::string_view(text).size() && text[next - 1] != ' ') {
@@ -316,6 +318,8 @@ TEST(Text, ATextTooLongEndsInAnEllipsisAfterWholeCharacters) {
             }
             const std::vector<size_t> order = layout.OffsetsLeftToRight(0);
             ASSERT_FALSE(order.empty());
+            EXPECT_EQ(std::ranges::find(order, shown.size()) != order.end(), ellipsized) << text << " at " << width;
+            if (!ellipsized) continue;
             const size_t ellipsis = layout.ReadsRightToLeft() ? order.front() : order.back();
             EXPECT_EQ(ellipsis, shown.size()) << text << " at " << width << ": the ellipsis is not at the line's end";
         }

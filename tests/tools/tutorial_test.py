@@ -1,6 +1,7 @@
 """Sees that the tutorial check fails a run for a step whose pointers the game showed and that was neither taken nor
-ended by its table, and not for one that its table ended first, nor for one learnt before the run; and that no value it
-does not know can silence it.
+ended by its table, or that guided on past a player's patience, and not for one that its table ended first, nor for one
+learnt before the run, nor for one still guiding when a short run ends; and that no value it does not know can silence
+it.
 
 usage: tutorial_test.py PLAYTEST CONTENT_FOLDER
 """
@@ -71,6 +72,27 @@ class Tutorial(unittest.TestCase):
                          ("ClickSceneMore", "", ""))
         self.assertNotIn("ClickSceneMore", figures["tutorial_taken"].split(","))
         self.assertIn("Fairy1", figures["tutorial_taken"].split(","))
+
+    def test_a_step_that_guides_on_past_a_players_patience_fails_naming_it(self):
+        # The second lesson of tapping, kept from finishing, guides on while the party goes down the tower: within the
+        # first quarter of an hour that is a step still open (above), but past twenty minutes of guiding, in one run or
+        # over two on the same save, the player is stuck on it.
+        playtest = self.game_with_steps({"ClickSceneMore": {"ExtraValue": ["4", "100000"], "ForceFinishStage": []}})
+        for runs in [["0.5"], ["0.25", "0.25"]]:
+            with self.subTest(runs=runs):
+                save = ["--data", str(self.scratch / "+".join(runs))]
+                for hours in runs[:-1]:
+                    done, _ = autoplay(hours, *save, playtest=playtest)
+                    self.assertEqual(done.returncode, 0, done.stderr)
+                done, figures = autoplay(runs[-1], *save, playtest=playtest)
+                self.assertNotEqual(done.returncode, 0)
+                self.assertRegex(done.stderr, r"the tutorial step ClickSceneMore has guided for 20 minutes by minute "
+                                              r"[0-9.]+, and 0 presses of its pointers have not finished it")
+                self.assertEqual(done.stderr.count("the tutorial step"), 1, done.stderr)
+                self.assertEqual(figures["tutorial_overlong"], "ClickSceneMore after 0 presses")
+                self.assertEqual(figures["tutorial_slowest"], "ClickSceneMore")
+                self.assertGreater(float(figures["tutorial_slowest_minutes"]), 29)
+                self.assertEqual(figures["tutorial_open"], "ClickSceneMore")
 
     def test_a_boss_that_got_away_is_taken_on_though_the_tutorial_never_points_at_it(self):
         # The step that sends the player back never opens; a player who waited for it would farm the floors below the

@@ -143,6 +143,10 @@ void ReportTutorial(Figures& figures, const Pupil& pupil, const Syllabus& syllab
         return fmt::format("{}", fmt::join(names, ","));
     };
     figures.Report("tutorial_steps", pupil.StepsTaken().size());
+    const auto slowest = pupil.Slowest();
+    Report("tutorial_slowest", slowest ? engine::EnumName(slowest->first) : "");
+    figures.Report("tutorial_slowest_minutes", slowest ? slowest->second.seconds / 60 : 0.0);
+    figures.Report("tutorial_slowest_presses", slowest ? slowest->second.presses : 0);
     Report("tutorial_taken", list(Names<GuideType>([&](GuideType step) { return pupil.StepsTaken().contains(step); })));
     Report("tutorial_left", list(left));
     Report("tutorial_forced",
@@ -239,8 +243,8 @@ void Autoplay(const Arguments& given) {
     figures.Report("stage", game.HistoryStage());
     figures.Report("revives", game.ReviveNum());
     figures.Report("runs", runs);
-    // A loop on a pointer is a stall of the tutorial.
-    figures.Report("stalls", stalls + std::ssize(player.pupil.Loops()));
+    // A loop on a pointer, or a step that guides on and on, is a stall of the tutorial.
+    figures.Report("stalls", stalls + std::ssize(player.pupil.Loops()) + std::ssize(player.pupil.Overlong()));
     figures.Report("defeats", player.Defeats());
     figures.Report("minutes_to_companion", companion.minutes);
     figures.Report("minutes_to_stage_20", stage20.minutes);
@@ -255,6 +259,7 @@ void Autoplay(const Arguments& given) {
     figures.Report("rss_growth_percent",
                    firstHourMegabytes > 0 ? 100 * (ResidentMegabytes() / firstHourMegabytes - 1) : 0.0);
     figures.Report("pointers_ignored", fmt::format("{}", fmt::join(player.pupil.Ignored(), ",")));
+    figures.Report("tutorial_overlong", fmt::format("{}", fmt::join(player.pupil.Overlong(), ",")));
     figures.Report("pointers_looped", fmt::format("{}", fmt::join(player.pupil.Loops(), ",")));
     figures.Report("pointers_covering", fmt::format("{}", fmt::join(player.pupil.Covering(), ",")));
     figures.Hold(bounds);

@@ -17,6 +17,10 @@ struct Patience {
     // The player revives when the last few stages took this long, if it pays, and on a stage this long in any case.
     static constexpr double slowSeconds = 12 * 60, hopelessSeconds = stageStallSeconds - 10 * 60;
     static_assert(slowSeconds < hopelessSeconds && hopelessSeconds < stageStallSeconds);
+    // A step of the tutorial that guides for this long in all, over every run on the save, has the player stuck. The
+    // real steps guide for seconds, the slowest seen for a minute (taking a drop, its pointer pressed eight times), so
+    // the bound stands far above them and above a quarter of an hour.
+    static constexpr double stepGuidingSeconds = 20 * 60;
 };
 
 // A sensible player with no help: taps the real scene five times a second, learns each thing from the tutorial before

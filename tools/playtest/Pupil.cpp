@@ -14,8 +14,10 @@
 #include "engine/gui/Root.h"
 #include "model/Calculation.h"
 #include "model/features/fairy/CalcFairy.h"
+#include "model/features/guide/CalcGuide.h"
 #include "playerdata/PlayerUtil.h"
 #include "playerdata/comps/CompGuide.h"
+#include "tools/playtest/Autoplayer.h"
 #include "tools/playtest/PointerSight.h"
 #include "tools/playtest/WidgetCommands.h"
 
@@ -86,6 +88,7 @@ Pupil::Pupil(Session& session) : session(session) {
 
 bool Pupil::Attend() {
     WatchPointers();
+    WatchSteps();
     if (!NextPointer() && WindowInTheWay() == UIId::Main && !PanelIsOpen()) return CatchFairy();
     // What the pointer hides is seen while the player reads.
     session.WaitUntil(
@@ -113,6 +116,13 @@ bool Pupil::FollowPointer() {
 
 void Pupil::NotePress(const GuideArrow& arrow) {
     const double now = session.SecondsPlayed();
+    // A press counts for the step whose pointer it is: of the guiding steps that light it, the one that leads.
+    const CalcGuide& guide = Calculation::I().Guide;
+    const int lead = guide.GuideArrowLead(arrow.arrowType);
+    for (auto& [step, opening] : opened) {
+        const IGuideData* data = guide.GetGuideData(step);
+        opening.presses += lead > 0 && data && data->isGuiding && data->openOrder == lead;
+    }
     Presses& seen = presses.try_emplace(arrow.arrowType, Presses{0, now}).first->second;
     if (++seen.count != loopPresses) return;
     const gui::Widget* target = arrow.Target();
@@ -139,6 +149,33 @@ void Pupil::WatchPointers() {
         // Said once for each time it stands in the way.
         waiting[type.value] = std::numeric_limits<double>::infinity();
     }
+}
+
+// Only the time a step guides counts: one that waits for its turn, or has made way for another, asks nothing of the
+// player. One that guides for longer than a newcomer bears, however its pointers are pressed, has left the player
+// stuck.
+void Pupil::WatchSteps() {
+    const double now = session.SecondsPlayed(), since = std::exchange(lastLook, now);
+    for (const auto& entry : engine::EnumEntries<GuideType>()) {
+        if (entry.value == GuideType::None || !Calculation::I().IsGuiding(entry.value)) continue;
+        Opening& step = opened[entry.value];
+        const bool borne = step.seconds <= Patience::stepGuidingSeconds;
+        step.seconds += now - since;
+        if (!borne || step.seconds <= Patience::stepGuidingSeconds) continue;
+        overlong.push_back(fmt::format("{} after {} presses", entry.name, step.presses));
+        engine::LogError(
+            "the tutorial step {} has guided for {:.0f} minutes by minute {:.1f}, and {} presses of its "
+            "pointers have not finished it",
+            entry.name, step.seconds / 60, now / 60, step.presses);
+    }
+}
+
+std::optional<std::pair<GuideType, Pupil::Opening>> Pupil::Slowest() const {
+    std::optional<std::pair<GuideType, Opening>> slowest = slowestFinished;
+    for (const auto& [step, opening] : opened) {
+        if (!slowest || opening.seconds > slowest->second.seconds) slowest.emplace(step, opening);
+    }
+    return slowest;
 }
 
 void Pupil::LookAtPointers() {
@@ -194,6 +231,12 @@ std::vector<std::string> Pupil::Memories() const {
     for (const GuideType step : forced) lines.push_back(fmt::format("forced {}", engine::EnumName(step)));
     for (const GuideType step : before) lines.push_back(fmt::format("before {}", engine::EnumName(step)));
     if (fairyStep) lines.push_back(fmt::format("fairy {}", engine::EnumName(*fairyStep)));
+    for (const auto& [step, opening] : opened)
+        lines.push_back(fmt::format("guided {} {:.3f} {}", engine::EnumName(step), opening.seconds, opening.presses));
+    if (slowestFinished) {
+        const auto& [step, opening] = *slowestFinished;
+        lines.push_back(fmt::format("slowest {} {:.3f} {}", engine::EnumName(step), opening.seconds, opening.presses));
+    }
     if (sawChest) lines.emplace_back("saw chest");
     if (sawManaMonster) lines.emplace_back("saw mana");
     return lines;
@@ -209,6 +252,17 @@ void Pupil::Recall(const std::vector<std::string>& lines) {
             sawManaMonster |= name == "mana";
             continue;
         }
+        if (kind == "guided" || kind == "slowest") {
+            // A step, the seconds it guided and the presses of its pointers meanwhile.
+            const size_t seconds = name.find(' '), presses = name.rfind(' ');
+            const auto step = engine::ParseEnum<GuideType>(name.substr(0, seconds));
+            if (!step || seconds == presses) continue;
+            const Opening opening{ParseNumber(name.substr(seconds + 1, presses - seconds - 1)),
+                                  static_cast<int>(ParseNumber(name.substr(presses + 1)))};
+            if (kind == "guided") opened[*step] = opening;
+            if (kind == "slowest") slowestFinished.emplace(*step, opening);
+            continue;
+        }
         const auto step = engine::ParseEnum<GuideType>(name);
         if (!step) continue;
         if (kind == "taken") taken.insert(*step);
@@ -222,6 +276,11 @@ void Pupil::Recall(const std::vector<std::string>& lines) {
 
 void Pupil::OnStepFinished(GuideType step) {
     OnTutorialMoved();
+    if (const auto found = opened.find(step); found != opened.end()) {
+        if (!slowestFinished || found->second.seconds > slowestFinished->second.seconds)
+            slowestFinished.emplace(*found);
+        opened.erase(found);
+    }
     // Ended by the table's pass rather than by its own: the stage alone does not tell, for a step taken in a frame
     // where the party was already past the table's stage, before that pass came.
     const bool outgrown = std::exchange(outgrowing, std::nullopt) == step;

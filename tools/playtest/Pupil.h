@@ -42,6 +42,16 @@ public:
     // before it. Lines it does not know are left to others.
     void Recall(const std::vector<std::string>& lines);
 
+    // How long a step guided in all, and how often its pointers were pressed meanwhile.
+    struct Opening {
+        double seconds = 0;
+        int presses = 0;
+    };
+    // Of the steps that guided, those that finished and those still open, the one that guided longest.
+    std::optional<std::pair<GuideType, Opening>> Slowest() const;
+    // Each step that guided past the player's patience and was still not finished, as "Step after N presses".
+    const std::vector<std::string>& Overlong() const { return overlong; }
+
     // Each pointer that stood on the screen for long and could not be followed, as "Type at PATH".
     const std::vector<std::string>& Ignored() const { return ignored; }
     // Each pointer that was pressed over and over while the tutorial stood still, as "Type at PATH".
@@ -56,6 +66,7 @@ public:
 private:
     bool FollowPointer();
     void WatchPointers();
+    void WatchSteps();
     void LookAtPointers();
     bool CatchFairy();
     bool PutAway();
@@ -79,6 +90,11 @@ private:
     };
     std::map<GuideArrowType, Presses> presses;
     std::vector<std::string> loops;
+    // The steps guiding or that have guided, until they finish; the longest finished is kept apart.
+    std::map<GuideType, Opening> opened;
+    std::optional<std::pair<GuideType, Opening>> slowestFinished;
+    std::vector<std::string> overlong;
+    double lastLook = 0;
     PointerWatch watch;
     std::vector<std::string> covering;
     bool sawChest = false, sawManaMonster = false;

@@ -68,6 +68,14 @@ std::string Text::PlainText() const {
     return plain;
 }
 
+std::string Text::ShownText() {
+    EnsureLayout();
+    Fitted();
+    std::string shown;
+    for (const auto& run : Runs()) shown += run.text;
+    return shown.substr(0, std::min(shownBytes, shown.size()));
+}
+
 void Text::SetColor(Color value) {
     if (value == color) return;
     style.color = color = value;
@@ -153,6 +161,7 @@ const engine::TextLayout& Text::Fitted() {
     fittedBox = box;
 
     const auto runs = Runs();
+    shownBytes = std::string::npos;
     std::optional<std::pair<engine::TextLayout, float>> withBrokenWord;
     for (float shrink = 1;; shrink -= shrinkStep) {
         layout = Lay(runs, Options(box.x, shrink));
@@ -174,7 +183,9 @@ const engine::TextLayout& Text::Fitted() {
     const float lineStep = style.size * shrunk * lineHeight + leading * shrunk;
     const int lines =
         maxLines > 0 ? maxLines : std::max(1, static_cast<int>((box.y + style.size * shrunk * air) / lineStep));
-    layout = std::move(engine::EllipsizedLayout(runs, options, box.x, lines).layout);
+    engine::Ellipsized cut = engine::EllipsizedLayout(runs, options, box.x, lines);
+    layout = std::move(cut.layout);
+    shownBytes = cut.kept;
     return layout;
 }
 

@@ -19,6 +19,8 @@ public:
     void SetKey(std::string_view textKey);
     // What is read on the screen: without tags.
     std::string PlainText() const;
+    // As much of it as is drawn, where it is cut to fit its box; the ellipsis that ends it then is not counted.
+    std::string ShownText();
 
     void SetColor(Color value) override;
     float FontSize() const { return style.size; }
@@ -66,7 +68,8 @@ private:
     std::optional<Vec2> unwrappedSize;
     std::optional<Vec2> fittedBox;  // what `layout` was made for
     engine::TextLayout layout;
-    float shrunk = 1;  // what `layout` was made at
+    float shrunk = 1;                       // what `layout` was made at
+    size_t shownBytes = std::string::npos;  // of its runs' texts laid end to end, in `layout`
     bool overflows = false;
 };
 

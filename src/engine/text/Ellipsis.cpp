@@ -1,5 +1,7 @@
 #include "engine/text/Ellipsis.h"
 
+#include <algorithm>
+
 #include "engine/text/LineBreaks.h"
 
 namespace engine {
@@ -19,8 +21,8 @@ struct Shortening {
     size_t kept = 0;
 };
 
-// The runs up to byte `cut` of their texts laid end to end, without the spaces before it, and the ellipsis.
-Shortening Shortened(std::span<const TextRun> runs, size_t cut) {
+// The runs up to byte `cut` of their texts laid end to end, without the spaces before it, and the ellipsis if asked.
+Shortening Shortened(std::span<const TextRun> runs, size_t cut, bool ellipsized = true) {
     std::vector<TextRun> kept;
     size_t start = 0;
     for (const TextRun& run : runs) {
@@ -36,6 +38,7 @@ Shortening Shortened(std::span<const TextRun> runs, size_t cut) {
         kept.pop_back();
     }
     const size_t shown = start;
+    if (!ellipsized) return {std::move(kept), shown};
     if (!kept.empty() && kept.back().box == Vec2{}) {
         kept.back().text += ellipsis;
     } else {
@@ -57,10 +60,19 @@ Ellipsized EllipsizedLayout(std::span<const TextRun> runs, const TextOptions& op
     Ellipsized result{TextLayout(runs, options), whole.size(), false};
     if (Fits(result.layout, width, lines)) return result;
 
-    // The longest run of whole characters that fits with the ellipsis; at least the ellipsis alone.
+    // The longest run of whole characters that fits with the ellipsis. A reader must see what the text begins with, so
+    // its first character that is not a space stays whatever the room: with the ellipsis where both fit, else alone,
+    // its overhang left to the box that draws it. Only a text of nothing but spaces comes down to the ellipsis alone.
     const std::vector<size_t> starts = CharacterStarts(whole);
+    const size_t first = whole.find_first_not_of(" \n");
     size_t fitting = 0, tooLong = starts.size() - 1;
-    result = LaidOut(Shortened(runs, 0), options);
+    if (first != whole.npos) {
+        fitting = static_cast<size_t>(std::ranges::upper_bound(starts, first) - starts.begin());
+        if (fitting == tooLong) return result;
+    }
+    result = LaidOut(Shortened(runs, starts[fitting]), options);
+    if (fitting > 0 && !Fits(result.layout, width, lines))
+        return LaidOut(Shortened(runs, starts[fitting], false), options);
     while (tooLong - fitting > 1) {
         const size_t middle = (fitting + tooLong) / 2;
         Ellipsized candidate = LaidOut(Shortened(runs, starts[middle]), options);
