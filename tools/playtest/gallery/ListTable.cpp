@@ -24,9 +24,12 @@ using Places = std::map<Key, engine::Rect>;
 // The rows of a list that the player sees, from the first index to the last.
 struct View {
     int first = -1, last = -1;
-    int perLine = 1;  // rows side by side, in a grid
+    int perLine = 1;   // rows side by side, in a grid
+    bool even = true;  // all the rows that the list has made are of one size
     // Rows that come or go above or below it: three, or a line of a grid, so that the rows in view stay in their lines.
     int Some() const { return perLine > 1 ? perLine : 3; }
+    // A grid of rows of several sizes lays its rows out anew when rows come or go before them.
+    bool KeepsLines() const { return perLine == 1 || even; }
 };
 
 // A change of a list's rows, made from its rows and what is in view; nothing where the list has no such rows. Rows
@@ -60,6 +63,7 @@ const std::vector<Change>& Changes() {
     static const std::vector<Change> changes{
         {"rows added above", false, true,
          [](const auto& keys, View view, const auto& newKey) -> std::optional<Rows> {
+             if (!view.KeepsLines()) return {};
              Rows rows = AsThey(keys);
              const Rows newcomers = Newcomers(rows, view.Some(), newKey);
              rows.insert(rows.begin(), newcomers.begin(), newcomers.end());
@@ -67,7 +71,7 @@ const std::vector<Change>& Changes() {
          }},
         {"rows taken away above", false, false,
          [](const auto& keys, View view, const auto&) -> std::optional<Rows> {
-             if (view.first < view.Some()) return {};
+             if (view.first < view.Some() || !view.KeepsLines()) return {};
              Rows rows = AsThey(keys);
              rows.erase(rows.begin() + view.first - view.Some(), rows.begin() + view.first);
              return rows;
@@ -190,12 +194,8 @@ private:
     std::optional<Staged> Stage(const Change& change, bool covered, double seconds) {
         probe.Restore();
         if (!list) throw std::runtime_error("the list has gone");
-        // Half way down, as a reader scrolls, with rows above the view and below it.
-        const engine::Vec2 middle = list->RootBounds().Center();
-        for (int notch = 0; notch < 100 && list && list->ScrollPosition() < list->MaxScroll() / 2 - 1; ++notch)
-            session.Wheel(middle, 1);
-        for (int notch = 0; notch < 100 && list && list->ScrollPosition() > list->MaxScroll() / 2 + 200; ++notch)
-            session.Wheel(middle, -1);
+        // Half way down, as a reader scrolls it, with rows above the view and below it.
+        ScrollHalfWay();
         session.Wait(1.2);
         if (!list) throw std::runtime_error("the list has gone");
         gui::Widget* cover = nullptr;
@@ -281,6 +281,17 @@ private:
         return true;
     }
 
+    // By the wheel, a notch at a time, for as long as the list moves.
+    void ScrollHalfWay() {
+        const float goal = list->MaxScroll() / 2;
+        const engine::Vec2 middle = list->RootBounds().Center();
+        for (int notch = 0; notch < 100 && list && std::abs(list->ScrollPosition() - goal) > 100; ++notch) {
+            const float was = list->ScrollPosition();
+            session.Wheel(middle, list->ScrollPosition() < goal ? 1.f : -1.f);
+            if (list && list->ScrollPosition() == was) break;
+        }
+    }
+
     // The game's own refill of the list in the middle of a case, as a window that shows the figures of each second
     // does, is another change than the case's: the case tells nothing then.
     bool RefilledByGame(const std::string& label) {
@@ -316,12 +327,26 @@ private:
             view.first = view.first < 0 ? index : std::min(view.first, index);
             view.last = std::max(view.last, index);
         }
-        if (view.first < 0) throw std::runtime_error("no row in view");
+        if (view.first < 0) {
+            std::string rowsThere;
+            for (const gui::Widget* row : list->Children()) {
+                const engine::Rect at = row->RootBounds();
+                rowsThere +=
+                    fmt::format(" ({}, {} {}x{}{})", at.x, at.y, at.width, at.height, row->IsShown() ? "" : ", hidden");
+            }
+            const engine::Rect at = list->RootBounds();
+            throw std::runtime_error(
+                fmt::format("no row in view of ({}, {} {}x{}){}", at.x, at.y, at.width, at.height, rowsThere));
+        }
         const auto& [firstKey, firstPlace] = *std::ranges::min_element(rows, [](const auto& a, const auto& b) {
             return std::pair(a.second.y, a.second.x) < std::pair(b.second.y, b.second.x);
         });
         view.perLine = static_cast<int>(
             std::ranges::count_if(rows, [&](const auto& row) { return std::abs(row.second.y - firstPlace.y) < 0.5f; }));
+        view.even = std::ranges::all_of(list->Children(), [&](const gui::Widget* row) {
+            return !row->IsShown() || (std::abs(row->Width() - firstPlace.width) < 0.5f &&
+                                       std::abs(row->Height() - firstPlace.height) < 0.5f);
+        });
         return view;
     }
 
