@@ -281,13 +281,16 @@ private:
         return true;
     }
 
-    // By the wheel, a notch at a time, for as long as the list moves.
+    // By slow drags of the finger, for as long as the list moves.
     void ScrollHalfWay() {
         const float goal = list->MaxScroll() / 2;
-        const engine::Vec2 middle = list->RootBounds().Center();
-        for (int notch = 0; notch < 100 && list && std::abs(list->ScrollPosition() - goal) > 100; ++notch) {
+        const engine::Rect view = list->RootBounds().Intersection(engine::ScreenRect);
+        const engine::Vec2 middle = view.Center();
+        for (int drag = 0; drag < 20 && list && std::abs(list->ScrollPosition() - goal) > 50; ++drag) {
             const float was = list->ScrollPosition();
-            session.Wheel(middle, list->ScrollPosition() < goal ? 1.f : -1.f);
+            const float by = std::clamp(list->ScrollPosition() - goal, -view.height / 3, view.height / 3);
+            session.Drag(middle, middle + engine::Vec2{0, by}, 1);
+            session.Wait(1);
             if (list && list->ScrollPosition() == was) break;
         }
     }
