@@ -399,8 +399,13 @@ std::set<std::string> DeclaredLists() {
     return lists;
 }
 
-// The declaration of a list on show: its name in the nearest item that declares it.
+// The declaration of a list on show: the item that it is, or its name in the nearest item that declares it.
 std::string DeclarationOf(const gui::List& list, const std::set<std::string>& declared) {
+    // An item that is a list itself, made by code.
+    if (const std::string url(list.Url()); !url.empty()) {
+        const std::string name = url + " " + url.substr(url.rfind('/') + 1);
+        if (declared.contains(name)) return name;
+    }
     for (const gui::Widget* holder = list.Parent(); holder; holder = holder->Parent()) {
         if (holder->Url().empty()) continue;
         const std::string name = std::string(holder->Url()) + " " + list.name;
@@ -427,7 +432,9 @@ void Run(const Arguments& arguments) {
     const std::string& only = arguments.Text("--only");
     const Visits visits(arguments);
     visits.PrepareSave();
-    std::set<std::string> declared, tested;
+    // A list is known by its place in its window, as one item may be a list in several; what the layouts declare is
+    // reached once any list of that declaration has been tested.
+    std::set<std::string> declared, reached, tested;
     std::map<std::string, std::string> passedBy;  // why a declared list was not tested, where it was seen
     int cases = 0, failures = 0, refills = 0;
     for (const Exhibit& exhibit : Register<Exhibit>::All()) {
@@ -442,8 +449,8 @@ void Run(const Arguments& arguments) {
             for (const auto& weak : shown) {
                 gui::List* list = weak.Get();
                 if (!list || !list->IsShown()) continue;
-                const std::string name = DeclarationOf(*list, declared);
-                if (tested.contains(name)) continue;
+                const std::string name = DeclarationOf(*list, declared), path = list->Path();
+                if (tested.contains(path)) continue;
                 if (const std::string unfit = Unfit(*list); !unfit.empty()) {
                     passedBy.try_emplace(name, fmt::format("{} in {}", unfit, exhibit.name));
                     continue;
@@ -453,16 +460,17 @@ void Run(const Arguments& arguments) {
                     passedBy[name] = fmt::format("its rows are all alike, known by their place, in {}", exhibit.name);
                     continue;
                 }
-                tested.insert(name);
+                tested.insert(path);
+                reached.insert(name);
                 passedBy.erase(name);
                 const int ran = table.Run(name);
                 cases += ran;
                 failures += table.Failures();
                 refills += table.Refills();
                 fmt::print(
-                    "list {} in {}: {} rows, {} cases, {} failures, {} refilled by the game, rows in view moved "
+                    "list {} ({}) in {}: {} rows, {} cases, {} failures, {} refilled by the game, rows in view moved "
                     "{:.0f} px at most\n",
-                    name, exhibit.name, list ? list->ItemCount() : 0, ran, table.Failures(), table.Refills(),
+                    name, path, exhibit.name, list ? list->ItemCount() : 0, ran, table.Failures(), table.Refills(),
                     table.LargestShift());
             }
         };
@@ -473,11 +481,12 @@ void Run(const Arguments& arguments) {
         }
     }
     for (const std::string& name : declared) {
-        if (tested.contains(name)) continue;
+        if (reached.contains(name)) continue;
         const auto why = passedBy.find(name);
         fmt::print("not tested: {}: {}\n", name, why == passedBy.end() ? "no exhibit shows it" : why->second);
     }
     Report("lists_declared", declared.size());
+    Report("lists_reached", reached.size());
     Report("lists_tested", tested.size());
     Report("cases", cases);
     Report("refilled_by_the_game", refills);
