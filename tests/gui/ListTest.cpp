@@ -379,6 +379,32 @@ TEST_F(Lists, AMoveLongAfterAnotherGuardsTheRowsItBrings) {
     }
 }
 
+// Scrolled by the player, by a drag or by the wheel, a list keeps the rows in view where they stand when rows come in
+// above them a moment later.
+TEST_F(Lists, AListThePlayerScrolledKeepsItsRowsWhenRowsComeAbove) {
+    for (bool wheel : {false, true}) {
+        SCOPED_TRACE(wheel ? "wheel" : "drag");
+        if (screen) screen->Dispose();
+        ShowList();
+        Count(60);
+        DrawnFrame();
+        if (wheel) {
+            Send({Type::PointerMove, {150, 250}});
+            Send({.type = Type::Wheel, .position = {150, 250}, .wheel = {0, -5}});
+        } else {
+            Drag({150, 450}, {150, 50});
+        }
+        StepFrames(2);
+        ASSERT_GT(list->ScrollPosition(), 100);
+        gui::Widget* row = gui::Root::I().WidgetAt({150, 250});
+        const engine::Rect before = row->RootBounds();
+        ids.insert(ids.begin(), {nextId++, nextId++, nextId++});
+        list->SetItemCount(static_cast<int>(ids.size()));
+        StepFrames(1);
+        EXPECT_EQ(row->RootBounds(), before);
+    }
+}
+
 // A list that does not scroll and has no row at its middle takes no press there: what holds it is found in its place,
 // which covers nothing.
 TEST_F(Lists, AListWithNothingAtItsMiddleGuardsItsRowsToo) {
