@@ -281,6 +281,78 @@ TEST_F(Lists, ARowThatAMoveBroughtUnderTheFingerTakesNoPressUntilAMomentAfterIts
     }
 }
 
+// A list that has stood still for long since its rows last moved takes its next move as a move of its own, shown or
+// under a window: a row that it brings under the finger takes no press there, even where that row stood before the
+// earlier move.
+TEST_F(Lists, AMoveLongAfterAnotherGuardsTheRowsItBrings) {
+    Define(
+        "<button name='Tall' size='300,100'><text name='title' size='90,30'/></button>"
+        "<component name='Cover' fill='0'><rect fill='0' color='black'/></component>");
+    for (bool covered : {false, true}) {
+        SCOPED_TRACE(covered ? "under a window" : "shown");
+        if (screen) screen->Dispose();
+        Show("<list name='l' size='300,500' item='Tall'/>");
+        list = The<gui::List>("l");
+        names = {"a", "b", "c", "d"};
+        list->SetItemRenderer<gui::Button>([this](int i) { return static_cast<gui::List::ItemKey>(names[i][0]); },
+                                           [this](gui::Button& row, int i) { row.SetTitle(names[i]); });
+        list->OnItemClick(this, [this](int i) { pressedNames.push_back(names[i]); });
+        list->SetItemCount(4);
+        StepFrames(1);
+        const auto turnRound = [this] {
+            std::ranges::reverse(names);
+            list->Refresh();
+        };
+        // The top row goes to the foot, and the list stands still for long.
+        turnRound();
+        StepFrames(3);
+        const Vec2 top{150, 50};
+        ASSERT_EQ(TitleAt(top), "d");
+
+        gui::Widget* window = covered ? gui::Root::I().AddChild(gui::Create("t", "Cover")) : nullptr;
+        DrawnFrame();
+        turnRound();
+        DrawnFrame();
+        if (window) {
+            StepFrames(0.5);
+            window->Dispose();
+            DrawnFrame();
+        }
+        StepFrames(0.3);
+        Hold(top, 0);
+        for (const std::string& pressed : std::exchange(pressedNames, {})) EXPECT_EQ(pressed, "d");
+        StepFrames(1);
+        Hold(top, 0);
+        EXPECT_EQ(std::exchange(pressedNames, {}), std::vector<std::string>{"a"});
+    }
+}
+
+// Scrolled by the player, by a drag or by the wheel, a list keeps the rows in view where they stand when rows come in
+// above them a moment later.
+TEST_F(Lists, AListThePlayerScrolledKeepsItsRowsWhenRowsComeAbove) {
+    for (bool wheel : {false, true}) {
+        SCOPED_TRACE(wheel ? "wheel" : "drag");
+        if (screen) screen->Dispose();
+        ShowList();
+        Count(60);
+        DrawnFrame();
+        if (wheel) {
+            Send({Type::PointerMove, {150, 250}});
+            Send({.type = Type::Wheel, .position = {150, 250}, .wheel = {0, -5}});
+        } else {
+            Drag({150, 450}, {150, 50});
+        }
+        StepFrames(2);
+        ASSERT_GT(list->ScrollPosition(), 100);
+        gui::Widget* row = gui::Root::I().WidgetAt({150, 250});
+        const engine::Rect before = row->RootBounds();
+        ids.insert(ids.begin(), {nextId++, nextId++, nextId++});
+        list->SetItemCount(static_cast<int>(ids.size()));
+        StepFrames(1);
+        EXPECT_EQ(row->RootBounds(), before);
+    }
+}
+
 // A list that does not scroll and has no row at its middle takes no press there: what holds it is found in its place,
 // which covers nothing.
 TEST_F(Lists, AListWithNothingAtItsMiddleGuardsItsRowsToo) {

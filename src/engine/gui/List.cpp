@@ -58,6 +58,7 @@ List::ItemKey List::KeyOf(const Widget& item) const {
 void List::ChildPlaced() { watch->Mark(); }
 
 void List::Changed() {
+    ++changes;
     if (follow) BeforeChange();
     watch->Changed();
 }

@@ -145,6 +145,7 @@ protected:
 
 private:
     friend class Builder;
+    friend class ListProbe;
     friend class Pointer;
     class Lines;
     class Watch;
@@ -213,6 +214,7 @@ private:
     int virtualCount = 0;
     std::vector<ItemKey> linesKeys;  // who the rows showed when it was last filled, if it has keys
     bool updatingSlots = false;
+    std::uint64_t changes = 0;  // how often its rows, or who they show, have changed
 };
 
 }  // namespace gui

@@ -213,6 +213,8 @@ void List::Watch::LookAtRows(Vec2 origin, Rect view) {
     // Rows found where they stood cost no look of their rows against where they were.
     if (!covered && !still) ++Root::I().counters.listLooks;
     if (looked && !still) {
+        // What came to rest a while ago, however long the list then stood still, is no arrival of this move.
+        std::erase_if(arrivals, [&](const auto& each) { return now - each.second.at >= settling; });
         for (const auto& [key, place] : seenNow) {
             const auto before = seen.find(key);
             if (before == seen.end() ? playersDoing : SamePlace(before->second.whole, place.whole)) continue;

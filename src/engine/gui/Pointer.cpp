@@ -139,6 +139,8 @@ void Pointer::Click(Widget& target, Vec2 at) {
 }
 
 void Pointer::Wheel(Vec2 at, float notches) {
+    // The wheel is the player's hand as a drag is: where it takes the rows is no move of the game's.
+    const Answering answering(*this);
     for (const auto& link : ChainOf(*Root::I().WidgetAt(at))) {
         auto* pane = dynamic_cast<ScrollPane*>(link.Get());
         if (pane && pane->Wheel(notches)) return;

@@ -8,7 +8,7 @@
 #include "engine/skeleton/SkeletonData.h"
 #include "tools/playtest/ContactSheet.h"
 #include "tools/playtest/GameCommands.h"
-#include "tools/playtest/gallery/Exhibit.h"
+#include "tools/playtest/gallery/Visit.h"
 
 namespace playtest {
 
@@ -20,28 +20,15 @@ class Gallery {
 public:
     explicit Gallery(const Arguments& arguments) : arguments(arguments), folder(arguments.Text("DIR")) {}
 
-    void PrepareSave() {
-        Session session = Open("veteran");
-        BecomeVeteran(session, Gating::Off);
-    }
+    void PrepareSave() const { visits.PrepareSave(); }
 
     void Show(const Exhibit& exhibit) try {
-        fs::remove_all(arguments.dataFolder / "visit");
-        if (!exhibit.newPlayer)
-            fs::copy(arguments.dataFolder / "veteran", arguments.dataFolder / "visit", fs::copy_options::recursive);
-        Session session = Open("visit");
-        BLocalization::SetLanguage(int(arguments.Number("--language")));
-        gui::Root::I().Retranslate();
-        if (!exhibit.newPlayer) WaitUntilReady(session);
-        try {
-            exhibit.stage(session);
-        } catch (const std::exception&) {
-            session.Shot(folder / (exhibit.name + "-failed.png"));
-            throw;
-        }
-        session.Wait(exhibit.settleSeconds);
-        session.Shot(folder / (exhibit.name + ".png"));
-        Inspect(exhibit.name);
+        const auto failed = [&](Session& session) { session.Shot(folder / (exhibit.name + "-failed.png")); };
+        const auto shoot = [&](Session& session) {
+            session.Shot(folder / (exhibit.name + ".png"));
+            Inspect(exhibit.name);
+        };
+        visits.Visit(exhibit, int(arguments.Number("--language")), shoot, failed);
     } catch (const std::exception& error) {
         engine::LogError("{}: {}", exhibit.name, error.what());
     }
@@ -55,13 +42,6 @@ public:
     }
 
 private:
-    Session Open(const char* name) const {
-        Arguments own = arguments;
-        own.dataFolder /= name;
-        fs::create_directories(own.dataFolder);
-        return Session(own);
-    }
-
     void Inspect(const std::string& name) {
         windows.merge(OpenWindows());
         for (gui::Text* text : gui::Root::I().OverflowingTexts()) {
@@ -71,6 +51,7 @@ private:
     }
 
     const Arguments& arguments;
+    const Visits visits{arguments};
     const fs::path folder;
     std::set<UIId> windows;
     int overflows = 0;
