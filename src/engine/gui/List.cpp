@@ -1,5 +1,7 @@
 #include "engine/gui/List.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/gui/Button.h"
 #include "engine/gui/Controller.h"
@@ -35,15 +37,31 @@ void List::OnRemovedFromStage() {
 }
 
 // A strip that comes or goes before a list in its stack moves the list, not what it shows: the rows keep their places
-// on the screen, and only those under the strip go out of sight.
+// on the screen, and only those under the strip go out of sight. A row that the strip would cut in two goes down with
+// the list and shows whole; the rows that moved take no press until they have been at rest a moment.
 void List::Relocated(Vec2 from) {
     watch->Mark();
     if (Floats() || !watch->Watching() || !CanShrink(ScrollAxis())) return;
-    const float by = Along(corner - from, ScrollAxis());
+    float by = Along(corner - from, ScrollAxis());
+    if (by > 0) {
+        const float before = Along(scrolled, ScrollAxis());
+        by = std::clamp(WholeFrom(before + by) - before, 0.f, by);
+    }
     if (by == 0) return;
     Shift(by);
     // The renderer is the game's code, which must not run in the middle of a layout.
     if (lines) engine::After(this, 0, [this] { UpdateSlots(); });
+}
+
+float List::WholeFrom(float position) const {
+    const Axis axis = ScrollAxis();
+    const float lead = Along(Leading(padding), axis);
+    for (const Widget* item : Children()) {
+        if (!item->Displayed()) continue;
+        const float start = Along(item->corner, axis), end = start + Along(item->size, axis);
+        if (start < position - 0.5f && end > position + 0.5f) return start - lead;
+    }
+    return position;
 }
 
 // A row is known by the key it was given, or by the renderer's key for its index; rows that are all alike, by their

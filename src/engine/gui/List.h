@@ -134,6 +134,8 @@ protected:
     void Arrange() override;
     void ChildMoved(int from, int to) override;
     void Relocated(Vec2 from) override;
+    // Where the view must start for no row to be cut by its leading edge, were it to start at `position`.
+    float WholeFrom(float position) const;
     void ChildPlaced() override;
     void ViewChanged() override;
     void ScrolledByCode() override;
