@@ -38,15 +38,23 @@ void List::OnRemovedFromStage() {
 
 // A strip that comes or goes before a list in its stack moves the list, not what it shows: the rows keep their places
 // on the screen, and only those under the strip go out of sight. A row that the strip would cut in two goes down with
-// the list and shows whole; the rows that moved take no press until they have been at rest a moment.
+// the list and shows whole; the rows that so move glide there where the player sees them, and take no press until
+// they have been at rest a moment.
 void List::Relocated(Vec2 from) {
     watch->Mark();
     if (Floats() || !watch->Watching() || !CanShrink(ScrollAxis())) return;
-    float by = Along(corner - from, ScrollAxis());
+    const Axis axis = ScrollAxis();
+    const Vec2 moved = corner - from;
+    float by = Along(moved, axis);
     if (by > 0) {
-        const float before = Along(scrolled, ScrollAxis());
+        const float before = Along(scrolled, axis);
         by = std::clamp(WholeFrom(before + by) - before, 0.f, by);
     }
+    // Only the move along its axis is one that the view could have followed: across it the rows go where the list's own
+    // layout puts them, as in a centred column whose width changed.
+    Vec2 carried;
+    Along(carried, axis) = Along(moved, axis) - by;
+    if (std::abs(Along(carried, axis)) >= 0.5f) watch->Carried(carried);
     if (by == 0) return;
     Shift(by);
     // The renderer is the game's code, which must not run in the middle of a layout.

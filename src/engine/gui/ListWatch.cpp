@@ -50,6 +50,9 @@ private:
         for (size_t i = 0; i < looking.size(); ++i) {
             if (Watch* watch = looking[i]) {
                 watch->due = false;
+                // Rows that the layout just now changed or carried are kept before they are looked at, as they
+                // would have been before a frame was drawn.
+                if (watch->changed) watch->Keep();
                 watch->Look();
             }
         }
