@@ -614,6 +614,95 @@ TEST_F(Lists, AListThatFollowsItsEndFollowsOnlyAReaderAtTheEnd) {
     }
 }
 
+// Rows that come before the view of a list that keeps what the reader sees are out of sight: each kind of list shows
+// the cue at its leading edge, which takes no quick press meant for the row beneath, and goes once the reader has the
+// newcomers in view, by its press or by their own hand. Rows that come below, or a refill with the same rows, bring
+// none.
+TEST_F(Lists, RowsThatComeBeforeTheViewOutOfSightAreToldOfUntilSeen) {
+    struct Kind {
+        const char* name;
+        std::string attributes;
+        bool isVirtual;
+    };
+    const std::vector<Kind> kinds{{"column", "gap='10'", false},
+                                  {"column, virtual", "gap='10'", true},
+                                  {"grid", "layout='flow'", false},
+                                  {"grid, virtual", "layout='flow'", true}};
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+        bool above;
+    };
+    const std::vector<Change> changes{
+        {"inserted above", [this] { Insert(0, 2); }, true},
+        {"refilled with newcomers above",
+         [this] {
+             ids.insert(ids.begin() + 1, {nextId++, nextId++});
+             list->SetItemCount(static_cast<int>(ids.size()));
+         },
+         true},
+        {"refilled with newcomers below",
+         [this] {
+             ids.insert(ids.end() - 1, {nextId++, nextId++});
+             list->SetItemCount(static_cast<int>(ids.size()));
+         },
+         false},
+        {"emptied and refilled with the same rows",
+         [this] {
+             list->RemoveChildrenToPool();
+             list->SetItemCount(static_cast<int>(ids.size()));
+         },
+         false},
+    };
+    const auto cue = [this] { return screen->Find("rows_above"); };
+    for (const Kind& kind : kinds) {
+        for (const Change& change : changes) {
+            for (bool byHand : {false, true}) {
+                SCOPED_TRACE(std::string(kind.name) + ", " + change.name + (byHand ? ", scrolled up by hand" : ""));
+                if (screen) screen->Dispose();
+                ShowList(kind.attributes);
+                if (kind.isVirtual) list->SetVirtual();
+                Count(40);
+                list->ScrollTo(360);
+                StepFrames(1);
+                const gui::Widget* shown = cue();
+                EXPECT_TRUE(!shown || !shown->IsShown());
+
+                change.apply();
+                DrawnFrame();
+                shown = cue();
+                if (!change.above) {
+                    EXPECT_TRUE(!shown || !shown->IsShown()) << "a cue for rows that did not come above";
+                    continue;
+                }
+                ASSERT_TRUE(shown && shown->IsShown());
+                // A quick press meant for the row beneath reaches it.
+                clicked.clear();
+                Hold(shown->RootBounds().Center(), 0);
+                EXPECT_EQ(clicked.size(), 1u) << "the press on the row beneath was lost";
+                StepFrames(1);
+                const engine::Rect at = shown->RootBounds();
+                EXPECT_NEAR(at.y, list->RootBounds().y, 12) << "not at the leading edge";
+                EXPECT_NEAR(at.Center().x, list->RootBounds().Center().x, 1);
+                EXPECT_TRUE(shown->IsShown()) << "gone with a press on the row beneath it";
+
+                // Up by the wheel the reader comes to them; the cue takes the reader there.
+                if (byHand) {
+                    Send({Type::PointerMove, {150, 250}});
+                    Send({.type = Type::Wheel, .position = {150, 250}, .wheel = {0, 100}});
+                } else {
+                    Click(shown);
+                }
+                StepFrames(1);
+                EXPECT_FALSE(shown->IsShown());
+                const gui::Widget* newcomer = list->ItemAt(change.name[0] == 'i' ? 0 : 1);
+                ASSERT_TRUE(newcomer);
+                EXPECT_FALSE(newcomer->RootBounds().Intersection(list->RootBounds()).Empty()) << "not in view";
+            }
+        }
+    }
+}
+
 // Each kind of list, each change of its rows, shown or under a window that goes after it: rows that come or go above or
 // below the view move nothing in it, and a press where a row stood reaches that row at once; a row that a change in
 // view moves takes no press at its old place 0.1, 0.3 or 0.6 s after (or after the window has gone), and 1 s after a

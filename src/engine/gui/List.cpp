@@ -19,6 +19,7 @@ List::~List() = default;
 
 void List::OnDispose() {
     ScrollPane::OnDispose();
+    if (Widget* cue = above ? above->cue.Get() : nullptr) cue->Dispose();
     for (const auto& [itemUrl, spares] : std::exchange(pool, {})) {
         for (const auto& spare : spares) {
             if (spare && !spare->Parent()) spare->Dispose();
@@ -42,6 +43,7 @@ void List::OnRemovedFromStage() {
 // they have been at rest a moment.
 void List::Relocated(Vec2 from) {
     watch->Mark();
+    PlaceCue();
     if (Floats() || !watch->Watching() || !CanShrink(ScrollAxis())) return;
     const Axis axis = ScrollAxis();
     const Vec2 moved = corner - from;
@@ -146,7 +148,10 @@ void List::Order(const std::vector<ItemKey>& wanted) {
             had.erase(at);
             break;
         }
-        if (!item) item = TakeFromPool(url, wanted[i]);
+        if (!item) {
+            item = TakeFromPool(url, wanted[i]);
+            CameIn(wanted[i]);
+        }
         if (!item) break;
         if (ChildIndex(item) != i) AddChildAt(item, i);
     }
@@ -157,6 +162,7 @@ void List::RemoveChildToPool(Widget* item) {
     if (!item || item->Parent() != this) return;
     if (item->Url().empty()) return item->Dispose();
     watch->Dropped(*item);
+    WentOut(KeyOf(*item));
     RemoveChild(item);
     rowKeys.erase(item);
     item->Walk([](Widget& part) {
@@ -226,7 +232,11 @@ void List::InsertItems(int index, int count) {
         for (int i = 0; i < ChildCount(); ++i) renderer(ChildAt(i), i);
     }
     EnsureLayout();
-    if (kept) Shift(Along(kept->corner, axis) - keptAt);
+    if (!kept) return;
+    Shift(Along(kept->corner, axis) - keptAt);
+    std::vector<ItemKey> came;
+    for (int i = index; i < index + count && i < ChildCount(); ++i) came.push_back(KeyOf(*ChildAt(i)));
+    CameBefore(came);
 }
 
 Widget* List::FindItem(int index) const {

@@ -69,7 +69,11 @@ void List::Watch::Keep() {
     if (list.follow) list.AfterChange();
     const bool scrolledByGame = std::exchange(gameScrolled, false);
     const Vec2 carriedBy = std::exchange(carried, Vec2());
-    if (!looked || seen.empty() || !list.IsShown()) return;
+    if (!looked || seen.empty() || !list.IsShown()) {
+        list.newcomers.clear();
+        list.leavers.clear();
+        return;
+    }
     list.EnsureLayout();
     const Axis axis = list.ScrollAxis();
     // Where the game scrolled the list in the meantime, it goes where the game asked; where the list chose how far its
@@ -96,6 +100,7 @@ void List::Watch::Keep() {
         }
     }
     Glide(from);
+    list.KeptNewcomers();
 }
 
 void List::Watch::Glide(const std::unordered_map<ItemKey, Rect>& from) {

@@ -151,7 +151,7 @@ bool List::Watch::Covered(Rect view) const {
 void List::Watch::Look() {
     if (!list.IsShown()) {
         if (looked || !arrivals.empty()) Forget();
-        return;
+        return list.ShowAboveCue();
     }
     // Bringing the layout up to date marks the list if it moves a row, or the list in its parent, or resizes it.
     list.EnsureLayout();
@@ -185,6 +185,10 @@ void List::Watch::LookAtRows(Vec2 origin, Rect view) {
         }
         const Rect shown = whole.Intersection(view);
         if (!shown.Empty()) seenNow.emplace(list.KeyOf(*item), Place{whole.Moved(-origin), shown.Moved(-origin)});
+    }
+    if (list.above) {
+        list.SawRows([this](ItemKey key) { return seenNow.contains(key); });
+        list.ShowAboveCue();
     }
     // Rows that stand where they stood, as in a list whose parent was only laid out again, need no more: whatever
     // covers the list, nothing has moved under the finger.
