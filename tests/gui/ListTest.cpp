@@ -627,7 +627,8 @@ TEST_F(Lists, RowsThatComeBeforeTheViewOutOfSightAreToldOfUntilSeen) {
     const std::vector<Kind> kinds{{"column", "gap='10'", false},
                                   {"column, virtual", "gap='10'", true},
                                   {"grid", "layout='flow'", false},
-                                  {"grid, virtual", "layout='flow'", true}};
+                                  {"grid, virtual", "layout='flow'", true},
+                                  {"row", "layout='row' gap='10'", false}};
     struct Change {
         const char* name;
         std::function<void()> apply;
@@ -681,9 +682,10 @@ TEST_F(Lists, RowsThatComeBeforeTheViewOutOfSightAreToldOfUntilSeen) {
                 Hold(shown->RootBounds().Center(), 0);
                 EXPECT_EQ(clicked.size(), 1u) << "the press on the row beneath was lost";
                 StepFrames(1);
-                const engine::Rect at = shown->RootBounds();
-                EXPECT_NEAR(at.y, list->RootBounds().y, 12) << "not at the leading edge";
-                EXPECT_NEAR(at.Center().x, list->RootBounds().Center().x, 1);
+                const engine::Rect at = shown->RootBounds(), view = list->RootBounds();
+                const bool across = kind.attributes.starts_with("layout='row'");
+                EXPECT_NEAR(across ? at.x : at.y, across ? view.x : view.y, 12) << "not at the leading edge";
+                EXPECT_NEAR(across ? at.Center().y : at.Center().x, across ? view.Center().y : view.Center().x, 1);
                 EXPECT_TRUE(shown->IsShown()) << "gone with a press on the row beneath it";
 
                 // Up by the wheel the reader comes to them; the cue takes the reader there.

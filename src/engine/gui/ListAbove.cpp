@@ -73,6 +73,11 @@ void List::SawRows(const std::function<bool(ItemKey)>& inView) {
 void List::ShowAboveCue() {
     const bool wanted = BeforeUnseen();
     Widget* cue = above ? above->cue.Get() : nullptr;
+    // A list put elsewhere has its cue made anew beside it.
+    if (cue && cue->Parent() != Parent()) {
+        cue->Dispose();
+        cue = nullptr;
+    }
     if (!cue && wanted) {
         Component* holder = Parent();
         const std::string url = ItemUrl(Packages::theme, ScrollAxis() == Vertical ? "ListRowsAbove" : "ListRowsBefore");
