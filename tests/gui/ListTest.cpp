@@ -648,6 +648,14 @@ TEST_F(Lists, RowsThatComeBeforeTheViewOutOfSightAreToldOfUntilSeen) {
              list->SetItemCount(static_cast<int>(ids.size()));
          },
          false},
+        // As a map of the floors that the game scrolls to the floor reached: what it scrolled past was not kept away.
+        {"refilled with newcomers above, the game scrolling down",
+         [this] {
+             ids.insert(ids.begin() + 1, {nextId++, nextId++});
+             list->SetItemCount(static_cast<int>(ids.size()));
+             list->ScrollToItem(20, false, true);
+         },
+         false},
         {"emptied and refilled with the same rows",
          [this] {
              list->RemoveChildrenToPool();

@@ -100,6 +100,11 @@ void List::Watch::Keep() {
         }
     }
     Glide(from);
+    // Rows that the game's own scroll left behind were not kept out of sight: the game chose what the reader sees.
+    if (scrolledByGame) {
+        list.newcomers.clear();
+        list.leavers.clear();
+    }
     list.KeptNewcomers();
 }
 
