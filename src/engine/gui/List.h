@@ -200,7 +200,8 @@ private:
     void CameBefore(const std::vector<ItemKey>& came);
     // The rows in view, as the watch saw them.
     void SawRows(const std::function<bool(ItemKey)>& inView);
-    std::optional<int> IndexOfKey(ItemKey key) const;
+    // The index of each row by its key.
+    std::unordered_map<ItemKey, int> IndicesOfKeys() const;
     void PlaceCue();
     void ShowAboveCue();
     void GoToNewcomers();

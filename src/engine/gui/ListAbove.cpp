@@ -2,6 +2,7 @@
 // the leading edge until the reader has them in view.
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/gui/List.h"
 #include "engine/gui/ListLines.h"
@@ -11,18 +12,12 @@
 
 namespace gui {
 
-std::optional<int> List::IndexOfKey(ItemKey key) const {
-    if (!lines) {
-        for (int i = 0; i < ChildCount(); ++i) {
-            if (KeyOf(*ChildAt(i)) == key) return i;
-        }
-        return {};
-    }
-    if (!keys) return key >= 0 && key < virtualCount ? std::optional(static_cast<int>(key)) : std::nullopt;
-    for (int i = 0; i < virtualCount; ++i) {
-        if (keys(i) == key) return i;
-    }
-    return {};
+std::unordered_map<List::ItemKey, int> List::IndicesOfKeys() const {
+    std::unordered_map<ItemKey, int> indices;
+    const int count = lines ? virtualCount : ChildCount();
+    indices.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) indices.try_emplace(lines ? (keys ? keys(i) : i) : KeyOf(*ChildAt(i)), i);
+    return indices;
 }
 
 // Only a list that the reader has seen has newcomers: they are forgotten when its rows are next kept.
@@ -36,19 +31,21 @@ void List::WentOut(ItemKey key) {
 
 void List::KeptNewcomers() {
     std::vector<ItemKey> came = std::exchange(newcomers, {});
-    const std::vector<ItemKey> went = std::exchange(leavers, {});
-    std::erase_if(came, [&](ItemKey key) { return std::ranges::find(went, key) != went.end(); });
+    const std::unordered_set<ItemKey> went(leavers.begin(), leavers.end());
+    leavers.clear();
+    std::erase_if(came, [&](ItemKey key) { return went.contains(key); });
     if (came.empty() || endless) return;
     const Axis axis = ScrollAxis();
     const float viewStart = Along(scrolled, axis) + 0.5f;
+    const std::unordered_map<ItemKey, int> indices = IndicesOfKeys();
     std::erase_if(came, [&](ItemKey key) {
-        const std::optional<int> index = IndexOfKey(key);
-        if (!index) return true;
+        const auto found = indices.find(key);
+        if (found == indices.end()) return true;
         if (!lines) {
-            const Widget* row = ChildAt(*index);
+            const Widget* row = ChildAt(found->second);
             return !row->Displayed() || Along(row->corner + row->size, axis) > viewStart;
         }
-        return Along(Leading(padding), axis) + lines->End(*index / lines->perLine) > viewStart;
+        return Along(Leading(padding), axis) + lines->End(found->second / lines->perLine) > viewStart;
     });
     CameBefore(came);
 }
@@ -60,7 +57,8 @@ void List::CameBefore(const std::vector<ItemKey>& came) {
         if (std::ranges::find(above->unseen, key) == above->unseen.end()) above->unseen.push_back(key);
     }
     // Rows that have gone since are not waited for.
-    std::erase_if(above->unseen, [this](ItemKey key) { return !IndexOfKey(key); });
+    const std::unordered_map<ItemKey, int> indices = IndicesOfKeys();
+    std::erase_if(above->unseen, [&](ItemKey key) { return !indices.contains(key); });
     ShowAboveCue();
 }
 
@@ -117,8 +115,10 @@ void List::PlaceCue() {
 void List::GoToNewcomers() {
     if (!BeforeUnseen()) return;
     std::optional<int> first;
+    const std::unordered_map<ItemKey, int> indices = IndicesOfKeys();
     for (ItemKey key : above->unseen) {
-        if (const std::optional<int> index = IndexOfKey(key); index && (!first || *index < *first)) first = index;
+        if (const auto found = indices.find(key); found != indices.end() && (!first || found->second < *first))
+            first = found->second;
     }
     above->unseen.clear();
     ShowAboveCue();
