@@ -1,5 +1,7 @@
 #include "engine/gui/List.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/gui/Button.h"
 #include "engine/gui/Controller.h"
@@ -17,6 +19,7 @@ List::~List() = default;
 
 void List::OnDispose() {
     ScrollPane::OnDispose();
+    if (Widget* cue = above ? above->cue.Get() : nullptr) cue->Dispose();
     for (const auto& [itemUrl, spares] : std::exchange(pool, {})) {
         for (const auto& spare : spares) {
             if (spare && !spare->Parent()) spare->Dispose();
@@ -35,15 +38,40 @@ void List::OnRemovedFromStage() {
 }
 
 // A strip that comes or goes before a list in its stack moves the list, not what it shows: the rows keep their places
-// on the screen, and only those under the strip go out of sight.
+// on the screen, and only those under the strip go out of sight. A row that the strip would cut in two goes down with
+// the list and shows whole; the rows that so move glide there where the player sees them, and take no press until
+// they have been at rest a moment.
 void List::Relocated(Vec2 from) {
     watch->Mark();
+    PlaceCue();
     if (Floats() || !watch->Watching() || !CanShrink(ScrollAxis())) return;
-    const float by = Along(corner - from, ScrollAxis());
+    const Axis axis = ScrollAxis();
+    const Vec2 moved = corner - from;
+    float by = Along(moved, axis);
+    if (by > 0) {
+        const float before = Along(scrolled, axis);
+        by = std::clamp(WholeFrom(before + by) - before, 0.f, by);
+    }
+    // Only the move along its axis is one that the view could have followed: across it the rows go where the list's own
+    // layout puts them, as in a centred column whose width changed.
+    Vec2 carried;
+    Along(carried, axis) = Along(moved, axis) - by;
+    if (std::abs(Along(carried, axis)) >= 0.5f) watch->Carried(carried);
     if (by == 0) return;
     Shift(by);
     // The renderer is the game's code, which must not run in the middle of a layout.
     if (lines) engine::After(this, 0, [this] { UpdateSlots(); });
+}
+
+float List::WholeFrom(float position) const {
+    const Axis axis = ScrollAxis();
+    const float lead = Along(Leading(padding), axis);
+    for (const Widget* item : Children()) {
+        if (!item->Displayed()) continue;
+        const float start = Along(item->corner, axis), end = start + Along(item->size, axis);
+        if (start < position - 0.5f && end > position + 0.5f) return start - lead;
+    }
+    return position;
 }
 
 // A row is known by the key it was given, or by the renderer's key for its index; rows that are all alike, by their
@@ -149,7 +177,10 @@ void List::Order(const std::vector<ItemKey>& wanted) {
             had.erase(at);
             break;
         }
-        if (!item) item = TakeFromPool(url, wanted[i]);
+        if (!item) {
+            item = TakeFromPool(url, wanted[i]);
+            CameIn(wanted[i]);
+        }
         if (!item) break;
         if (ChildIndex(item) != i) AddChildAt(item, i);
     }
@@ -160,6 +191,7 @@ void List::RemoveChildToPool(Widget* item) {
     if (!item || item->Parent() != this) return;
     if (item->Url().empty()) return item->Dispose();
     watch->Dropped(*item);
+    WentOut(KeyOf(*item));
     RemoveChild(item);
     rowKeys.erase(item);
     item->Walk([](Widget& part) {
@@ -229,7 +261,11 @@ void List::InsertItems(int index, int count) {
         for (int i = 0; i < ChildCount(); ++i) renderer(ChildAt(i), i);
     }
     EnsureLayout();
-    if (kept) Shift(Along(kept->corner, axis) - keptAt);
+    if (!kept) return;
+    Shift(Along(kept->corner, axis) - keptAt);
+    std::vector<ItemKey> came;
+    for (int i = index; i < index + count && i < ChildCount(); ++i) came.push_back(KeyOf(*ChildAt(i)));
+    CameBefore(came);
 }
 
 Widget* List::FindItem(int index) const {

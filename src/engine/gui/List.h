@@ -99,6 +99,11 @@ public:
     // Rows have come at the end since the reader left it.
     bool EndUnseen() const { return follow && follow->unseen; }
 
+    // Rows that come before the view while the list keeps what the reader sees, as newcomers put on top of a list read
+    // further down, are out of sight: a cue at the leading edge, the theme's `ListRowsAbove` (or `ListRowsBefore` in a
+    // row), says that they came until the reader has them in view. A press on the cue takes the reader there.
+    bool BeforeUnseen() const { return above && !above->unseen.empty(); }
+
     // Seconds after it has come to rest for which a row that a move the player did not make brought under the finger
     // takes no press there: the time a quick hand, already on its way to what it aimed at, takes to see that something
     // else stands there now.
@@ -134,6 +139,8 @@ protected:
     void Arrange() override;
     void ChildMoved(int from, int to) override;
     void Relocated(Vec2 from) override;
+    // Where the view must start for no row to be cut by its leading edge, were it to start at `position`.
+    float WholeFrom(float position) const;
     void ChildPlaced() override;
     void Paint(DrawList& list) override;
     Widget* HitTest(Vec2 local) override;
@@ -182,6 +189,26 @@ private:
     void AfterChange();
     void ShowCue(bool shown);
 
+    // Rows out of sight before the view (ListAbove.cpp).
+    struct Above {
+        Weak<Widget> cue;
+        std::vector<ItemKey> unseen;  // newcomers before the view that the reader has not had in view since
+    };
+    // Rows that came in, and rows that went, since the rows were last kept: a row that went and came back is no
+    // newcomer.
+    void CameIn(ItemKey key);
+    void WentOut(ItemKey key);
+    // Once the rows are kept: newcomers that stand before the view now are out of sight.
+    void KeptNewcomers();
+    void CameBefore(const std::vector<ItemKey>& came);
+    // The rows in view, as the watch saw them.
+    void SawRows(const std::function<bool(ItemKey)>& inView);
+    // The index of each row by its key.
+    std::unordered_map<ItemKey, int> IndicesOfKeys() const;
+    void PlaceCue();
+    void ShowAboveCue();
+    void GoToNewcomers();
+
     // The virtual list. A slot is a place in the content; in a looping list many slots show the same index.
     int IndexInSlot(int slot) const;
     Room ItemRoom() const;
@@ -203,6 +230,8 @@ private:
     std::unordered_map<const Widget*, ItemKey> rowKeys;  // of the rows of a plain list, as they were given
     std::unique_ptr<Watch> watch;
     std::unique_ptr<Follow> follow;  // only in a list that follows its end
+    std::unique_ptr<Above> above;    // once rows have come before the view
+    std::vector<ItemKey> newcomers, leavers;
 
     Selection selection = Selection::Single;
     std::set<int> selected;

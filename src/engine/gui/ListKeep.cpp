@@ -68,11 +68,17 @@ void List::Watch::Keep() {
     // A list that follows its end goes there first, as the game's own scroll.
     if (list.follow) list.AfterChange();
     const bool scrolledByGame = std::exchange(gameScrolled, false);
-    if (!looked || seen.empty() || !list.IsShown()) return;
+    const Vec2 carriedBy = std::exchange(carried, Vec2());
+    if (!looked || seen.empty() || !list.IsShown()) {
+        list.newcomers.clear();
+        list.leavers.clear();
+        return;
+    }
     list.EnsureLayout();
     const Axis axis = list.ScrollAxis();
-    // Where the game scrolled the list in the meantime, it goes where the game asked.
-    if (!scrolledByGame && !list.endless && list.CanShrink(axis)) {
+    // Where the game scrolled the list in the meantime, it goes where the game asked; where the list chose how far its
+    // view follows it, as far as that.
+    if (!scrolledByGame && carriedBy == Vec2() && !list.endless && list.CanShrink(axis)) {
         // Not above the start, unless it stood there: with nothing above, the rows below the gap close it.
         const float position = list.ScrollPosition();
         const float by = std::max(HeldBy(), std::min(position, 0.f) - position);
@@ -88,7 +94,22 @@ void List::Watch::Keep() {
 void List::Watch::Hold() {
     std::unordered_map<ItemKey, Rect> from;
     for (const auto& [key, place] : seen) from.emplace(key, place.whole);
+    // Rows carried with the list start from where they were seen before it moved, part way through a glide or not,
+    // whether or not they were looked at since.
+    if (carriedBy != Vec2()) {
+        for (const auto& [key, place] : PlacesNow()) from.insert_or_assign(key, place.Moved(-carriedBy));
+        for (const auto& [row, glide] : glides) {
+            if (const auto found = from.find(list.KeyOf(*row)); found != from.end())
+                found->second = found->second.Moved(glide.now);
+        }
+    }
     Glide(from);
+    // Rows that the game's own scroll left behind were not kept out of sight: the game chose what the reader sees.
+    if (scrolledByGame) {
+        list.newcomers.clear();
+        list.leavers.clear();
+    }
+    list.KeptNewcomers();
 }
 
 void List::Watch::Glide(const std::unordered_map<ItemKey, Rect>& from) {

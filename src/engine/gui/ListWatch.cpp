@@ -50,6 +50,9 @@ private:
         for (size_t i = 0; i < looking.size(); ++i) {
             if (Watch* watch = looking[i]) {
                 watch->due = false;
+                // Rows that the layout just now changed or carried are kept before they are looked at, as they
+                // would have been before a frame was drawn.
+                if (watch->changed) watch->Keep();
                 watch->Look();
             }
         }
@@ -155,7 +158,7 @@ bool List::Watch::Covered(Rect view) const {
 void List::Watch::Look() {
     if (!list.IsShown()) {
         if (looked || !arrivals.empty()) Forget();
-        return;
+        return list.ShowAboveCue();
     }
     // Bringing the layout up to date marks the list if it moves a row, or the list in its parent, or resizes it.
     list.EnsureLayout();
@@ -189,6 +192,10 @@ void List::Watch::LookAtRows(Vec2 origin, Rect view) {
         }
         const Rect shown = whole.Intersection(view);
         if (!shown.Empty()) seenNow.emplace(list.KeyOf(*item), Place{whole.Moved(-origin), shown.Moved(-origin)});
+    }
+    if (list.above) {
+        list.SawRows([this](ItemKey key) { return seenNow.contains(key); });
+        list.ShowAboveCue();
     }
     // Rows that stand where they stood, as in a list whose parent was only laid out again, need no more: whatever
     // covers the list, nothing has moved under the finger.

@@ -39,6 +39,12 @@ public:
         changed = true;
         Mark();
     }
+    // The list has moved in its parent further than its view followed, so the rows in view have moved on the screen
+    // by `by`: before the frame is drawn they glide there from where they stood, as the player's eye follows them.
+    void Carried(Vec2 by) {
+        carried += by;
+        Changed();
+    }
     // The row goes back to the pool: it glides no more.
     void Dropped(Widget& row);
     // The game has scrolled the list: where it asked to go wins over where the rows stood.
@@ -108,6 +114,7 @@ private:
     bool looked = false;   // `seen` is last frame's
     bool covered = false;  // a window covered it when it was last looked at
     bool changed = false, gameScrolled = false;
+    Vec2 carried;  // how far the rows in view were carried with the list since they were last kept
 
     struct Gliding {
         Vec2 now;  // how much of its way is left: a part of the row's offset

@@ -1,5 +1,7 @@
 // The part of List that keeps items only for the slots in view.
 
+#include <unordered_set>
+
 #include "engine/gui/List.h"
 #include "engine/gui/ListLines.h"
 #include "engine/gui/ListWatch.h"
@@ -55,6 +57,12 @@ bool List::LinesChanged(int count) {
     std::vector<ItemKey> now(keys ? static_cast<size_t>(count) : 0);
     for (int i = 0; i < std::ssize(now); ++i) now[static_cast<size_t>(i)] = keys(i);
     const bool changed = count != virtualCount || now != linesKeys;
+    if (changed && !linesKeys.empty()) {
+        const std::unordered_set<ItemKey> had(linesKeys.begin(), linesKeys.end());
+        for (ItemKey key : now) {
+            if (!had.contains(key)) CameIn(key);
+        }
+    }
     linesKeys = std::move(now);
     return changed;
 }
@@ -77,6 +85,10 @@ void List::InsertLines(int index, int count) {
     for (const auto& [slot, item] : slots) Render(item, slot);
     Invalidate();
     UpdateSlots();
+    if (!aboveView) return;
+    std::vector<ItemKey> came;
+    for (int i = index; i < index + count; ++i) came.push_back(keys ? keys(i) : i);
+    CameBefore(came);
 }
 
 Widget* List::Occupy(int slot) {
@@ -148,6 +160,7 @@ Vec2 List::Measure(const Room& room) {
 
 void List::Arrange() {
     watch->Mark();
+    PlaceCue();
     if (!lines) return ScrollPane::Arrange();
     PlaceSlots();
     Vec2 content = size;
