@@ -88,10 +88,6 @@ void List::Watch::Keep() {
             list.EnsureLayout();
         }
     }
-    Hold();
-}
-
-void List::Watch::Hold() {
     std::unordered_map<ItemKey, Rect> from;
     for (const auto& [key, place] : seen) from.emplace(key, place.whole);
     // Rows carried with the list start from where they were seen before it moved, part way through a glide or not,
@@ -110,6 +106,12 @@ void List::Watch::Hold() {
         list.leavers.clear();
     }
     list.KeptNewcomers();
+}
+
+void List::Watch::Hold() {
+    std::unordered_map<ItemKey, Rect> from;
+    for (const auto& [key, place] : seen) from.emplace(key, place.whole);
+    Glide(from);
 }
 
 void List::Watch::Glide(const std::unordered_map<ItemKey, Rect>& from) {

@@ -234,6 +234,14 @@ private:
         const Places after = InView();
         if (RefilledByGame(label)) return true;
         const engine::Rect view = list->RootBounds();
+        // What the player sees at a place once the rows have come to rest: the list, or something drawn over it there,
+        // as the cue that tells of rows above the view, which a press there is meant for.
+        const auto listShownAt = [this](engine::Vec2 at) {
+            for (const gui::Widget* shown = gui::Root::I().WidgetAt(at); shown; shown = shown->Parent()) {
+                if (shown == list.Get()) return true;
+            }
+            return false;
+        };
         // The row whose old place the presses aim at: for a change in view, one that moved.
         std::optional<std::pair<Key, engine::Rect>> aimed;
         for (const auto& [key, place] : *before) {
@@ -243,7 +251,8 @@ private:
                 largestShift = std::max(largestShift, std::abs(now->second.y - place.y));
                 if (moved) Fail(label, fmt::format("row {} moved from y {} to {}", key, place.y, now->second.y));
             }
-            if (!aimed && view.Contains(place.Center()) && moved == inView && (moved || now != after.end()))
+            if (!aimed && view.Contains(place.Center()) && listShownAt(place.Center()) && moved == inView &&
+                (moved || now != after.end()))
                 aimed = {key, place};
         }
         if (!aimed) {
