@@ -161,7 +161,21 @@ void List::Watch::Look() {
     list.EnsureLayout();
     const Vec2 parentScrolled = list.Parent() ? list.Parent()->ChildrenShift() : Vec2();
     if (looked && !marked && list.scrolled == scrolled && parentScrolled == parentsScrolled) return;
-    LookAtRows(Origin(list), list.RestingBounds());
+    LookAtRows(Origin(list), SeenArea());
+}
+
+Rect List::Watch::SeenArea() const {
+    Rect area = list.RestingBounds();
+    if (list.clips) return area;
+    // A list that does not clip shows its rows wherever they stand: one that has just shrunk with the row it lost
+    // still shows the rows gliding in from beyond its new end, which the player sees where they are.
+    const Vec2 content = area.Min() - list.scrolled;
+    for (const Widget* item : list.Children()) {
+        if (!item->Displayed()) continue;
+        const Vec2 at = content + item->corner + item->Offset();
+        area = area.Union(Rect{at.x, at.y, item->size.x, item->size.y});
+    }
+    return area;
 }
 
 void List::Watch::LookAtRows(Vec2 origin, Rect view) {
@@ -176,7 +190,7 @@ void List::Watch::LookAtRows(Vec2 origin, Rect view) {
     const bool stacked = list.stacking.kind == along && !list.lines;
     const float viewEnd = Along(view.Max(), axis);
     // The layout is up to date: an item stands where its corner says in the list's scrolled content.
-    const Vec2 content = view.Min() - list.scrolled;
+    const Vec2 content = list.RestingBounds().Min() - list.scrolled;
     seenNow.clear();
     for (const Widget* item : list.Children()) {
         if (!item->Displayed()) continue;
@@ -200,7 +214,7 @@ void List::Watch::LookAtRows(Vec2 origin, Rect view) {
     // Under a window the player sees nothing move: the rows are compared, when it goes, with where they stood before.
     // Until then the list is looked at again only after a frame in which something was shown, hidden, added or taken
     // away: a covered list costs nothing per frame.
-    const bool underWindow = !still && looked && Covered(view);
+    const bool underWindow = !still && looked && Covered(list.RestingBounds());
     if (underWindow) {
         covered = true;
         // What moves the rows while they wait, as a row that goes on opening its details, moves them no more: they

@@ -98,6 +98,8 @@ private:
         Rect whole, shown;
     };
     void LookAtRows(Vec2 origin, Rect view);
+    // Where the list shows its rows: its bounds, or wherever its rows stand if it does not clip them.
+    Rect SeenArea() const;
 
     std::unordered_map<ItemKey, Place> seen, seenNow;  // the second is kept for its room
     Rect seenView;                                     // where the view stood when the rows were seen
