@@ -177,3 +177,29 @@ TEST_F(Lists, ARowThatCameUnderAWindowTakesNoPressThatTheWindowLetsThroughAsItGo
         EXPECT_EQ(pressed, std::vector{ids[static_cast<size_t>(there)]}) << "what stands there at rest takes the press";
     }
 }
+
+// What covers a list need not be a window of its own: a shade laid over the screen, drawn by no component, covers it as
+// one does, and once it has gone the rows that waited under it move to their places and take presses again.
+TEST_F(Lists, RowsUnderAShadeMoveOnceItHasGone) {
+    ShowList();
+    Count(60);
+    list->ScrollTo(list->MaxScroll() / 2);
+    StepFrames(1);
+    gui::Widget* shade = gui::Root::I().AddChild(gui::Make<gui::Graph>());
+    shade->SetSize(engine::ScreenRect.Size());
+    shade->SetColor(engine::Color{0, 0, 0, 0.5f});
+    DrawnFrame();
+    const int first = list->FirstIndexInView();
+    const Vec2 aim = list->ItemAt(first + 1)->RootBounds().Center();
+    Insert(first + 1, 1);
+    DrawnFrame();
+    StepFrames(0.5);
+    EXPECT_TRUE(list->ItemAt(first + 2)->RootBounds().Contains(aim)) << "the rows waited under the shade";
+    shade->Dispose();
+    DrawnFrame();
+    StepFrames(1);
+    for (const gui::Widget* row : list->Children()) EXPECT_LT(row->Offset().Length(), 0.5f) << "a row still waits";
+    EXPECT_EQ(list->IndexOf(gui::Root::I().WidgetAt(aim)), first + 1) << "the newcomer stands there";
+    Hold(aim, 0);
+    EXPECT_EQ(clicked, std::vector{first + 1}) << "what stands there takes the press";
+}

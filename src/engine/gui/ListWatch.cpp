@@ -38,6 +38,11 @@ private:
         // Bringing the layout up to date marks a list if it moves a row, or the list in its parent, or resizes it.
         Root::I().EnsureLayout();
         for (const Watch* watch : apart) watch->list.EnsureLayout();
+        // What covered a list and was no component, as a shade laid over the screen, is not counted when it goes:
+        // the list asks after it.
+        for (Watch* watch : onStage) {
+            if (watch->covered && watch->Uncovered()) watch->Due();
+        }
         // A list is not told when what holds it is shown or hidden, nor when a window over it goes; it is asked, but
         // only after a frame in which some component was shown, hidden, added or taken away.
         if (std::exchange(shownOrHidden, Widget::componentsShownOrHidden) != Widget::componentsShownOrHidden) {
@@ -124,6 +129,7 @@ Vec2 List::Watch::Origin(const List& list) {
 
 void List::Watch::Forget() {
     coverer = nullptr;
+    coveredByOne = false;
     seen.clear();
     arrivals.clear();
     looked = false;
@@ -139,6 +145,7 @@ bool List::Watch::Covered(Rect view) const {
         if (takesPresses) return true;
     }
     coverer = nullptr;
+    coveredByOne = false;
     Widget* atMiddle = Root::I().WidgetAt(middle);
     if (atMiddle->IsInside(&list) || list.IsInside(atMiddle)) return false;
     // What lies beneath a list that takes no press at its middle, as one that does not scroll and has no row there,
@@ -151,8 +158,17 @@ bool List::Watch::Covered(Rect view) const {
     if (*a != *b || a + 1 == mine.rend() || b + 1 == theirs.rend()) return true;
     const auto* common = dynamic_cast<const Component*>(*a);
     const bool above = !common || common->ChildIndex(*(b + 1)) > common->ChildIndex(*(a + 1));
-    if (above && atMiddle != &Root::I()) coverer = atMiddle;
+    if (above && atMiddle != &Root::I()) {
+        coverer = atMiddle;
+        coveredByOne = true;
+    }
     return above;
+}
+
+bool List::Watch::Uncovered() const {
+    if (!coveredByOne) return false;
+    const Widget* above = coverer.Get();
+    return !above || !above->IsShown();
 }
 
 void List::Watch::Look() {
@@ -164,7 +180,21 @@ void List::Watch::Look() {
     list.EnsureLayout();
     const Vec2 parentScrolled = list.Parent() ? list.Parent()->ChildrenShift() : Vec2();
     if (looked && !marked && list.scrolled == scrolled && parentScrolled == parentsScrolled) return;
-    LookAtRows(Origin(list), list.RestingBounds());
+    LookAtRows(Origin(list), SeenArea());
+}
+
+Rect List::Watch::SeenArea() const {
+    Rect area = list.RestingBounds();
+    if (list.clips) return area;
+    // A list that does not clip shows its rows wherever they stand: one that has just shrunk with the row it lost
+    // still shows the rows gliding in from beyond its new end, which the player sees where they are.
+    const Vec2 content = area.Min() - list.scrolled;
+    for (const Widget* item : list.Children()) {
+        if (!item->Displayed()) continue;
+        const Vec2 at = content + item->corner + item->Offset();
+        area = area.Union(Rect{at.x, at.y, item->size.x, item->size.y});
+    }
+    return area;
 }
 
 void List::Watch::LookAtRows(Vec2 origin, Rect view) {
@@ -179,7 +209,7 @@ void List::Watch::LookAtRows(Vec2 origin, Rect view) {
     const bool stacked = list.stacking.kind == along && !list.lines;
     const float viewEnd = Along(view.Max(), axis);
     // The layout is up to date: an item stands where its corner says in the list's scrolled content.
-    const Vec2 content = view.Min() - list.scrolled;
+    const Vec2 content = list.RestingBounds().Min() - list.scrolled;
     seenNow.clear();
     for (const Widget* item : list.Children()) {
         if (!item->Displayed()) continue;
@@ -207,7 +237,7 @@ void List::Watch::LookAtRows(Vec2 origin, Rect view) {
     // Under a window the player sees nothing move: the rows are compared, when it goes, with where they stood before.
     // Until then the list is looked at again only after a frame in which something was shown, hidden, added or taken
     // away: a covered list costs nothing per frame.
-    const bool underWindow = !still && looked && Covered(view);
+    const bool underWindow = !still && looked && Covered(list.RestingBounds());
     if (underWindow) {
         covered = true;
         // What moves the rows while they wait, as a row that goes on opening its details, moves them no more: they

@@ -104,6 +104,8 @@ private:
         Rect whole, shown;
     };
     void LookAtRows(Vec2 origin, Rect view);
+    // Where the list shows its rows: its bounds, or wherever its rows stand if it does not clip them.
+    Rect SeenArea() const;
 
     std::unordered_map<ItemKey, Place> seen, seenNow;  // the second is kept for its room
     Rect seenView;                                     // where the view stood when the rows were seen
@@ -134,6 +136,9 @@ private:
     // What covered the middle of its view when it was last asked: while that is still shown there, the list is covered
     // without a search of the whole tree.
     mutable Weak<Widget> coverer;
+    mutable bool coveredByOne = false;  // the coverer was found, though it may have gone since
+    // What was found to cover the list has gone, or is hidden.
+    bool Uncovered() const;
     bool joined = false, due = false;
 };
 
