@@ -66,8 +66,12 @@ private:
     void Queue();
     void Look();
     void Forget();
-    // What a window above it covers: the middle of the list's view is found in something drawn above the list.
+    // What a window above it covers: the middle of the list's view is found in something drawn above the list. A view
+    // with nothing of it on the screen is covered by nothing.
     bool Covered(Rect view) const;
+    // The part of the list the player can see: a list inside a pane that scrolls, as one as tall as its rows on a page
+    // that scrolls, is seen only as far as the pane shows it, and nothing below the screen's edge is seen.
+    Rect InSight() const;
     // Rows seen before stand elsewhere now, as those that wait under a window below a row whose details go on opening.
     bool Drifted() const;
 
@@ -97,7 +101,8 @@ private:
     struct Place {
         Rect whole, shown;
     };
-    void LookAtRows(Vec2 origin, Rect view);
+    // `view` is where the list stands, `sight` what of it the player sees.
+    void LookAtRows(Vec2 origin, Rect view, Rect sight);
 
     std::unordered_map<ItemKey, Place> seen, seenNow;  // the second is kept for its room
     Rect seenView;                                     // where the view stood when the rows were seen
