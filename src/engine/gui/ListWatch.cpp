@@ -129,10 +129,10 @@ void List::Watch::Forget() {
 }
 
 Rect List::Watch::InSight() const {
-    Rect sight = list.RestingBounds().Intersection(engine::ScreenRect);
+    Rect sight = list.RestingBounds();
     for (const Widget* at = list.Parent(); at && !sight.Empty(); at = at->Parent()) {
-        if (const auto* frame = dynamic_cast<const Component*>(at); frame && frame->Clips())
-            sight = sight.Intersection(frame->RestingBounds());
+        if (const auto* pane = dynamic_cast<const ScrollPane*>(at); pane && pane->Clips())
+            sight = sight.Intersection(pane->RestingBounds());
     }
     return sight;
 }

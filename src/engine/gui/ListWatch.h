@@ -70,7 +70,8 @@ private:
     // with nothing of it on the screen is covered by nothing.
     bool Covered(Rect view) const;
     // The part of the list the player can see: a list inside a pane that scrolls, as one as tall as its rows on a page
-    // that scrolls, is seen only as far as the pane shows it, and nothing below the screen's edge is seen.
+    // that scrolls, is seen only as far as the pane shows it. A panel that moves the list and its pane together, as one
+    // coming onto the screen, changes nothing of it.
     Rect InSight() const;
     // Rows seen before stand elsewhere now, as those that wait under a window below a row whose details go on opening.
     bool Drifted() const;
