@@ -392,7 +392,7 @@ TEST_F(Lists, TheRowsAreLookedAtOnlyInAFrameThatMayHaveMovedThem) {
     const std::vector<std::pair<const char*, std::function<void()>>> moves{
         {"refilled", [this] { list->SetItemCount(3); }},
         {"a row taken out", [this] { list->RemoveChildToPool(list->ChildAt(3)); }},
-        {"keyed anew", [this] { list->SetItemKey(*list->ChildAt(4), -4); }},
+        {"keyed anew", [this] { list->SetItemKey(*list->ChildAt(3), -4); }},
         {"scrolled by the game", [this] { list->ScrollTo(150); }},
         {"a row grown", [this] { list->ChildAt(1)->SetHeight(180); }},
         {"a row hidden", [this] { list->ChildAt(2)->SetVisible(false); }},

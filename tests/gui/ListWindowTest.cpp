@@ -203,3 +203,58 @@ TEST_F(Lists, RowsUnderAShadeMoveOnceItHasGone) {
     Hold(aim, 0);
     EXPECT_EQ(clicked, std::vector{first + 1}) << "what stands there takes the press";
 }
+
+// A list as tall as its rows, on a page that scrolls, reaches below the screen's edge, so the middle of what it spans
+// is nowhere on the screen: the player sees only what the page shows of it, and a window over that covers it. Under the
+// window its rows wait where they were seen when rows come above them, and a press where a row stood takes nothing
+// that came there until it has been at rest a while.
+TEST_F(Lists, AListOnAPageThatScrollsWaitsUnderAWindowThoughItReachesPastTheScreen) {
+    Define(
+        "<button name='Row' mode='radio' size='100'><text name='title' size='90,30'/></button>"
+        "<component name='Cover' fill='0'><rect fill='0' color='black'/></component>");
+    std::vector<gui::List::ItemKey> pressed;
+    Vec2 aim;
+    gui::List::ItemKey seen = 0;
+    const auto setUp = [&] {
+        if (screen) screen->Dispose();
+        Show(
+            "<scroll name='pane' size='300,500' layout='column'><rect size='300,100'/>"
+            "<list name='l' size='300,3000' item='Row'/></scroll>");
+        list = The<gui::List>("l");
+        list->SetItemRenderer<gui::Button>([this](int i) { return ids[static_cast<size_t>(i)]; },
+                                           [](gui::Button& row, int index) { row.SetTitle(std::to_string(index)); });
+        list->OnItemClick(this, [&, this](int index) { pressed.push_back(ids[static_cast<size_t>(index)]); });
+        Count(30);
+        StepFrames(1);
+        ASSERT_EQ(list->MaxScroll(), 0);
+        ASSERT_GT(list->RootBounds().Center().y, gui::Root::I().Height());
+        aim = list->ItemAt(1)->RootBounds().Center();
+        seen = ids[1];
+        gui::Widget* window = gui::Root::I().AddChild(gui::Create("t", "Cover"));
+        DrawnFrame();
+        // Three rows come at the top; the list keeps its length.
+        for (int i = 0; i < 3; ++i) ids.insert(ids.begin(), nextId++);
+        ids.resize(30);
+        list->SetItemCount(30);
+        StepFrames(0.5f);
+        EXPECT_EQ(list->IndexOf(gui::Root::I().WidgetAt(aim)), -1) << "the window takes the press";
+        EXPECT_NEAR(list->ItemAt(4)->RootBounds().Center().y, aim.y, 0.5f) << "the row seen moved under the window";
+        window->Dispose();
+        DrawnFrame();
+    };
+    for (float seconds : {0.1f, 0.3f, 0.6f}) {
+        SCOPED_TRACE("pressed " + std::to_string(seconds) + " s after the window went");
+        setUp();
+        StepFrames(seconds);
+        pressed.clear();
+        Hold(aim, 0);
+        for (gui::List::ItemKey key : pressed) EXPECT_EQ(key, seen) << "a row that moved there took the press";
+    }
+    setUp();
+    StepFrames(1.5f);
+    pressed.clear();
+    const int there = list->IndexOf(gui::Root::I().WidgetAt(aim));
+    ASSERT_GE(there, 0);
+    Hold(aim, 0);
+    EXPECT_EQ(pressed, std::vector{ids[static_cast<size_t>(there)]}) << "what stands there at rest takes the press";
+}

@@ -152,7 +152,7 @@ void List::Watch::Glide(const std::unordered_map<ItemKey, Rect>& from) {
     if (glides.empty()) return;
     // Under a window, the rows wait where they stood, to move once it has gone and the player can see them; those
     // that came in are not there until then.
-    glidesHeld = Covered(list.RestingBounds());
+    glidesHeld = Covered(InSight());
     if (!glidesHeld) return PlayGlides();
     for (Widget* row : cameInRows) veils[row];
 }

@@ -39,6 +39,8 @@ void ListProbe::Note() {
     changes = list->changes;
 }
 
+bool ListProbe::Scrolls() const { return list && list->CanShrink(list->ScrollAxis()); }
+
 bool ListProbe::FilledByGame() const {
     if (!list) return false;
     // The game's own refresh of a list that renders its rows renders the probe's rows again.

@@ -33,6 +33,9 @@ public:
     void Restore();
     // Whether the game has filled the list again since the probe last did: what it notes is then out of date.
     bool FilledByGame() const;
+    // Whether the list scrolls along its rows: one that does not, as one as tall as its rows on a page that scrolls,
+    // has no room to keep its rows in place when rows come or go above them.
+    bool Scrolls() const;
     // The key of the row that holds `widget`, if it is inside one of the list's rows.
     std::optional<List::ItemKey> KeyOf(const Widget* widget) const;
 

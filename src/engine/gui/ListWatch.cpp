@@ -137,7 +137,17 @@ void List::Watch::Forget() {
     marked = true;
 }
 
+Rect List::Watch::InSight(Rect area) const {
+    Rect sight = area;
+    for (const Widget* at = list.Parent(); at && !sight.Empty(); at = at->Parent()) {
+        if (const auto* pane = dynamic_cast<const ScrollPane*>(at); pane && pane->Clips())
+            sight = sight.Intersection(pane->RestingBounds());
+    }
+    return sight;
+}
+
 bool List::Watch::Covered(Rect view) const {
+    if (view.Empty()) return false;
     const Vec2 middle = view.Center();
     if (const Widget* above = coverer.Get(); above && above->IsShown() && above->RootBounds().Contains(middle)) {
         bool takesPresses = Root::I().Touchable();
@@ -180,7 +190,7 @@ void List::Watch::Look() {
     list.EnsureLayout();
     const Vec2 parentScrolled = list.Parent() ? list.Parent()->ChildrenShift() : Vec2();
     if (looked && !marked && list.scrolled == scrolled && parentScrolled == parentsScrolled) return;
-    LookAtRows(Origin(list), SeenArea());
+    LookAtRows(Origin(list), list.RestingBounds(), InSight(SeenArea()));
 }
 
 Rect List::Watch::SeenArea() const {
@@ -197,7 +207,7 @@ Rect List::Watch::SeenArea() const {
     return area;
 }
 
-void List::Watch::LookAtRows(Vec2 origin, Rect view) {
+void List::Watch::LookAtRows(Vec2 origin, Rect view, Rect sight) {
     const double now = engine::Time::I().UnscaledNow();
     // Items that the player's own scroll brings into view come from nowhere that was seen, as do those that a press
     // of the player's has just made (a tab's rows, a row's details). Rows already seen that moved still count.
@@ -207,9 +217,9 @@ void List::Watch::LookAtRows(Vec2 origin, Rect view) {
     const Axis axis = list.ScrollAxis();
     const Stacking::Kind along = axis == Vertical ? Stacking::Kind::Column : Stacking::Kind::Row;
     const bool stacked = list.stacking.kind == along && !list.lines;
-    const float viewEnd = Along(view.Max(), axis);
+    const float viewEnd = Along(sight.Max(), axis);
     // The layout is up to date: an item stands where its corner says in the list's scrolled content.
-    const Vec2 content = list.RestingBounds().Min() - list.scrolled;
+    const Vec2 content = view.Min() - list.scrolled;
     seenNow.clear();
     for (const Widget* item : list.Children()) {
         if (!item->Displayed()) continue;
@@ -220,7 +230,7 @@ void List::Watch::LookAtRows(Vec2 origin, Rect view) {
             if (glides.empty()) break;
             continue;
         }
-        const Rect shown = whole.Intersection(view);
+        const Rect shown = whole.Intersection(sight);
         if (!shown.Empty()) seenNow.emplace(list.KeyOf(*item), Place{whole.Moved(-origin), shown.Moved(-origin)});
     }
     if (list.above) {
@@ -237,7 +247,7 @@ void List::Watch::LookAtRows(Vec2 origin, Rect view) {
     // Under a window the player sees nothing move: the rows are compared, when it goes, with where they stood before.
     // Until then the list is looked at again only after a frame in which something was shown, hidden, added or taken
     // away: a covered list costs nothing per frame.
-    const bool underWindow = !still && looked && Covered(list.RestingBounds());
+    const bool underWindow = !still && looked && Covered(InSight());
     if (underWindow) {
         covered = true;
         // What moves the rows while they wait, as a row that goes on opening its details, moves them no more: they
@@ -282,7 +292,7 @@ void List::Watch::LookAtRows(Vec2 origin, Rect view) {
     // under it are known by then, and `seen` stays what the player saw.
     if (underWindow) return;
     std::swap(seen, seenNow);
-    seenView = view.Moved(-origin);
+    seenView = sight.Moved(-origin);
     travel = Travel(list);
     scrolled = list.scrolled;
     parentsScrolled = list.Parent() ? list.Parent()->ChildrenShift() : Vec2();

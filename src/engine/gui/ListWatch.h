@@ -72,8 +72,14 @@ private:
     void Queue();
     void Look();
     void Forget();
-    // What a window above it covers: the middle of the list's view is found in something drawn above the list.
+    // What a window above it covers: the middle of the list's view is found in something drawn above the list. A view
+    // with nothing of it on the screen is covered by nothing.
     bool Covered(Rect view) const;
+    // The part of the list the player can see: a list inside a pane that scrolls, as one as tall as its rows on a page
+    // that scrolls, is seen only as far as the pane shows it. A panel that moves the list and its pane together, as one
+    // coming onto the screen, changes nothing of it.
+    Rect InSight(Rect area) const;
+    Rect InSight() const { return InSight(list.RestingBounds()); }
     // Rows seen before stand elsewhere now, as those that wait under a window below a row whose details go on opening.
     bool Drifted() const;
 
@@ -103,7 +109,8 @@ private:
     struct Place {
         Rect whole, shown;
     };
-    void LookAtRows(Vec2 origin, Rect view);
+    // `view` is where the list stands, `sight` what of it the player sees.
+    void LookAtRows(Vec2 origin, Rect view, Rect sight);
     // Where the list shows its rows: its bounds, or wherever its rows stand if it does not clip them.
     Rect SeenArea() const;
 

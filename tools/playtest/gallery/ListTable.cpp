@@ -33,7 +33,9 @@ struct View {
 };
 
 // A change of a list's rows, made from its rows and what is in view; nothing where the list has no such rows. Rows
-// added above a view that shows the list's first row come into it.
+// added above a view that shows the list's first row come into it. A list that does not scroll, as one as tall as its
+// rows on a page that scrolls, has no room to keep its rows when rows come or go above them: for it those changes are
+// in view, to be played visibly and guarded, as `inViewAtTheTop` says.
 struct Change {
     const char* name;
     bool inView;
@@ -69,7 +71,7 @@ const std::vector<Change>& Changes() {
              rows.insert(rows.begin(), newcomers.begin(), newcomers.end());
              return rows;
          }},
-        {"rows taken away above", false, false,
+        {"rows taken away above", false, true,
          [](const auto& keys, View view, const auto&) -> std::optional<Rows> {
              if (view.first < view.Some() || !view.KeepsLines()) return {};
              Rows rows = AsThey(keys);
@@ -114,6 +116,17 @@ const std::vector<Change>& Changes() {
          }},
     };
     return changes;
+}
+
+// What the player sees of a list: a list inside a pane that scrolls, as one as tall as its rows on a page that
+// scrolls, is seen only as far as the pane shows it, and a press below the pane reaches what lies beside it.
+engine::Rect Sight(const gui::Widget& list) {
+    engine::Rect sight = list.RootBounds().Intersection(engine::ScreenRect);
+    for (const gui::Widget* at = list.Parent(); at; at = at->Parent()) {
+        if (const auto* frame = dynamic_cast<const gui::Component*>(at); frame && frame->Clips())
+            sight = sight.Intersection(frame->RootBounds());
+    }
+    return sight;
 }
 
 // The widget and everything inside it.
@@ -222,7 +235,8 @@ private:
             session.Step();
         }
         session.Wait(seconds);
-        return Staged{before, view.first == 0 ? change.inViewAtTheTop : change.inView};
+        const bool keeps = view.first > 0 && probe.Scrolls();
+        return Staged{before, keeps ? change.inView : change.inViewAtTheTop};
     }
 
     bool RunCase(const Change& change, bool covered, const std::string& label) {
@@ -233,7 +247,7 @@ private:
         session.Wait(1);
         const Places after = InView();
         if (RefilledByGame(label)) return true;
-        const engine::Rect view = list->RootBounds();
+        const engine::Rect view = Sight(*list.Get());
         // What the player sees at a place once the rows have come to rest: the list, or something drawn over it there,
         // as the cue that tells of rows above the view, which a press there is meant for.
         const auto listShownAt = [this](engine::Vec2 at) {
@@ -290,17 +304,32 @@ private:
         return true;
     }
 
-    // By slow drags of the finger, for as long as the list moves.
+    // By slow drags of the finger, for as long as the list moves. A list that cannot scroll, as one as tall as its rows
+    // on a page that scrolls, is first brought into sight as the player would: the page goes as far as it can towards
+    // the list's middle.
     void ScrollHalfWay() {
-        const float goal = list->MaxScroll() / 2;
-        const engine::Rect view = list->RootBounds().Intersection(engine::ScreenRect);
+        if (list->MaxScroll() <= 0) {
+            for (gui::Widget* at = list->Parent(); at; at = at->Parent()) {
+                auto* page = dynamic_cast<gui::ScrollPane*>(at);
+                if (!page || page->MaxScroll() <= 0) continue;
+                const float off = list->RootBounds().Center().y - Sight(*page).Center().y;
+                DragTo(*page, std::clamp(page->ScrollPosition() + off, 0.f, page->MaxScroll()));
+                break;
+            }
+        }
+        if (list) DragTo(*list.Get(), list->MaxScroll() / 2);
+    }
+
+    void DragTo(gui::ScrollPane& pane, float goal) {
+        const engine::Weak<gui::ScrollPane> held(&pane);
+        const engine::Rect view = Sight(pane);
         const engine::Vec2 middle = view.Center();
-        for (int drag = 0; drag < 20 && list && std::abs(list->ScrollPosition() - goal) > 50; ++drag) {
-            const float was = list->ScrollPosition();
-            const float by = std::clamp(list->ScrollPosition() - goal, -view.height / 3, view.height / 3);
+        for (int drag = 0; drag < 20 && held && std::abs(held->ScrollPosition() - goal) > 50; ++drag) {
+            const float was = held->ScrollPosition();
+            const float by = std::clamp(held->ScrollPosition() - goal, -view.height / 3, view.height / 3);
             session.Drag(middle, middle + engine::Vec2{0, by}, 1);
             session.Wait(1);
-            if (list && list->ScrollPosition() == was) break;
+            if (held && held->ScrollPosition() == was) break;
         }
     }
 
@@ -320,7 +349,7 @@ private:
     // The rows in view, by key, where they stand on the screen.
     Places InView() const {
         Places rows;
-        const engine::Rect view = list->RootBounds().Intersection(engine::ScreenRect);
+        const engine::Rect view = Sight(*list.Get());
         for (const gui::Widget* row : list->Children()) {
             const std::optional<Key> key = probe.KeyOf(row);
             if (!key || !row->IsShown()) continue;
