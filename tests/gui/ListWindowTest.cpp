@@ -258,3 +258,48 @@ TEST_F(Lists, AListOnAPageThatScrollsWaitsUnderAWindowThoughItReachesPastTheScre
     Hold(aim, 0);
     EXPECT_EQ(pressed, std::vector{ids[static_cast<size_t>(there)]}) << "what stands there at rest takes the press";
 }
+
+// Whatever covers the list, a window or a plain shape drawn over it, the rows that waited under it glide as soon as it
+// goes, and are at rest for presses a moment after: nothing else has to happen on the screen for the list to notice.
+TEST_F(Lists, RowsUnderAnythingThatCoversThemGlideAsSoonAsItGoes) {
+    Define("<component name='Cover' fill='0'><rect fill='0' color='black'/></component>");
+    struct Cover {
+        const char* name;
+        std::function<gui::Widget*()> make;
+    };
+    const std::vector<Cover> covers{
+        {"a window", [] { return gui::Create("t", "Cover"); }},
+        {"a shape", [] { return gui::Make<gui::Graph>(); }},
+        {"a picture", [] { return gui::Make<gui::Image>(); }},
+    };
+    for (const Cover& kind : covers) {
+        SCOPED_TRACE(kind.name);
+        if (screen) screen->Dispose();
+        ShowList("gap='10'");
+        Count(60);
+        list->ScrollTo(list->MaxScroll() / 2);
+        StepFrames(1);
+        gui::Widget* cover = gui::Root::I().AddChild(kind.make());
+        cover->SetSize(gui::Root::I().Size());
+        DrawnFrame();
+        const int first = list->FirstIndexInView();
+        // The row below the one that goes moves up into its place once the cover has gone.
+        const Vec2 aim = list->ItemAt(first + 1)->RootBounds().Center();
+        const gui::List::ItemKey comer = ids[static_cast<size_t>(first + 2)];
+        const float seenAt = list->ItemAt(first + 2)->RootBounds().y;
+        ids.erase(ids.begin() + first + 1);
+        list->SetItemCount(static_cast<int>(ids.size()));
+        DrawnFrame();
+        cover->Dispose();
+        DrawnFrame();
+        DrawnFrame();
+        const gui::Widget* row = list->ItemAt(first + 1);
+        ASSERT_EQ(ids[static_cast<size_t>(first + 1)], comer);
+        EXPECT_LT(row->RootBounds().y, seenAt - 0.5f) << "the row still waits where it was seen";
+        // A glide of 0.3 s, the time a row takes to come to rest for presses, and a little more.
+        StepFrames(0.3f + static_cast<float>(gui::List::settling) + 0.1f);
+        clicked.clear();
+        Hold(aim, 0);
+        EXPECT_EQ(clicked, std::vector{first + 1}) << "the row at rest there takes the press";
+    }
+}

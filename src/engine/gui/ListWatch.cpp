@@ -22,7 +22,7 @@ public:
     std::vector<Watch*> onStage;
     std::vector<Watch*> apart;  // those whose stage is not the root's, as in a pane's header
     std::vector<Watch*> due, looking;
-    size_t shownOrHidden = Widget::componentsShownOrHidden;
+    size_t shownOrHidden = Widget::widgetsShownOrHidden;
 
 private:
     // Before the frame is drawn, and at its end if none is, the lists whose rows have changed keep them in place.
@@ -44,8 +44,8 @@ private:
             if (watch->covered && watch->Uncovered()) watch->Due();
         }
         // A list is not told when what holds it is shown or hidden, nor when a window over it goes; it is asked, but
-        // only after a frame in which some component was shown, hidden, added or taken away.
-        if (std::exchange(shownOrHidden, Widget::componentsShownOrHidden) != Widget::componentsShownOrHidden) {
+        // only after a frame in which something was shown, hidden, added or taken away.
+        if (std::exchange(shownOrHidden, Widget::widgetsShownOrHidden) != Widget::widgetsShownOrHidden) {
             for (Watch* watch : onStage) {
                 if (watch->list.IsShown() != watch->looked || watch->covered) watch->Due();
             }

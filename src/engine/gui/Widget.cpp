@@ -101,7 +101,7 @@ void Widget::HideFor(bool& held, bool hide) {
 }
 
 void Widget::ShownOrHidden() {
-    if (onStage && AsComponent()) ++componentsShownOrHidden;
+    if (onStage) ++widgetsShownOrHidden;
 }
 
 void Widget::SetEnabled(bool value) {

@@ -216,9 +216,10 @@ private:
     void Walk(const std::function<void(Widget&)>& visit);
     virtual Component* AsComponent() { return nullptr; }
 
-    // How many times a component on the stage has been hidden or shown, for any reason: what only a component can
-    // hold needs to ask again whether it is shown only after one.
-    static inline size_t componentsShownOrHidden = 0;
+    // How many times a widget on the stage has been hidden or shown, added or taken away: what asks whether it is
+    // shown, or whether something is drawn over it, needs to ask again only after one. A plain shape laid over a list
+    // covers it as a window does.
+    static inline size_t widgetsShownOrHidden = 0;
 
     Component* parent = nullptr;
     const Widget* declaredBy = nullptr;  // the item whose XML holds it; only ever compared

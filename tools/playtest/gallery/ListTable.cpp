@@ -273,14 +273,19 @@ private:
             Fail(label, inView ? "no row in view moved" : "no row stayed in view");
             return true;
         }
-        const engine::Vec2 aim = aimed->second.Center();
         for (double delay : {0.1, 0.3, 0.6, 1.0}) {
             const std::string when = fmt::format("{}, pressed {} s after", label, delay);
             // A list whose view moved since can no longer take the change: the case is over.
-            if (!Stage(change, covered, delay)) {
+            const auto again = Stage(change, covered, delay);
+            if (!again) {
                 fmt::print("{}: no longer applies\n", when);
                 break;
             }
+            // Half way down by the finger is not to the pixel where it was at the first look: the press aims at the
+            // place where the same row stood just before this change, or where it stood at the first look.
+            const auto stood = again->before.find(aimed->first);
+            const bool seen = stood != again->before.end() && view.Contains(stood->second.Center());
+            const engine::Vec2 aim = (seen ? stood->second : aimed->second).Center();
             const std::optional<Key> there = probe.KeyOf(gui::Root::I().WidgetAt(aim));
             const bool refilled = RefilledByGame(when);
             const std::vector<Key> pressed = watch.Press(session, *list.Get(), aim);
@@ -313,20 +318,23 @@ private:
                 auto* page = dynamic_cast<gui::ScrollPane*>(at);
                 if (!page || page->MaxScroll() <= 0) continue;
                 const float off = list->RootBounds().Center().y - Sight(*page).Center().y;
-                DragTo(*page, std::clamp(page->ScrollPosition() + off, 0.f, page->MaxScroll()));
+                const float to = std::clamp(page->ScrollPosition() + off, 0.f, page->MaxScroll());
+                DragTo(*page, [to] { return to; });
                 break;
             }
         }
-        if (list) DragTo(*list.Get(), list->MaxScroll() / 2);
+        // The length of the list is taken anew before each drag: room that a list kept for rows it held in place goes
+        // as they settle.
+        if (list) DragTo(*list.Get(), [this] { return list ? list->MaxScroll() / 2 : 0.f; });
     }
 
-    void DragTo(gui::ScrollPane& pane, float goal) {
+    void DragTo(gui::ScrollPane& pane, const std::function<float()>& goal) {
         const engine::Weak<gui::ScrollPane> held(&pane);
         const engine::Rect view = Sight(pane);
         const engine::Vec2 middle = view.Center();
-        for (int drag = 0; drag < 20 && held && std::abs(held->ScrollPosition() - goal) > 50; ++drag) {
+        for (int drag = 0; drag < 20 && held && std::abs(held->ScrollPosition() - goal()) > 50; ++drag) {
             const float was = held->ScrollPosition();
-            const float by = std::clamp(held->ScrollPosition() - goal, -view.height / 3, view.height / 3);
+            const float by = std::clamp(held->ScrollPosition() - goal(), -view.height / 3, view.height / 3);
             session.Drag(middle, middle + engine::Vec2{0, by}, 1);
             session.Wait(1);
             if (held && held->ScrollPosition() == was) break;
