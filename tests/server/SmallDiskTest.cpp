@@ -29,6 +29,9 @@ struct Kept {
     std::map<std::string, int> stages;  // each player's profile, at the highest stage answered
     std::vector<std::string> added;
     std::atomic<int> refused = 0, odd = 0;
+    // The probe's stage goes up over the whole run, so that a later probe taken at its first try does not store a
+    // lower stage than an earlier one that was answered after a few: the file keeps the last, not the highest.
+    int probeStage = 0;
 
     void Stored(const std::string& id, int stage) {
         const std::lock_guard lock(mutex);
@@ -113,7 +116,8 @@ private:
 std::optional<Clock::duration> WriteTakenWithin(int port, Kept& kept, Clock::duration most) {
     Wire link(port, "127.0.2.1");
     const auto start = Clock::now();
-    for (int stage = 1; Clock::now() - start < most; ++stage) {
+    while (Clock::now() - start < most) {
+        const int stage = ++kept.probeStage;
         const auto code =
             link.Post(Request(SetUserInfo, ToExtra(SetUserInfoParam{"probe", "Probe", 0, "", stage})), "probe")
                 .errorCode;
