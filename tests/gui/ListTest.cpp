@@ -353,6 +353,60 @@ TEST_F(Lists, AListThePlayerScrolledKeepsItsRowsWhenRowsComeAbove) {
     }
 }
 
+// Rows that come above the view at the same time as a row goes from it or comes into it, as a shop that shows an offer
+// just earned above the view while another in view runs out, leave the first row in view where it stood; the rows
+// after it close the gap or make room, as the player sees.
+TEST_F(Lists, RowsComingAboveWhileOthersComeOrGoInViewLeaveTheFirstRowInPlace) {
+    struct Change {
+        const char* name;
+        std::function<void(std::vector<gui::List::ItemKey>&, int firstInView)> apply;
+        int shift;  // how far the rows after the first row in view move, in rows
+    };
+    const std::vector<Change> changes{
+        {"a row taken away in view",
+         [](auto& rows, int first) {
+             rows.erase(rows.begin() + first + 1);
+             rows.insert(rows.begin(), {-1, -2, -3});
+         },
+         -1},
+        {"a row added in view",
+         [](auto& rows, int first) {
+             rows.insert(rows.begin() + first + 1, -4);
+             rows.insert(rows.begin(), {-1, -2, -3});
+         },
+         1},
+    };
+    for (bool isVirtual : {false, true}) {
+        for (const Change& change : changes) {
+            SCOPED_TRACE(std::string(change.name) + (isVirtual ? ", virtual" : ""));
+            if (screen) screen->Dispose();
+            ShowList();
+            if (isVirtual) list->SetVirtual();
+            Count(60);
+            list->ScrollTo(list->MaxScroll() / 2);
+            DrawnFrame();
+            const int first = list->FirstIndexInView();
+            const auto placeOf = [this](gui::List::ItemKey key) {
+                for (const gui::Widget* row : list->Children()) {
+                    const int index = list->IndexOf(row);
+                    if (index >= 0 && ids[static_cast<size_t>(index)] == key) return row->RootBounds();
+                }
+                return engine::Rect{};
+            };
+            const gui::List::ItemKey firstKey = ids[static_cast<size_t>(first)];
+            const gui::List::ItemKey after = ids[static_cast<size_t>(first + 2)];
+            const engine::Rect firstPlace = placeOf(firstKey), afterPlace = placeOf(after);
+            change.apply(ids, first);
+            list->SetItemCount(static_cast<int>(ids.size()));
+            DrawnFrame();
+            StepFrames(1);
+            EXPECT_EQ(placeOf(firstKey), firstPlace) << "the first row in view moved";
+            EXPECT_EQ(placeOf(after).y, afterPlace.y + static_cast<float>(change.shift) * 100)
+                << "the row after the gap is not where the change puts it";
+        }
+    }
+}
+
 // A list that does not scroll and has no row at its middle takes no press there: what holds it is found in its place,
 // which covers nothing.
 TEST_F(Lists, AListWithNothingAtItsMiddleGuardsItsRowsToo) {

@@ -348,7 +348,13 @@ void List::Link(Controller& controller) {
 
 void List::ChildMoved(int from, int to) {
     // A virtual list makes and drops rows as they come into view and leave it; its content changes only with its count.
-    lines ? watch->Mark() : watch->Changed();
+    // A row that the game adds, takes away or moves in a list that it fills itself is a change of its rows.
+    if (lines) {
+        watch->Mark();
+    } else {
+        ++changes;
+        watch->Changed();
+    }
     // An item takes presses all over, even where it draws nothing.
     if (Widget* item = ChildAt(to)) item->solid = item->solid.value_or(true);
     // An item may dispose of itself; its slot is filled anew.

@@ -2,6 +2,7 @@
 // that must be seen: a gap that closes, room made for a row that comes in.
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/gui/ListLines.h"
 #include "engine/gui/ListWatch.h"
@@ -26,9 +27,10 @@ std::unordered_map<List::ItemKey, Rect> List::Watch::PlacesNow() const {
 }
 
 // How far the view must move for the rows seen to stay where they were: as far as the first of them that is still
-// there has moved, if another moved with it (or it is the only one left). Rows that come or go above the view, or a
-// row that goes from the top of it, so move nothing in view; rows that come or go lower down, or change places, leave
-// the first row in place, and what moves is seen moving.
+// there has moved, if another moved with it, or those after it are still in their order (or it is the only one left):
+// rows came or went among them too, as one that went from the view while others came above. Rows that come or go above
+// the view, or a row that goes from the top of it, so move nothing in view; rows that come or go lower down, or change
+// places, leave the first row in place, and what moves is seen moving.
 float List::Watch::HeldBy() const {
     const Axis axis = list.ScrollAxis();
     std::vector<std::pair<float, ItemKey>> order;
@@ -50,17 +52,24 @@ float List::Watch::HeldBy() const {
     };
     std::optional<float> first;
     int left = 0;
+    // Whether the rows still there stand in the order they were seen in: rows came or went among them, as a row that
+    // went from the view while others came above it, and none changed places.
+    bool inOrder = true;
+    float last = -std::numeric_limits<float>::infinity();
     for (const auto& row : order) {
         const std::optional<float> by = moved(row);
         if (!by) continue;
         ++left;
+        const float at = row.first + *by;
+        inOrder = inOrder && at >= last - 0.5f;
+        last = std::max(last, at);
         if (!first) {
             first = by;
         } else if (std::abs(*by - *first) < 0.5f) {
             return *first;
         }
     }
-    return left == 1 ? first.value_or(0) : 0;
+    return left == 1 || inOrder ? first.value_or(0) : 0;
 }
 
 void List::Watch::Keep() {

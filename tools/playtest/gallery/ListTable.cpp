@@ -220,6 +220,9 @@ private:
             cover->SetSortingOrder(std::numeric_limits<int>::max());
             session.Step();
         }
+        // The game may have filled the list anew while it was scrolled, as a shop that shows an offer the player has
+        // just earned: the change is made to the rows that it shows now.
+        if (probe.FilledByGame()) probe.Restore();
         const Places before = InView();
         const View view = ViewOf(before);
         std::optional<Rows> rows = change.make(probe.Keys(), view, [this] { return nextKey++; });
