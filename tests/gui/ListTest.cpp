@@ -465,11 +465,10 @@ TEST_F(Lists, EveryKindOfListKeepsItsRowsThroughEveryChange) {
         std::string attributes;
         bool isVirtual;
     };
-    const std::vector<Kind> kinds{{"column", "gap='10'", false},
-                                  {"column, virtual", "gap='10'", true},
-                                  {"grid", "layout='flow'", false},
-                                  {"grid, virtual", "layout='flow'", true},
-                                  {"row", "layout='row' gap='10'", false}};
+    const std::vector<Kind> kinds{
+        {"column", "gap='10'", false},           {"column, virtual", "gap='10'", true},
+        {"grid", "layout='flow'", false},        {"grid, virtual", "layout='flow'", true},
+        {"row", "layout='row' gap='10'", false}, {"row, virtual", "layout='row' gap='10'", true}};
     struct Change {
         const char* name;
         bool inView;
@@ -499,14 +498,18 @@ TEST_F(Lists, EveryKindOfListKeepsItsRowsThroughEveryChange) {
         return ids[static_cast<size_t>(index)];
     };
     // The rows in view, by key, where they stand on the screen.
-    const auto inView = [this] {
+    std::map<gui::List::ItemKey, const gui::Widget*> widgets;
+    const auto inView = [&, this] {
         std::map<gui::List::ItemKey, engine::Rect> rows;
+        widgets.clear();
         const engine::Rect view = list->RootBounds();
         for (const gui::Widget* row : list->Children()) {
             const int index = list->IndexOf(row);
             if (index < 0 || !row->IsShown()) continue;
             const engine::Rect at = row->RootBounds();
-            if (!at.Intersection(view).Empty()) rows.emplace(ids[static_cast<size_t>(index)], at);
+            if (at.Intersection(view).Empty()) continue;
+            rows.emplace(ids[static_cast<size_t>(index)], at);
+            widgets.emplace(ids[static_cast<size_t>(index)], row);
         }
         return rows;
     };
@@ -541,6 +544,7 @@ TEST_F(Lists, EveryKindOfListKeepsItsRowsThroughEveryChange) {
                     return before;
                 };
                 const auto before = setUp(0);
+                const auto widgetsBefore = widgets;
                 StepFrames(1);
                 const auto after = inView();
                 SCOPED_TRACE(std::string(kind.name) + ", " + change.name + (covered ? ", under a window" : ""));
@@ -551,6 +555,9 @@ TEST_F(Lists, EveryKindOfListKeepsItsRowsThroughEveryChange) {
                     if (!change.inView) {
                         if (now != after.end()) {
                             EXPECT_EQ(now->second, place) << "row " << key << " moved";
+                            // What a row's widget shows beyond its data, as a look the window gave it by its place
+                            // or a transition under way, stays with the row.
+                            EXPECT_EQ(widgets.at(key), widgetsBefore.at(key)) << "row " << key << " changed widget";
                         }
                         if (!aimed && now != after.end() && list->RootBounds().Contains(place.Center()))
                             aimed = {key, place};

@@ -215,7 +215,13 @@ void List::SetItemCount(int count) {
     if (lines) {
         // Filled anew with the same rows, as when its view has grown or shrunk, nothing has come, gone or moved: the
         // rows go where the layout puts them.
-        LinesChanged(count) ? Changed() : watch->Mark();
+        const std::vector<ItemKey> before = linesKeys;
+        if (LinesChanged(count)) {
+            Changed();
+            FollowKeys(before);
+        } else {
+            watch->Mark();
+        }
         selected.erase(selected.lower_bound(count), selected.end());
         return ResetLines(count);
     }

@@ -213,6 +213,9 @@ private:
     int IndexInSlot(int slot) const;
     Room ItemRoom() const;
     void ResetLines(int count);
+    // Each widget goes to the slot of the row it showed, who the rows were `before` the keys changed, so that a row
+    // keeps its widget, and whatever the window gave it beyond its data, when rows come, go or change places.
+    void FollowKeys(const std::vector<ItemKey>& before);
     void InsertLines(int index, int count);
     // Notes who the `count` rows show, and says whether it is not who they showed before.
     bool LinesChanged(int count);
