@@ -242,15 +242,16 @@ TEST_F(Lists, ARowThatAMoveBroughtUnderTheFingerTakesNoPressUntilAMomentAfterIts
             list->SetItemCount(static_cast<int>(names.size()));
             DrawnFrame();
         };
-        // The frame after which no row moves any more.
+        // The frame after which no row moves, or fades in where another stood, any more.
         setUp();
         engine::After(this, 0, move.apply);
         DrawnFrame();
         int rest = 0;
         for (int frame = 1; frame <= 120; ++frame) {
             const auto before = rows();
+            const bool playing = list->Playing();
             DrawnFrame();
-            if (rows() != before) rest = frame;
+            if (rows() != before || playing) rest = frame;
         }
         const int settled = rest + static_cast<int>(gui::List::settling * 60);
         for (int frame = 0; frame <= settled + 8; ++frame) {
@@ -489,6 +490,13 @@ TEST_F(Lists, EveryKindOfListKeepsItsRowsThroughEveryChange) {
          [this](auto& rows, int first) { rows.insert(rows.begin() + first + 1, nextId++); }},
         {"a row taken away in view", true, [](auto& rows, int first) { rows.erase(rows.begin() + first + 1); }},
         {"rows turned round", true, [](auto& rows, int) { std::ranges::reverse(rows); }},
+        // The rows in view go far away in another order, as when a long list is sorted anew, and others take their
+        // places.
+        {"rows sorted far away", true,
+         [](auto& rows, int) {
+             std::ranges::reverse(rows);
+             std::ranges::rotate(rows, rows.begin() + std::ssize(rows) / 2);
+         }},
     };
     Define("<component name='Cover' fill='0'><rect fill='0' color='black'/></component>");
     std::vector<gui::List::ItemKey> pressed;

@@ -100,6 +100,8 @@ void List::SetItemKey(const Widget& item, ItemKey key) {
 
 void List::ScrolledByCode() { watch->Scrolled(); }
 
+bool List::Playing() const { return watch->Playing(); }
+
 // A row that came in under a window is drawn only as far as it is shown, and takes a press only once it is.
 void List::Paint(DrawList& list) {
     if (!watch->Veils()) return ScrollPane::Paint(list);

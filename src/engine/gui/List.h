@@ -111,6 +111,8 @@ public:
     // A press at `at` (on the screen) on that item or inside it counts: the item stood there before it last moved, or
     // it has been at rest for a moment since (see Watch::Takes).
     bool TakesPressAt(const Widget& item, Vec2 at) const;
+    // A change of its rows is being played for the player to see: rows glide, or fade in where others stood.
+    bool Playing() const;
 
     // Null for an item of a virtual list that is out of view.
     template <class T = Widget>
