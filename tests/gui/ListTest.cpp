@@ -171,15 +171,16 @@ TEST_F(Lists, ARowThatAMoveBroughtUnderTheFingerTakesNoPressUntilAMomentAfterIts
             list->SetItemCount(static_cast<int>(names.size()));
             DrawnFrame();
         };
-        // The frame after which no row moves any more.
+        // The frame after which no row moves, or fades in where another stood, any more.
         setUp();
         engine::After(this, 0, move.apply);
         DrawnFrame();
         int rest = 0;
         for (int frame = 1; frame <= 120; ++frame) {
             const auto before = rows();
+            const bool playing = list->Playing();
             DrawnFrame();
-            if (rows() != before) rest = frame;
+            if (rows() != before || playing) rest = frame;
         }
         const int settled = rest + static_cast<int>(gui::List::settling * 60);
         for (int frame = 0; frame <= settled + 8; ++frame) {
@@ -368,11 +369,10 @@ TEST_F(Lists, EveryKindOfListKeepsItsRowsThroughEveryChange) {
         std::string attributes;
         bool isVirtual;
     };
-    const std::vector<Kind> kinds{{"column", "gap='10'", false},
-                                  {"column, virtual", "gap='10'", true},
-                                  {"grid", "layout='flow'", false},
-                                  {"grid, virtual", "layout='flow'", true},
-                                  {"row", "layout='row' gap='10'", false}};
+    const std::vector<Kind> kinds{
+        {"column", "gap='10'", false},           {"column, virtual", "gap='10'", true},
+        {"grid", "layout='flow'", false},        {"grid, virtual", "layout='flow'", true},
+        {"row", "layout='row' gap='10'", false}, {"row, virtual", "layout='row' gap='10'", true}};
     struct Change {
         const char* name;
         bool inView;
@@ -393,6 +393,13 @@ TEST_F(Lists, EveryKindOfListKeepsItsRowsThroughEveryChange) {
          [this](auto& rows, int first) { rows.insert(rows.begin() + first + 1, nextId++); }},
         {"a row taken away in view", true, [](auto& rows, int first) { rows.erase(rows.begin() + first + 1); }},
         {"rows turned round", true, [](auto& rows, int) { std::ranges::reverse(rows); }},
+        // The rows in view go far away in another order, as when a long list is sorted anew, and others take their
+        // places.
+        {"rows sorted far away", true,
+         [](auto& rows, int) {
+             std::ranges::reverse(rows);
+             std::ranges::rotate(rows, rows.begin() + std::ssize(rows) / 2);
+         }},
     };
     Define("<component name='Cover' fill='0'><rect fill='0' color='black'/></component>");
     std::vector<gui::List::ItemKey> pressed;
@@ -402,14 +409,18 @@ TEST_F(Lists, EveryKindOfListKeepsItsRowsThroughEveryChange) {
         return ids[static_cast<size_t>(index)];
     };
     // The rows in view, by key, where they stand on the screen.
-    const auto inView = [this] {
+    std::map<gui::List::ItemKey, const gui::Widget*> widgets;
+    const auto inView = [&, this] {
         std::map<gui::List::ItemKey, engine::Rect> rows;
+        widgets.clear();
         const engine::Rect view = list->RootBounds();
         for (const gui::Widget* row : list->Children()) {
             const int index = list->IndexOf(row);
             if (index < 0 || !row->IsShown()) continue;
             const engine::Rect at = row->RootBounds();
-            if (!at.Intersection(view).Empty()) rows.emplace(ids[static_cast<size_t>(index)], at);
+            if (at.Intersection(view).Empty()) continue;
+            rows.emplace(ids[static_cast<size_t>(index)], at);
+            widgets.emplace(ids[static_cast<size_t>(index)], row);
         }
         return rows;
     };
@@ -444,6 +455,7 @@ TEST_F(Lists, EveryKindOfListKeepsItsRowsThroughEveryChange) {
                     return before;
                 };
                 const auto before = setUp(0);
+                const auto widgetsBefore = widgets;
                 StepFrames(1);
                 const auto after = inView();
                 SCOPED_TRACE(std::string(kind.name) + ", " + change.name + (covered ? ", under a window" : ""));
@@ -454,6 +466,9 @@ TEST_F(Lists, EveryKindOfListKeepsItsRowsThroughEveryChange) {
                     if (!change.inView) {
                         if (now != after.end()) {
                             EXPECT_EQ(now->second, place) << "row " << key << " moved";
+                            // What a row's widget shows beyond its data, as a look the window gave it by its place
+                            // or a transition under way, stays with the row.
+                            EXPECT_EQ(widgets.at(key), widgetsBefore.at(key)) << "row " << key << " changed widget";
                         }
                         if (!aimed && now != after.end() && list->RootBounds().Contains(place.Center()))
                             aimed = {key, place};

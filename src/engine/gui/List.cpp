@@ -100,6 +100,8 @@ void List::SetItemKey(const Widget& item, ItemKey key) {
 
 void List::ScrolledByCode() { watch->Scrolled(); }
 
+bool List::Playing() const { return watch->Playing(); }
+
 // A row that came in under a window is drawn only as far as it is shown, and takes a press only once it is.
 void List::Paint(DrawList& list) {
     if (!watch->Veils()) return ScrollPane::Paint(list);
@@ -215,7 +217,13 @@ void List::SetItemCount(int count) {
     if (lines) {
         // Filled anew with the same rows, as when its view has grown or shrunk, nothing has come, gone or moved: the
         // rows go where the layout puts them.
-        LinesChanged(count) ? Changed() : watch->Mark();
+        const std::vector<ItemKey> before = linesKeys;
+        if (LinesChanged(count)) {
+            Changed();
+            FollowKeys(before);
+        } else {
+            watch->Mark();
+        }
         selected.erase(selected.lower_bound(count), selected.end());
         return ResetLines(count);
     }

@@ -111,6 +111,8 @@ public:
     // A press at `at` (on the screen) on that item or inside it counts: the item stood there before it last moved, or
     // it has been at rest for a moment since (see Watch::Takes).
     bool TakesPressAt(const Widget& item, Vec2 at) const;
+    // A change of its rows is being played for the player to see: rows glide, or fade in where others stood.
+    bool Playing() const;
 
     // Null for an item of a virtual list that is out of view.
     template <class T = Widget>
@@ -213,6 +215,9 @@ private:
     int IndexInSlot(int slot) const;
     Room ItemRoom() const;
     void ResetLines(int count);
+    // Each widget goes to the slot of the row it showed, who the rows were `before` the keys changed, so that a row
+    // keeps its widget, and whatever the window gave it beyond its data, when rows come, go or change places.
+    void FollowKeys(const std::vector<ItemKey>& before);
     void InsertLines(int index, int count);
     // Notes who the `count` rows show, and says whether it is not who they showed before.
     bool LinesChanged(int count);

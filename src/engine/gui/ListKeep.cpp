@@ -108,7 +108,7 @@ void List::Watch::Keep() {
                 found->second = found->second.Moved(glide.now);
         }
     }
-    Glide(from);
+    Glide(from, !scrolledByGame);
     // Rows that the game's own scroll left behind were not kept out of sight: the game chose what the reader sees.
     if (scrolledByGame) {
         list.newcomers.clear();
@@ -123,7 +123,7 @@ void List::Watch::Hold() {
     Glide(from);
 }
 
-void List::Watch::Glide(const std::unordered_map<ItemKey, Rect>& from) {
+void List::Watch::Glide(const std::unordered_map<ItemKey, Rect>& from, bool played) {
     // Rows part way through a glide start again from where they are seen.
     for (auto& [row, glide] : glides) {
         glide.tween.Kill();
@@ -158,12 +158,21 @@ void List::Watch::Glide(const std::unordered_map<ItemKey, Rect>& from) {
         item->SetOffset(item->Offset() + way);
         glides[item].now = way;
     }
-    if (glides.empty()) return;
+    // Rows of a virtual list that went far, as when the rows are turned round, have no widget left in view to glide:
+    // those that took their places came in where others stood, and fade in there, so that the player sees the change.
+    const bool replaced =
+        played && glides.empty() && !cameInRows.empty() && list.lines &&
+        std::ranges::any_of(from, [&](const auto& row) {
+            return !now.contains(row.first) && std::ranges::find(list.linesKeys, row.first) != list.linesKeys.end();
+        });
+    if (glides.empty() && !replaced) return;
     // Under a window, the rows wait where they stood, to move once it has gone and the player can see them; those
     // that came in are not there until then.
     glidesHeld = Covered(InSight());
-    if (!glidesHeld) return PlayGlides();
-    for (Widget* row : cameInRows) veils[row];
+    if (glidesHeld || replaced) {
+        for (Widget* row : cameInRows) veils[row];
+    }
+    if (!glidesHeld) PlayGlides();
 }
 
 float List::Watch::Shown(const Widget& row) const {
@@ -189,6 +198,9 @@ void List::Watch::PlayGlides() {
                                             } else {
                                                 veils.erase(found);
                                             }
+                                            // A row fading in has not come to rest.
+                                            glidesMoved = true;
+                                            Mark();
                                         })
                          .SetEase(engine::Ease::OutQuad)
                          .SetUnscaled();

@@ -60,6 +60,9 @@ public:
     // has gone, and then fades in as the rows around it make room.
     float Shown(const Widget& row) const;
     bool Veils() const { return !veils.empty(); }
+    bool Playing() const {
+        return Veils() || std::ranges::any_of(glides, [](const auto& glide) { return glide.second.now != Vec2(); });
+    }
 
 private:
     // Looks, at the end of each frame, at the lists that are due.
@@ -90,7 +93,8 @@ private:
     float HeldBy() const;
     // Where the rows stand now, seen as `seen` was, without the glides under way.
     std::unordered_map<ItemKey, Rect> PlacesNow() const;
-    void Glide(const std::unordered_map<ItemKey, Rect>& from);
+    // Rows that the game's own scroll brought into view are no change to play: `played` is false then.
+    void Glide(const std::unordered_map<ItemKey, Rect>& from, bool played = true);
     void PlayGlides();
     void StopGlides();
     void Unveil();

@@ -53,6 +53,33 @@ void List::ResetLines(int count) {
     UpdateSlots();
 }
 
+void List::FollowKeys(const std::vector<ItemKey>& before) {
+    // A looping list shows a row in many slots, and rows known by their place have nowhere else to go.
+    if (endless || !keys || before.empty()) return;
+    std::unordered_map<ItemKey, int> indexNow;
+    for (int i = 0; i < std::ssize(linesKeys); ++i) indexNow.emplace(linesKeys[static_cast<size_t>(i)], i);
+    std::map<int, Widget*> followed;
+    std::vector<std::pair<int, Widget*>> others;
+    for (const auto& [slot, item] : slots) {
+        const auto found =
+            slot < std::ssize(before) ? indexNow.find(before[static_cast<size_t>(slot)]) : indexNow.end();
+        if (found != indexNow.end() && followed.emplace(found->second, item).second) continue;
+        others.emplace_back(slot, item);
+    }
+    // The widget of a row that went serves the row that has its slot now, unless one that stayed came there.
+    for (const auto& [slot, item] : others) {
+        if (followed.emplace(slot, item).second) continue;
+        slots.erase(slot);
+        RemoveChildToPool(item);
+    }
+    slots = std::move(followed);
+    int at = 0;
+    for (const auto& [slot, item] : slots) {
+        if (ChildIndex(item) != at) SetChildIndex(item, at);
+        ++at;
+    }
+}
+
 bool List::LinesChanged(int count) {
     std::vector<ItemKey> now(keys ? static_cast<size_t>(count) : 0);
     for (int i = 0; i < std::ssize(now); ++i) now[static_cast<size_t>(i)] = keys(i);

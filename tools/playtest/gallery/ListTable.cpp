@@ -291,9 +291,21 @@ private:
             const engine::Vec2 aim = (seen ? stood->second : aimed->second).Center();
             const std::optional<Key> there = probe.KeyOf(gui::Root::I().WidgetAt(aim));
             const bool refilled = RefilledByGame(when);
+            // The game may raise a layer of its own over the whole screen for a while, as the shade of a companion's
+            // skill, which takes every press: no list can take one on a row that stands under it then, and the press
+            // tells nothing of the list. What takes a press where no row stands, as what lies beneath it, still counts.
+            const gui::Widget* over = listShownAt(aim) ? nullptr : gui::Root::I().WidgetAt(aim);
+            const bool rowThere = std::ranges::any_of(list->Children(), [&](const gui::Widget* row) {
+                return row->IsShown() && row->RootBounds().Contains(aim);
+            });
+            for (const gui::Widget* at = list.Get(); at && over; at = at->Parent()) {
+                if (at == over) over = nullptr;
+            }
+            if (!rowThere) over = nullptr;
+            if (over) fmt::print("{}: {} stood over the list there meanwhile\n", when, over->Path());
             const std::vector<Key> pressed = watch.Press(session, *list.Get(), aim);
             CloseNewWindows();
-            if (refilled) continue;
+            if (refilled || over) continue;
             if (!inView) {
                 if (pressed != std::vector{aimed->first})
                     Fail(when,
