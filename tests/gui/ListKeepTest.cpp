@@ -68,6 +68,22 @@ TEST_F(Lists, AShortListKeepsItsRowsInPlaceWhileThePointerIsOverThem) {
         StepFrames(120);
         EXPECT_EQ(TitleAt({150, 50}), "0");
         EXPECT_EQ(list->MaxScroll(), 0);
+
+        // Held past its end, with the pointer still on it, a list whose rows then grow fewer has nothing left to keep
+        // there: it is not left scrolled past them.
+        Count(2);
+        StepFrames(2);
+        Send({Type::PointerDown, {150, 50}});
+        Send({Type::PointerUp, {150, 50}});
+        Insert(0, 1);
+        StepFrames(60);
+        EXPECT_EQ(TitleAt({150, 50}), "1");
+        ids.pop_back();
+        list->SetItemCount(2);
+        StepFrames(120);
+        EXPECT_EQ(TitleAt({150, 50}), "0");
+        EXPECT_EQ(list->ScrollPosition(), 0) << "left scrolled past the end of its rows";
+        EXPECT_EQ(list->MaxScroll(), 0);
     }
 }
 

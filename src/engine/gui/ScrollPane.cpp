@@ -63,6 +63,7 @@ void ScrollPane::Arrange() {
 
 void ScrollPane::SetContentSize(Vec2 to) {
     const bool changed = std::exchange(contentSize, to) != to;
+    if (holding.Running()) heldLength = std::max(heldLength, Along(to, ScrollAxis()));
     if (!Scrolling()) KeepWithinEnds();
     if (changed) OnBoundsChanged();
 }
@@ -123,12 +124,17 @@ void ScrollPane::Shift(float distance) {
 
 void ScrollPane::HoldPastEnd(float position) {
     heldEnd = std::max(heldEnd, position);
+    // Held past its end, the view keeps what it shows where it is; content that then grows shorter, as a row's details
+    // that close, leaves the view with nothing to keep there, and it settles within its ends.
+    heldLength = std::max(heldLength, Along(contentSize, ScrollAxis()));
     if (holding.Running()) return;
     holding = engine::Every(this, 0.2f, [this] {
         EnsureLayout();
-        const float farthest = Along(contentSize - size, ScrollAxis());
+        const float length = Along(contentSize, ScrollAxis()), farthest = length - Along(size, ScrollAxis());
         const bool pointerOver = RootBounds().Contains(Root::I().PointerPosition());
-        if (heldEnd > farthest && (motion != Motion::Still || pointerOver)) return;
+        const bool shrank = length < heldLength - 0.5f;
+        if (heldEnd > farthest && !shrank && (motion != Motion::Still || pointerOver)) return;
+        heldLength = 0;
         holding.Stop();
         if (std::exchange(heldEnd, 0.f) > farthest) ScrollTo(ScrollPosition(), true);
     });

@@ -125,6 +125,7 @@ private:
     // How far a view that moved with its content may stand past the end of a short content. It keeps its place while
     // the pointer is over it, until it is scrolled back towards the start; the pointer gone, it glides to its end.
     float heldEnd = 0;
+    float heldLength = 0;  // the length of the content while the view is held past its end
     engine::Timer holding;
 };
 
