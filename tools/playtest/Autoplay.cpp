@@ -11,6 +11,7 @@
 #include "model/features/guide/CalcGuide.h"
 #include "model/stage/CalcStage.h"
 #include "tools/playtest/Autoplayer.h"
+#include "tools/playtest/Figures.h"
 #include "tools/playtest/GameCommands.h"
 #include "tools/playtest/Syllabus.h"
 
@@ -72,56 +73,6 @@ std::vector<std::string_view> Names(auto test) {
     }
     return names;
 }
-
-// A figure that the run must reach, as "figure>=number", or must not pass, as "figure<=number".
-struct Bound {
-    std::string figure;
-    bool atLeast;
-    double limit;
-};
-
-// Bounds apart by spaces or commas.
-std::vector<Bound> ParseBounds(std::string_view text) {
-    std::vector<Bound> bounds;
-    for (size_t end = 0, start = text.find_first_not_of(" ,"); start != text.npos;
-         start = text.find_first_not_of(" ,", end)) {
-        end = std::min(text.find_first_of(" ,", start), text.size());
-        const std::string_view bound = text.substr(start, end - start);
-        const size_t sign = bound.find_first_of("<>");
-        if (sign == bound.npos || bound.substr(sign + 1, 1) != "=")
-            throw std::runtime_error(fmt::format("\"{}\" is neither figure>=number nor figure<=number", bound));
-        bounds.push_back({std::string(bound.substr(0, sign)), bound[sign] == '>', ParseNumber(bound.substr(sign + 2))});
-    }
-    return bounds;
-}
-
-// The figures printed, the numbers among them kept to be held to their bounds.
-class Figures {
-public:
-    template <class T>
-    void Report(std::string_view name, const T& value) {
-        playtest::Report(name, value);
-        if constexpr (std::is_arithmetic_v<T>) numbers[std::string(name)] = double(value);
-    }
-
-    // An error for each bound that does not hold. A time to a milestone that was never reached is past every bound.
-    void Hold(const std::vector<Bound>& bounds) const {
-        for (const Bound& bound : bounds) {
-            const auto found = numbers.find(bound.figure);
-            if (found == numbers.end())
-                throw std::runtime_error(fmt::format("there is no figure \"{}\"; there are {}", bound.figure,
-                                                     fmt::join(std::views::keys(numbers), ", ")));
-            const bool never = bound.figure.starts_with("minutes_to_") && found->second < 0;
-            if (never || (bound.atLeast ? found->second < bound.limit : found->second > bound.limit))
-                engine::LogError("{} is {}, and must be {} {}", bound.figure,
-                                 never ? "never" : fmt::format("{}", found->second),
-                                 bound.atLeast ? ">=" : "<=", bound.limit);
-        }
-    }
-
-private:
-    std::map<std::string, double> numbers;
-};
 
 // A step or a function is asked for only once the game had a reason to show it; those it never had are named. A step
 // that the table ended where the game gives up on it is named apart, and asked for no more.

@@ -10,6 +10,7 @@
 #include "engine/gui/Gui.h"
 #include "engine/gui/ListProbe.h"
 #include "engine/gui/package/Package.h"
+#include "tools/playtest/Figures.h"
 #include "tools/playtest/GameCommands.h"
 #include "tools/playtest/gallery/Visit.h"
 
@@ -491,6 +492,7 @@ std::string Unfit(gui::List& list) {
 
 void Run(const Arguments& arguments) {
     const std::string& only = arguments.Text("--only");
+    const std::vector<Bound> bounds = ParseBounds(arguments.Text("--hold"));
     const Visits visits(arguments);
     visits.PrepareSave();
     // A list is known by its place in its window, as one item may be a list in several; what the layouts declare is
@@ -546,19 +548,22 @@ void Run(const Arguments& arguments) {
         const auto why = passedBy.find(name);
         fmt::print("not tested: {}: {}\n", name, why == passedBy.end() ? "no exhibit shows it" : why->second);
     }
-    Report("lists_declared", declared.size());
-    Report("lists_reached", reached.size());
-    Report("lists_tested", tested.size());
-    Report("cases", cases);
-    Report("refilled_by_the_game", refills);
-    Report("failures", failures);
+    Figures figures;
+    figures.Report("lists_declared", declared.size());
+    figures.Report("lists_reached", reached.size());
+    figures.Report("lists_tested", tested.size());
+    figures.Report("cases", cases);
+    figures.Report("refilled_by_the_game", refills);
+    figures.Report("failures", failures);
+    figures.Hold(bounds);
 }
 
 const Register<Verb> listsVerb(
     {"lists",
      "Changes the rows of every list of the game that the gallery shows, shown and under a window, and presses "
      "where rows stood",
-     {{"--only", "Only the exhibits whose names start with this"}},
+     {{"--only", "Only the exhibits whose names start with this"},
+      {"--hold", "Fail unless each figure holds, as in \"lists_tested>=44 cases>=400\""}},
      Run});
 
 }  // namespace
