@@ -38,13 +38,9 @@ private:
         // Bringing the layout up to date marks a list if it moves a row, or the list in its parent, or resizes it.
         Root::I().EnsureLayout();
         for (const Watch* watch : apart) watch->list.EnsureLayout();
-        // What covered a list and was no component, as a shade laid over the screen, is not counted when it goes:
-        // the list asks after it.
-        for (Watch* watch : onStage) {
-            if (watch->covered && watch->Uncovered()) watch->Due();
-        }
-        // A list is not told when what holds it is shown or hidden, nor when a window over it goes; it is asked, but
-        // only after a frame in which something was shown, hidden, added or taken away.
+        // A list is not told when what holds it is shown or hidden, nor when what covers it goes, a window or a shade
+        // laid over the screen alike; it is asked, but only after a frame in which something was shown, hidden, added
+        // or taken away.
         if (std::exchange(shownOrHidden, Widget::widgetsShownOrHidden) != Widget::widgetsShownOrHidden) {
             for (Watch* watch : onStage) {
                 if (watch->list.IsShown() != watch->looked || watch->covered) watch->Due();
@@ -129,7 +125,6 @@ Vec2 List::Watch::Origin(const List& list) {
 
 void List::Watch::Forget() {
     coverer = nullptr;
-    coveredByOne = false;
     seen.clear();
     arrivals.clear();
     looked = false;
@@ -155,7 +150,6 @@ bool List::Watch::Covered(Rect view) const {
         if (takesPresses) return true;
     }
     coverer = nullptr;
-    coveredByOne = false;
     Widget* atMiddle = Root::I().WidgetAt(middle);
     if (atMiddle->IsInside(&list) || list.IsInside(atMiddle)) return false;
     // What lies beneath a list that takes no press at its middle, as one that does not scroll and has no row there,
@@ -168,17 +162,8 @@ bool List::Watch::Covered(Rect view) const {
     if (*a != *b || a + 1 == mine.rend() || b + 1 == theirs.rend()) return true;
     const auto* common = dynamic_cast<const Component*>(*a);
     const bool above = !common || common->ChildIndex(*(b + 1)) > common->ChildIndex(*(a + 1));
-    if (above && atMiddle != &Root::I()) {
-        coverer = atMiddle;
-        coveredByOne = true;
-    }
+    if (above && atMiddle != &Root::I()) coverer = atMiddle;
     return above;
-}
-
-bool List::Watch::Uncovered() const {
-    if (!coveredByOne) return false;
-    const Widget* above = coverer.Get();
-    return !above || !above->IsShown();
 }
 
 void List::Watch::Look() {

@@ -147,9 +147,6 @@ private:
     // What covered the middle of its view when it was last asked: while that is still shown there, the list is covered
     // without a search of the whole tree.
     mutable Weak<Widget> coverer;
-    mutable bool coveredByOne = false;  // the coverer was found, though it may have gone since
-    // What was found to cover the list has gone, or is hidden.
-    bool Uncovered() const;
     bool joined = false, due = false;
 };
 
