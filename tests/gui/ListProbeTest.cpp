@@ -50,3 +50,56 @@ TEST_F(Lists, TheProbeSeesEveryRowThatTheGameAddsTakesAwayOrMoves) {
         probe.Restore();
     }
 }
+
+// A list that renders its rows may be told only how many there are now, as a page of tasks refreshed by the game while
+// the probe's rows are in: from then on every row is the game's own, rendered from the game's own data, and none
+// shows a row of the data that the game no longer has.
+TEST_F(Lists, AGameThatRefillsARenderedListWhileTheProbesRowsAreInShowsItsOwnRows) {
+    for (const bool isVirtual : {false, true}) {
+        for (const int now : {2, 5, 8}) {
+            SCOPED_TRACE(std::string(isVirtual ? "virtual, " : "") + std::to_string(now) + " rows of the game's");
+            if (screen) screen->Dispose();
+            ShowList();
+            if (isVirtual) list->SetVirtual();
+            int outside = 0;
+            list->SetItemRenderer<gui::Button>([this](int i) { return ids.at(static_cast<size_t>(i)); },
+                                               [this, &outside](gui::Button& row, int index) {
+                                                   if (index < 0 || index >= std::ssize(ids)) return void(++outside);
+                                                   row.SetTitle(std::to_string(ids[static_cast<size_t>(index)]));
+                                               });
+            Count(4);
+            StepFrames(1);
+            gui::ListProbe probe(*list);
+            // The rows turned round, and a newcomer that shows the last.
+            std::vector<gui::ListProbe::Row> turned{{ids[3], 3}, {ids[2], 2}, {ids[1], 1}, {ids[0], 0}, {77, 3}};
+            probe.Fill(turned);
+            StepFrames(1);
+            ASSERT_FALSE(probe.FilledByGame());
+            ids.resize(static_cast<size_t>(now));
+            std::iota(ids.begin(), ids.end(), 100);
+            list->SetItemCount(now);
+            StepFrames(1);
+            EXPECT_EQ(outside, 0) << "a row showed data that the game no longer has";
+            EXPECT_TRUE(probe.FilledByGame());
+            probe.Restore();
+            EXPECT_EQ(probe.Keys(), ids);
+            list->SetItemCount(now);
+            StepFrames(1);
+            std::vector<std::pair<float, std::string>> shown;
+            for (const gui::Widget* row : list->Children()) {
+                if (row->IsShown())
+                    shown.emplace_back(row->RootBounds().y, static_cast<const gui::Button*>(row)->Title());
+            }
+            std::ranges::sort(shown);
+            std::vector<std::string> titles, wanted;
+            for (const auto& [y, title] : shown) titles.push_back(title);
+            for (const gui::List::ItemKey id : ids) wanted.push_back(std::to_string(id));
+            // As many as are in view.
+            ASSERT_FALSE(titles.empty());
+            ASSERT_LE(titles.size(), wanted.size());
+            wanted.resize(titles.size());
+            EXPECT_EQ(titles, wanted) << "the game's own rows, in its order";
+            EXPECT_EQ(outside, 0);
+        }
+    }
+}

@@ -214,6 +214,7 @@ int List::ItemCount() const { return lines ? virtualCount : ChildCount(); }
 
 void List::SetItemCount(int count) {
     count = std::max(count, 0);
+    ++fills;
     if (lines) {
         // Filled anew with the same rows, as when its view has grown or shrunk, nothing has come, gone or moved: the
         // rows go where the layout puts them.

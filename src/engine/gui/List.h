@@ -246,6 +246,7 @@ private:
     std::map<int, Widget*> slots;
     Vec2 slotsView, slotsContent;  // the sizes for which the slots were filled
     int virtualCount = 0;
+    std::uint64_t fills = 0;         // how often it has been told how many rows it has
     std::vector<ItemKey> linesKeys;  // who the rows showed when it was last filled, if it has keys
     bool updatingSlots = false;
     std::uint64_t changes = 0;  // how often its rows, or who they show, have changed

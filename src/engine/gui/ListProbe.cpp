@@ -7,10 +7,20 @@ namespace gui {
 
 namespace {
 
-// Who the rows of a changed list are. A type of its own, so that the probe knows its own fill from the game's.
+using Rows = std::shared_ptr<const std::vector<ListProbe::Row>>;
+
+// Who the rows of a changed list are, while the list is filled as the probe filled it; after a fill of the game's own,
+// as when it only tells a list that renders its rows how many there are now, they are the game's rows again. A type
+// of its own, so that the probe knows its own fill from the game's.
 struct ProbeKeys {
-    std::shared_ptr<const std::vector<ListProbe::Row>> rows;
-    List::ItemKey operator()(int index) const { return (*rows)[static_cast<size_t>(index)].key; }
+    Rows rows;
+    const std::uint64_t* fills;  // the list's, which holds these keys
+    std::uint64_t probes;        // the fill that the probe made
+    List::Keys game;
+    bool Probed(int index) const { return *fills == probes && index >= 0 && index < std::ssize(*rows); }
+    List::ItemKey operator()(int index) const {
+        return Probed(index) ? (*rows)[static_cast<size_t>(index)].key : game(index);
+    }
 };
 
 }  // namespace
@@ -43,20 +53,37 @@ bool ListProbe::Scrolls() const { return list && list->CanShrink(list->ScrollAxi
 
 bool ListProbe::FilledByGame() const {
     if (!list) return false;
-    // The game's own refresh of a list that renders its rows renders the probe's rows again.
-    if (installed && rendered) return !list->keys.target<ProbeKeys>();
+    // The game's own refresh of a list that renders its rows renders the probe's rows again, or as many of its own.
+    if (installed && rendered) {
+        const auto* probed = list->keys.target<ProbeKeys>();
+        return !probed || list->fills != probed->probes;
+    }
     return list->changes != changes;
+}
+
+void ListProbe::Reclaim() {
+    if (!list || !list->keys.target<ProbeKeys>()) return;
+    // The rows the game filled are its own already; only its ways of rendering them come back.
+    list->keys = gameKeys;
+    list->renderer = gameRenderer;
+    list->provider = gameProvider;
 }
 
 void ListProbe::Fill(const std::vector<Row>& rows) {
     if (!list) return;
-    if (FilledByGame()) Note();
+    if (FilledByGame()) {
+        Reclaim();
+        Note();
+    }
     const auto shared = std::make_shared<const std::vector<Row>>(rows);
-    const auto shows = [shared](int index) { return (*shared)[static_cast<size_t>(index)].shows; };
+    const ProbeKeys probed{shared, &list->fills, list->fills + 1, gameKeys};
+    const auto shows = [probed](int index) {
+        return probed.Probed(index) ? (*probed.rows)[static_cast<size_t>(index)].shows : index;
+    };
     std::function<std::string(int)> provider;
     if (rendered && gameProvider) provider = [game = gameProvider, shows](int index) { return game(shows(index)); };
     if (rendered) {
-        list->keys = ProbeKeys{shared};
+        list->keys = probed;
         list->renderer = [game = gameRenderer, shows](Widget* item, int index) { game(item, shows(index)); };
         list->provider = std::move(provider);
         list->Changed();
@@ -85,6 +112,7 @@ void ListProbe::Fill(const std::vector<Row>& rows) {
 void ListProbe::Restore() {
     if (!list) return;
     if (FilledByGame()) {
+        Reclaim();
         installed = false;
         rekeyed.clear();
         return Note();

@@ -41,6 +41,8 @@ public:
 
 private:
     void Note();
+    // The game's ways of rendering its rows back in a list that it has filled again itself.
+    void Reclaim();
 
     Weak<List> list;
     List::Keys gameKeys;
