@@ -36,6 +36,8 @@ public:
     // Whether the list scrolls along its rows: one that does not, as one as tall as its rows on a page that scrolls,
     // has no room to keep its rows in place when rows come or go above them.
     bool Scrolls() const;
+    // Whether its rows stand side by side, as a strip's, and it scrolls sideways.
+    bool Sideways() const { return list && list->ScrollAxis() == Horizontal; }
     // The key of the row that holds `widget`, if it is inside one of the list's rows.
     std::optional<List::ItemKey> KeyOf(const Widget* widget) const;
 

@@ -12,6 +12,7 @@
 #include "engine/gui/package/Package.h"
 #include "tools/playtest/Figures.h"
 #include "tools/playtest/GameCommands.h"
+#include "tools/playtest/gallery/ListTableWatch.h"
 #include "tools/playtest/gallery/Visit.h"
 
 namespace playtest {
@@ -21,6 +22,9 @@ namespace {
 using Key = gui::List::ItemKey;
 using Rows = std::vector<gui::ListProbe::Row>;
 using Places = std::map<Key, engine::Rect>;
+using lists::JumpCount;
+using lists::PressWatch;
+using lists::Visit;
 
 // The rows of a list that the player sees, from the first index to the last.
 struct View {
@@ -130,36 +134,6 @@ engine::Rect Sight(const gui::Widget& list) {
     return sight;
 }
 
-// The widget and everything inside it.
-void Visit(gui::Widget& widget, const std::function<void(gui::Widget&)>& visit) {
-    visit(widget);
-    if (const auto* component = dynamic_cast<const gui::Component*>(&widget)) {
-        for (gui::Widget* child : component->Children()) Visit(*child, visit);
-    }
-}
-
-// Notes what a press reached: the row of the list that holds what was pressed.
-class PressWatch : public engine::Owner {
-public:
-    explicit PressWatch(const gui::ListProbe& probe) : probe(probe) {}
-
-    std::vector<Key> Press(Session& session, gui::List& list, engine::Vec2 at) {
-        Visit(list, [this](gui::Widget& part) { part.OnClick(this, &PressWatch::Clicked); });
-        pressed.clear();
-        session.Tap(at);
-        return pressed;
-    }
-
-private:
-    void Clicked(gui::Event& event) {
-        if (event.sender != event.target) return;
-        if (const auto key = probe.KeyOf(event.target)) pressed.push_back(*key);
-    }
-
-    const gui::ListProbe& probe;
-    std::vector<Key> pressed;
-};
-
 std::string Describe(std::span<const Key> keys) {
     if (keys.empty()) return "nothing";
     std::string text;
@@ -171,7 +145,7 @@ std::string Describe(std::span<const Key> keys) {
 class ListCases {
 public:
     ListCases(Session& session, gui::List& list, std::set<UIId> windows)
-        : session(session), list(&list), probe(list), watch(probe), windows(std::move(windows)) {}
+        : session(session), list(&list), probe(list), watch(probe), jumps(list), windows(std::move(windows)) {}
 
     bool Keyed() const { return probe.Keyed(); }
 
@@ -195,6 +169,7 @@ public:
 
     int Failures() const { return failures; }
     int Refills() const { return refills; }
+    int GameScrolls() const { return gameScrolls; }
     float LargestShift() const { return largestShift; }
 
 private:
@@ -231,6 +206,8 @@ private:
             if (cover) cover->Dispose();
             return {};
         }
+        // From here on nobody touches the list until the press: a jump of its view now is the game's own.
+        jumpsBefore = jumps.Count();
         probe.Fill(*rows);
         session.Step();
         if (cover) {
@@ -250,7 +227,7 @@ private:
         const bool inView = staged->inView;
         session.Wait(1);
         const Places after = InView();
-        if (RefilledByGame(label)) return true;
+        if (RefilledByGame(label) || ScrolledByGame(label)) return true;
         const engine::Rect view = Sight(*list.Get());
         // What the player sees at a place once the rows have come to rest: the list, or something drawn over it there,
         // as the cue that tells of rows above the view, which a press there is meant for.
@@ -291,7 +268,7 @@ private:
             const bool seen = stood != again->before.end() && view.Contains(stood->second.Center());
             const engine::Vec2 aim = (seen ? stood->second : aimed->second).Center();
             const std::optional<Key> there = probe.KeyOf(gui::Root::I().WidgetAt(aim));
-            const bool refilled = RefilledByGame(when);
+            const bool refilled = RefilledByGame(when) || ScrolledByGame(when);
             // The game may raise a layer of its own over the whole screen for a while, as the shade of a companion's
             // skill, which takes every press: no list can take one on a row that stands under it then, and the press
             // tells nothing of the list. What takes a press where no row stands, as what lies beneath it, still counts.
@@ -341,19 +318,29 @@ private:
         }
         // The length of the list is taken anew before each drag: room that a list kept for rows it held in place goes
         // as they settle.
-        if (list) DragTo(*list.Get(), [this] { return list ? list->MaxScroll() / 2 : 0.f; });
+        const auto halfWay = [this] { return list ? list->MaxScroll() / 2 : 0.f; };
+        if (list) DragTo(*list.Get(), halfWay, probe.Sideways());
     }
 
-    void DragTo(gui::ScrollPane& pane, const std::function<float()>& goal) {
+    // Along the pane's axis: across a strip, the finger would press the row under it rather than drag it. A strip that
+    // the game turns a page at a time, once the finger has gone far enough, goes a page on at each drag: it is dragged
+    // only until it has rows on both sides of its view, or a drag brings it no nearer.
+    void DragTo(gui::ScrollPane& pane, const std::function<float()>& goal, bool sideways = false) {
         const engine::Weak<gui::ScrollPane> held(&pane);
         const engine::Rect view = Sight(pane);
         const engine::Vec2 middle = view.Center();
-        for (int drag = 0; drag < 20 && held && std::abs(held->ScrollPosition() - goal()) > 50; ++drag) {
-            const float was = held->ScrollPosition();
-            const float by = std::clamp(held->ScrollPosition() - goal(), -view.height / 3, view.height / 3);
-            session.Drag(middle, middle + engine::Vec2{0, by}, 1);
+        const float reach = (sideways ? view.width : view.height) / 3;
+        const auto there = [&] {
+            const float at = held->ScrollPosition();
+            return std::abs(at - goal()) <= 50 || (sideways && at > 0 && at < held->MaxScroll());
+        };
+        for (int drag = 0; drag < 20 && held && !there(); ++drag) {
+            const float was = held->ScrollPosition(), off = std::abs(was - goal());
+            const float by = std::clamp(was - goal(), -reach, reach);
+            session.Drag(middle, middle + (sideways ? engine::Vec2{by, 0} : engine::Vec2{0, by}), 1);
             session.Wait(1);
-            if (held && held->ScrollPosition() == was) break;
+            if (!held || held->ScrollPosition() == was) break;
+            if (sideways && std::abs(held->ScrollPosition() - goal()) >= off - 0.5f) break;
         }
     }
 
@@ -363,6 +350,15 @@ private:
         if (!probe.FilledByGame()) return false;
         fmt::print("{}: the game filled the list again meanwhile\n", label);
         ++refills;
+        return true;
+    }
+
+    // The game's own jump of the list's view in the middle of a case, as a strip that turns its pages to follow another
+    // list does, puts other rows in view by the game's choice: the case tells nothing then either.
+    bool ScrolledByGame(const std::string& label) {
+        if (jumps.Count() == jumpsBefore) return false;
+        fmt::print("{}: the game scrolled the list itself meanwhile\n", label);
+        ++gameScrolls;
         return true;
     }
 
@@ -439,9 +435,11 @@ private:
     engine::Weak<gui::List> list;
     gui::ListProbe probe;
     PressWatch watch;
+    JumpCount jumps;
+    int jumpsBefore = 0;
     std::set<UIId> windows;  // those open when the list was found
     Key nextKey = std::numeric_limits<Key>::min() / 2;
-    int failures = 0, refills = 0;
+    int failures = 0, refills = 0, gameScrolls = 0;
     float largestShift = 0;
 };
 
@@ -499,7 +497,7 @@ void Run(const Arguments& arguments) {
     // reached once any list of that declaration has been tested.
     std::set<std::string> declared, reached, tested;
     std::map<std::string, std::string> passedBy;  // why a declared list was not tested, where it was seen
-    int cases = 0, failures = 0, refills = 0;
+    int cases = 0, failures = 0, refills = 0, gameScrolls = 0;
     for (const Exhibit& exhibit : Register<Exhibit>::All()) {
         if (!only.empty() && !exhibit.name.starts_with(only)) continue;
         const auto test = [&](Session& session) {
@@ -530,11 +528,12 @@ void Run(const Arguments& arguments) {
                 cases += ran;
                 failures += table.Failures();
                 refills += table.Refills();
+                gameScrolls += table.GameScrolls();
                 fmt::print(
-                    "list {} ({}) in {}: {} rows, {} cases, {} failures, {} refilled by the game, rows in view moved "
-                    "{:.0f} px at most\n",
+                    "list {} ({}) in {}: {} rows, {} cases, {} failures, {} refilled and {} scrolled by the game, rows "
+                    "in view moved {:.0f} px at most\n",
                     name, path, exhibit.name, list ? list->ItemCount() : 0, ran, table.Failures(), table.Refills(),
-                    table.LargestShift());
+                    table.GameScrolls(), table.LargestShift());
             }
         };
         try {
@@ -554,6 +553,7 @@ void Run(const Arguments& arguments) {
     figures.Report("lists_tested", tested.size());
     figures.Report("cases", cases);
     figures.Report("refilled_by_the_game", refills);
+    figures.Report("scrolled_by_the_game", gameScrolls);
     figures.Report("failures", failures);
     figures.Hold(bounds);
 }
