@@ -173,6 +173,9 @@ void List::Watch::Look() {
     }
     // Bringing the layout up to date marks the list if it moves a row, or the list in its parent, or resizes it.
     list.EnsureLayout();
+    // A scroll of the game's that the player has seen, with no change of the rows in the same frame, is over: rows
+    // that change later are kept where the player sees them.
+    if (!changed) gameScrolled = false;
     const Vec2 parentScrolled = list.Parent() ? list.Parent()->ChildrenShift() : Vec2();
     if (looked && !marked && list.scrolled == scrolled && parentScrolled == parentsScrolled) return;
     LookAtRows(Origin(list), list.RestingBounds(), InSight(SeenArea()));

@@ -103,6 +103,8 @@ const std::vector<Change>& Changes() {
          [](const auto& keys, View view, const auto& newKey) -> std::optional<Rows> {
              Rows rows = AsThey(keys);
              const Rows newcomers = Newcomers(rows, 1, newKey);
+             // A list of one row has none to lend a newcomer its data.
+             if (newcomers.empty()) return {};
              rows.insert(rows.begin() + std::min(view.first + 1, static_cast<int>(rows.size())), newcomers.front());
              return rows;
          }},
@@ -282,8 +284,10 @@ private:
             if (!rowThere) over = nullptr;
             if (over) fmt::print("{}: {} stood over the list there meanwhile\n", when, over->Path());
             const std::vector<Key> pressed = watch.Press(session, *list.Get(), aim);
+            // The game may fill the list again while the finger is down, too: what the press met is then the game's.
+            const bool refilledUnderThePress = !refilled && (RefilledByGame(when) || ScrolledByGame(when));
             CloseNewWindows();
-            if (refilled || over) continue;
+            if (refilled || refilledUnderThePress || over) continue;
             if (!inView) {
                 if (pressed != std::vector{aimed->first})
                     Fail(when,
