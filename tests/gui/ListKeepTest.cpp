@@ -166,3 +166,50 @@ TEST_F(Lists, RowsComingAboveWhileOthersComeOrGoInViewLeaveTheFirstRowInPlace) {
         }
     }
 }
+
+// Rows that the player's own press brings, as a tab that fills the list anew, are there at once and take the next
+// press; the same rows brought by the game in place of those seen fade in and wait a moment.
+TEST_F(Lists, ATabThePlayerPicksFillsTheListAtOnce) {
+    Define("<button name='Tall' size='300,100'><text name='title' size='90,30'/></button>");
+    const auto refill = [this] {
+        for (gui::List::ItemKey& id : ids) id = nextId++;
+        list->SetItemCount(static_cast<int>(ids.size()));
+    };
+    for (bool isVirtual : {false, true}) {
+        for (bool byThePlayer : {true, false}) {
+            SCOPED_TRACE(std::string(isVirtual ? "virtual" : "plain") + (byThePlayer ? ", a tab" : ", the game"));
+            if (screen) screen->Dispose();
+            Show("<button name='tab' size='300,50'/><list name='l' size='300,500' item='Tall'/>", "layout='column'");
+            list = The<gui::List>("l");
+            if (isVirtual) list->SetVirtual();
+            list->SetItemRenderer<gui::Button>([this](int i) { return ids[static_cast<size_t>(i)]; },
+                                               [](gui::Button& row, int i) { row.SetTitle(std::to_string(i)); });
+            list->OnItemClick(this, [this](int index) { clicked.push_back(static_cast<int>(ids[index])); });
+            The("tab")->OnClick(this, refill);
+            Count(20);
+            DrawnFrame();
+            StepFrames(1);
+            const Vec2 aim{list->RootBounds().Center().x, 50 + 150};  // the second row
+            const gui::List::ItemKey before = ids[1];
+
+            if (byThePlayer) {
+                Click("tab");
+            } else {
+                engine::After(this, 0, refill);
+            }
+            DrawnFrame();
+            EXPECT_EQ(list->Playing(), !byThePlayer) << "the new rows fade in";
+            clicked.clear();
+            Hold(aim, 0);
+            if (byThePlayer) {
+                EXPECT_EQ(clicked, std::vector{static_cast<int>(ids[1])}) << "the new row takes the press at once";
+            } else {
+                EXPECT_THAT(clicked, testing::Each(static_cast<int>(before))) << "a row came there unbidden";
+            }
+            StepFrames(1);
+            clicked.clear();
+            Hold(aim, 0);
+            EXPECT_EQ(clicked, std::vector{static_cast<int>(ids[1])});
+        }
+    }
+}

@@ -392,6 +392,9 @@ TEST_F(Lists, EveryKindOfListKeepsItsRowsThroughEveryChange) {
         {"a row added in view", true,
          [this](auto& rows, int first) { rows.insert(rows.begin() + first + 1, nextId++); }},
         {"a row taken away in view", true, [](auto& rows, int first) { rows.erase(rows.begin() + first + 1); }},
+        // Another row takes the very place of one in view, with nothing else moving, as a bounty that the game
+        // replaced: the newcomer fades in there, and takes no press until it has been at rest a moment.
+        {"a row replaced in its own place", true, [this](auto& rows, int first) { rows[first + 1] = nextId++; }},
         {"rows turned round", true, [](auto& rows, int) { std::ranges::reverse(rows); }},
         // The rows in view go far away in another order, as when a long list is sorted anew, and others take their
         // places.

@@ -244,8 +244,10 @@ def main():
                 blocks += [tap_block(chain, frame, opened="purse" in chain) for frame in frames[part:part + taps]]
                 scripts.append(("".join(blocks), frames[part:part + taps], False))
             # And once where the player's press is meant to reach beneath, once the chain is over or the window in sight
-            # lets it through: it does, so the spot swept is the button's.
-            control = through or end + 30
+            # lets it through: it does, so the spot swept is the button's. Rows beneath that the chain's purchase moved
+            # while its windows covered them play their move once the last has gone, and take a press a moment after
+            # they rest: a second after the chain, they have.
+            control = through or end + 60
             scripts.append(("".join([header(name, chain), chain.get("once", ""), "\n", chain["open"], "\n",
                                      tap_block(chain, control, opened=True)]), [control], True))
             side_by_side = max(2, min(6, os.cpu_count() or 2))

@@ -158,20 +158,27 @@ void List::Watch::Glide(const std::unordered_map<ItemKey, Rect>& from, bool play
         item->SetOffset(item->Offset() + way);
         glides[item].now = way;
     }
-    // Rows of a virtual list that went far, as when the rows are turned round, have no widget left in view to glide:
-    // those that took their places came in where others stood, and fade in there, so that the player sees the change.
-    const bool replaced =
-        played && glides.empty() && !cameInRows.empty() && list.lines &&
-        std::ranges::any_of(from, [&](const auto& row) {
-            return !now.contains(row.first) && std::ranges::find(list.linesKeys, row.first) != list.linesKeys.end();
-        });
-    if (glides.empty() && !replaced) return;
+    // A row that came in where another stood, by a move the player did not make, as a bounty that the game replaced
+    // in its own place or the rows of a virtual list that went far and left their places to others, fades in there,
+    // so that the player sees the change; until its fade ends it has not come to rest. What the player's own press or
+    // scroll brought, as a tab's rows or a row's details, is there at once.
+    std::vector<Widget*> veiled;
+    if (played && !AnsweringPlayer() && Travel(list) == travel) {
+        for (Widget* row : cameInRows) {
+            const Rect place = now.at(list.KeyOf(*row));
+            // Rows that only touch, laid out in fractions of a pixel, share no place.
+            const bool tookAPlace = std::ranges::any_of(from, [&](const auto& other) {
+                const Rect shared = other.second.Intersection(place);
+                return shared.width >= 1 && shared.height >= 1;
+            });
+            if (tookAPlace) veiled.push_back(row);
+        }
+    }
+    if (glides.empty() && veiled.empty()) return;
     // Under a window, the rows wait where they stood, to move once it has gone and the player can see them; those
     // that came in are not there until then.
     glidesHeld = Covered(InSight());
-    if (glidesHeld || replaced) {
-        for (Widget* row : cameInRows) veils[row];
-    }
+    for (Widget* row : glidesHeld ? cameInRows : veiled) veils[row];
     if (!glidesHeld) PlayGlides();
 }
 
