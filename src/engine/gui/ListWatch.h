@@ -47,8 +47,13 @@ public:
     }
     // The row goes back to the pool: it glides no more.
     void Dropped(Widget& row);
-    // The game has scrolled the list: where it asked to go wins over where the rows stood.
-    void Scrolled() { gameScrolled = true; }
+    // The game has scrolled the list: where it asked to go wins over where the rows stood, in the frame of its ask.
+    // The list is looked at by the frame's end, also when the view was there already, so that a later change of the
+    // rows is kept again.
+    void Scrolled() {
+        gameScrolled = true;
+        Due();
+    }
     // The player sees the list: no window covers it.
     bool Seen() const { return looked && !covered; }
     // The list was on the screen at the end of the last frame.

@@ -201,6 +201,12 @@ private:
         // The game may have filled the list anew while it was scrolled, as a shop that shows an offer the player has
         // just earned: the change is made to the rows that it shows now.
         if (probe.FilledByGame()) probe.Restore();
+        // One that the game has left with a single row, as a piece whose details it folded, has no row to change
+        // around another.
+        if (probe.Keys().size() < 2) {
+            if (cover) cover->Dispose();
+            return {};
+        }
         const Places before = InView();
         const View view = ViewOf(before);
         std::optional<Rows> rows = change.make(probe.Keys(), view, [this] { return nextKey++; });
@@ -253,7 +259,26 @@ private:
                 aimed = {key, place};
         }
         if (!aimed) {
-            Fail(label, inView ? "no row in view moved" : "no row stayed in view");
+            // A layer of the game's own over all the rows, as the shade of a companion's skill, leaves no row that
+            // the player sees: the case tells nothing, as a press under it does not.
+            const auto inSight = [&](const auto& row) { return view.Contains(row.second.Center()); };
+            const auto hidden = std::ranges::find_if(*before, inSight);
+            if (hidden != before->end() && std::ranges::none_of(*before, [&](const auto& row) {
+                    return inSight(row) && listShownAt(row.second.Center());
+                })) {
+                fmt::print("{}: {} stood over the list meanwhile\n", label,
+                           gui::Root::I().WidgetAt(hidden->second.Center())->Path());
+                return true;
+            }
+            const auto places = [](const Places& rows) {
+                std::string text;
+                for (const auto& [key, at] : rows)
+                    text += fmt::format(" {}@({},{} {}x{})", key, at.x, at.y, at.width, at.height);
+                return text;
+            };
+            Fail(label,
+                 fmt::format("{}; before:{}; after:{}", inView ? "no row in view moved" : "no row stayed in view",
+                             places(*before), places(after)));
             return true;
         }
         for (double delay : {0.1, 0.3, 0.6, 1.0}) {
