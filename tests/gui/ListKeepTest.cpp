@@ -213,3 +213,48 @@ TEST_F(Lists, ATabThePlayerPicksFillsTheListAtOnce) {
         }
     }
 }
+
+// The game's ask to scroll a list wins over where its rows stood in the frame of the ask only: a change of the rows
+// that comes a moment later, the ask seen, keeps the rows in view where they stand, also when the game asked for the
+// very place the view stood at, as a strip that turns to the page it shows already.
+TEST_F(Lists, AListTheGameScrolledKeepsItsRowsWhenTheyChangeLater) {
+    struct Ask {
+        const char* name;
+        float by;        // how far from where the view stands
+        bool sameFrame;  // the rows change in the frame of the ask
+    };
+    const std::vector<Ask> asks{
+        {"an ask that moved the view", 300, false},
+        {"an ask for the place it stood at", 0, false},
+        {"an ask in the frame of the change", 300, true},
+    };
+    for (const bool isVirtual : {false, true}) {
+        for (const Ask& ask : asks) {
+            SCOPED_TRACE(std::string(isVirtual ? "virtual, " : "plain, ") + ask.name);
+            if (screen) screen->Dispose();
+            ShowList();
+            if (isVirtual) list->SetVirtual();
+            Count(60);
+            list->ScrollTo(1000);
+            StepFrames(1);
+            const float goal = list->ScrollPosition() + ask.by;
+            list->ScrollTo(goal);
+            if (!ask.sameFrame) StepFrames(1);
+            const gui::Widget* row = gui::Root::I().WidgetAt({150, 250});
+            ASSERT_GE(list->IndexOf(row), 0);
+            const gui::List::ItemKey key = ids[static_cast<size_t>(list->IndexOf(row))];
+            const float y = row->RootBounds().y;
+            for (int i = 0; i < 3; ++i) ids.insert(ids.begin(), nextId++);
+            list->SetItemCount(static_cast<int>(ids.size()));
+            StepFrames(1);
+            if (ask.sameFrame) {
+                EXPECT_NEAR(list->ScrollPosition(), goal, 0.5f) << "the view goes where the game asked";
+                continue;
+            }
+            const gui::Widget* there = gui::Root::I().WidgetAt({150, 250});
+            ASSERT_GE(list->IndexOf(there), 0);
+            EXPECT_EQ(ids[static_cast<size_t>(list->IndexOf(there))], key) << "the row in view was kept";
+            EXPECT_NEAR(there->RootBounds().y, y, 0.5f);
+        }
+    }
+}
