@@ -201,3 +201,36 @@ TEST_F(Layout, ALineTooLongEndsInAnEllipsisWithinItsPlace) {
         }
     }
 }
+
+// Where a widget stands is found by arranging its own layer of the screen alone: the others wait, and each stands
+// where it would have stood had the whole screen been arranged at once.
+TEST_F(Layout, AWidgetIsPlacedByArrangingItsOwnLayerAlone) {
+    // A layer placed every way the root may place one: by its corner, its far edges, its middle, stretched, a share.
+    const std::string placements[] = {"pos='30,40'", "right='10' bottom='20'", "center='5,-7'", "fill='10,20'",
+                                      "size='50%,700' y='300'"};
+    for (size_t i = 0; i < std::size(placements); ++i) {
+        SCOPED_TRACE(placements[i]);
+        Show("<column><rect name='grow' size='10'/></column>");
+        const std::string name = "Layer" + std::to_string(i);
+        Define("<group name='" + name + "' " + placements[i] +
+               "><column name='c' gap='4' right='0'><rect name='a' size='30'/><rect name='b' size='40'/></column>"
+               "</group>");
+        gui::Widget* layer = gui::Root::I().AddChild(gui::Create("t", name));
+        auto* own = dynamic_cast<gui::Component*>(layer);
+        ASSERT_NE(own, nullptr);
+        DrawnFrame();
+        const Rect before = own->Child("c/b")->RootBounds();
+
+        The("grow")->SetHeight(500);
+        own->Child("c/a")->SetSize({60, 60});
+        const Rect alone = own->Child("c/b")->RootBounds();
+        EXPECT_TRUE(screen->AwaitsLayout());
+        EXPECT_FALSE(layer->AwaitsLayout());
+        DrawnFrame();
+        EXPECT_EQ(own->Child("c/b")->RootBounds(), alone);
+        EXPECT_NE(alone, before);
+        EXPECT_EQ(Bounds("grow").height, 500);
+        layer->Dispose();
+        screen->Dispose();
+    }
+}

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <new>
 #include <type_traits>
 #include <vector>
 
@@ -85,15 +88,21 @@ public:
         return true;
     }
 
+    // The listeners are those connected when it began; each is held until all have been called, since one may destroy
+    // the signal. A signal of every frame has a few listeners: they are held on the stack, with nothing allocated.
     void Emit(Args... args) const {
-        if (slots.size() == 1) {
-            const auto only = slots.front();
-            if (only->lease.Valid()) only->call(args...);
-        } else if (!slots.empty()) {
+        const size_t count = slots.size();
+        if (count == 0) return;
+        if (count > few) {
             const auto snapshot = slots;
             for (const auto& slot : snapshot) {
                 if (slot->lease.Valid()) slot->call(args...);
             }
+            return;
+        }
+        Held held(slots);
+        for (size_t i = 0; i < count; ++i) {
+            if (const Slot& slot = held[i]; slot.lease.Valid()) slot.call(args...);
         }
     }
 
@@ -111,6 +120,31 @@ private:
             return !slot->lease.Valid();
         });
     }
+
+    static constexpr size_t few = 16;
+    // Copies of the first `few` slots, made without touching the heap.
+    class Held {
+    public:
+        explicit Held(const std::vector<std::shared_ptr<Slot>>& slots) : count(slots.size()) {
+            for (size_t i = 0; i < count; ++i) new (&room[i]) std::shared_ptr<Slot>(slots[i]);
+        }
+        Held(const Held&) = delete;
+        Held& operator=(const Held&) = delete;
+        ~Held() {
+            for (size_t i = 0; i < count; ++i) std::destroy_at(At(i));
+        }
+        const Slot& operator[](size_t i) const {
+            return **std::launder(reinterpret_cast<const std::shared_ptr<Slot>*>(&room[i]));
+        }
+
+    private:
+        std::shared_ptr<Slot>* At(size_t i) { return std::launder(reinterpret_cast<std::shared_ptr<Slot>*>(&room[i])); }
+        struct alignas(std::shared_ptr<Slot>) Room {
+            std::byte bytes[sizeof(std::shared_ptr<Slot>)];
+        };
+        Room room[few];
+        size_t count;
+    };
 
     std::vector<std::shared_ptr<Slot>> slots;
 };

@@ -86,6 +86,8 @@ public:
     Transition* FindTransition(std::string_view transitionName) const;
 
     Vec2 Gap() const { return stacking.gap; }
+    // Its children are placed each by its own size and anchors, not one after another.
+    bool Overlays() const { return stacking.kind == Stacking::Kind::Overlay; }
     // Whether what stands outside it is cut away.
     bool Clips() const { return clips; }
 

@@ -22,7 +22,8 @@ public:
     std::vector<Watch*> onStage;
     std::vector<Watch*> apart;  // those whose stage is not the root's, as in a pane's header
     std::vector<Watch*> due, looking;
-    size_t shownOrHidden = Widget::widgetsShownOrHidden;
+    size_t shownOrHidden = Widget::widgetsShownOrHidden, topsShownOrHidden = Widget::topsShownOrHidden;
+    size_t invalidations = Widget::invalidations;
 
 private:
     // Before the frame is drawn, and at its end if none is, the lists whose rows have changed keep them in place.
@@ -36,14 +37,27 @@ private:
         if (onStage.empty()) return;
         KeepChanged();
         // Bringing the layout up to date marks a list if it moves a row, or the list in its parent, or resizes it.
-        Root::I().EnsureLayout();
+        // Rows are seen from the list's parent, so only a change in the list or beside it moves them: a layout
+        // elsewhere, as of the battle's effects or a number on the main screen in most frames, waits for the screen
+        // to be drawn. A parent resized in the end by what holds it marks the list then, to be looked at by the end
+        // of the next frame, its rows kept in place before they are drawn.
+        if (std::exchange(invalidations, Widget::invalidations) != Widget::invalidations) {
+            for (const Watch* watch : onStage) {
+                const List& list = watch->list;
+                if (list.AwaitsLayout() || (list.Parent() && list.Parent()->AwaitsLayout())) list.EnsureLayout();
+            }
+        }
         for (const Watch* watch : apart) watch->list.EnsureLayout();
         // A list is not told when what holds it is shown or hidden, nor when what covers it goes, a window or a shade
         // laid over the screen alike; it is asked, but only after a frame in which something was shown, hidden, added
-        // or taken away.
+        // or taken away: in its own layer, unless something covers it.
         if (std::exchange(shownOrHidden, Widget::widgetsShownOrHidden) != Widget::widgetsShownOrHidden) {
+            const bool everywhere =
+                std::exchange(topsShownOrHidden, Widget::topsShownOrHidden) != Widget::topsShownOrHidden;
             for (Watch* watch : onStage) {
-                if (watch->list.IsShown() != watch->looked || watch->covered) watch->Due();
+                const size_t within = watch->layer->ShownOrHiddenWithin();
+                const bool nearby = std::exchange(watch->layerShownOrHidden, within) != within || everywhere;
+                if (watch->covered || (nearby && watch->list.IsShown() != watch->looked)) watch->Due();
             }
         }
         // Those that become due while these are looked at are looked at in the next frame.
@@ -65,6 +79,8 @@ void List::Watch::Join() {
     Lookout& lookout = Lookout::I();
     joined = true;
     lookout.onStage.push_back(this);
+    layer = list.Layer();
+    layerShownOrHidden = layer->ShownOrHiddenWithin();
     const Widget* top = &list;
     while (top->Parent()) top = top->Parent();
     if (top != &Root::I()) lookout.apart.push_back(this);

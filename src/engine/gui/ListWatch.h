@@ -153,6 +153,10 @@ private:
     // without a search of the whole tree.
     mutable Weak<Widget> coverer;
     bool joined = false, due = false;
+    // The layer of the stage that holds it while it is on the stage, and how often something in it had been shown or
+    // hidden when the Lookout last asked.
+    const Widget* layer = nullptr;
+    size_t layerShownOrHidden = 0;
 };
 
 }  // namespace gui

@@ -5,6 +5,7 @@
 #include "engine/draw/DrawList.h"
 #include "engine/frame/Frame.h"
 #include "engine/gui/Pointer.h"
+#include "engine/gui/Stacker.h"
 #include "engine/gui/TextInput.h"
 #include "engine/gui/Transition.h"
 #include "engine/input/Input.h"
@@ -62,6 +63,12 @@ void Root::Retranslate() {
         auto* text = dynamic_cast<Text*>(widget.get());
         if (text && !text->Disposed()) text->Retranslate();
     }
+}
+
+void Root::EnsureLayoutOf(Widget& layer) {
+    if (!needsLayout) return;
+    if (layer.parent != this || size != engine::ScreenSize || !Overlays()) return Float(engine::ScreenSize);
+    if (layer.needsLayout) Stacker(*this, Room::Exactly(size), &layer).Place();
 }
 
 Widget* Root::WidgetAt(Vec2 point) {

@@ -48,6 +48,10 @@ public:
     TextInput* FocusedInput() const;
     void SetFocus(TextInput* input);
 
+    // Brings the layout of one of its layers up to date, and of no other: each stands by its own anchors on the
+    // screen, so that where a widget of the main screen stands is known without arranging the battle's effects too.
+    void EnsureLayoutOf(Widget& layer);
+
     // The texts on the screen that do not fit.
     std::vector<Text*> OverflowingTexts();
 

@@ -22,10 +22,11 @@ Room Imposing(Axis axis, float length, bool exact) {
 
 }  // namespace
 
-Stacker::Stacker(Component& owner, const Room& room)
-    : owner(owner), stacking(owner.stacking), main(stacking.Main()), cross(Across(main)), inner(room) {
+Stacker::Stacker(Component& owner, const Room& room, const Widget* only)
+    : owner(owner), stacking(owner.stacking), main(stacking.Main()), cross(Across(main)), inner(room), only(only) {
     inner.size = Larger(room.size - Total(owner.padding), {});
     for (Widget* child : owner.children) {
+        if (only && child != only) continue;
         if (!child->Floats() && (child->Displayed() || !stacking.collapse)) entries.push_back({child, {}});
     }
     switch (stacking.kind) {
@@ -167,6 +168,7 @@ void Stacker::Place() {
     }
 
     for (Widget* child : owner.children) {
+        if (only && child != only) continue;
         if (child->Floats()) {
             child->Float(whole);
         } else if (stacking.collapse && !child->Displayed()) {

@@ -12,7 +12,9 @@ struct Stacking;
 // One pass of a component's layout: sizes its children within a room, and may then put them in their places.
 class Stacker {
 public:
-    Stacker(Component& owner, const Room& room);
+    // With `only`, that child alone is sized and placed: where the owner overlays its children at an exact size,
+    // each stands where it would among the others.
+    Stacker(Component& owner, const Room& room, const Widget* only = nullptr);
 
     // What the children need, padding included.
     Vec2 Extent() const;
@@ -45,6 +47,7 @@ private:
     std::vector<Entry> entries;
     std::vector<Line> lines;
     Vec2 content, floatingExtent;
+    const Widget* only;
 };
 
 }  // namespace gui

@@ -101,7 +101,16 @@ void Widget::HideFor(bool& held, bool hide) {
 }
 
 void Widget::ShownOrHidden() {
-    if (onStage) ++widgetsShownOrHidden;
+    if (!onStage) return;
+    ++widgetsShownOrHidden;
+    if (!parent) ++topsShownOrHidden;
+    ++const_cast<Widget*>(Layer())->shownOrHiddenWithin;
+}
+
+const Widget* Widget::Layer() const {
+    const Widget* layer = this;
+    while (layer->parent && layer->parent->parent) layer = layer->parent;
+    return layer;
 }
 
 void Widget::SetEnabled(bool value) {

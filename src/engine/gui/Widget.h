@@ -84,6 +84,13 @@ public:
     void SetVisible(bool value);
     // On the stage, and neither it nor an ancestor is hidden, whether by SetVisible or by a controller.
     bool IsShown() const;
+    // The child of its tree's top that holds it, or the top itself: a layer of the stage, as the battle's effects or
+    // the main screen. What is shown or hidden in one layer changes nothing of what is shown in another.
+    const Widget* Layer() const;
+    // How many times something in this layer, it too, has been shown, hidden, added or taken away on the stage.
+    size_t ShownOrHiddenWithin() const { return shownOrHiddenWithin; }
+    // It, or something inside it, waits for its layout to be brought up to date.
+    bool AwaitsLayout() const { return needsLayout; }
     float Alpha() const { return alpha; }
     void SetAlpha(float value) { alpha = value; }
     virtual void SetColor(Color value) { color = value; }
@@ -220,6 +227,10 @@ private:
     // shown, or whether something is drawn over it, needs to ask again only after one. A plain shape laid over a list
     // covers it as a window does.
     static inline size_t widgetsShownOrHidden = 0;
+    // Of those, the tops of trees, which hold every layer of theirs.
+    static inline size_t topsShownOrHidden = 0;
+    // How many times a layout has been made out of date, anywhere.
+    static inline size_t invalidations = 0;
 
     Component* parent = nullptr;
     const Widget* declaredBy = nullptr;  // the item whose XML holds it; only ever compared
@@ -229,6 +240,7 @@ private:
     Vec2 corner, offset, scale{1, 1}, pivot{0.5f, 0.5f};
     float rotation = 0, alpha = 1;
     int sortingOrder = 0, reasonsToHide = 0;
+    size_t shownOrHiddenWithin = 0;  // as a layer
     bool pivotIsOrigin = false;
     bool visible = true, touchable = true, grayed = false, shining = false;
     bool onStage = false, disposed = false, needsLayout = true;

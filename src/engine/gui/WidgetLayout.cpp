@@ -1,6 +1,7 @@
 // How a widget finds its place and size. A change only marks the widget and its ancestors; the marked branches are
 // arranged when someone next asks for a coordinate or the screen is drawn.
 
+#include "engine/base/Global.h"
 #include "engine/gui/Root.h"
 #include "engine/gui/Widget.h"
 #include "engine/gui/package/Value.h"
@@ -8,6 +9,7 @@
 namespace gui {
 
 void Widget::Invalidate() {
+    ++invalidations;
     for (Widget* widget = this; widget; widget = widget->parent) {
         widget->needsLayout = true;
         widget->measured[0] = widget->measured[1] = std::nullopt;
@@ -16,9 +18,13 @@ void Widget::Invalidate() {
 
 void Widget::EnsureLayout() const {
     // The layout is a cache of what the anchors say, so bringing it up to date changes nothing that a caller can see.
-    auto* top = const_cast<Widget*>(this);
-    while (top->parent) top = top->parent;
-    if (top->needsLayout) top->Float(engine::ScreenSize);
+    // On the root, only the layer that holds the widget is brought up to date.
+    auto* layer = const_cast<Widget*>(this);
+    while (layer->parent && layer->parent->parent) layer = layer->parent;
+    Widget* top = layer->parent ? layer->parent : layer;
+    if (!top->needsLayout) return;
+    if (Root* root = engine::ExistingGlobal<Root>(); top == root && layer != top) return root->EnsureLayoutOf(*layer);
+    top->Float(engine::ScreenSize);
 }
 
 Vec2 Widget::Position() const {
